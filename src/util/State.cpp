@@ -1,0 +1,7 @@
+#include "util/State.h"
+
+namespace vandoria {
+
+StateMachine::State::~State() = default;
+
+}  // namespace vandoria

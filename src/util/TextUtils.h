@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace vandoria {
+
+// Font-size fitting.
+class TextUtils {
+public:
+    // Kept free around the box on each axis, in units.
+    static int margin;
+
+    // The largest font size from `max` down to 1 for which a simulated word wrap of
+    // `text` fits a box of `width` x `height` (less `margin`), else 0. `xfac` is the
+    // width of one character per unit of font size. Characters are UTF-16 code units;
+    // a break point is every blank and the last character.
+    static int AproximateBestFit(std::string_view text, int max, float width, float height, float xfac);
+};
+
+}  // namespace vandoria
