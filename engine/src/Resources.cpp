@@ -1,0 +1,106 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+std::string& RootOverride() {
+    static std::string r;
+    return r;
+}
+}  // namespace
+
+std::string Resources::root() {
+    if (!RootOverride().empty()) return RootOverride();
+    if (const char* env = std::getenv("VANDORIA_RESOURCES"); env && *env) return env;
+#ifdef VANDORIA_RESOURCES_DIR
+    return VANDORIA_RESOURCES_DIR;
+#else
+    return "resources";
+#endif
+}
+
+void Resources::SetRoot(const std::string& path) { RootOverride() = path; }
+
+std::optional<std::string> Resources::Resolve(const std::string& path) {
+    if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
+    fs::path full = fs::path(root()) / path;
+    std::error_code ec;
+    if (fs::is_regular_file(full, ec)) return full.string();
+    fs::path dir = full.parent_path();
+    std::string stem = full.filename().string();
+    if (!fs::is_directory(dir, ec)) return std::nullopt;
+    // Same name with any extension; the first in name order, so the pick is stable.
+    std::optional<std::string> best;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        if (e.path().stem().string() != stem) continue;
+        if (!best || e.path().string() < *best) best = e.path().string();
+    }
+    return best;
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+    auto file = Resolve(path);
+    if (!file) return nullptr;
+    auto contents = ReadFile(*file);
+    if (!contents) return nullptr;
+    auto asset = std::make_shared<TextAsset>();
+    asset->name = fs::path(path).filename().string();
+    asset->text = std::move(*contents);
+    return asset;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path dir = fs::path(root()) / folder;
+    if (folder.find("..") != std::string::npos || !fs::is_directory(dir, ec)) return out;
+    for (auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file()) out.push_back((fs::path(folder) / e.path().stem()).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& contents) {
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

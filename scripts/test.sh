@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything in Debug with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+build="${VANDORIA_TEST_BUILD:-$root/build/debug}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANDORIA_SANITIZE=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class PlatformTest : public testsupport::EngineTest {};
+
+TEST_F(PlatformTest, PreferencesSurviveARestart) {
+    PlayerPrefs::SetInt("USER_LANG_IN_USE", 2);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SetString("name", "Ñandú");
+    Restart();  // shutdown saves
+    EXPECT_EQ(PlayerPrefs::GetInt("USER_LANG_IN_USE"), 2);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ñandú");
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), -1) << "another type gives the default";
+    EXPECT_TRUE(PlayerPrefs::HasKey("name"));
+    PlayerPrefs::DeleteKey("name");
+    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+}
+
+TEST_F(PlatformTest, InterruptedWriteLeavesTheLastSavedPreferences) {
+    PlayerPrefs::SetInt("stars", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string file = PlayerPrefs::FilePath();
+    // A crash mid-write leaves a half-written temporary file beside the real one.
+    std::ofstream(file + ".tmp999") << "{\"stars\": 9";
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 3);
+}
+
+TEST_F(PlatformTest, CorruptPreferencesFileStartsEmpty) {
+    std::ofstream(std::filesystem::path(data.path()) / "playerprefs.json") << "not json";
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("stars", 7), 7);
+}
+
+TEST_F(PlatformTest, ResourcesResolveWithoutExtension) {
+    testsupport::TempDir res;
+    std::filesystem::create_directories(std::filesystem::path(res.path()) / "I18N");
+    std::ofstream(std::filesystem::path(res.path()) / "I18N" / "nuvix_en.txt") << "hello";
+    Resources::SetRoot(res.path());
+    auto t = Resources::LoadText("I18N/nuvix_en");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->text, "hello");
+    EXPECT_FALSE(Resources::LoadText("I18N/missing"));
+    EXPECT_FALSE(Resources::LoadText("../I18N/nuvix_en")) << "paths stay inside the resources folder";
+    EXPECT_EQ(Resources::List("I18N"), (std::vector<std::string>{"I18N/nuvix_en"}));
+    Resources::SetRoot("");
+}
+
+TEST_F(PlatformTest, ApplicationRecordsUrlsAndQuit) {
+    Application::OpenURL("https://example.org");
+    EXPECT_EQ(Application::openedURLs().size(), 1u);
+    EXPECT_FALSE(Application::quitRequested());
+    Application::Quit();
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(Application::persistentDataPath(), data.path());
+}
+
+}  // namespace
