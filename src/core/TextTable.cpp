@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ArabicShaper.h"
-#include "core/ResourceText.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 
 namespace vandoria {
 
@@ -23,7 +23,12 @@ size_t FindIgnoringCase(std::string_view text, std::string_view needle) {
 
 }  // namespace
 
-TextTable::TextTable() : TextTable(&ResourceText::Load) {}
+TextTable::TextTable()
+    : TextTable([](const std::string& path) -> std::optional<std::string> {
+          auto asset = engine::Resources::LoadText(path);
+          if (!asset) return std::nullopt;
+          return asset->text;
+      }) {}
 
 TextTable::TextTable(Reader reader) : reader_(std::move(reader)) {}
 

@@ -30,7 +30,7 @@ public:
     static constexpr const char* NAME_FILE_I18N = "nuvix_";
     static constexpr const char* I18N_FOLDER = "I18N/";
 
-    // Reads through ResourceText unless another reader is given.
+    // Reads the built-in resources (engine::Resources) unless another reader is given.
     TextTable();
     explicit TextTable(Reader reader);
 

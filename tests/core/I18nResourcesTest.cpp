@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/LangHelper.h"
-#include "core/ResourceText.h"
+#include "engine/Resources.h"
 #include "core/TextTable.h"
 
 namespace vandoria {
@@ -14,15 +14,16 @@ namespace {
 class I18nResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = ResourceText::Root();
-        ResourceText::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources");
+        saved_ = engine::Resources::root();
+        engine::Resources::SetRoot(
+            (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources").string());
     }
-    void TearDown() override { ResourceText::SetRoot(saved_); }
+    void TearDown() override { engine::Resources::SetRoot(saved_); }
 
     static constexpr LANGUAGE kLanguages[] = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::AR, LANGUAGE::PT};
 
 private:
-    std::filesystem::path saved_;
+    std::string saved_;
 };
 
 std::set<std::string> Keys(const TextTable::Dic& d) {
