@@ -1,0 +1,133 @@
+#pragma once
+// JSON mapping of the back-end records (see README.md beside this file).
+//
+//     struct Pet { bool active = false; std::int64_t petId = 0; };
+//     VANDORIA_JSON_RECORD(Pet, active, petId)
+//
+// gives `to_json` / `from_json` for every nlohmann basic_json (write with ordered_json so
+// members come out in declared order) and the field description NotSoSimpleJSON uses.
+//
+// Writing: every listed field is written, in the order listed. float fields are written
+// as their shortest decimal form (0.1f as 0.1). std::optional / std::shared_ptr fields are
+// written as null when empty.
+// Reading: a missing member or a JSON null keeps the field as it is (its default); members
+// that name no field are ignored; a member of the wrong JSON type is an error.
+// Callers read through TryParseJson, which never throws.
+
+#include "util/NotSoSimpleJSON.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace vandoria {
+
+namespace json_record {
+
+template <class T> struct IsOptional : std::false_type {};
+template <class E> struct IsOptional<std::optional<E>> : std::true_type {};
+template <class T> struct IsSharedPtr : std::false_type {};
+template <class E> struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+
+// The double nearest to the shortest decimal text of `f`, so 0.1f is written as 0.1.
+inline double ShortestDouble(float f) {
+    char buf[32];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    if (ec != std::errc()) return static_cast<double>(f);
+    double d = static_cast<double>(f);
+    std::from_chars(buf, ptr, d);
+    return d;
+}
+
+template <class J>
+void RequireObject(const J& j, const char* type) {
+    if (!j.is_object()) throw std::invalid_argument(std::string("JSON object expected for ") + type);
+}
+
+template <class J, class T>
+void Write(J& j, const char* key, const T& v) {
+    if constexpr (std::is_same_v<T, float>) {
+        j[key] = ShortestDouble(v);
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+        if (v) j[key] = *v;
+        else j[key] = nullptr;
+    } else {
+        j[key] = v;
+    }
+}
+
+template <class J, class T>
+void Read(const J& j, const char* key, T& v) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if constexpr (IsOptional<T>::value) {
+        if (it->is_null()) { v.reset(); return; }
+        typename T::value_type tmp{};
+        it->get_to(tmp);
+        v = std::move(tmp);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (it->is_null()) { v.reset(); return; }
+        auto tmp = std::make_shared<typename T::element_type>();
+        it->get_to(*tmp);
+        v = std::move(tmp);
+    } else {
+        if (it->is_null()) return;
+        it->get_to(v);
+    }
+}
+
+}  // namespace json_record
+
+#define VANDORIA_JSON_RECORD_TO(v1) ::vandoria::json_record::Write(vj_j, #v1, vj_t.v1);
+#define VANDORIA_JSON_RECORD_FROM(v1) ::vandoria::json_record::Read(vj_j, #v1, vj_t.v1);
+#define VANDORIA_JSON_RECORD(Type, ...)                                                          \
+    template <class BasicJsonType,                                                             \
+              std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    void to_json(BasicJsonType& vj_j, const Type& vj_t) {                                      \
+        vj_j = BasicJsonType::object();                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANDORIA_JSON_RECORD_TO, __VA_ARGS__))         \
+    }                                                                                          \
+    template <class BasicJsonType,                                                             \
+              std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    void from_json(const BasicJsonType& vj_j, Type& vj_t) {                                    \
+        ::vandoria::json_record::RequireObject(vj_j, #Type);                                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANDORIA_JSON_RECORD_FROM, __VA_ARGS__))       \
+    }                                                                                          \
+    NOTSOSIMPLEJSON_FIELDS(Type, __VA_ARGS__)
+
+// Reads `text` into `out`. False, with `out` unchanged, when the text is not JSON or does
+// not fit T. Never throws.
+template <class T>
+bool TryParseJson(const std::string& text, T& out) noexcept {
+    try {
+        auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (j.is_discarded()) return false;
+        T tmp{};
+        j.get_to(tmp);
+        out = std::move(tmp);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The record as an ordered JSON value (members in declared order).
+template <class T>
+nlohmann::ordered_json ToOrderedJson(const T& value) {
+    nlohmann::ordered_json j = value;
+    return j;
+}
+
+// The record as JSON text: compact, or indented by four blanks when `pretty`. Text that is
+// not valid UTF-8 is written with replacement characters rather than failing.
+template <class T>
+std::string ToJsonText(const T& value, bool pretty = false) {
+    return ToOrderedJson(value).dump(pretty ? 4 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace vandoria
