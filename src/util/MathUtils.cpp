@@ -1,6 +1,11 @@
 #include "util/MathUtils.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
 
 namespace vandoria {
 
@@ -63,6 +68,35 @@ engine::Vector3 MathUtils::CatmullRom3D(const engine::Vector3& p1, const engine:
     const float f3 = s + 4.0f * s2 - 3.0f * s3;
     const float f4 = -s2 + s3;
     return engine::Vector3((p1 * f1 + p2 * f2 + p3 * f3 + p4 * f4) * 0.5f);
+}
+
+void MathUtils::AlignAxis(engine::Transform* transform, engine::Vector3 source, engine::Vector3 target, float maxRot) {
+    if (!transform) return;
+    engine::Vector3 v = transform->TransformDirection(source);
+    const float len = v.magnitude();
+    v = len > 0.00001f ? engine::Vector3(v / len) : engine::Vector3::zero();
+    const float d = engine::Mathf::Clamp(engine::Vector3::Dot(v, target), -0.99999f, 0.99999f);
+    const float angle = std::acos(d) * 180.0f / engine::Mathf::PI;
+    engine::Vector3 n = engine::Vector3::Cross(v, target);
+    if (!(n.sqrMagnitude() > 1e-11f)) return;
+    const float nl = n.magnitude();
+    n = nl > 0.00001f ? engine::Vector3(n / nl) : engine::Vector3::zero();
+    transform->Rotate(n, std::min(maxRot, angle), engine::Transform::Space::World);
+}
+
+void MathUtils::FixObjectIntoSphere(engine::Transform* o, float objectSize) {
+    if (!o) return;
+    o->localPosition = engine::Vector3::zero();
+    const std::vector<engine::Renderer*> renderers = o->GetComponentsInChildren<engine::Renderer>(true);
+    if (renderers.empty()) return;
+    engine::Bounds box = renderers.front()->bounds();
+    for (std::size_t k = 1; k < renderers.size(); ++k) box.Encapsulate(renderers[k]->bounds());
+    const float halfDiagonal = box.extents.magnitude();
+    if (!(halfDiagonal > 0.0f)) return;
+    const float f = objectSize / halfDiagonal;
+    o->localScale = o->localScale * f;
+    const engine::Vector3 origin = o->parent() ? o->parent()->position() : engine::Vector3::zero();
+    o->SetPosition(o->position() - (box.center - origin) * f);
 }
 
 }  // namespace vandoria

@@ -76,6 +76,15 @@ public:
     // The point at s of the uniform Catmull-Rom segment from p2 (s = 0) to p3 (s = 1).
     static engine::Vector3 CatmullRom3D(const engine::Vector3& p1, const engine::Vector3& p2,
                                         const engine::Vector3& p3, const engine::Vector3& p4, float s);
+
+    // Turns `transform` in world space so that its local `source` axis turns toward the
+    // unit world direction `target`, by at most `maxRot` degrees; nothing when the axis is
+    // already aligned or exactly opposite.
+    static void AlignAxis(engine::Transform* transform, engine::Vector3 source, engine::Vector3 target, float maxRot);
+    // Puts `o` on its parent's origin and rescales and moves it so that the joined bounds
+    // of its renderers (inactive ones included) fit a sphere of radius `objectSize`
+    // centred there. Nothing is scaled without renderers or with an empty box.
+    static void FixObjectIntoSphere(engine::Transform* o, float objectSize);
 };
 
 }  // namespace vandoria

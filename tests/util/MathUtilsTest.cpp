@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "support/EngineFixture.h"
 #include "util/MathUtils.h"
 
 namespace vandoria {
@@ -120,6 +122,57 @@ TEST(MathUtils, RandomPicks) {
     MathUtils::Swap(a, b);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 1);
+}
+
+class MathUtilsSceneTest : public testsupport::EngineTest {};
+
+float AngleBetween(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3::Angle(a, b); }
+
+TEST_F(MathUtilsSceneTest, AlignAxisTurnsAtMostMaxRot) {
+    using engine::Vector3;
+    engine::Transform* t = engine::GameObject::Create("t")->transform();
+    const Vector3 target = Vector3::right();
+    MathUtils::AlignAxis(t, Vector3::up(), target, 30.0f);
+    EXPECT_NEAR(AngleBetween(t->TransformDirection(Vector3::up()), target), 60.0f, 1e-2f);
+    MathUtils::AlignAxis(t, Vector3::up(), target, 30.0f);
+    MathUtils::AlignAxis(t, Vector3::up(), target, 260.0f);
+    EXPECT_NEAR(AngleBetween(t->TransformDirection(Vector3::up()), target), 0.0f, 0.5f);
+
+    // Exactly opposite: no turn axis, nothing happens.
+    engine::Transform* u = engine::GameObject::Create("u")->transform();
+    MathUtils::AlignAxis(u, Vector3::up(), Vector3::down(), 45.0f);
+    EXPECT_EQ(u->rotation(), engine::Quaternion::identity());
+}
+
+TEST_F(MathUtilsSceneTest, FixObjectIntoSphereCentresAndScalesTheRenderers) {
+    using engine::Vector3;
+    engine::Transform* parent = engine::GameObject::Create("parent")->transform();
+    parent->SetPosition({5, 0, 0});
+    engine::Transform* o = engine::GameObject::Create("o", parent)->transform();
+    o->localPosition = {7, 7, 7};
+    engine::Transform* part = engine::GameObject::Create("part", o)->transform();
+    part->localPosition = {2, 0, 0};
+    part->gameObject()->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Box({2, 2, 2});
+    part->gameObject()->AddComponent<engine::MeshRenderer>();
+    engine::Transform* hidden = engine::GameObject::Create("hidden", o)->transform();
+    hidden->localPosition = {4, 0, 0};
+    hidden->gameObject()->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Box({2, 2, 2});
+    hidden->gameObject()->AddComponent<engine::MeshRenderer>();
+    hidden->gameObject()->SetActive(false);  // inactive renderers count too
+
+    MathUtils::FixObjectIntoSphere(o, 1.0f);
+    engine::Bounds box = part->GetComponent<engine::MeshRenderer>()->bounds();
+    box.Encapsulate(hidden->GetComponent<engine::MeshRenderer>()->bounds());
+    EXPECT_NEAR(box.center.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(box.center.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(box.center.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(box.extents.magnitude(), 1.0f, 1e-4f);
+
+    engine::Transform* bare = engine::GameObject::Create("bare", parent)->transform();
+    bare->localPosition = {1, 1, 1};
+    MathUtils::FixObjectIntoSphere(bare, 1.0f);  // no renderers: only re-placed
+    EXPECT_EQ(bare->localPosition, Vector3::zero());
+    EXPECT_EQ(bare->localScale, Vector3::one());
 }
 
 }  // namespace

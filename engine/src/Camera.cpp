@@ -1,0 +1,20 @@
+#include "engine/Camera.h"
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+float Camera::aspect() const {
+    if (aspect_ > 0.0f) return aspect_;
+    const int h = Screen::height();
+    return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+}  // namespace engine
