@@ -1,0 +1,56 @@
+#include "activity/ACUnique.h"
+
+#include "activity/AchievementCardInfo.h"
+#include "engine/Debug.h"
+
+#include <charconv>
+#include <utility>
+
+namespace vandoria {
+
+namespace {
+
+std::string FloatText(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(f);
+}
+
+}  // namespace
+
+ACUnique::ACUnique(std::string cardId) : AchievementCard(std::move(cardId)) {
+    totalQuestionsCard = AchievementCardInfo::GetTotalQuestions(id);
+}
+
+void ACUnique::ProcessUniqueAchievementPercentage() {
+    float percentage = 0.0f;
+    if (totalQuestionsCard < 2) {
+        for (const QuestionData& q : questionsCard)
+            if (q.questionConsidered == 1) percentage = q.rte;
+        achievementPercentage = percentage;
+        engine::Debug::LogWarning("<ac> ProcessUniqueAchievementPercentage() - Card ID: " + id +
+                                  ", aP by rte one option: " + FloatText(percentage) + "= rte");
+        return;
+    }
+    totalAchievementsCard = 0;
+    float sum = 0.0f;
+    for (QuestionData& q : questionsCard) {
+        if (q.questionConsidered != 1) {
+            engine::Debug::LogWarning("= '" + q.questionPlayed + "' QD NOT CONSIDER");
+            continue;
+        }
+        sum += q.rte;
+        q.RefreshCalculations();
+        totalAchievementsCard += q.ach;
+    }
+    const bool several = totalQuestionsCard < 5;
+    percentage = several ? sum / static_cast<float>(totalQuestionsCard)
+                         : static_cast<float>(totalAchievementsCard) / static_cast<float>(totalQuestionsCard) * 100.0f;
+    achievementPercentage = percentage;
+    engine::Debug::Log(">> PUAP - Card ID: " + id + " tA: " + std::to_string(totalAchievementsCard) +
+                       (several ? ", aP by rte several option (totalQuestionsCard>1&&<5): "
+                                : ", aP by tA (totalQuestionsCard>=5): ") +
+                       FloatText(percentage));
+}
+
+}  // namespace vandoria
