@@ -1,4 +1,5 @@
 #include "core/DataManager.h"
+#include "core/VandoriaAnalytics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,6 +64,9 @@ void DataManager::Awake() {
     DIR_ROOT = engine::Application::persistentDataPath();
 
     if (ClaimInstance()) {
+        // The analytics object lives with the data store's scene object.
+        analytics = GetComponent<VandoriaAnalytics>();
+        if (!analytics) analytics = gameObject()->AddComponent<VandoriaAnalytics>();
         // The back end reads the account and fills the catalogue of whichever store is the instance.
         API::SetAccountSource([]() -> const ZukaUser* {
             if (!instance || instance->zukaUser.token.accessToken.empty()) return nullptr;
@@ -599,6 +603,22 @@ void DataManager::ResetProcessStateForTests() {
     ORIENTATION_VIEW_APP.clear();
     arAvailabilitySource = nullptr;
     Texts() = TextTable();
+}
+
+}  // namespace vandoria
+
+namespace vandoria {
+
+void DataManager::LogEvent(const std::string& _category, const std::string& _event, const std::string& _label, int) {
+    if (analytics) analytics->LogEvent(_category, _event, _label);
+}
+
+void DataManager::LogScreen(const std::string& name) {
+    if (analytics) analytics->LogScreen(name);
+}
+
+void DataManager::KWEvent(const std::string& e) {
+    if (analytics) analytics->KWEvent(e);
 }
 
 }  // namespace vandoria

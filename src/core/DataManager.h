@@ -244,6 +244,12 @@ public:
     // text tables).
     static void ResetProcessStateForTests();
 
+    // Analytics (the data store's forwards to its analytics object; nothing when it has none).
+    engine::Ref<class VandoriaAnalytics> analytics;
+    void LogEvent(const std::string& _category, const std::string& _event, const std::string& _label, int n = 0);
+    void LogScreen(const std::string& name);
+    void KWEvent(const std::string& e);
+
 private:
     static void SetFixedLanguage(LANGUAGE l, LANGUAGE partner);
     EncryptedFileStore& Store();
