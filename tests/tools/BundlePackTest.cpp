@@ -1,0 +1,88 @@
+// Runs the bundle-pack tool built beside this test and reads back what it wrote.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AssetBundle.h"
+#include "engine/Hash128.h"
+#include "engine/Texture2D.h"
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// <build>/tests/test_tools -> <build>/tools/bundle-pack
+fs::path ToolPath() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "bundle-pack"; }
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+ToolRun RunTool(const std::string& args) {
+    ToolRun run;
+    std::string command = ToolPath().string() + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(BundlePackTest, PacksAFolderAndPrintsItsVersionEntry) {
+    if (!fs::exists(ToolPath())) GTEST_SKIP() << "build the bundle-pack target first";
+    testsupport::TempDir dir;
+    const fs::path in = fs::path(dir.path()) / "Letters";
+    engine::Texture2D picture(2, 1);
+    picture.SetPixel(1, 0, engine::Color::red());
+    Write(in / "A.png", picture.EncodeToPNG());
+    Write(in / "words" / "list.txt", "a b c");
+    Write(in / "Card.prefab.json", R"({"prefab":"card"})");
+    Write(in / "README.md", "skipped");
+    const std::string out = dir.path() + "/out/letters.bundle";
+
+    ToolRun run = RunTool(in.string() + " " + out);
+    ASSERT_EQ(run.status, 0);
+    auto entry = nlohmann::json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(entry.is_object()) << run.out;
+    std::ifstream file(out, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(entry.value("name", ""), "letters");
+    EXPECT_EQ(entry.value("hash", ""), engine::Hash128::Compute(bytes).ToString());
+    EXPECT_EQ(entry.value("crc", 0u), engine::Crc32(bytes));
+
+    auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->name, "letters");
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"assets/bundles/letters/a.png",
+                                                                     "assets/bundles/letters/card.prefab.json",
+                                                                     "assets/bundles/letters/words/list.txt"}));
+    EXPECT_EQ(bundle->LoadAsset<engine::Texture2D>("a")->GetPixel(1, 0), engine::Color::red());
+    EXPECT_EQ(bundle->LoadAsset<engine::ObjectTemplate>("Card")->builder(), "card");
+
+    ToolRun named = RunTool(in.string() + " " + dir.path() + "/x.bundle --name stories/common/es --prefix Content");
+    ASSERT_EQ(named.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(named.out, nullptr, false).value("name", ""), "stories/common/es");
+    EXPECT_TRUE(engine::AssetBundle::LoadFromFile(dir.path() + "/x.bundle")->Contains("content/words/list.txt"));
+
+    EXPECT_EQ(RunTool("").status, 2);
+    EXPECT_NE(RunTool(dir.path() + "/missing " + dir.path() + "/y.bundle").status, 0);
+    Write(in / "Broken.png", "not a png");
+    EXPECT_NE(RunTool(in.string() + " " + dir.path() + "/z.bundle").status, 0);
+    EXPECT_FALSE(fs::exists(dir.path() + "/z.bundle")) << "nothing written on failure";
+}
+
+}  // namespace
