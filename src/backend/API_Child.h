@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "backend/API.h"
+#include "backend/records/ZukaChild.h"
+
+namespace vandoria {
+
+// Child endpoints. For now: reading the parent's children out of a login or parent reply.
+class API_Child : public API {
+public:
+    // The last children list read; replaced by each read.
+    static inline std::vector<ZukaChild> childrenParse;
+
+    // Reads the array under the key "children" (any letter case) of the reply: the
+    // shallowest such member, so a nested "children" (a school's) never wins over the
+    // parent's. No key, no array or unreadable text give an empty list.
+    static void DoParse_Children_From_Parent(const std::string& reply);
+};
+
+}  // namespace vandoria
