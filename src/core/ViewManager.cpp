@@ -4,12 +4,16 @@
 
 #include "activity/ActivityManager.h"
 #include "core/DataManager.h"
+#include "core/UnicodeText.h"
 #include "core/ViewManagerWindows.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Debug.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -303,6 +307,27 @@ void ViewManager::EnableNPCsInWorld(bool e) {
     if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetEnableVoices(e);
 }
 
+void ViewManager::ShowTermsAndConditions() {
+    if (DataManager::instance) DataManager::instance->LogEvent("parent_section", "action", "read_terms_conditions");
+    const std::string* url = &DataManager::URL_TERMS_CONDITIONS_EN;
+    switch (DataManager::lang) {
+        case LANGUAGE::ES: url = &DataManager::URL_TERMS_CONDITIONS_ES; break;
+        case LANGUAGE::PT: url = &DataManager::URL_TERMS_CONDITIONS_PT; break;
+        case LANGUAGE::AR: url = &DataManager::URL_TERMS_CONDITIONS_AR; break;
+        default: break;
+    }
+    engine::Application::OpenURL(*url);
+}
+
+void ViewManager::SkipTutorial() {
+    DataManager::SetOnboardingCompleted(1);
+    DataManager::SetOnboardingPhase(1);
+    DataManager::SetHintTouchHub(1);
+    DataManager::SetHintDragHub(1);
+    if (auto* bar = LinkOf<TopBarLink>(uIMain)) bar->HideSkipTutorialButton();
+    LoadScene(SCENE::MenuHouses);
+}
+
 // ---- Canvas groups ------------------------------------------------------------------------
 
 void ViewManager::ActiveCanvasGroup(CanvasGroup* cg, bool act) {
@@ -348,6 +373,24 @@ engine::Routine ViewManager::FadeInView(Ref<CanvasGroup> cg) {
     }
 }
 
+void ViewManager::SetRenderCameraToCanvas(engine::GameObject* canvas, engine::GameObject* cam) {
+    if (!canvas || !cam) return;
+    if (auto* c = canvas->GetComponent<engine::Canvas>()) c->worldCamera = cam->GetComponent<engine::Camera>();
+}
+
+void ViewManager::SortOrderCanvasIncrement(engine::Canvas* canvas) {
+    if (canvas) ++canvas->sortingOrder;
+}
+
+void ViewManager::SortOrderCanvasDecrease(engine::Canvas* canvas) {
+    if (canvas) --canvas->sortingOrder;
+}
+
+bool ViewManager::IsPointerOverUIObject() {
+    const engine::Vector3 p = engine::Input::mousePosition();
+    return !engine::EventSystem::current().RaycastAll(Vector2(p.x, p.y)).empty();
+}
+
 void ViewManager::DestroyChilds(engine::GameObject* obj) {
     if (!obj) return;
     for (engine::Transform* child : obj->transform()->children()) engine::Destroy(child->gameObject());
@@ -355,24 +398,17 @@ void ViewManager::DestroyChilds(engine::GameObject* obj) {
 
 std::string ViewManager::UppercaseFirst(const std::string& s) {
     if (s.empty()) return {};
-    // One UTF-8 character: ASCII, or the Latin-1 supplement letters (U+00E0..U+00FE but
-    // U+00F7) whose upper case is 0x20 lower.
-    const auto c0 = static_cast<unsigned char>(s[0]);
-    if (c0 < 0x80) {
-        std::string out = s;
-        if (c0 >= 'a' && c0 <= 'z') out[0] = static_cast<char>(c0 - 'a' + 'A');
-        return out;
-    }
-    if (c0 == 0xC3 && s.size() >= 2) {
-        const auto c1 = static_cast<unsigned char>(s[1]);
-        const unsigned cp = 0xC0u + (c1 & 0x3Fu);
-        if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) {
-            std::string out = s;
-            out[1] = static_cast<char>(c1 - 0x20);
-            return out;
-        }
-    }
-    return s;
+    // The first character's UTF-8 bytes.
+    const auto lead = static_cast<unsigned char>(s[0]);
+    size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (n > s.size()) n = s.size();
+    const std::string first = s.substr(0, n);
+    const std::u32string code = UnicodeText::ToUtf32(first);
+    if (code.size() != 1 || code[0] == U'\uFFFD') return s;
+    std::string upper = UnicodeText::ToUpper(first);
+    // One character stays one character ("ß" keeps its form).
+    if (UnicodeText::ToUtf32(upper).size() != 1) upper = first;
+    return upper + s.substr(n);
 }
 
 // ---- Device metrics -----------------------------------------------------------------------

@@ -38,6 +38,7 @@
 
 namespace engine {
 class Canvas;
+class Camera;
 class Text;
 class Button;
 }  // namespace engine
@@ -196,6 +197,12 @@ public:
     void EnableNPCsInWorld(bool e);
     void ShowWindowsLoading() { displayedWindowsLoading = true; }
     void HideWindowsLoading() { displayedWindowsLoading = false; }
+    // Reports the event and opens the terms page of the current language (English for
+    // any other) in the system browser.
+    static void ShowTermsAndConditions();
+    // The skip-tutorial button: the onboarding and hub hints count as done, the button
+    // hides, and the houses menu opens.
+    void SkipTutorial();
 
     // ---- Canvas groups ------------------------------------------------------------------
     // Alpha 1 or 0 with touches and interactivity on or off together.
@@ -206,6 +213,13 @@ public:
     static engine::Routine FadeInCanvasGroup(engine::Ref<engine::CanvasGroup> cg, float time);
     static engine::Routine FadeOutCanvasGroup(engine::Ref<engine::CanvasGroup> cG, float time);
     static engine::Routine FadeInView(engine::Ref<engine::CanvasGroup> cg);
+    // The canvas on `canvas` renders with the camera on `cam`.
+    static void SetRenderCameraToCanvas(engine::GameObject* canvas, engine::GameObject* cam);
+    // Sorting order + 1 / - 1.
+    static void SortOrderCanvasIncrement(engine::Canvas* canvas);
+    static void SortOrderCanvasDecrease(engine::Canvas* canvas);
+    // A UI raycast at the pointer position hits at least one element.
+    static bool IsPointerOverUIObject();
     static void DestroyChilds(engine::GameObject* obj);
     // Empty for an empty text, else the text with its first character in upper case.
     static std::string UppercaseFirst(const std::string& s);

@@ -14,6 +14,8 @@ public:
     virtual ~TopBarLink() = default;
     virtual void PlaySoundBackground() = 0;
     virtual void StopSoundBackground() = 0;
+    // Hides the skip-tutorial button (btSkipTutorial).
+    virtual void HideSkipTutorialButton() {}
 };
 
 // The companion and citizen banners (UICompanionMessage, UINPCMessage).

@@ -698,6 +698,62 @@ TEST_F(ViewManagerTest, UppercaseFirst) {
     EXPECT_EQ(ViewManager::UppercaseFirst("árbol"), "Árbol");
     EXPECT_EQ(ViewManager::UppercaseFirst("ñandú"), "Ñandú");
     EXPECT_EQ(ViewManager::UppercaseFirst("1a"), "1a");
+    EXPECT_EQ(ViewManager::UppercaseFirst("ωμέγα"), "Ωμέγα");
+    EXPECT_EQ(ViewManager::UppercaseFirst("ßa"), "ßa");
+    EXPECT_EQ(ViewManager::UppercaseFirst("\x80abc"), "\x80abc");
+}
+
+TEST_F(ViewManagerTest, SkipTutorialMarksTheOnboardingDoneAndOpensTheHousesMenu) {
+    struct Bar : Behaviour, TopBarLink {
+        int hidden = 0;
+        void PlaySoundBackground() override {}
+        void StopSoundBackground() override {}
+        void HideSkipTutorialButton() override { ++hidden; }
+    };
+    Enter(SCENE::Tutorial);
+    ViewManager* vm = MakeViewManager();
+    auto* bar = vm->gameObject()->AddComponent<Bar>();
+    vm->uIMain = bar;
+    vm->SkipTutorial();
+    for (const auto* key : {&DataManager::ONBOARDING_COMPLETED, &DataManager::ONBOARDING_PHASE,
+                            &DataManager::HINT_TOUCH_HUB, &DataManager::HINT_DRAG_HUB})
+        EXPECT_EQ(PlayerPrefs::GetInt(*key), 1) << *key;
+    EXPECT_EQ(DataManager::ONBOARDING_COMPLETED_APP, 1);
+    EXPECT_EQ(DataManager::ONBOARDING_PHASE_APP, 1);
+    EXPECT_EQ(DataManager::HINT_TOUCH_HUB_APP, 1);
+    EXPECT_EQ(DataManager::HINT_DRAG_HUB_APP, 1);
+    EXPECT_EQ(bar->hidden, 1);
+    EXPECT_EQ(vm->newScene, "MenuHouses");
+    EXPECT_EQ(vm->lastScene, "Tutorial");
+}
+
+TEST_F(ViewManagerTest, TermsPageFollowsTheLanguage) {
+    const struct {
+        LANGUAGE lang;
+        const std::string* url;
+    } cases[] = {{LANGUAGE::ES, &DataManager::URL_TERMS_CONDITIONS_ES},
+                 {LANGUAGE::EN, &DataManager::URL_TERMS_CONDITIONS_EN},
+                 {LANGUAGE::PT, &DataManager::URL_TERMS_CONDITIONS_PT},
+                 {LANGUAGE::AR, &DataManager::URL_TERMS_CONDITIONS_AR},
+                 {LANGUAGE::_null, &DataManager::URL_TERMS_CONDITIONS_EN}};
+    for (const auto& c : cases) {
+        DataManager::lang = c.lang;
+        ViewManager::ShowTermsAndConditions();
+        ASSERT_FALSE(Application::openedURLs().empty());
+        EXPECT_EQ(Application::openedURLs().back(), *c.url) << static_cast<int>(c.lang);
+    }
+}
+
+TEST_F(ViewManagerTest, OnlyAShownWindowIsUnderThePointer) {
+    ViewManager* vm = MakeViewManager();
+    EventSystem::current();
+    InputSimulator::MoveMouse(Vector2(Screen::width() / 2.0f, Screen::height() / 2.0f));
+    Frames(1);
+    EXPECT_FALSE(ViewManager::IsPointerOverUIObject());
+    vm->ShowWindowMaintenance(true);
+    EXPECT_TRUE(ViewManager::IsPointerOverUIObject());
+    vm->ShowWindowMaintenance(false);
+    EXPECT_FALSE(ViewManager::IsPointerOverUIObject());
 }
 
 }  // namespace
