@@ -42,7 +42,22 @@ private:
 };
 
 // Which per-frame hooks a behaviour overrides; the loop visits only those.
-enum HookMask : uint32_t { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4 };
+enum HookMask : uint32_t {
+    HookUpdate = 1,
+    HookFixedUpdate = 2,
+    HookLateUpdate = 4,
+    // Pointer and mouse callbacks: the event system delivers to behaviours that override them.
+    HookPointerDown = 1u << 3,
+    HookPointerUp = 1u << 4,
+    HookPointerClick = 1u << 5,
+    HookPointerEnter = 1u << 6,
+    HookPointerExit = 1u << 7,
+    HookBeginDrag = 1u << 8,
+    HookDrag = 1u << 9,
+    HookEndDrag = 1u << 10,
+    HookMouseDown = 1u << 11,
+    HookMouseUp = 1u << 12,
+};
 
 // A component with an enabled flag, lifecycle hooks and routines.
 class Behaviour : public Component {

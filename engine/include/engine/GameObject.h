@@ -21,6 +21,17 @@ constexpr uint32_t HookMaskOf() {
         if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= HookUpdate;
         if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= HookFixedUpdate;
         if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= HookLateUpdate;
+        using PointerHook = void (Behaviour::*)(PointerEventData&);
+        if (!std::is_same_v<decltype(&T::OnPointerDown), PointerHook>) m |= HookPointerDown;
+        if (!std::is_same_v<decltype(&T::OnPointerUp), PointerHook>) m |= HookPointerUp;
+        if (!std::is_same_v<decltype(&T::OnPointerClick), PointerHook>) m |= HookPointerClick;
+        if (!std::is_same_v<decltype(&T::OnPointerEnter), PointerHook>) m |= HookPointerEnter;
+        if (!std::is_same_v<decltype(&T::OnPointerExit), PointerHook>) m |= HookPointerExit;
+        if (!std::is_same_v<decltype(&T::OnBeginDrag), PointerHook>) m |= HookBeginDrag;
+        if (!std::is_same_v<decltype(&T::OnDrag), PointerHook>) m |= HookDrag;
+        if (!std::is_same_v<decltype(&T::OnEndDrag), PointerHook>) m |= HookEndDrag;
+        if (!std::is_same_v<decltype(&T::OnMouseDown), void (Behaviour::*)()>) m |= HookMouseDown;
+        if (!std::is_same_v<decltype(&T::OnMouseUp), void (Behaviour::*)()>) m |= HookMouseUp;
     }
     return m;
 }
