@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "core/LoaderScene.h"
 #include "core/SceneNames.h"
 #include "engine/Engine.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     player.UseRealClock(true);
     engine::Application::SetPersistentDataPath(opt.dataDir);
     vandoria::RegisterBuildList();
+    vandoria::RegisterLoaderScene();
     engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode) {
         std::cout << "scene: " << s.name() << " (" << s.buildIndex() << ")" << std::endl;
     });
