@@ -9,9 +9,37 @@ using namespace engine;
 
 namespace {
 
-class CameraTest : public testsupport::EngineTest {
+class CameraTest : public testsupport::EngineTest {};
+
+TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject::Create("untagged")->AddComponent<Camera>();
+    GameObject* off = GameObject::Create("off");
+    off->tag = "MainCamera";
+    off->AddComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* on = GameObject::Create("on");
+    on->tag = "MainCamera";
+    Camera* cam = on->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), cam);
+    on->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
+    Camera* cam = GameObject::Create("c")->AddComponent<Camera>();
+    Screen::SetResolution(1000, 500);
+    EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+    cam->SetAspect(0.75f);
+    EXPECT_FLOAT_EQ(cam->aspect(), 0.75f);
+    cam->ResetAspect();
+    Screen::SetResolution(300, 600);
+    EXPECT_FLOAT_EQ(cam->aspect(), 0.5f);
+}
+
+class CameraProjectionTest : public testsupport::EngineTest {
 protected:
-    CameraTest() { Screen::SetResolution(1920, 1080); }
+    CameraProjectionTest() { Screen::SetResolution(1920, 1080); }
     Camera* MakeCamera(Vector3 position, Vector3 euler, bool ortho) {
         GameObject* go = GameObject::Create("Camera");
         Camera* c = go->AddComponent<Camera>();
@@ -28,7 +56,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tol) {
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-TEST_F(CameraTest, WorldToScreenToWorldRoundTrips) {
+TEST_F(CameraProjectionTest, WorldToScreenToWorldRoundTrips) {
     struct Case {
         const char* name;
         bool ortho;
@@ -59,7 +87,7 @@ TEST_F(CameraTest, WorldToScreenToWorldRoundTrips) {
     }
 }
 
-TEST_F(CameraTest, ProjectionMatchesTheViewVolume) {
+TEST_F(CameraProjectionTest, ProjectionMatchesTheViewVolume) {
     Camera* persp = MakeCamera({0, 0, 0}, {0, 0, 0}, false);
     persp->fieldOfView = 90.0f;  // half height = distance
     ExpectNear(persp->WorldToScreenPoint(Vector3(0, 0, 10)), Vector3(960, 540, 10), 1e-3f);
