@@ -185,3 +185,23 @@ TEST_F(LoaderTest, ExitButtonCancelsFreesAndReturnsToTheWorld) {
     EXPECT_NEAR(static_cast<int>(shown.size()), 128, 2);
     EXPECT_FALSE(ABManager::instance->processComplete);
 }
+
+TEST_F(LoaderTest, LeavingTheWorldSavesTheAccountOnceComingBackSavesNothing) {
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
+    ASSERT_TRUE(DataManager::instance);
+    const std::string saved = "<data><user> = SaveZukaUserData()";
+    log.Clear();
+
+    ActivityManager::activityToPlay = ACTIVITY;
+    vm->CallLoaderActivity();
+    RunTo(ACTIVITY);
+    EXPECT_EQ(log.Count(saved), 1u);
+
+    vm->LoadScene(SceneName(SCENE::World));
+    RunTo(SceneName(SCENE::World));
+    EXPECT_EQ(log.Count(saved), 1u);
+
+    vm->LoadScene(SCENE::MenuHouses);
+    RunTo(SceneName(SCENE::MenuHouses));
+    EXPECT_EQ(log.Count(saved), 2u);
+}
