@@ -13,7 +13,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// The root of a piece of UI. A root canvas in a screen-space mode owns its rectangle: it
+// The root of a UI tree. A root canvas in a screen-space mode owns its rectangle: it
 // covers the screen, in units of 1 / scaleFactor pixels (the CanvasScaler on the same
 // object sets the factor). Overlay canvases place their rectangle in screen pixels, so world
 // positions under them are pixels; camera canvases place it `planeDistance` in front of
