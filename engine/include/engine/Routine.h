@@ -43,7 +43,7 @@ struct WaitSpec {
 
 namespace Wait {
 struct Awaitable {
-    detail::WaitSpec spec;
+    detail::WaitSpec what;
 };
 // Resumes after `seconds` of scaled game time.
 inline Awaitable Seconds(float seconds) { return {{detail::WaitKind::Seconds, seconds, {}, {}}}; }
@@ -76,9 +76,9 @@ public:
 
         struct WaitAwaiter {
             promise_type* promise;
-            detail::WaitSpec spec;
+            detail::WaitSpec what;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<promise_type>) { promise->wait = std::move(spec); }
+            void await_suspend(std::coroutine_handle<promise_type>) { promise->wait = std::move(what); }
             void await_resume() const noexcept {}
         };
         struct AsyncAwaiter {
@@ -99,7 +99,7 @@ public:
             void await_resume() const noexcept {}
         };
 
-        WaitAwaiter await_transform(Wait::Awaitable a) { return {this, std::move(a.spec)}; }
+        WaitAwaiter await_transform(Wait::Awaitable a) { return {this, std::move(a.what)}; }
         template <class T, class = std::enable_if_t<std::is_base_of_v<AsyncOperation, T>>>
         AsyncAwaiter await_transform(std::shared_ptr<T> op) {
             return {this, std::static_pointer_cast<AsyncOperation>(std::move(op))};
