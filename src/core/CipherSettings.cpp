@@ -1,13 +1,12 @@
 #include "core/CipherSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Cipher.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 
 namespace vandoria {
 
@@ -32,12 +31,9 @@ CipherSettings CipherSettings::Defaults() {
 CipherSettings CipherSettings::Load(const std::filesystem::path& dataFolder) {
     CipherSettings settings = Defaults();
 
-    std::error_code ec;
-    auto file = dataFolder / FILE_NAME;
-    if (!dataFolder.empty() && std::filesystem::is_regular_file(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto json = nlohmann::json::parse(text, nullptr, false);
+    auto text = dataFolder.empty() ? std::nullopt : engine::ReadFile((dataFolder / FILE_NAME).string());
+    if (text) {
+        auto json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_object()) {
             if (auto it = json.find("key"); it != json.end() && it->is_string())
                 Apply(settings.key, it->get<std::string>(), Cipher::KEY_BYTES, "key", FILE_NAME);

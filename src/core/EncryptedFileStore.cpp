@@ -1,14 +1,7 @@
 #include "core/EncryptedFileStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "backend/records/School.h"
@@ -16,6 +9,7 @@
 #include "core/Cipher.h"
 #include "core/FileCatalog.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 
 namespace fs = std::filesystem;
 
@@ -23,55 +17,14 @@ namespace vandoria {
 
 namespace {
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-// Writes `data` to `temp`, flushes it to the disk and moves it over `path`.
-bool WriteReplacing(const std::string& path, const std::string& temp, std::string_view data, std::string& error) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "Could not open " + temp + ": " + ErrnoText();
-        return false;
-    }
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = "Could not write " + temp + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = "Could not flush " + temp + ": " + ErrnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "Could not close " + temp + ": " + ErrnoText();
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = "Could not replace " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
-}
-
 std::optional<std::string> ReadWhole(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
         error = "Could not find file '" + path + "'";
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "Could not read file '" + path + "'";
-        return std::nullopt;
-    }
+    auto text = engine::ReadFile(path);
+    if (!text) error = "Could not read file '" + path + "'";
     return text;
 }
 
@@ -95,7 +48,7 @@ std::string EncryptedFileStore::PathOf(std::string_view relative) const {
     return DIR_ROOT + "/" + std::string(relative);
 }
 
-std::string EncryptedFileStore::TempPathFor(const std::string& path) { return path + ".tmp"; }
+std::string EncryptedFileStore::TempPathFor(const std::string& path) { return engine::AtomicTempPath(path); }
 
 bool EncryptedFileStore::SaveEncrypted(const std::string& path, std::string_view data) const {
     std::string error;
@@ -110,16 +63,7 @@ bool EncryptedFileStore::SaveEncrypted(const std::string& path, std::string_view
     } else {
         text = std::string(data);
     }
-    std::error_code ec;
-    const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    if (ec) {
-        engine::Debug::LogError("HandleEncryptSaveData() Could not create " + parent.string() + ": " + ec.message());
-        return false;
-    }
-    const std::string temp = TempPathFor(path);
-    if (!WriteReplacing(path, temp, text, error)) {
-        fs::remove(temp, ec);
+    if (!engine::WriteFileAtomic(path, text, &error)) {
         engine::Debug::LogError("HandleEncryptSaveData() " + error);
         return false;
     }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -27,10 +28,14 @@ public:
     static void SetRoot(const std::string& path);
 };
 
-// Writes a file whole: a temporary file in the same folder, then a rename, so a crash
-// leaves the old file. False on failure.
-bool WriteFileAtomic(const std::string& path, const std::string& contents);
-// The whole file, or nothing when it can't be read.
+// Writes a file whole: the temporary file AtomicTempPath(path) in the same folder, flushed
+// to the disk, then renamed over `path`, so a crash leaves the old file. Creates missing
+// folders when asked. False on failure, with the reason in `error` when given.
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                     bool createFolders = true);
+// The temporary file WriteFileAtomic writes before the rename.
+std::string AtomicTempPath(const std::string& path);
+// The whole regular file, or nothing when it can't be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
 }  // namespace engine
