@@ -67,119 +67,74 @@ Vector3 Blend(const Vector3& s, const Vector3& target, float e) { return s + (ta
 
 float Step(float i, float duration) { return i + engine::Time::deltaTime() / duration; }
 
-}  // namespace
-
-Routine EngineComplements::ScaleAnim(Transform* transform, Vector3 target, float duration, LERP_TYPE lerpType) {
-    Ref<Transform> t(transform);
-    if (!t) co_return;
-    Claim claim(IdOf(t.get()), Kind::Scale);
+// One timed change of a property of `object`: steps once per frame along the curve from the
+// value at start to `target`, and ends quietly when the object is destroyed or a newer
+// routine claims the same property. With snapAtEnd the last frame writes `target` exactly.
+template <class T, class V, class Get, class Set, class Mix>
+Routine Animate(T* object, Kind kind, V target, float duration, LERP_TYPE lerpType, bool snapAtEnd, Get get, Set set,
+                Mix mix) {
+    Ref<T> o(object);
+    if (!o) co_return;
+    Claim claim(IdOf(o.get()), kind);
     if (!(duration > 0.0f)) {  // no time to spend: jump
-        t->localScale = target;
+        set(*o, target);
         co_return;
     }
     float i = 0.0f;
-    const Vector3 s = t->localScale;
-    while (i < 1.0f) {
-        if (!t || !claim.Held()) co_return;
-        i = Step(i, duration);
-        t->localScale = Blend(s, target, LerpUtils::Lerp(i, lerpType));
-        co_await engine::Wait::Frame();
-    }
-}
-
-Routine EngineComplements::WorldPositionAnim(Transform* transform, Vector3 target, float duration, LERP_TYPE lerpType) {
-    Ref<Transform> t(transform);
-    if (!t) co_return;
-    Claim claim(IdOf(t.get()), Kind::Position);
-    if (!(duration > 0.0f)) {  // no time to spend: jump
-        t->SetPosition(target);
-        co_return;
-    }
-    float i = 0.0f;
-    const Vector3 s = t->position();
+    const V s = get(*o);
     for (;;) {
-        if (!t || !claim.Held()) co_return;
+        if (!o || !claim.Held()) co_return;
         if (i >= 1.0f) {
-            t->SetPosition(target);
+            if (snapAtEnd) set(*o, target);
             co_return;
         }
         i = Step(i, duration);
-        t->SetPosition(Blend(s, target, LerpUtils::Lerp(i, lerpType)));
+        set(*o, mix(s, target, LerpUtils::Lerp(i, lerpType)));
         co_await engine::Wait::Frame();
     }
+}
+
+Quaternion Turn(const Quaternion& s, const Quaternion& target, float e) { return Quaternion::Slerp(s, target, e); }
+
+float Fade(float s, float target, float e) { return s + (target - s) * Mathf::Clamp01(e); }
+
+}  // namespace
+
+Routine EngineComplements::ScaleAnim(Transform* transform, Vector3 target, float duration, LERP_TYPE lerpType) {
+    return Animate(
+        transform, Kind::Scale, target, duration, lerpType, false, [](Transform& t) { return t.localScale; },
+        [](Transform& t, const Vector3& v) { t.localScale = v; }, Blend);
+}
+
+Routine EngineComplements::WorldPositionAnim(Transform* transform, Vector3 target, float duration, LERP_TYPE lerpType) {
+    return Animate(
+        transform, Kind::Position, target, duration, lerpType, true, [](Transform& t) { return t.position(); },
+        [](Transform& t, const Vector3& v) { t.SetPosition(v); }, Blend);
 }
 
 Routine EngineComplements::LocalPositionAnim(Transform* transform, Vector3 target, float duration, LERP_TYPE lerpType) {
-    Ref<Transform> t(transform);
-    if (!t) co_return;
-    Claim claim(IdOf(t.get()), Kind::Position);
-    if (!(duration > 0.0f)) {  // no time to spend: jump
-        t->localPosition = target;
-        co_return;
-    }
-    float i = 0.0f;
-    const Vector3 s = t->localPosition;
-    while (i < 1.0f) {
-        if (!t || !claim.Held()) co_return;
-        i = Step(i, duration);
-        t->localPosition = Blend(s, target, LerpUtils::Lerp(i, lerpType));
-        co_await engine::Wait::Frame();
-    }
+    return Animate(
+        transform, Kind::Position, target, duration, lerpType, false, [](Transform& t) { return t.localPosition; },
+        [](Transform& t, const Vector3& v) { t.localPosition = v; }, Blend);
 }
 
 Routine EngineComplements::WorldRotationAnim(Transform* transform, Quaternion target, float duration, LERP_TYPE lerpType) {
-    Ref<Transform> t(transform);
-    if (!t) co_return;
-    Claim claim(IdOf(t.get()), Kind::Rotation);
-    if (!(duration > 0.0f)) {  // no time to spend: jump
-        t->SetRotation(target);
-        co_return;
-    }
-    float i = 0.0f;
-    const Quaternion s = t->rotation();
-    while (i < 1.0f) {
-        if (!t || !claim.Held()) co_return;
-        i = Step(i, duration);
-        t->SetRotation(Quaternion::Slerp(s, target, LerpUtils::Lerp(i, lerpType)));
-        co_await engine::Wait::Frame();
-    }
+    return Animate(
+        transform, Kind::Rotation, target, duration, lerpType, false, [](Transform& t) { return t.rotation(); },
+        [](Transform& t, const Quaternion& q) { t.SetRotation(q); }, Turn);
 }
 
 Routine EngineComplements::LocalRotationAnim(Transform* transform, Quaternion target, float duration, LERP_TYPE lerpType) {
-    Ref<Transform> t(transform);
-    if (!t) co_return;
-    Claim claim(IdOf(t.get()), Kind::Rotation);
-    if (!(duration > 0.0f)) {  // no time to spend: jump
-        t->localRotation = target;
-        co_return;
-    }
-    float i = 0.0f;
-    const Quaternion s = t->localRotation;
-    while (i < 1.0f) {
-        if (!t || !claim.Held()) co_return;
-        i = Step(i, duration);
-        t->localRotation = Quaternion::Slerp(s, target, LerpUtils::Lerp(i, lerpType));
-        co_await engine::Wait::Frame();
-    }
+    return Animate(
+        transform, Kind::Rotation, target, duration, lerpType, false, [](Transform& t) { return t.localRotation; },
+        [](Transform& t, const Quaternion& q) { t.localRotation = q; }, Turn);
 }
 
 Routine EngineComplements::CanvasGroupAlphaAnim(engine::CanvasGroup* canvasGroup, float target, float duration,
                                                 LERP_TYPE lerpType) {
-    Ref<engine::CanvasGroup> g(canvasGroup);
-    if (!g) co_return;
-    Claim claim(IdOf(g.get()), Kind::Alpha);
-    if (!(duration > 0.0f)) {  // no time to spend: jump
-        g->alpha = target;
-        co_return;
-    }
-    float i = 0.0f;
-    const float s = g->alpha;
-    while (i < 1.0f) {
-        if (!g || !claim.Held()) co_return;
-        i = Step(i, duration);
-        g->alpha = s + (target - s) * Mathf::Clamp01(LerpUtils::Lerp(i, lerpType));
-        co_await engine::Wait::Frame();
-    }
+    return Animate(
+        canvasGroup, Kind::Alpha, target, duration, lerpType, false, [](engine::CanvasGroup& g) { return g.alpha; },
+        [](engine::CanvasGroup& g, float a) { g.alpha = a; }, Fade);
 }
 
 Routine EngineComplements::MaterialColorAnim(engine::MaterialPtr material, Color target, std::string colorName,
