@@ -2,20 +2,10 @@
 
 #include "activity/ActivityManager.h"
 #include "engine/Debug.h"
+#include "util/TextUtils.h"
 
-#include <charconv>
 
 namespace vandoria {
-
-namespace {
-
-std::string FloatText(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(f);
-}
-
-}  // namespace
 
 void ACComposed::ProcessComposedAchievementPercentage() {
     ActivityManager* host = ActivityManager::instance;
@@ -41,8 +31,8 @@ void ACComposed::ProcessComposedAchievementPercentage() {
             }
         }
         card->achievementPercentage = n == 0 ? 0.0f : sum / static_cast<float>(n);
-        engine::Debug::LogWarning("<ac> = FINAL PROGRESS FOR " + card->id + " Sum: " + FloatText(sum) +
-                                  " Count: " + std::to_string(n) + " aP: " + FloatText(card->achievementPercentage));
+        engine::Debug::LogWarning("<ac> = FINAL PROGRESS FOR " + card->id + " Sum: " + TextUtils::FloatText(sum) +
+                                  " Count: " + std::to_string(n) + " aP: " + TextUtils::FloatText(card->achievementPercentage));
     }
 }
 

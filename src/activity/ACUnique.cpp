@@ -2,21 +2,11 @@
 
 #include "activity/AchievementCardInfo.h"
 #include "engine/Debug.h"
+#include "util/TextUtils.h"
 
-#include <charconv>
 #include <utility>
 
 namespace vandoria {
-
-namespace {
-
-std::string FloatText(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(f);
-}
-
-}  // namespace
 
 ACUnique::ACUnique(std::string cardId) : AchievementCard(std::move(cardId)) {
     totalQuestionsCard = AchievementCardInfo::GetTotalQuestions(id);
@@ -29,7 +19,7 @@ void ACUnique::ProcessUniqueAchievementPercentage() {
             if (q.questionConsidered == 1) percentage = q.rte;
         achievementPercentage = percentage;
         engine::Debug::LogWarning("<ac> ProcessUniqueAchievementPercentage() - Card ID: " + id +
-                                  ", aP by rte one option: " + FloatText(percentage) + "= rte");
+                                  ", aP by rte one option: " + TextUtils::FloatText(percentage) + "= rte");
         return;
     }
     totalAchievementsCard = 0;
@@ -50,7 +40,7 @@ void ACUnique::ProcessUniqueAchievementPercentage() {
     engine::Debug::Log(">> PUAP - Card ID: " + id + " tA: " + std::to_string(totalAchievementsCard) +
                        (several ? ", aP by rte several option (totalQuestionsCard>1&&<5): "
                                 : ", aP by tA (totalQuestionsCard>=5): ") +
-                       FloatText(percentage));
+                       TextUtils::FloatText(percentage));
 }
 
 }  // namespace vandoria

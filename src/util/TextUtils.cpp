@@ -13,15 +13,18 @@ namespace {
 
 // "best fit <size> <height used>", the height written like the original's float text.
 void LogBestFit(int size, float used) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, used);
-    const std::string height = ec == std::errc() ? std::string(buf, end) : std::to_string(used);
-    engine::Debug::Log("best fit " + std::to_string(size) + " " + height);
+    engine::Debug::Log("best fit " + std::to_string(size) + " " + TextUtils::FloatText(used));
 }
 
 }  // namespace
 
 int TextUtils::margin = 4;
+
+std::string TextUtils::FloatText(float f) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(f);
+}
 
 int TextUtils::AproximateBestFit(std::string_view text, int max, float width, float height, float xfac) {
     if (max < 1) return 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace vandoria {
@@ -14,6 +15,9 @@ public:
     // width of one character per unit of font size. Characters are UTF-16 code units;
     // a break point is every blank and the last character.
     static int AproximateBestFit(std::string_view text, int max, float width, float height, float xfac);
+
+    // The shortest decimal text that reads back as `f` ("0.1", "12.5"), for log lines.
+    static std::string FloatText(float f);
 };
 
 }  // namespace vandoria
