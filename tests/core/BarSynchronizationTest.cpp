@@ -40,7 +40,6 @@ protected:
     ~BarSynchronizationTest() override {
         player.reset();
         SceneRegistry::Clear();
-        Debug::SetLogEnabled(true);
     }
 
     ViewManager* vm = nullptr;

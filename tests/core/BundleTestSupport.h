@@ -53,7 +53,6 @@ protected:
         vandoria::BundleConstants::ResetSettings();
         vandoria::ABManager::storyIdSource = {};
         vandoria::DataManager::ResetProcessStateForTests();
-        engine::Debug::SetLogEnabled(true);
     }
 
     static std::string BundleFolder() { return engine::Resources::root() + "/AssetBundles/v7/Linux"; }

@@ -30,7 +30,6 @@ protected:
     }
     ~DataManagerTest() override {
         DataManager::ResetProcessStateForTests();
-        engine::Debug::SetLogEnabled(true);
     }
 
     // A data store on a new object; `configure` runs before it wakes (as scene settings do).

@@ -28,7 +28,6 @@ protected:
     ~SynchronizationTest() override {
         player.reset();
         SceneRegistry::Clear();
-        Debug::SetLogEnabled(true);
     }
 
     // The scene's objects as a scene file would bring them.

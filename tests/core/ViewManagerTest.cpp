@@ -700,7 +700,7 @@ TEST_F(ViewManagerTest, UppercaseFirst) {
     EXPECT_EQ(ViewManager::UppercaseFirst("1a"), "1a");
     EXPECT_EQ(ViewManager::UppercaseFirst("ωμέγα"), "Ωμέγα");
     EXPECT_EQ(ViewManager::UppercaseFirst("ßa"), "ßa");
-    EXPECT_EQ(ViewManager::UppercaseFirst("\x80abc"), "\x80abc");
+    EXPECT_EQ(ViewManager::UppercaseFirst("\x80" "abc"), "\x80" "abc");
 }
 
 TEST_F(ViewManagerTest, SkipTutorialMarksTheOnboardingDoneAndOpensTheHousesMenu) {
