@@ -1,6 +1,7 @@
 #include "engine/Camera.h"
 
 #include "engine/GameObject.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -11,8 +12,10 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
 }
 
+void Camera::Awake() { InstanceRegistry<Camera>::Register(this); }
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : InstanceRegistry<Camera>::Get().Active())
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/CanvasUpdater.h"
 #include "engine/GameObject.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
@@ -15,6 +16,7 @@ namespace engine {
 void Canvas::Awake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
     CanvasUpdater::Get();
+    InstanceRegistry<Canvas>::Register(this);
 }
 
 void Canvas::OnEnable() { Refresh(); }

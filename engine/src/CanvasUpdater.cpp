@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/InputDevice.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/RectTransform.h"
 
@@ -21,7 +22,7 @@ void CanvasUpdater::UpdateAll() { Run(true); }
 
 void CanvasUpdater::Run(bool everything) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : InstanceRegistry<Canvas>::Get().Active())
         if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
     for (Canvas* c : roots) c->Refresh();
     for (Canvas* c : roots)

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/InputDevice.h"
+#include "engine/InstanceRegistry.h"
 #include "engine/Selectable.h"
 #include "engine/Time.h"
 
@@ -43,10 +44,10 @@ bool EventSystem::IsPointerOverGameObject(int id) const {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     std::map<const Canvas*, int> rootOrder;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : InstanceRegistry<Canvas>::Get().Active())
         if (c->isRootCanvas()) rootOrder.emplace(c, static_cast<int>(rootOrder.size()));
     size_t first = results.size();
-    for (GraphicRaycaster* rc : FindObjectsOfType<GraphicRaycaster>()) {
+    for (GraphicRaycaster* rc : InstanceRegistry<GraphicRaycaster>::Get().Active()) {
         if (!rc->isActiveAndEnabled() || !rc->canvas()) continue;
         size_t start = results.size();
         rc->Raycast(data.position, results);

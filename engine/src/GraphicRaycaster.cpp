@@ -1,5 +1,7 @@
 #include "engine/GraphicRaycaster.h"
 
+#include "engine/InstanceRegistry.h"
+
 #include <algorithm>
 
 #include "engine/Camera.h"
@@ -11,7 +13,10 @@
 
 namespace engine {
 
-void GraphicRaycaster::Awake() { EventSystem::current(); }
+void GraphicRaycaster::Awake() {
+    EventSystem::current();
+    InstanceRegistry<GraphicRaycaster>::Register(this);
+}
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 

@@ -20,6 +20,9 @@ public:
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0.0f; }
 
+    // Called once when awake: the camera joins the list main() reads.
+    void Awake() override;
+
     // The first enabled camera of an active object tagged "MainCamera", or null.
     static Camera* main();
 
