@@ -8,6 +8,7 @@
 
 #include "core/LoaderScene.h"
 #include "core/SceneNames.h"
+#include "startup/MainAppScene.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(opt.dataDir);
     vandoria::RegisterBuildList();
     vandoria::RegisterLoaderScene();
+    vandoria::RegisterMainAppScene();
     engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode) {
         std::cout << "scene: " << s.name() << " (" << s.buildIndex() << ")" << std::endl;
     });
