@@ -71,24 +71,26 @@ std::string AnalyticsRecord::Text(const std::string& key) const {
     return {};
 }
 
-void Analytics::CustomEvent(const std::string& name, std::vector<AnalyticsParameter> parameters,
-                            const std::string& service) {
+namespace {
+AnalyticsRecord MakeRecord(AnalyticsKind kind, const std::string& name, std::vector<AnalyticsParameter> parameters,
+                           const std::string& service) {
     AnalyticsRecord r;
-    r.kind = AnalyticsKind::Event;
+    r.kind = kind;
     r.service = service;
     r.name = name;
     r.parameters = std::move(parameters);
-    Record(std::move(r));
+    return r;
+}
+}  // namespace
+
+void Analytics::CustomEvent(const std::string& name, std::vector<AnalyticsParameter> parameters,
+                            const std::string& service) {
+    Record(MakeRecord(AnalyticsKind::Event, name, std::move(parameters), service));
 }
 
 void Analytics::ScreenView(const std::string& screenName, std::vector<AnalyticsParameter> parameters,
                            const std::string& service) {
-    AnalyticsRecord r;
-    r.kind = AnalyticsKind::ScreenView;
-    r.service = service;
-    r.name = screenName;
-    r.parameters = std::move(parameters);
-    Record(std::move(r));
+    Record(MakeRecord(AnalyticsKind::ScreenView, screenName, std::move(parameters), service));
 }
 
 void Analytics::Record(AnalyticsRecord record) {
