@@ -172,6 +172,22 @@ protected:
 
     // Ends the tween as though it never was: no callbacks.
     void EndQuietly();
+    // Gives a property tween of `target` its target key; a null target ends it quietly.
+    template <class T>
+    static TweenPtr Aim(const TweenPtr& t, T* target) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            t->SetTarget(static_cast<const Object*>(target));
+        else
+            t->SetTarget(static_cast<const void*>(target));
+        if (!target) t->EndQuietly();
+        return t;
+    }
+    template <class T>
+    static TweenPtr Aim(const TweenPtr& t, const std::shared_ptr<T>& target) {
+        t->SetTarget(target);
+        if (!target) t->EndQuietly();
+        return t;
+    }
     // Sets the target key and, for an object, the life bound (usable in constructors).
     void BindTarget(const Object* target);
     bool relative() const { return relative_; }

@@ -166,12 +166,7 @@ TweenPtr Tween::Fade(T* target, float endAlpha, float duration) {
     auto h = detail::HolderOf(target);
     auto t = To<float>([h] { auto* p = h.get(); return p ? detail::ReadAlpha(*p) : 0.0f; },
                        [h](const float& a) { if (auto* p = h.get()) detail::WriteAlpha(*p, a); }, endAlpha, duration);
-    if constexpr (std::is_base_of_v<Object, T>)
-        t->SetTarget(static_cast<const Object*>(target));
-    else
-        t->SetTarget(static_cast<const void*>(target));
-    if (!target) t->EndQuietly();
-    return t;
+    return Aim(t, target);
 }
 
 template <class T>
@@ -179,9 +174,7 @@ TweenPtr Tween::Fade(const std::shared_ptr<T>& target, float endAlpha, float dur
     std::weak_ptr<T> w = target;
     auto t = To<float>([w] { auto p = w.lock(); return p ? detail::ReadAlpha(*p) : 0.0f; },
                        [w](const float& a) { if (auto p = w.lock()) detail::WriteAlpha(*p, a); }, endAlpha, duration);
-    t->SetTarget(target);
-    if (!target) t->EndQuietly();
-    return t;
+    return Aim(t, target);
 }
 
 template <class T>
@@ -189,12 +182,7 @@ TweenPtr Tween::Tint(T* target, const Color& end, float duration) {
     auto h = detail::HolderOf(target);
     auto t = To<Color>([h] { auto* p = h.get(); return p ? detail::ReadColor(*p) : Color(); },
                        [h](const Color& c) { if (auto* p = h.get()) detail::WriteColor(*p, c); }, end, duration);
-    if constexpr (std::is_base_of_v<Object, T>)
-        t->SetTarget(static_cast<const Object*>(target));
-    else
-        t->SetTarget(static_cast<const void*>(target));
-    if (!target) t->EndQuietly();
-    return t;
+    return Aim(t, target);
 }
 
 template <class T>
@@ -202,9 +190,7 @@ TweenPtr Tween::Tint(const std::shared_ptr<T>& target, const Color& end, float d
     std::weak_ptr<T> w = target;
     auto t = To<Color>([w] { auto p = w.lock(); return p ? detail::ReadColor(*p) : Color(); },
                        [w](const Color& c) { if (auto p = w.lock()) detail::WriteColor(*p, c); }, end, duration);
-    t->SetTarget(target);
-    if (!target) t->EndQuietly();
-    return t;
+    return Aim(t, target);
 }
 
 }  // namespace engine
