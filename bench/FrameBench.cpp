@@ -1,7 +1,7 @@
 // One frame of a scene full of behaviours, and of a scene full of waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Engine.h"
 
 namespace {

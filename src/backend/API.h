@@ -24,10 +24,10 @@
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Language.h"
 #include "backend/records/ZukaUser.h"
-#include "engine/Component.h"
-#include "engine/Debug.h"
-#include "engine/Routine.h"
-#include "engine/WebRequest.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/Routine.h"
+#include "engine/net/WebRequest.h"
 
 namespace vandoria {
 

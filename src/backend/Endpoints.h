@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/net/WebRequest.h"
 
 namespace vandoria::Endpoints {
 

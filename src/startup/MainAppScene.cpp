@@ -1,10 +1,10 @@
 #include "startup/MainAppScene.h"
 
-#include "core/DataManager.h"
-#include "core/SceneNames.h"
-#include "core/ViewManager.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "core/data/DataManager.h"
+#include "core/navigation/SceneNames.h"
+#include "core/view/ViewManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace vandoria {
 

@@ -3,7 +3,7 @@
 #include "backend/SafeLog.h"
 #include "backend/records/ChildCoinDTO.h"
 #include "backend/records/ZukaConceptAttempt.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <filesystem>
 #include <fstream>

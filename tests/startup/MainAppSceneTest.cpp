@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/DataManager.h"
-#include "core/SceneNames.h"
-#include "core/ViewManager.h"
+#include "core/data/DataManager.h"
+#include "core/navigation/SceneNames.h"
+#include "core/view/ViewManager.h"
 #include "startup/MainAppScene.h"
 #include "support/EngineFixture.h"
 

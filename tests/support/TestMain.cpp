@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 namespace {
 // Quiet by default (captures still see every line); VANDORIA_TEST_LOG prints. Each test

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetBundle.h"
-#include "engine/Hash128.h"
-#include "engine/Texture2D.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Hash128.h"
+#include "engine/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;

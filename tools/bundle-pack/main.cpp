@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetBundleBuilder.h"
-#include "engine/Hash128.h"
-#include "engine/Resources.h"
+#include "engine/assets/AssetBundleBuilder.h"
+#include "engine/core/Hash128.h"
+#include "engine/assets/Resources.h"
 
 namespace {
 

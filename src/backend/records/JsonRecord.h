@@ -14,7 +14,7 @@
 // that name no field are ignored; a member of the wrong JSON type is an error.
 // Callers read through TryParseJson, which never throws.
 
-#include "util/NotSoSimpleJSON.h"
+#include "util/json/NotSoSimpleJSON.h"
 
 #include <nlohmann/json.hpp>
 

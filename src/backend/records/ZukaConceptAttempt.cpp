@@ -1,6 +1,6 @@
 #include "backend/records/ZukaConceptAttempt.h"
 
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/records/Records.h"
-#include "engine/Debug.h"
+#include "engine/core/Debug.h"
 
 #include <functional>
 #include <string>

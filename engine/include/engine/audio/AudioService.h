@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Player.h"
+
+namespace engine {
+
+class AudioSource;
+
+// The current player's sounding sources and the listener state, advanced once per frame
+// after Update by the frame's scaled time.
+class AudioService : public PlayerService {
+public:
+    AudioService();
+    ~AudioService() override;
+    static AudioService& Get();
+
+    void Add(AudioSource* source);
+    void Update();
+
+    float listenerVolume = 1.0f;
+    bool listenerPaused = false;
+
+private:
+    Player* player_;
+    int hook_ = 0;
+    std::vector<Ref<AudioSource>> sources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+
+// Plays clips as state and timing: `isPlaying` lasts the clip's length in game time, scaled
+// by the pitch. Playback that starts during a frame counts from the next frame. A source
+// stops when it is disabled, its object deactivated or destroyed.
+class AudioSource : public Behaviour {
+public:
+    AudioClipPtr clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;  // playback speed; 0 holds the sound where it is
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = true;
+    bool ignoreListenerPause = false;
+    bool ignoreListenerVolume = false;
+    int priority = 128;
+    float panStereo = 0.0f;
+    float spatialBlend = 0.0f;  // 0 plain, 1 fully placed in the scene
+    float spread = 0.0f;
+    float dopplerLevel = 1.0f;
+    float reverbZoneMix = 1.0f;
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+
+    // Plays `clip`: from the start, or on from `time` when it was set (or paused) before.
+    void Play();
+    // Plays after `delay` seconds; the source counts as playing meanwhile.
+    void PlayDelayed(float delay);
+    // Stops the clip and every one-shot, and rewinds.
+    void Stop();
+    void Pause();
+    void UnPause();
+    // Plays `oneShot` once over whatever plays, without touching `clip`, `time` or `loop`.
+    void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+
+    // True while the clip or a one-shot sounds (or waits to); false while paused.
+    bool isPlaying() const;
+    // Seconds into the clip.
+    float time() const { return static_cast<float>(time_); }
+    void SetTime(float seconds);
+    int timeSamples() const;
+    void SetTimeSamples(int samples);
+    // The loudness it would play at: volume, mute and the listener's volume.
+    float effectiveVolume() const;
+    int oneShotsPlaying() const { return static_cast<int>(shots_.size()); }
+
+    // A new object at `position` playing `clip` once, destroyed when it ends.
+    static void PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume = 1.0f);
+
+    // Called when the source becomes enabled and active: plays the clip if playOnAwake.
+    void OnEnable() override;
+    // Called when disabled, deactivated or destroyed: stops.
+    void OnDisable() override;
+
+    // Advances playback by dt seconds (the audio service, once per frame).
+    void Advance(float dt);
+
+private:
+    struct Shot {
+        AudioClipPtr clip;
+        double left;
+        float volume;
+        int64_t frame;
+    };
+    void Register();
+
+    bool playing_ = false;
+    bool paused_ = false;
+    double time_ = 0.0;
+    double delay_ = 0.0;
+    int64_t startFrame_ = -1;
+    std::vector<Shot> shots_;
+};
+
+}  // namespace engine

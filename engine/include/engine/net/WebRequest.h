@@ -1,0 +1,136 @@
+#pragma once
+// HTTP (and file://) requests served by libcurl's multi interface.
+//
+//   auto request = engine::WebRequest::Post(url, R"({"name":"Zoé"})");
+//   request->SetRequestHeader("Content-Type", "application/json");
+//   co_await request->Send();                 // inside a routine
+//   if (request->result() == engine::WebRequest::Result::Success) Use(request->text());
+//
+// Everything runs on the main thread: `Send` hands the transfer to the process-wide
+// service, `PumpAll` (called by the player once per frame) moves every transfer on and
+// completes the finished ones. A request is sent once; it stays alive while in flight even
+// when the caller drops its pointer.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+
+namespace engine {
+
+class WebRequest;
+
+// The awaitable of a sent request; `progress` follows the download.
+class WebRequestAsyncOperation : public AsyncOperation {
+public:
+    explicit WebRequestAsyncOperation(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
+    const std::shared_ptr<WebRequest>& webRequest() const { return request_; }
+
+private:
+    std::shared_ptr<WebRequest> request_;
+};
+
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    enum class Method { Get, Post, Put, Delete };
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+
+    // Header names compare without regard to letter case.
+    struct HeaderLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    using Headers = std::map<std::string, std::string, HeaderLess>;
+
+    static constexpr double DEFAULT_TIMEOUT = 30.0;
+
+    WebRequest(Method method, std::string url);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    // The body is sent as its raw bytes (UTF-8 for text); it may be empty.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body = {});
+    static std::shared_ptr<WebRequest> Put(std::string url, std::string body = {});
+    static std::shared_ptr<WebRequest> Delete(std::string url);
+
+    // Settings, read when the request is sent.
+    Method method;
+    std::string url;
+    // Raw upload body. Sent for POST and PUT (even when empty), for GET and DELETE only when set.
+    std::string uploadData;
+    // On: the body goes as "Transfer-Encoding: chunked"; off: with a Content-Length.
+    bool chunkedTransfer = false;
+    // Whole-transfer limit in seconds; running past it is a connection error with status 0.
+    // Zero or less means no limit.
+    double timeout = DEFAULT_TIMEOUT;
+
+    // Sets (or replaces) a request header.
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    std::string GetRequestHeader(const std::string& name) const;
+    const Headers& requestHeaders() const { return requestHeaders_; }
+
+    // Starts the transfer; later calls return the same operation.
+    std::shared_ptr<WebRequestAsyncOperation> Send();
+    // Stops a transfer in flight (or one not yet sent): it finishes at once as a connection
+    // error "Request aborted" with status 0. Does nothing once the request is done.
+    void Abort();
+
+    // Results. Valid once `isDone`; `downloadProgress` also while in flight.
+    bool isDone() const { return result_ != Result::InProgress; }
+    Result result() const { return result_; }
+    // HTTP status of the final answer; 0 when no answer came. A file:// read that succeeds gives 200.
+    long responseCode() const { return responseCode_; }
+    const std::string& text() const { return body_; }
+    std::span<const std::uint8_t> data() const {
+        return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
+    }
+    // Empty on success; the status line for protocol errors, the transport error otherwise.
+    const std::string& error() const { return error_; }
+    // 0..1; 1 once done. Stays 0 while the answer's length is unknown.
+    float downloadProgress() const { return downloadProgress_; }
+    std::string GetResponseHeader(const std::string& name) const;
+    const Headers& responseHeaders() const { return responseHeaders_; }
+
+    // Moves every transfer on and completes the finished ones (their operations complete
+    // here, on the calling thread). Called by the player once per frame.
+    static void PumpAll();
+    // Waits up to `milliseconds` for network activity of the transfers in flight (returns at
+    // once when there is none). For loops that pump until a request is done.
+    static void Poll(int milliseconds);
+    // Number of transfers in flight.
+    static std::size_t InFlight();
+    // Aborts every transfer in flight (completing their operations) and releases the
+    // transfer service; a later Send starts it again.
+    static void Shutdown();
+
+    // Percent-encodes a value for a URL query value or path segment: everything but
+    // A-Z a-z 0-9 - . _ ~ becomes %XX (UTF-8 bytes, upper-case hex).
+    static std::string EscapeURL(std::string_view value);
+
+    struct Transfer;  // curl state while in flight (WebRequest.cpp)
+
+private:
+    friend class WebRequestService;
+    void Finish(Result result, long code, std::string error);
+
+    Headers requestHeaders_;
+    Headers responseHeaders_;
+    std::string statusLine_;
+    std::string body_;
+    std::string error_;
+    Result result_ = Result::InProgress;
+    long responseCode_ = 0;
+    float downloadProgress_ = 0.0f;
+    bool sent_ = false;
+    std::weak_ptr<WebRequestAsyncOperation> operation_;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+using WebRequestPtr = std::shared_ptr<WebRequest>;
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+// Geometry kept as its vertices and local bounding box (nothing is drawn headless).
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vector3> vertices;
+    // Local bounding box; RecalculateBounds fits it to the vertices.
+    Bounds bounds;
+
+    void RecalculateBounds();
+    // An axis-aligned box of the given size centred on the origin (8 corner vertices).
+    static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3::one());
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+// Holds the mesh that a MeshRenderer on the same object shows.
+class MeshFilter : public Component {
+public:
+    MeshPtr sharedMesh;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/render/Material.h"
+#include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Something that would be drawn: an enabled flag, its materials and a world bounding box.
+class Renderer : public Component {
+public:
+    bool enabled = true;
+    // The materials as assigned (possibly shared with other renderers).
+    std::vector<MaterialPtr> sharedMaterials;
+
+    MaterialPtr sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
+    void SetSharedMaterial(MaterialPtr m);
+
+    // This renderer's own materials: on first use each shared material is replaced by a
+    // copy that belongs to this renderer, so changing it leaves other renderers alone.
+    const std::vector<MaterialPtr>& materials();
+    MaterialPtr material();
+
+    // World-space bounding box. A plain renderer has a zero-size box at its position.
+    virtual Bounds bounds() const;
+
+    // The axis-aligned box holding the eight corners of `local` carried through `localToWorld`.
+    static Bounds TransformBounds(const Bounds& local, const glm::mat4& localToWorld);
+
+private:
+    std::vector<MaterialPtr> instances_;
+};
+
+// Shows the mesh of the MeshFilter on its object.
+class MeshRenderer : public Renderer {
+public:
+    // The filter mesh's bounds in world space; a zero-size box at the position without a mesh.
+    Bounds bounds() const override;
+};
+
+// A deformable mesh renderer; its mesh is its own.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    MeshPtr sharedMesh;
+    Bounds bounds() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/assets/AssetBundle.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string FileName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The path without the file's extension ("a/b.prefab.json" keeps "a/b.prefab").
+std::string WithoutExtension(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == slash + 1) return path;
+    return path.substr(0, dot);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+std::optional<std::string> ReadEntry(zip_t* archive, const std::string& path, std::string* error) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(archive, path.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        SetError(error, "missing entry " + path);
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen(archive, path.c_str(), 0);
+    if (!file) {
+        SetError(error, "cannot open entry " + path + ": " + zip_strerror(archive));
+        return std::nullopt;
+    }
+    std::string out(static_cast<size_t>(st.size), '\0');
+    zip_int64_t got = out.empty() ? 0 : zip_fread(file, out.data(), out.size());
+    zip_fclose(file);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) {
+        SetError(error, "cannot read entry " + path);
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+AssetBundle::~AssetBundle() { Unload(true); }
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string* error) {
+    auto bytes = ReadFile(path);
+    if (!bytes) {
+        SetError(error, "cannot read " + path);
+        return nullptr;
+    }
+    return LoadFromMemory(std::move(*bytes), error);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string* error) {
+    return LoadFromMemory(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string* error) {
+    std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+    bundle->bytes_ = std::move(bytes);
+
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* source = zip_source_buffer_create(bundle->bytes_.data(), bundle->bytes_.size(), 0, &zerr);
+    if (!source) {
+        SetError(error, std::string("not a bundle: ") + zip_error_strerror(&zerr));
+        zip_error_fini(&zerr);
+        return nullptr;
+    }
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+    if (!archive) {
+        zip_source_free(source);
+        SetError(error, std::string("not a bundle: ") + zip_error_strerror(&zerr));
+        zip_error_fini(&zerr);
+        return nullptr;
+    }
+    zip_error_fini(&zerr);
+    bundle->archive_ = archive;
+
+    auto text = ReadEntry(archive, AssetBundleManifest::FILE_NAME, error);
+    if (!text) {
+        if (error) *error = "not a bundle: " + *error;
+        return nullptr;
+    }
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        SetError(error, "unreadable manifest.json");
+        return nullptr;
+    }
+    try {
+        bundle->manifest_ = json.get<AssetBundleManifest>();
+    } catch (const nlohmann::json::exception& e) {
+        SetError(error, std::string("unreadable manifest.json: ") + e.what());
+        return nullptr;
+    }
+    const auto& manifest = bundle->manifest_;
+    if (manifest.format != AssetBundleManifest::CURRENT_FORMAT) {
+        SetError(error, "unsupported bundle format " + std::to_string(manifest.format));
+        return nullptr;
+    }
+    std::set<std::string> seen;
+    for (const auto& entry : manifest.assets) {
+        auto type = ParseAssetType(entry.type);
+        if (!type) {
+            SetError(error, "unknown asset type \"" + entry.type + "\" of " + entry.path);
+            return nullptr;
+        }
+        if (entry.path.empty() || entry.path == AssetBundleManifest::FILE_NAME || !seen.insert(Lower(entry.path)).second) {
+            SetError(error, "bad or repeated asset path \"" + entry.path + "\"");
+            return nullptr;
+        }
+        if (zip_name_locate(archive, entry.path.c_str(), 0) < 0) {
+            SetError(error, "asset " + entry.path + " is listed but missing");
+            return nullptr;
+        }
+        bundle->types_.push_back(*type);
+    }
+    bundle->name = manifest.name;
+    return bundle;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> out;
+    out.reserve(manifest_.assets.size());
+    for (const auto& entry : manifest_.assets) out.push_back(Lower(entry.path));
+    return out;
+}
+
+int AssetBundle::Find(const std::string& name, Kind kind) const {
+    if (name.empty()) return -1;
+    const std::string wanted = Lower(name);
+    for (size_t i = 0; i < manifest_.assets.size(); ++i) {
+        const auto& entry = manifest_.assets[i];
+        const AssetType type = types_[i];
+        bool fits = false;
+        switch (kind) {
+            case Kind::Any: fits = true; break;
+            case Kind::Texture:
+            case Kind::Sprite: fits = type == AssetType::Sprite; break;
+            case Kind::Audio: fits = type == AssetType::Audio; break;
+            case Kind::Text: fits = type == AssetType::Text; break;
+            case Kind::Template: fits = type == AssetType::Template; break;
+        }
+        if (!fits) continue;
+        const std::string path = Lower(entry.path);
+        if (wanted == path || wanted == WithoutExtension(path) || wanted == FileName(path) ||
+            wanted == Lower(entry.name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool AssetBundle::Contains(const std::string& name) const { return isLoaded() && Find(name, Kind::Any) >= 0; }
+
+const AssetBundle::Loaded* AssetBundle::LoadEntry(size_t index) {
+    if (auto it = loaded_.find(index); it != loaded_.end()) return &it->second;
+    if (!archive_) return nullptr;
+    const auto& entry = manifest_.assets[index];
+    std::string error;
+    auto data = ReadEntry(archive_, entry.path, &error);
+    Loaded loaded;
+    if (data) {
+        switch (types_[index]) {
+            case AssetType::Sprite: {
+                auto texture = std::make_shared<Texture2D>();
+                if (!texture->LoadImage(*data)) {
+                    error = "not a readable PNG";
+                    break;
+                }
+                texture->name = entry.name;
+                Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+                loaded.sprite = Sprite::Create(texture, whole, Vector2(0.5f, 0.5f), entry.pixelsPerUnit);
+                loaded.main = Asset(texture);
+                break;
+            }
+            case AssetType::Audio: {
+                auto clip = DecodeAudioClip(entry.name, *data);
+                if (!clip) {
+                    error = "not a readable WAV file";
+                    break;
+                }
+                loaded.main = Asset(clip);
+                break;
+            }
+            case AssetType::Text: {
+                auto text = std::make_shared<TextAsset>();
+                text->name = entry.name;
+                text->text = std::move(*data);
+                loaded.main = Asset(text);
+                break;
+            }
+            case AssetType::Template: {
+                auto json = nlohmann::json::parse(*data, nullptr, false);
+                if (json.is_discarded()) {
+                    error = "not readable JSON";
+                    break;
+                }
+                auto object = std::make_shared<ObjectTemplate>();
+                object->name = entry.name;
+                object->data = std::move(json);
+                loaded.main = Asset(object);
+                break;
+            }
+        }
+    }
+    if (!loaded.main) {
+        Debug::LogError("AssetBundle " + name + ": cannot load " + entry.path + " (" + error + ")");
+        return nullptr;
+    }
+    return &loaded_.emplace(index, std::move(loaded)).first->second;
+}
+
+Asset AssetBundle::LoadMatching(const std::string& name, Kind kind) {
+    if (!archive_) return {};
+    int index = Find(name, kind);
+    if (index < 0) return {};
+    const Loaded* loaded = LoadEntry(static_cast<size_t>(index));
+    if (!loaded) return {};
+    if (kind == Kind::Sprite) return Asset(loaded->sprite);
+    return loaded->main;
+}
+
+Asset AssetBundle::LoadAsset(const std::string& name) { return LoadMatching(name, Kind::Any); }
+
+std::vector<Asset> AssetBundle::LoadAllAssets() {
+    std::vector<Asset> out;
+    if (!archive_) return out;
+    for (size_t i = 0; i < manifest_.assets.size(); ++i)
+        if (const Loaded* loaded = LoadEntry(i)) out.push_back(loaded->main);
+    return out;
+}
+
+std::shared_ptr<AssetLoadRequest> AssetBundle::LoadAssetAsync(const std::string& name) {
+    auto request = std::make_shared<AssetLoadRequest>();
+    request->asset = LoadAsset(name);
+    request->Complete();
+    return request;
+}
+
+void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
+    // Loaded objects are shared: dropping our references never leaves a holder dangling.
+    loaded_.clear();
+    if (archive_) {
+        zip_discard(archive_);  // also frees the buffer source
+        archive_ = nullptr;
+    }
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/audio/AudioListener.h"
+
+#include "engine/audio/AudioService.h"
+
+namespace engine {
+
+float AudioListener::volume() { return AudioService::Get().listenerVolume; }
+void AudioListener::SetVolume(float v) { AudioService::Get().listenerVolume = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+bool AudioListener::pause() { return AudioService::Get().listenerPaused; }
+void AudioListener::SetPause(bool paused) { AudioService::Get().listenerPaused = paused; }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/input/WorldPointerEvents.h"
+
+#include "engine/ui/EventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
+
+namespace engine {
+
+namespace {
+void Send(GameObject* g, bool down) {
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : g->components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hookMask() & (down ? HookMouseDown : HookMouseUp)))
+            targets.emplace_back(b);
+    for (auto& r : targets)
+        if (r && r->isActiveAndEnabled()) down ? r->OnMouseDown() : r->OnMouseUp();
+}
+}  // namespace
+
+WorldPointerEvents::WorldPointerEvents() {
+    EventSystem::current();  // UI first, then the world
+    Player::Current().AddHook(FramePhase::Input, [this] { Step(); });
+}
+
+WorldPointerEvents& WorldPointerEvents::current() { return Player::Current().Service<WorldPointerEvents>(); }
+
+void WorldPointerEvents::Step() {
+    if (!picker_) return;
+    Vector3 p = Input::mousePosition();
+    if (Input::GetMouseButtonDown(0)) {
+        GameObject* hit = picker_(Vector2(p.x, p.y));
+        pressed_ = hit;
+        if (hit && hit->activeInHierarchy()) Send(hit, true);
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        Ref<GameObject> was = pressed_;
+        pressed_ = nullptr;
+        if (was && was->activeInHierarchy()) Send(was.get(), false);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/scene/Player.h"
+#include "engine/assets/Resources.h"
+
+namespace engine {
+
+namespace {
+struct PrefsStore : PlayerService {
+    nlohmann::json values = nlohmann::json::object();
+    bool loaded = false;
+    bool dirty = false;
+    std::string path;
+
+    ~PrefsStore() override {
+        if (dirty) Write();
+    }
+    void EnsureLoaded() {
+        std::string p = (std::filesystem::path(Application::persistentDataPath()) / "playerprefs.json").string();
+        if (loaded && p == path) return;
+        path = p;
+        loaded = true;
+        values = nlohmann::json::object();
+        if (auto text = ReadFile(path)) {
+            auto parsed = nlohmann::json::parse(*text, nullptr, false);
+            if (parsed.is_object())
+                values = std::move(parsed);
+            else
+                Debug::LogWarning("Stored preferences could not be read; starting empty");
+        }
+    }
+    bool Write() {
+        if (path.empty()) return false;
+        bool ok = WriteFileAtomic(path, values.dump());
+        if (ok) dirty = false;
+        return ok;
+    }
+};
+PrefsStore& P() {
+    auto& s = Player::Current().Service<PrefsStore>();
+    s.EnsureLoaded();
+    return s;
+}
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+    auto& v = P().values;
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_integer() ? it->get<int>() : def;
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    auto& s = P();
+    s.values[key] = value;
+    s.dirty = true;
+}
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+    auto& v = P().values;
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_float() ? it->get<float>() : def;
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    auto& s = P();
+    s.values[key] = static_cast<double>(value);
+    s.dirty = true;
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+    auto& v = P().values;
+    auto it = v.find(key);
+    return it != v.end() && it->is_string() ? it->get<std::string>() : def;
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    auto& s = P();
+    s.values[key] = value;
+    s.dirty = true;
+}
+bool PlayerPrefs::HasKey(const std::string& key) { return P().values.contains(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    auto& s = P();
+    s.values.erase(key);
+    s.dirty = true;
+}
+void PlayerPrefs::DeleteAll() {
+    auto& s = P();
+    s.values = nlohmann::json::object();
+    s.dirty = true;
+}
+bool PlayerPrefs::Save() { return P().Write(); }
+std::string PlayerPrefs::FilePath() { return P().path; }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/Camera.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceRegistry.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+float Camera::aspect() const {
+    if (aspect_ > 0.0f) return aspect_;
+    const int h = Screen::height();
+    return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
+}
+
+void Camera::Awake() { InstanceRegistry<Camera>::Register(this); }
+
+Camera* Camera::main() {
+    for (Camera* c : InstanceRegistry<Camera>::Get().Active())
+        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Projection maths of Camera: left-handed, +Z forward, the pose from the transform
+// (position and rotation; scale is ignored).
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+// Half extents of the view at distance 1 (perspective) or in units (orthographic).
+Vector2 HalfExtents(const Camera& c) {
+    float halfH = c.orthographic ? c.orthographicSize : std::tan(c.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return Vector2(halfH * c.aspect(), halfH);
+}
+}  // namespace
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+Rect Camera::pixelRect() const { return Rect(0, 0, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())); }
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Transform* t = transform();
+    Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
+    Vector2 h = HalfExtents(*this);
+    float sx = local.x, sy = local.y;
+    if (!orthographic) {
+        // Points behind the camera mirror as the original projection does.
+        float z = local.z != 0.0f ? local.z : 1e-6f;
+        sx /= z;
+        sy /= z;
+    }
+    return Vector3(0.5f + 0.5f * sx / h.x, 0.5f + 0.5f * sy / h.y, local.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
+    const Transform* t = transform();
+    Vector2 h = HalfExtents(*this);
+    float x = (v.x - 0.5f) * 2.0f * h.x, y = (v.y - 0.5f) * 2.0f * h.y;
+    if (!orthographic) {
+        x *= v.z;
+        y *= v.z;
+    }
+    return t->position() + t->rotation() * Vector3(x, y, v.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
+    Rect r = pixelRect();
+    return Vector3(r.width > 0 ? (s.x - r.x) / r.width : 0.0f, r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z);
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
+    Rect r = pixelRect();
+    return Vector3(r.x + v.x * r.width, r.y + v.y * r.height, v.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+    Vector3 nearPoint = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));
+    if (orthographic) return Ray(nearPoint, transform()->forward());
+    return Ray(nearPoint, nearPoint - transform()->position());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/scene/Player.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject() {
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return Player::Current().NewObject(name, parent);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g;) {
+        if (!g->activeSelf_) return false;
+        Transform* p = g->transform_->parent();
+        g = p ? p->gameObject() : nullptr;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (value == activeSelf_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = value;
+    bool now = activeInHierarchy();
+    if (was != now) Player::Current().OnActiveChanged(this, now);
+}
+
+Scene GameObject::scene() const { return Scene(scene_); }
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    Player::Current().OnComponentAdded(raw);
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+    t->gameObject_ = this;
+    t->TakeHierarchyFrom(*transform_);
+    Transform* old = transform_;
+    transform_ = t.get();
+    for (auto& c : components_)
+        if (c.get() == old) {
+            c = std::move(t);
+            break;
+        }
+}
+
+void GameObject::SendMessage(const std::string& message, const std::any& arg) const {
+    // Copy: a receiver may add components.
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+    for (auto& b : targets)
+        if (b) b->OnMessage(message, arg);
+}
+
+void GameObject::BroadcastMessage(const std::string& message, const std::any& arg) const {
+    SendMessage(message, arg);
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* c : transform_->children()) kids.emplace_back(c->gameObject());
+    for (auto& k : kids)
+        if (k) k->BroadcastMessage(message, arg);
+}
+
+void GameObject::SendMessageUpwards(const std::string& message, const std::any& arg) const {
+    for (const GameObject* g = this; g;) {
+        g->SendMessage(message, arg);
+        Transform* p = g->transform_->parent();
+        g = p ? p->gameObject() : nullptr;
+    }
+}
+
+GameObject* GameObject::Find(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string p = path[0] == '/' ? path.substr(1) : path;
+    size_t slash = p.find('/');
+    if (slash == std::string::npos && path[0] != '/') {
+        for (GameObject* g : detail::AllObjects())
+            if (g->name == p && g->activeInHierarchy()) return g;
+        return nullptr;
+    }
+    std::string rootName = p.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
+    for (auto* scene : Player::Current().loadedScenes())
+        for (GameObject* r : scene->roots) {
+            if (r->name != rootName) continue;
+            GameObject* found = rest.empty() ? r : nullptr;
+            if (!found)
+                if (Transform* t = r->transform()->Find(rest)) found = t->gameObject();
+            if (found && found->activeInHierarchy()) return found;
+        }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    for (GameObject* g : detail::AllObjects())
+        if (g->tag == tag && g->activeInHierarchy()) return g;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* g : detail::AllObjects())
+        if (g->tag == tag && g->activeInHierarchy()) out.push_back(g);
+    return out;
+}
+
+void Destroy(Object* obj, float delay) {
+    if (obj) Player::Current().QueueDestroy(obj, delay);
+}
+
+void DestroyImmediate(Object* obj) {
+    if (obj) Player::Current().DestroyNow(obj);
+}
+
+void DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    GameObject* root = obj->transform()->root()->gameObject();
+    Player& p = Player::Current();
+    p.MoveToScene(root, p.persistentScene());
+}
+
+void DontDestroyOnLoad(Component* c) {
+    if (c) DontDestroyOnLoad(c->gameObject());
+}
+
+namespace detail {
+std::vector<GameObject*> AllObjects() {
+    std::vector<GameObject*> out;
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        out.push_back(g);
+        for (Transform* c : g->transform()->children()) walk(c->gameObject());
+    };
+    for (auto* scene : Player::Current().loadedScenes())
+        for (GameObject* r : scene->roots) walk(r);
+    return out;
+}
+}  // namespace detail
+
+// Component
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+const std::string& Component::name() const { return gameObject_->name; }
+const std::string& Component::tag() const { return gameObject_->tag; }
+void Component::SendMessage(const std::string& m, const std::any& a) const { gameObject_->SendMessage(m, a); }
+void Component::BroadcastMessage(const std::string& m, const std::any& a) const { gameObject_->BroadcastMessage(m, a); }
+
+// Behaviour
+
+void Behaviour::SetEnabled(bool value) {
+    if (value == enabled_) return;
+    enabled_ = value;
+    Player::Current().OnBehaviourEnabledChanged(this, value);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return {};
+    return Player::Current().routines().Start(std::move(routine), this);
+}
+
+void Behaviour::StopCoroutine(Coroutine routine) {
+    if (routine) Player::Current().routines().Stop(routine.id());
+}
+
+void Behaviour::StopAllCoroutines() { Player::Current().routines().StopAll(this); }
+
+namespace {
+Routine InvokeRoutine(std::function<void()> fn, float delay, float rate, bool repeat) {
+    co_await Wait::Seconds(delay);
+    fn();
+    while (repeat) {
+        co_await Wait::Seconds(rate);
+        fn();
+    }
+}
+}  // namespace
+
+Coroutine Behaviour::Invoke(std::function<void()> fn, float delay) {
+    return StartCoroutine(InvokeRoutine(std::move(fn), delay, 0.0f, false));
+}
+
+Coroutine Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
+    return StartCoroutine(InvokeRoutine(std::move(fn), delay, rate, true));
+}
+
+}  // namespace engine

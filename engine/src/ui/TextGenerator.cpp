@@ -1,0 +1,177 @@
+#include "engine/ui/TextGenerator.h"
+
+#include <cmath>
+
+#include "engine/core/Utf.h"
+
+namespace engine {
+
+namespace {
+bool IsTag(const std::u16string& s, size_t at, size_t& end) {
+    static const char16_t* names[] = {u"b", u"i", u"color", u"size", u"material", u"quad"};
+    if (s[at] != u'<') return false;
+    size_t close = s.find(u'>', at);
+    if (close == std::u16string::npos) return false;
+    std::u16string inner = s.substr(at + 1, close - at - 1);
+    if (!inner.empty() && inner[0] == u'/') inner = inner.substr(1);
+    size_t eq = inner.find(u'=');
+    std::u16string name = inner.substr(0, eq);
+    for (const char16_t* n : names)
+        if (name == n) {
+            end = close + 1;
+            return true;
+        }
+    return false;
+}
+
+float WidthOf(const std::u16string& line, float fontPx) {
+    return static_cast<float>(line.size()) * TextGenerator::kAdvance * fontPx;
+}
+
+struct Layout {
+    std::vector<std::u16string> lines;
+    Vector2 size;
+};
+
+Layout LayOut(const std::u16string& text, float fontPx, const TextGenerationSettings& s, float boxW) {
+    Layout l;
+    if (text.empty()) return l;
+    bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
+    l.lines = TextGenerator::Wrap(text, fontPx, wrap ? boxW : -1.0f);
+    float w = 0;
+    for (auto& line : l.lines) w = std::fmax(w, WidthOf(line, fontPx));
+    l.size = Vector2(w, static_cast<float>(l.lines.size()) * fontPx * TextGenerator::kLineHeight * s.lineSpacing);
+    return l;
+}
+
+size_t LongestWord(const std::u16string& text) {
+    size_t best = 0, run = 0;
+    for (char16_t c : text) {
+        run = (c == u' ' || c == u'\n') ? 0 : run + 1;
+        if (run > best) best = run;
+    }
+    return best;
+}
+
+// With Wrap, a size that must break a word does not fit.
+bool Fits(const Layout& l, const TextGenerationSettings& s, const Vector2& box, float fontPx, size_t longestWord) {
+    if (s.horizontalOverflow == HorizontalWrapMode::Wrap) {
+        if (l.size.x > box.x + 1e-3f) return false;
+        if (static_cast<float>(longestWord) * TextGenerator::kAdvance * fontPx > box.x + 1e-3f) return false;
+    }
+    if (s.verticalOverflow == VerticalWrapMode::Truncate && l.size.y > box.y + 1e-3f) return false;
+    return true;
+}
+}  // namespace
+
+std::u16string TextGenerator::Visible(const std::string& text, bool richText) {
+    std::u16string s = Utf::ToUtf16(text);
+    if (!richText) return s;
+    std::u16string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        size_t end;
+        if (IsTag(s, i, end)) {
+            i = end;
+            continue;
+        }
+        out.push_back(s[i++]);
+    }
+    return out;
+}
+
+std::vector<std::u16string> TextGenerator::Wrap(const std::u16string& text, float fontPx, float width) {
+    std::vector<std::u16string> lines;
+    const float adv = kAdvance * fontPx;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find(u'\n', start);
+        std::u16string para = text.substr(start, nl == std::u16string::npos ? std::u16string::npos : nl - start);
+        if (width < 0 || adv <= 0) {
+            lines.push_back(para);
+        } else {
+            const size_t perLine = static_cast<size_t>(std::fmax(1.0f, std::floor(width / adv + 1e-4f)));
+            std::u16string line;
+            size_t i = 0;
+            while (i < para.size()) {
+                // The next word with the blanks after it.
+                size_t j = i;
+                while (j < para.size() && para[j] != u' ') ++j;
+                size_t wordEnd = j;
+                while (j < para.size() && para[j] == u' ') ++j;
+                std::u16string word = para.substr(i, wordEnd - i);
+                std::u16string blanks = para.substr(wordEnd, j - wordEnd);
+                if (!line.empty() && line.size() + word.size() > perLine) {
+                    while (!line.empty() && line.back() == u' ') line.pop_back();
+                    lines.push_back(line);
+                    line.clear();
+                }
+                while (word.size() > perLine) {  // a word wider than the box breaks
+                    if (!line.empty()) {
+                        lines.push_back(line);
+                        line.clear();
+                    }
+                    lines.push_back(word.substr(0, perLine));
+                    word = word.substr(perLine);
+                }
+                line += word;
+                line += blanks;
+                i = j;
+            }
+            while (!line.empty() && line.back() == u' ') line.pop_back();
+            lines.push_back(line);
+        }
+        if (nl == std::u16string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+void TextGenerator::Populate(const std::string& text, const TextGenerationSettings& s) {
+    const float scale = s.scaleFactor > 0 ? s.scaleFactor : 1.0f;
+    const Vector2 box = s.generationExtents * scale;
+    const std::u16string visible = Visible(text, s.richText);
+    int px = static_cast<int>(std::lround(s.fontSize * scale));
+    Layout l = LayOut(visible, static_cast<float>(px), s, box.x);
+    if (s.resizeTextForBestFit) {
+        int maxPx = static_cast<int>(std::lround(s.resizeTextMaxSize * scale));
+        int minPx = static_cast<int>(std::lround(s.resizeTextMinSize * scale));
+        if (minPx < 1) minPx = 1;
+        if (maxPx < minPx) maxPx = minPx;
+        px = minPx;
+        const size_t longest = LongestWord(visible);
+        for (int size = maxPx; size >= minPx; --size) {
+            Layout t = LayOut(visible, static_cast<float>(size), s, box.x);
+            if (Fits(t, s, box, static_cast<float>(size), longest)) {
+                px = size;
+                break;
+            }
+        }
+        l = LayOut(visible, static_cast<float>(px), s, box.x);
+    }
+    fontSizeUsedForBestFit = px;
+    lines = l.lines;
+    lineCount = static_cast<int>(lines.size());
+    size = l.size;
+}
+
+float TextGenerator::GetPreferredWidth(const std::string& text, const TextGenerationSettings& s) {
+    TextGenerationSettings u = s;
+    u.horizontalOverflow = HorizontalWrapMode::Overflow;
+    u.resizeTextForBestFit = false;
+    u.scaleFactor = 1.0f;
+    TextGenerator g;
+    g.Populate(text, u);
+    return g.size.x;
+}
+
+float TextGenerator::GetPreferredHeight(const std::string& text, const TextGenerationSettings& s) {
+    TextGenerationSettings u = s;
+    u.resizeTextForBestFit = false;
+    u.scaleFactor = 1.0f;
+    TextGenerator g;
+    g.Populate(text, u);
+    return g.size.y;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "activity/coins/Coins.h"
+
+#include "engine/core/Debug.h"
+#include "engine/math/Random.h"
+
+#include <string>
+
+namespace vandoria {
+
+void Coins::AddCoinsFromWorld(int n) {
+    int* balance = childrenService.currentChildCoins ? childrenService.currentChildCoins() : nullptr;
+    if (!balance) {
+        engine::Debug::LogWarning("<coins> - No current child: " + std::to_string(n) + " coins not paid");
+        return;
+    }
+    coins = *balance;
+    coins += n;
+    *balance = coins;
+    if (childrenService.refreshCoinsIndicator) childrenService.refreshCoinsIndicator();
+    if (childrenService.addCoinsAccumulated) childrenService.addCoinsAccumulated(n);
+    extraCoins = 0;
+}
+
+int Coins::GetRandomCoins() { return engine::Random::Range(6, 15); }
+
+void Coins::Clear() {
+    coinsWonByPlay = 0;
+    coinsWonByBonusTime = 0;
+    coinsNew = 0;
+}
+
+}  // namespace vandoria

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace vandoria {
+
+// Pays coins to the current child (the current student in school mode). The host holds
+// the single instance (ActivityManager::coins). The balance itself lives in the child's
+// record; `coins` is the working copy.
+//
+// Seam to the children service: Coins reaches the child's record and the back-end coin
+// batching only through `childrenService`, which that service fills when it starts (and
+// tests fill with their own counters). Each hook may be empty:
+//   currentChildCoins     -> the current child's `coins` field, or null without a child
+//   addCoinsAccumulated   -> coinsAccumulated += n, then ReviewCoinsAccumulated()
+//   refreshCoinsIndicator -> the top bar's coin indicator shows the balance again
+class Coins : public engine::Behaviour {
+public:
+    struct ChildrenService {
+        std::function<int*()> currentChildCoins;
+        std::function<void(int)> addCoinsAccumulated;
+        std::function<void()> refreshCoinsIndicator;
+    };
+    static inline ChildrenService childrenService;
+
+    int coins = 0;                // working copy of the child's balance
+    int coinsNew = 0;             // random part of the last activity reward
+    int coinsWonByPlay = 0;       // what the current activity pays (a free game: its score)
+    int coinsWonByBonusTime = 0;  // 5 after a new best time
+    int extraCoins = 0;           // coins collected inside an activity, paid with its reward
+    int coinsTotalWon = 0;        // the activity's pay plus the record bonus
+    int currentAmount = 0;        // balance before a free game's pay
+    int targetAmount = 0;         // the activity's pay, counted up by the finish screen
+
+    // Coins won outside activities (1 per coin tile or touched object, 5 per hint, a
+    // daily reward's amount): added to the child's balance, shown, and handed to the
+    // back-end batching; extraCoins back to 0. The account file is not saved here.
+    // Without a current child nothing is paid.
+    void AddCoinsFromWorld(int n);
+    // A random amount from 6 to 14.
+    static int GetRandomCoins();
+    // coinsWonByPlay, coinsWonByBonusTime and coinsNew to 0.
+    void Clear();
+};
+
+}  // namespace vandoria

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Singleton.h"
+
+#include <functional>
+#include <vector>
+
+namespace vandoria {
+
+// The scene's shared sound player: a pool of audio sources (every source on its object
+// and children), the success and wrong-answer sounds, a discreet source and speech
+// through the companion. Reached through `instance`, which may be null.
+class AudioManager : public engine::SceneSingleton<AudioManager> {
+public:
+    std::vector<engine::Ref<engine::AudioSource>> audioSources;  // taken when created
+    engine::AudioClipPtr successClip;                            // scene
+    engine::AudioClipPtr wrongClip;                              // scene
+    engine::Ref<engine::AudioSource> discreteAudioSource;        // scene
+
+    // Seam to the companion speech component of the scene (CompanionBehavior::Say: the
+    // companion says the clip with lip-sync, replacing what it was saying). Set by the
+    // scene that has a companion; empty, clips for the companion are not played.
+    std::function<void(const engine::AudioClipPtr&)> companionSay;
+
+    // Called when created: becomes instance (replacing the previous scene's manager) and
+    // collects the pool's sources.
+    void Awake() override;
+
+    // The first source of the pool that is not playing takes the clip and plays it; when
+    // every source is busy nothing plays and nothing is interrupted.
+    void PlayClip(const engine::AudioClipPtr& clip);
+    // True while any source of the pool plays.
+    bool isPlaying() const;
+    // The first idle source takes the clip without playing it; its length, or 0 when no
+    // source is idle.
+    float GetClipLength(const engine::AudioClipPtr& clip);
+    // The first idle source plays the success or wrong clip; its length, 0 when none is idle.
+    float PlaySuccessSound();
+    float PlayWrongSound();
+    // The companion says the clip.
+    void PlayClipOnCompanion(const engine::AudioClipPtr& clip);
+    // The discreet source plays the clip, replacing whatever it was playing.
+    void PlayDiscreteClip(const engine::AudioClipPtr& clip);
+
+private:
+    engine::AudioSource* FirstIdleSource() const;
+    float PlayOnIdle(const engine::AudioClipPtr& clip);
+};
+
+}  // namespace vandoria

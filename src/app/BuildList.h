@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vandoria {
+
+// Registers every scene the game can load: the build list by index, then the builders of
+// each subsystem's scenes. The one place that sees all subsystems.
+void RegisterScenes();
+
+}  // namespace vandoria

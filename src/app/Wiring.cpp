@@ -1,0 +1,10 @@
+#include "app/Wiring.h"
+
+namespace vandoria {
+
+void WireSources() {
+    // No lower subsystem asks a higher one yet; the data store sets the back end's sources
+    // itself when it wakes.
+}
+
+}  // namespace vandoria

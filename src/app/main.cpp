@@ -1,0 +1,85 @@
+// The game's executable: registers the build list and runs the player loop from MainApp.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/BuildList.h"
+#include "app/Wiring.h"
+#include "core/navigation/SceneNames.h"
+#include "engine/Engine.h"
+
+namespace {
+
+struct Options {
+    bool headless = true;  // no window presenter yet: always headless
+    double seconds = -1;   // < 0: until quit
+    std::string dataDir;
+};
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vandoria";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vandoria";
+    return (std::filesystem::temp_directory_path() / "vandoria").string();
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds" && i + 1 < argc) {
+            char* end = nullptr;
+            o.seconds = std::strtod(argv[++i], &end);
+            if (!end || *end || o.seconds < 0) {
+                std::cerr << "--seconds needs a number of seconds\n";
+                return false;
+            }
+        } else if (a == "--data" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            std::cout << "usage: vandoria [--headless] [--seconds N] [--data DIR]\n";
+            std::exit(0);
+        } else {
+            std::cerr << "unknown option: " << a << " (try --help)\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!Parse(argc, argv, opt)) return 2;
+    if (opt.dataDir.empty()) opt.dataDir = DefaultDataDir();
+
+    engine::Player player;
+    player.UseRealClock(true);
+    engine::Application::SetPersistentDataPath(opt.dataDir);
+    vandoria::WireSources();
+    vandoria::RegisterScenes();
+    engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode) {
+        std::cout << "scene: " << s.name() << " (" << s.buildIndex() << ")" << std::endl;
+    });
+    engine::SceneManager::LoadScene(vandoria::SceneName(vandoria::SCENE::MainApp));
+
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto last = start;
+    const auto frame = std::chrono::duration<double>(1.0 / std::max(1, engine::Application::targetFrameRate()));
+    while (!engine::Application::quitRequested()) {
+        auto now = clock::now();
+        if (opt.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= opt.seconds) break;
+        player.Tick(static_cast<float>(std::chrono::duration<double>(now - last).count()));
+        last = now;
+        std::this_thread::sleep_until(now + frame);
+    }
+    engine::Application::Quit();
+    engine::PlayerPrefs::Save();
+    std::cout << "quit after " << engine::Time::frameCount() << " frames" << std::endl;
+    return 0;
+}

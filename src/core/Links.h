@@ -1,0 +1,72 @@
+#pragma once
+// What the view service asks of components that other subsystems own. Each component
+// implements the interface next to its engine base class; the view service finds it on its
+// scene references (top bar, banners, passport grid, maintenance window) or in the loaded
+// scenes (world manager, asset-bundle manager) and does nothing when none is there.
+#include "engine/scene/Component.h"
+#include "engine/core/Object.h"
+
+namespace vandoria {
+
+// The top bar (UIMain).
+class TopBarLink {
+public:
+    virtual ~TopBarLink() = default;
+    virtual void PlaySoundBackground() = 0;
+    virtual void StopSoundBackground() = 0;
+    // Hides the skip-tutorial button (btSkipTutorial).
+    virtual void HideSkipTutorialButton() {}
+};
+
+// The companion and citizen banners (UICompanionMessage, UINPCMessage).
+class MessageBannerLink {
+public:
+    virtual ~MessageBannerLink() = default;
+    // A message is on screen.
+    virtual bool IsShowingMessage() const = 0;
+    virtual void HideMessageNow() = 0;
+};
+
+// The passport window's grid (UIPassportGrid).
+class PassportGridLink {
+public:
+    virtual ~PassportGridLink() = default;
+    virtual void SetUIParameterPassport() = 0;
+    virtual void BuildGridGames() = 0;
+    virtual void BuildGridStories() = 0;
+    virtual bool createdActivitiesGrid() const = 0;
+    virtual bool createdStoriesGrid() const = 0;
+    // The last open tab was the stories tab.
+    virtual bool lastTabIsStories() const = 0;
+};
+
+// The maintenance window's own layout (UIWindowsMaintenance.SetSizeUI).
+class MaintenanceLayoutLink {
+public:
+    virtual ~MaintenanceLayoutLink() = default;
+    virtual void SetSizeUI() = 0;
+};
+
+// The world scene's manager (WorldManager).
+class WorldManagerLink {
+public:
+    virtual ~WorldManagerLink() = default;
+    virtual void SetNeedRefreshWorld() = 0;
+    virtual void SetEnableVoices(bool enable) = 0;
+};
+
+// The asset-bundle manager (ABManager).
+class AssetBundleManagerLink {
+public:
+    virtual ~AssetBundleManagerLink() = default;
+    // Frees the loaded content.
+    virtual void Free() = 0;
+};
+
+// The interface on the component a reference points at, or null.
+template <class Link>
+Link* LinkOf(const engine::Ref<engine::Component>& ref) {
+    return dynamic_cast<Link*>(ref.get());
+}
+
+}  // namespace vandoria

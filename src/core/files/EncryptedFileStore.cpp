@@ -1,0 +1,202 @@
+#include "core/files/EncryptedFileStore.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "backend/records/School.h"
+#include "backend/records/ZukaUser.h"
+#include "core/files/Cipher.h"
+#include "core/files/FileCatalog.h"
+#include "engine/core/Debug.h"
+#include "engine/assets/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace vandoria {
+
+namespace {
+
+std::optional<std::string> ReadWhole(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        error = "Could not find file '" + path + "'";
+        return std::nullopt;
+    }
+    auto text = engine::ReadFile(path);
+    if (!text) error = "Could not read file '" + path + "'";
+    return text;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+EncryptedFileStore::EncryptedFileStore() : cipher(CipherSettings::Defaults()) {}
+
+EncryptedFileStore::EncryptedFileStore(std::string dataFolder) { SetDataFolder(std::move(dataFolder)); }
+
+void EncryptedFileStore::SetDataFolder(std::string dataFolder) {
+    DIR_ROOT = std::move(dataFolder);
+    cipher = CipherSettings::Load(DIR_ROOT);
+}
+
+std::string EncryptedFileStore::PathOf(std::string_view relative) const {
+    return DIR_ROOT + "/" + std::string(relative);
+}
+
+std::string EncryptedFileStore::TempPathFor(const std::string& path) { return engine::AtomicTempPath(path); }
+
+bool EncryptedFileStore::SaveEncrypted(const std::string& path, std::string_view data) const {
+    std::string error;
+    std::string text;
+    if (ENCRYPT_JSON_DATA) {
+        auto enc = Cipher::EncryptRJ128(cipher.key, cipher.iv, data, &error);
+        if (!enc) {
+            engine::Debug::LogError("HandleEncryptSaveData() " + error);
+            return false;
+        }
+        text = std::move(*enc);
+    } else {
+        text = std::string(data);
+    }
+    if (!engine::WriteFileAtomic(path, text, &error)) {
+        engine::Debug::LogError("HandleEncryptSaveData() " + error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> EncryptedFileStore::LoadEncrypted(const std::string& path) const {
+    return LoadEncrypted(path, true);
+}
+
+std::optional<std::string> EncryptedFileStore::LoadEncrypted(const std::string& path, bool encrypted) const {
+    std::string error;
+    auto raw = ReadWhole(path, error);
+    if (raw && !(ENCRYPT_JSON_DATA && encrypted)) return raw;
+    if (raw) {
+        auto plain = Cipher::DecryptRJ128(cipher.key, cipher.iv, *raw, &error);
+        if (plain) return plain;
+    }
+    engine::Debug::LogError("HandleEncryptLoadData() " + error);
+    engine::Debug::LogError("HandleEncryptLoadData() Trying to return raw data from file if any.");
+    return raw;
+}
+
+bool EncryptedFileStore::SaveZukaUserData(const ZukaUser& user, bool schoolMode, const School* school) const {
+    engine::Debug::LogWarning("<data><user> = SaveZukaUserData()");
+    ZukaUser copy;
+    copy.parent = user.parent;
+    copy.token = user.token;
+    bool ok = SaveEncrypted(PathOf(FileCatalog::ZUKA_USER_DATA), ToJsonText(copy, PRETTY_FORMAT_JSON));
+    if (schoolMode) ok = SaveSchoolData(school) && ok;
+    return ok;
+}
+
+bool EncryptedFileStore::LoadZukaUserData(ZukaUser& user) const {
+    const std::string path = PathOf(FileCatalog::ZUKA_USER_DATA);
+    if (IsFile(path)) {
+        auto text = LoadEncrypted(path);
+        if (text && TryParseJson(*text, user)) return true;
+        // Keep what could not be read (a wrong key setting, say) rather than overwrite it.
+        std::error_code ec;
+        fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ec);
+        engine::Debug::LogError("<data><user> - USER DATA NOT READABLE, kept as " +
+                                std::string(FileCatalog::ZUKA_USER_DATA) + ".damaged");
+    }
+    engine::Debug::Log("<data><user> - NOT EXIST USER DATA");
+    SaveZukaUserData(user);
+    return false;
+}
+
+bool EncryptedFileStore::SaveSchoolData(const School* school) const {
+    engine::Debug::LogWarning("<school><data> = SaveSchoolData()");
+    if (!school) {
+        engine::Debug::LogError("<school><data> - School NULL");
+        return false;
+    }
+    return SaveEncrypted(PathOf(FileCatalog::SCHOOL_DATA), ToJsonText(*school, PRETTY_FORMAT_JSON));
+}
+
+bool EncryptedFileStore::LoadSchoolData(School& school) const {
+    engine::Debug::LogWarning("<school><data> = LoadSchoolData()");
+    const std::string path = PathOf(FileCatalog::SCHOOL_DATA);
+    if (IsFile(path)) {
+        auto text = LoadEncrypted(path);
+        if (text && TryParseJson(*text, school)) return true;
+        engine::Debug::LogError("<school><data> - SCHOOL DATA NOT READABLE");
+        return false;
+    }
+    engine::Debug::Log("<school><data> - NOT EXIST USER DATA");
+    return false;
+}
+
+std::string EncryptedFileStore::GetPathFolderChild(const std::string& childID) const {
+    return DIR_ROOT + "/" + childID + "/";
+}
+
+void EncryptedFileStore::DeletedFilesJsonInFolder(const std::string& path) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+    }
+    for (const auto& f : files) {
+        std::error_code rm;
+        fs::remove(fs::path(path) / f.filename(), rm);
+        if (rm) engine::Debug::LogError("<data> - " + rm.message() + ": " + f.string());
+    }
+}
+
+void EncryptedFileStore::DeleteFolder(const std::string& p) {
+    engine::Debug::Log("<data> = DeleteFolder: " + p);
+    std::error_code ec;
+    if (!fs::is_directory(p, ec)) {
+        engine::Debug::LogError("<data> - Path not exists: " + p);
+        return;
+    }
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_directory(ec)) files.push_back(it->path());
+    }
+    for (const auto& f : files) {
+        std::error_code rm;
+        fs::remove(f, rm);
+        if (rm) engine::Debug::LogError("<data> - " + rm.message() + ": " + f.string());
+    }
+    fs::remove(p, ec);
+    if (ec) engine::Debug::LogError("<data> - " + ec.message() + ": " + p);
+}
+
+void EncryptedFileStore::DeleteZukaChildFiles(const std::string& id) const {
+    const std::string folder = GetPathFolderChild(id);
+    std::error_code ec;
+    // A child id is one folder name; anything else would reach outside the child's folder.
+    const bool plainName = !id.empty() && id != "." && id != ".." && id.find_first_of("/\\") == std::string::npos;
+    if (!plainName || !fs::is_directory(folder, ec)) {
+        engine::Debug::LogWarning("<data> - Folder Child not ready");
+        return;
+    }
+    // Every folder below the child's, deepest first.
+    std::vector<fs::path> folders;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->is_directory(typeEc) && !it->is_symlink(typeEc)) folders.push_back(it->path());
+    }
+    if (ec) engine::Debug::LogError("<data> - " + ec.message() + ": " + folder);
+    std::stable_sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+        return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+    });
+    for (const auto& f : folders) {
+        DeletedFilesJsonInFolder(f.string());
+        DeleteFolder(f.string());
+    }
+    DeletedFilesJsonInFolder(folder);
+    DeleteFolder(folder);
+}
+
+}  // namespace vandoria

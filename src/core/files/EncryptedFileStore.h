@@ -1,0 +1,72 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/files/CipherSettings.h"
+
+namespace vandoria {
+
+struct School;
+struct ZukaUser;
+
+// The local data files: every file is written whole through SaveEncrypted and read through
+// LoadEncrypted. With encryption on, the text is stored as AES cipher text in Base64; a file that
+// does not decipher is read back as its raw text, so plain JSON files stay readable.
+class EncryptedFileStore {
+public:
+    EncryptedFileStore();
+    // Uses `dataFolder` as DIR_ROOT (see SetDataFolder).
+    explicit EncryptedFileStore(std::string dataFolder);
+
+    // Root of every data file; also reloads the cipher settings (CipherSettings::Load).
+    void SetDataFolder(std::string dataFolder);
+    // DIR_ROOT + "/" + relative (names from FileCatalog).
+    std::string PathOf(std::string_view relative) const;
+
+    // Replaces the file at `path` with `data` (enciphered when ENCRYPT_JSON_DATA), creating its
+    // folders. The text goes to a temporary file in the same folder which then replaces the old
+    // file, so a failed or interrupted write leaves the old file as it was. False on failure
+    // (logged as "HandleEncryptSaveData() " + reason).
+    bool SaveEncrypted(const std::string& path, std::string_view data) const;
+    // The file's text, deciphered when ENCRYPT_JSON_DATA; text that does not decipher is
+    // returned raw. nullopt when the file is missing or unreadable.
+    std::optional<std::string> LoadEncrypted(const std::string& path) const;
+    // Deciphers only when both ENCRYPT_JSON_DATA and `encrypted` are true.
+    std::optional<std::string> LoadEncrypted(const std::string& path, bool encrypted) const;
+
+    // Writes {parent, token} of `user` to "zuka_user_data.json"; in school mode the school file
+    // follows. False when a write failed.
+    bool SaveZukaUserData(const ZukaUser& user, bool schoolMode = false, const School* school = nullptr) const;
+    // Reads "zuka_user_data.json" into `user` and returns true (the store's existUserData). When
+    // the file is missing, `user` is written as it is and false is returned. A file that does
+    // not read as an account is kept beside it as "<name>.damaged" and counts as missing.
+    bool LoadZukaUserData(ZukaUser& user) const;
+    // Writes `school` to "vandoria_school_data.json"; without one logs
+    // "<school><data> - School NULL", writes nothing and returns false.
+    bool SaveSchoolData(const School* school) const;
+    // Reads "vandoria_school_data.json" into `school` and returns true; false (school unchanged)
+    // when the file is missing or does not read as a school.
+    bool LoadSchoolData(School& school) const;
+
+    // DIR_ROOT + "/" + childID + "/"
+    std::string GetPathFolderChild(const std::string& childID) const;
+    // Removes the child's folder with everything in it, deepest folders first; a folder that
+    // cannot be removed is logged and the rest are still processed. An id that is not a plain
+    // folder name (empty, "..", holding "/") deletes nothing.
+    void DeleteZukaChildFiles(const std::string& id) const;
+    // Deletes every file in the folder, then the folder.
+    static void DeleteFolder(const std::string& p);
+    // Deletes the "*.json" files directly inside the folder.
+    static void DeletedFilesJsonInFolder(const std::string& path);
+
+    // Name of the temporary file a write of `path` goes through.
+    static std::string TempPathFor(const std::string& path);
+
+    std::string DIR_ROOT;
+    bool ENCRYPT_JSON_DATA = true;
+    bool PRETTY_FORMAT_JSON = false;
+    CipherSettings cipher;
+};
+
+}  // namespace vandoria

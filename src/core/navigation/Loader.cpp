@@ -1,0 +1,114 @@
+#include "core/navigation/Loader.h"
+
+#include "core/navigation/PendingActivity.h"
+#include "core/bundles/ABManager.h"
+#include "core/data/DataManager.h"
+#include "core/view/ViewManager.h"
+#include "engine/math/Math.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+
+namespace vandoria {
+
+namespace Wait = engine::Wait;
+
+void Loader::Start() {
+    DataManager::SetModeViewPet("VR");
+    if (barProgress) barProgress->loadSceneOnComplete = false;
+    if (message) message->gameObject()->SetActive(false);
+    if (exitButton) exitButton->SetActive(false);
+    sloC = {};
+
+    auto* vm = ViewManager::instance;
+    if (!vm) {
+        engine::Debug::LogError("<loader> - No view service: nothing to load");
+        return;
+    }
+    if (vm->needSynch) {
+        sloC = StartCoroutine(SyncAndLoadScene(PendingActivity::activityToPlay));
+    } else if (engine::PlayerPrefs::GetInt(DataManager::INDEX_WORLD_OPEN) == MUSICAL_HOUSE_INDEX) {
+        sloC = StartCoroutine(SyncAndLoadScene(vm->newScene));
+    } else {
+        StartCoroutine(LoadSceneAsync(vm->newScene));
+    }
+}
+
+void Loader::ShowPercentage(float value) {
+    if (barProgress) barProgress->SetProgress(value);
+    if (percentageText) {
+        percentageText->text = std::to_string(engine::Mathf::RoundToInt(value)) + "%";
+        percentageText->color = percentageGradient.Evaluate(value / 100.0f);
+    }
+}
+
+void Loader::SaveAccountWhenLeavingWorld() {
+    auto* vm = ViewManager::instance;
+    if (!vm) return;
+    vm->HideUIMain();
+    if (vm->lastScene == vm->GetWorldScene() && DataManager::instance) DataManager::instance->SaveZukaUserData();
+}
+
+engine::Routine Loader::LoadSceneAsync(std::string levelName) {
+    SaveAccountWhenLeavingWorld();
+    if (barProgress) barProgress->SetProgress(0.0f);
+    co_await Wait::Seconds(0.5f);
+
+    auto load = engine::SceneManager::LoadSceneAsync(levelName);
+    if (!load) co_return;  // not in the build list; the scene manager logged it
+    load->allowSceneActivation = false;
+    while (load->progress() < 0.8f) {
+        ShowPercentage(DOWNLOAD_FILLING_PERCENTAGE + load->progress() * ASYNC_SCENE_LOAD_FILLING_PERCENTAGE);
+        co_await Wait::Frame();
+    }
+    if (barProgress) barProgress->SetProgress(100.0f);
+    if (percentageText) {
+        percentageText->text = "100%";
+        percentageText->color = percentajeText50Plus;
+    }
+    co_await Wait::Frame();
+    co_await Wait::Seconds(1.0f);
+    load->allowSceneActivation = true;
+}
+
+engine::Routine Loader::SyncAndLoadScene(std::string levelName) {
+    if (exitButton) exitButton->SetActive(true);
+    if (ABManager::instance) ABManager::instance->LoadBundle(levelName);
+    if (ViewManager::instance) ViewManager::instance->newScene = levelName;
+    if (message) message->gameObject()->SetActive(true);
+
+    auto complete = [] { return ABManager::instance && ABManager::instance->processComplete; };
+    while (!complete()) {
+        co_await Wait::EndOfFrame();
+        ShowPercentage(ABManager::instance ? static_cast<float>(ABManager::instance->GetDownloadProgress()) : 0.0f);
+    }
+    if (percentageText) {
+        percentageText->text = " 100% ";
+        percentageText->color = percentajeText50Plus;
+    }
+    sloC = {};
+    if (exitButton) exitButton->SetActive(false);
+    StartCoroutine(LoadScene(levelName));
+}
+
+engine::Routine Loader::LoadScene(std::string s) {
+    if (barProgress) barProgress->SetProgress(100.0f);
+    co_await Wait::Seconds(0.5f);
+    SaveAccountWhenLeavingWorld();
+    co_await Wait::Seconds(1.5f);
+    engine::SceneManager::LoadScene(s);
+}
+
+void Loader::CancelDownload() {
+    if (!sloC) return;
+    if (ABManager::instance) ABManager::instance->CancelDownload();
+    // The download loop would go on writing its percentage over the way back.
+    StopCoroutine(sloC);
+    sloC = {};
+    if (exitButton) exitButton->SetActive(false);
+    if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetNeedRefreshWorld();
+    DataManager::baseI18NLoaded = false;
+    const std::string world = ViewManager::instance ? ViewManager::instance->GetWorldScene() : SceneName(SCENE::World);
+    StartCoroutine(LoadScene(world));
+}
+
+}  // namespace vandoria

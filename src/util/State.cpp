@@ -1,7 +1,0 @@
-#include "util/State.h"
-
-namespace vandoria {
-
-StateMachine::State::~State() = default;
-
-}  // namespace vandoria

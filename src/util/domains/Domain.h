@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/math/Math.h"
+
+namespace vandoria {
+
+// Base of the sampling domains: a component whose Sample gives a world point.
+// Widgets and activities that scatter objects call Sample on whichever kind they got.
+class Domain : public engine::Behaviour {
+public:
+    // A point of the domain in world space; the base gives the origin.
+    virtual engine::Vector3 Sample();
+};
+
+}  // namespace vandoria

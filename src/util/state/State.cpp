@@ -1,0 +1,7 @@
+#include "util/state/State.h"
+
+namespace vandoria {
+
+StateMachine::State::~State() = default;
+
+}  // namespace vandoria

@@ -1,7 +1,0 @@
-#include "widgets/Domain.h"
-
-namespace vandoria {
-
-engine::Vector3 Domain::Sample() { return engine::Vector3::zero(); }
-
-}  // namespace vandoria

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "activity/cards/ACComposed.h"
+#include "activity/host/ActivityManager.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace vandoria;
+
+namespace {
+
+class ACComposedTest : public testsupport::EngineTest {
+protected:
+    ACComposedTest() { host = engine::GameObject::Create("ActivityManager")->AddComponent<ActivityManager>(); }
+
+    std::shared_ptr<ACUnique> Unique(const std::string& id, float percentage) {
+        auto card = std::make_shared<ACUnique>();
+        card->id = id;
+        card->achievementPercentage = percentage;
+        host->cardsUnique.push_back(card);
+        return card;
+    }
+    std::shared_ptr<ACComposed> Composed(const std::string& id, std::vector<std::string> members) {
+        auto card = std::make_shared<ACComposed>(id);
+        card->cardsId = std::move(members);
+        host->cardsComposed.push_back(card);
+        return card;
+    }
+
+    ActivityManager* host = nullptr;
+};
+
+TEST_F(ACComposedTest, MeanOverEveryMemberIdFoundOrNot) {
+    Unique("UAC_A", 60.0f);
+    auto c = Composed("CAC_AB", {"UAC_A", "UAC_MISSING"});
+    ACComposed::ProcessComposedAchievementPercentage();
+    EXPECT_FLOAT_EQ(c->achievementPercentage, 30.0f);
+}
+
+TEST_F(ACComposedTest, ComposedMembersCountWithTheirValueAtThatMoment) {
+    // The general card comes first, so it sees its composed members' previous values.
+    Unique("UAC_Y", 100.0f);
+    Unique("UAC_B", 100.0f);
+    Unique("UAC_BROWN", 100.0f);
+    auto general = Composed("CAC_CCIO", {"CAC_ITCP", "UAC_BROWN"});
+    auto itcp = Composed("CAC_ITCP", {"UAC_Y", "UAC_B"});
+    auto top = Composed("CAC_TOP", {"CAC_ITCP"});
+    ACComposed::ProcessComposedAchievementPercentage();
+    EXPECT_FLOAT_EQ(general->achievementPercentage, 50.0f);
+    EXPECT_FLOAT_EQ(itcp->achievementPercentage, 100.0f);
+    EXPECT_FLOAT_EQ(top->achievementPercentage, 100.0f) << "a later card sees this pass's value";
+    ACComposed::ProcessComposedAchievementPercentage();
+    EXPECT_FLOAT_EQ(general->achievementPercentage, 100.0f);
+}
+
+TEST_F(ACComposedTest, BadMemberIdIsLoggedAndAnEmptyCardIsZero) {
+    engine::Debug::Capture log;
+    Unique("UAC_A", 80.0f);
+    auto bad = Composed("CAC_BAD", {"UAC_A", "XAC_A"});
+    auto empty = Composed("CAC_EMPTY", {});
+    ACComposed::ProcessComposedAchievementPercentage();
+    EXPECT_FLOAT_EQ(bad->achievementPercentage, 40.0f);
+    EXPECT_TRUE(log.Contains("<ac> - Problem with id of card is not U or C, review id definition."));
+    EXPECT_FALSE(std::isnan(empty->achievementPercentage));
+    EXPECT_EQ(empty->achievementPercentage, 0.0f);
+    EXPECT_TRUE(log.Contains("<ac> = FINAL PROGRESS FOR CAC_BAD Sum: 80 Count: 2 aP: 40"));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "activity/host/ActivityManager.h"
+#include "support/EngineFixture.h"
+
+using namespace vandoria;
+
+namespace {
+
+class ActivityManagerTest : public testsupport::EngineTest {
+protected:
+    ActivityManagerTest() {
+        auto* go = engine::GameObject::Create("ActivityManager");
+        host = go->AddComponent<ActivityManager>();
+    }
+    ~ActivityManagerTest() override {
+        ActivityManager::activityToPlay.clear();
+        ActivityManager::activityIntelligence.clear();
+    }
+    ActivityManager* host = nullptr;
+};
+
+TEST_F(ActivityManagerTest, IntelligenceOfEveryCatalogueCodeByItsKey) {
+    for (const auto& [key, codes] : host->pkActivities) {
+        for (size_t i = 0; i < codes.size(); ++i) {
+            ActivityManager::activityToPlay = codes[i];
+            const bool story = i + 1 == codes.size();
+            const bool freeGame = codes[i].find("_GME_") != std::string::npos;
+            const std::string expected = story ? "" : freeGame ? "MUS" : key;
+            EXPECT_EQ(ActivityManager::GetIntelligencePlayed(), expected) << codes[i];
+        }
+    }
+}
+
+TEST_F(ActivityManagerTest, IntelligenceFromTheMiddleLetters) {
+    struct Case {
+        const char* code;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"S1G7_LIE_ANV", "INTER"}, {"K7_LIA_CFE", "INTRA"}, {"K6_LNK_RCA", "NAT"},  {"PK3_GME_SPI", "MUS"},
+        {"PK3_LLK_DRP", "LIN"},    {"K6_MLV_CNB", "MAT"},   {"K5_LML_XMN", "MUS"},  {"K5_MVL_VCR", "VIS"},
+        {"X_AIX_Y", ""},           {"X_XLX_Y", ""},         {"X_AJA_Y", ""},        {"X_LMAT_Y", "MAT"},
+        {"X_LIEX", "INTER"},       {"X_LIAXY_Z", "INTRA"},  {"X_LLLL_Y", ""},       {"X_LL_Y", ""},
+        {"X__Y", ""},              {"X_LLV", "LIN"},        {"NOPARTS", ""},        {"", ""},
+    };
+    for (const Case& c : cases) {
+        ActivityManager::activityToPlay = c.code;
+        EXPECT_EQ(ActivityManager::GetIntelligencePlayed(), c.key) << c.code;
+    }
+}
+
+TEST_F(ActivityManagerTest, CatalogueCountsByKey) {
+    std::vector<std::string> keys;
+    for (const auto& entry : host->pkActivities) keys.push_back(entry.first);
+    EXPECT_EQ(keys, (std::vector<std::string>{"LIN", "MAT", "KIN", "MUS", "NAT", "VIS", "INTER", "INTRA"}));
+    const std::pair<const char*, int> counts[] = {{"LIN", 8},  {"MAT", 10}, {"KIN", 9},   {"MUS", 9},
+                                                  {"NAT", 6},  {"VIS", 7},  {"INTER", 5}, {"INTRA", 5}};
+    for (const auto& [key, n] : counts) {
+        EXPECT_EQ(host->GetNumberActivitiesBySlug(key), n) << key;
+        EXPECT_EQ(host->GetNumberStoryBySlug(key), 1) << key;
+        EXPECT_EQ(host->storiesIndex.at(key).front(), host->pkActivities.at(key).back()) << key;
+    }
+    EXPECT_EQ(host->GetNumberActivities(), 0) << "no intelligence after a close";
+    ActivityManager::activityIntelligence = "MAT";
+    EXPECT_EQ(host->GetNumberActivities(), 10);
+    EXPECT_EQ(host->GetNumberActivitiesBySlug("lin"), 0);
+}
+
+TEST_F(ActivityManagerTest, LaterHostDestroysItselfAndTheFirstKeepsItsState) {
+    EXPECT_EQ(ActivityManager::instance, host);
+    host->cardsUnique.push_back(std::make_shared<ACUnique>());
+    host->PlayTimer();
+    auto* second = engine::GameObject::Create("ActivityManager")->AddComponent<ActivityManager>();
+    engine::Ref<engine::GameObject> secondObject(second->gameObject());
+    Frames(1);
+    EXPECT_FALSE(secondObject);
+    EXPECT_EQ(ActivityManager::instance, host);
+    EXPECT_EQ(host->cardsUnique.size(), 1u);
+    EXPECT_FALSE(host->stopTimer);
+}
+
+TEST_F(ActivityManagerTest, TimerCountsWaitPlusFrameOnlyWhileRunning) {
+    EXPECT_TRUE(host->stopTimer);
+    Frames(64, 1.0f / 32.0f);
+    EXPECT_EQ(host->seconds, 0.0f);
+
+    host->PlayTimer();
+    ASSERT_TRUE(player->RunUntil([&] { return host->seconds > 0.0f; }, 1.0f, 1.0f / 32.0f));
+    EXPECT_FLOAT_EQ(host->seconds, 1.0f / 32.0f + 0.1f) << "one round: the 0.1 s wait plus the last frame";
+    Frames(32, 1.0f / 32.0f);
+    const float running = host->seconds;
+    EXPECT_GT(running, 0.5f);
+    EXPECT_EQ(host->timePlayingInSeconds, static_cast<int>(running));
+
+    host->StopTimer();
+    Frames(32, 1.0f / 32.0f);
+    EXPECT_EQ(host->seconds, running);
+}
+
+TEST_F(ActivityManagerTest, MinuteTurnsOnlyAboveSixtySeconds) {
+    host->seconds = 60.0f;
+    host->CheckSeconds();
+    EXPECT_EQ(host->timePlayingInSeconds, 60);
+    EXPECT_EQ(host->timePlayingInMinutes, 0);
+    host->seconds = 60.125f;
+    host->CheckSeconds();
+    EXPECT_EQ(host->seconds, 0.0f);
+    EXPECT_EQ(host->timePlayingInMinutes, 1);
+    EXPECT_EQ(host->timePlayingInSeconds, 60) << "shows 60 for the round in which the minute turns";
+
+    host->timePlayed = 75;
+    host->PlayTimer();
+    host->ResetTimer();
+    EXPECT_EQ(host->timePlayingInMinutes + host->timePlayingInSeconds + host->timePlayed, 0);
+    EXPECT_EQ(host->seconds + host->minutes, 0.0f);
+    EXPECT_TRUE(host->stopTimer);
+}
+
+}  // namespace

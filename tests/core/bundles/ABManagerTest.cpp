@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleConstants.h"
+#include "core/bundles/BundleUtils.h"
+#include "core/bundles/BundleTestSupport.h"
+#include "engine/assets/Caching.h"
+#include "engine/core/Hash128.h"
+
+using namespace engine;
+using namespace vandoria;
+using bundletest::ACTIVITY;
+using bundletest::ACTIVITY_BUNDLE;
+
+namespace {
+
+class ABManagerTest : public bundletest::BundleHostTest {
+protected:
+    ABManager* LoadSet(const std::string& set) {
+        auto* ab = MakeManager();
+        EXPECT_TRUE(ab->LoadBundle(set));
+        EXPECT_TRUE(StepUntil([ab] { return ab->processComplete; })) << set;
+        return ab;
+    }
+    // The cache entry of a bundle key, as the version table gives it.
+    static CachedAssetBundle CacheEntry(ABManager& ab, const std::string& key) {
+        if (!ab.infoLoaded()) ab.LoadInfo();
+        std::string name = key;
+        for (auto& c : name)
+            if (c == '/') c = '-';
+        return {name, Hash128::Parse(ab.iinfo.at(key).versionHashStr)};
+    }
+};
+
+}  // namespace
+
+TEST_F(ABManagerTest, VersionTableAndSetsAreTheBuiltInOnes) {
+    auto* ab = MakeManager();
+    EXPECT_EQ(ABManager::instance, ab);
+    ab->LoadInfo();
+    EXPECT_EQ(ab->platform, "Linux");
+    ASSERT_EQ(ab->iinfo.count("activities/pk3_llk_drp"), 1u);
+    EXPECT_EQ(ab->iinfo.at("activities/pk3_llk_drp").fileName, ACTIVITY_BUNDLE);
+    // Every row names a served file whose checksum and hash it carries.
+    for (const auto& [key, item] : ab->iinfo) {
+        const std::string bytes = BundleBytes(item.fileName);
+        ASSERT_FALSE(bytes.empty()) << key;
+        EXPECT_EQ(item.crc, Crc32(bytes)) << key;
+        EXPECT_EQ(item.versionHashStr, Hash128::Compute(bytes).ToString()) << key;
+    }
+    auto set = std::find_if(ab->allAssetBundles.begin(), ab->allAssetBundles.end(),
+                            [](const auto& s) { return s->name == ACTIVITY; });
+    ASSERT_NE(set, ab->allAssetBundles.end());
+    EXPECT_EQ((*set)->assetBundleData.size(), 2u);
+    EXPECT_FALSE((*set)->AddData("sounds/letters/*"));
+    EXPECT_TRUE((*set)->AddData("sounds/numbers/*"));
+
+    // The end point: base URL, version folder; none for an environment without a scheme.
+    EXPECT_EQ(BundleConstants::GetAssetBundleURL(), server.baseUrl() + "/v7/");
+    BundleConstants::SetEnvironmentUrl(BundleConstants::EnvironmentType::PROD, std::nullopt);
+    EXPECT_EQ(BundleConstants::GetAssetBundleURL().rfind("file://", 0), 0u);
+    BundleConstants::Remove(BundleConstants::EnvironmentType::PROD);
+    EXPECT_EQ(BundleConstants::GetAssetBundleURL(), "");
+    EXPECT_TRUE(log.Contains("<GetAssetBundleURL()> Environment not found: PROD"));
+}
+
+TEST_F(ABManagerTest, LocalRunLoadsFromTheBuiltInFolder) {
+    BundleConstants::SetEnvironmentUrl(BundleConstants::EnvironmentType::PROD, std::nullopt);
+    auto* ab = LoadSet(ACTIVITY);
+    EXPECT_EQ(ab->readyAssets.size(), 2u);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A "*" in a set's bundle stands for the current language; the assets are filed under the
+// name as the set lists it.
+struct LanguageCase {
+    LANGUAGE lang;
+    const char* file;
+    const char* firstClip;
+};
+
+class ABManagerLanguageTest : public ABManagerTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(ABManagerLanguageTest, StarBundleFollowsTheLanguage) {
+    DataManager::lang = GetParam().lang;
+    bool called = false;
+    auto* ab = MakeManager();
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY, [&] {
+        EXPECT_FALSE(called);
+        called = true;
+    }));
+    ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+    Step();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(RequestsFor(GetParam().file), 1);
+    EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 1);
+    EXPECT_EQ(server.requests().size(), 2u);
+    auto clips = ab->GetList<AudioClip>("sounds/letters/*");
+    ASSERT_EQ(clips.size(), 3u);
+    ASSERT_TRUE(clips[0]);
+    EXPECT_EQ(clips[0]->name, GetParam().firstClip);
+    EXPECT_EQ(ab->downloadedABNames, (std::vector<std::string>{"activities/pk3_llk_drp", "sounds/letters/*"}));
+    EXPECT_EQ(ab->GetDownloadProgress(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ABManagerLanguageTest,
+                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "a"},
+                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "alif"}));
+
+TEST_F(ABManagerTest, BundleListedTwiceIsFetchedAndIndexedOnce) {
+    auto* ab = MakeManager();
+    auto twice = std::make_shared<BundleObject>();
+    twice->name = "Twice";
+    twice->assetBundleData = {{"activities/pk3_llk_drp"}, {"activities/pk3_llk_drp"}};
+    ab->allAssetBundles.push_back(twice);
+    ASSERT_TRUE(ab->LoadBundle("Twice"));
+    ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+    EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 1);
+    EXPECT_EQ(ab->downloadedABNames.size(), 1u);
+    EXPECT_EQ(ab->readyAssets.size(), 1u);
+    EXPECT_EQ(log.Count("<assetbundles>   - Bundle OK Twice"), 1u);
+}
+
+TEST_F(ABManagerTest, SetsWithNothingToFetchCompleteAtOnce) {
+    auto* ab = MakeManager();
+    bool called = false;
+    EXPECT_FALSE(ab->LoadBundle("MenuHouses", [&] { called = true; }));
+    EXPECT_TRUE(ab->processComplete);
+    EXPECT_TRUE(log.Contains("<assetbundles> There is no bundle to load: MenuHouses"));
+
+    // "World" is marked ignore: a download starts but fetches nothing.
+    EXPECT_TRUE(ab->LoadBundle("World", [&] { called = true; }));
+    EXPECT_TRUE(StepUntil([ab] { return ab->processComplete; }, 5));
+    Frames(3);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(server.requests().empty());
+
+    // A key missing from the version table is skipped; the set still completes.
+    auto missing = std::make_shared<BundleObject>();
+    missing->name = "Missing";
+    missing->assetBundleData = {{"models/nowhere"}, {"activities/pk3_llk_drp"}};
+    ab->allAssetBundles.push_back(missing);
+    ASSERT_TRUE(ab->LoadBundle("Missing"));
+    ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+    EXPECT_TRUE(log.Contains("<assetbundles> - Key not found: models/nowhere"));
+    EXPECT_TRUE(log.Contains("<assetbundles> - Bundle is NULL (models/nowhere)"));
+    EXPECT_EQ(ab->readyAssets.size(), 1u);
+}
+
+TEST_F(ABManagerTest, StorySetFetchesTheStoryAndLanguageBundles) {
+    ABManager::storyIdSource = [] { return std::string("s01"); };
+    auto* ab = LoadSet("Story");
+    EXPECT_EQ(RequestsFor("stories-common-all.bundle"), 1);
+    EXPECT_EQ(RequestsFor("stories-s01-all.bundle"), 1);
+    EXPECT_EQ(RequestsFor("sounds-letters-es.bundle"), 1);
+    EXPECT_TRUE(log.Contains("<assetbundles> - Key not found: stories/common/es"));
+    EXPECT_TRUE(log.Contains("<assetbundles> - Key not found: sounds/numbers/es"));
+    EXPECT_TRUE(ab->GetAsset<TextAsset>("stories/s01/all", "story"));
+    EXPECT_EQ(ab->GetList<AudioClip>("sounds/letters/ES").size(), 3u);
+}
+
+// A cached copy that fails to open is removed and fetched once more; that second answer is
+// final.
+TEST_F(ABManagerTest, FailedCachedVersionIsClearedAndFetchedOnce) {
+    auto* ab = MakeManager();
+    const auto entry = CacheEntry(*ab, "activities/pk3_llk_drp");
+    ASSERT_TRUE(Caching::StoreCachedVersion(entry.name, entry.hash, "not a bundle"));
+
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+    EXPECT_EQ(log.Count("<assetbundles> - redownloading AssetBundle becasuse of error!"), 1u);
+    EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 1);
+    EXPECT_EQ(Caching::ReadCachedVersion(entry.name, entry.hash), BundleBytes(ACTIVITY_BUNDLE));
+
+    // A good cached copy is used without asking the host.
+    server.ClearRequests();
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+    EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 0);
+}
+
+struct FailureCase {
+    const char* name;
+    bool cachedBroken;  // a broken copy sits in the cache first
+};
+
+class ABManagerFailureTest : public ABManagerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ABManagerFailureTest, FailedDownloadShowsTheBundleWindowAndNeverCompletes) {
+    MakeViewManager();
+    Serve(ACTIVITY_BUNDLE, {500, "down"});
+    auto* ab = MakeManager();
+    if (GetParam().cachedBroken) {
+        const auto entry = CacheEntry(*ab, "activities/pk3_llk_drp");
+        ASSERT_TRUE(Caching::StoreCachedVersion(entry.name, entry.hash, "not a bundle"));
+    }
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([] { return NoConnectionWindowShown(); }));
+    Frames(10);
+    EXPECT_FALSE(ab->processComplete);
+    EXPECT_TRUE(ab->networkError);
+    EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 1);
+    EXPECT_EQ(RequestsFor("sounds-letters-es.bundle"), 0);
+    EXPECT_TRUE(log.Contains("On: activities/pk3_llk_drp"));
+    EXPECT_LT(ab->GetDownloadProgress(), 100);
+    EXPECT_FALSE(Caching::IsVersionCached(CacheEntry(*ab, "activities/pk3_llk_drp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ABManagerFailureTest,
+                         ::testing::Values(FailureCase{"NotCached", false}, FailureCase{"CachedBroken", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ABManagerTest, PlatformWithoutBundleFolderShowsTheWindow) {
+    MakeViewManager();
+    Application::SetPlatform(RuntimePlatform::LinuxEditor);
+    EXPECT_FALSE(BundleUtils::GetRuntimePlatformForAssetBundles());
+    auto* ab = MakeManager();
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    Step();
+    EXPECT_TRUE(NoConnectionWindowShown());
+    EXPECT_TRUE(log.Contains("<assetbundles> - No Platform for this Runtime App. Check your project settings."));
+    EXPECT_FALSE(ab->processComplete);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ABManagerTest, CancelStopsTheSetAndFreesWhatItLoaded) {
+    Serve("sounds-letters-es.bundle",
+          testsupport::CannedResponse(200, BundleBytes("sounds-letters-es.bundle"), "application/octet-stream")
+              .WithDelay(std::chrono::milliseconds(3000)));
+    auto* ab = MakeManager();
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([ab] { return ab->readyAssets.size() == 1 && ab->www && !ab->www->isDone(); }));
+    auto held = ab->www;
+    ASSERT_TRUE(ab->GetAsset<Sprite>("rabbit"));
+
+    ab->CancelDownload();
+    EXPECT_TRUE(ab->cancelDownload);
+    EXPECT_FALSE(ab->www);
+    EXPECT_TRUE(held->isDone());
+    EXPECT_TRUE(ab->readyAssets.empty());
+    EXPECT_TRUE(ab->downloadedABNames.empty());
+    EXPECT_FALSE(ab->GetAsset<Sprite>("rabbit"));
+    Frames(20);
+    EXPECT_FALSE(ab->processComplete);
+    EXPECT_TRUE(ab->readyAssets.empty());
+}
+
+TEST_F(ABManagerTest, LookupsBySuffixPathBundleAndCase) {
+    auto* ab = LoadSet(ACTIVITY);
+    const std::string bundle = "activities/pk3_llk_drp";
+
+    // By name: the key must end in "/" + the name; extensions are not part of keys.
+    auto rabbit = ab->GetAsset<Sprite>("Rabbit");
+    ASSERT_TRUE(rabbit);
+    EXPECT_EQ(rabbit->rect.width, 4.0f);
+    EXPECT_EQ(rabbit->pivot, Vector2(2.0f, 2.0f));
+    EXPECT_EQ(ab->GetAsset<Texture2D>("/models/rabbit_big")->width(), 8);
+    EXPECT_FALSE(ab->GetAsset<Sprite>("rabbit.png"));
+    EXPECT_TRUE(log.Contains("<assetbundles> = Asset not found: /rabbit.png"));
+    EXPECT_FALSE(ab->GetAsset<AudioClip>("rabbit"));  // not a clip
+    EXPECT_FALSE(ab->GetAsset<Sprite>("abbit"));
+    EXPECT_TRUE(ab->GetAsset<AudioClip>("sounds/pop"));
+
+    // By full path, case free.
+    EXPECT_TRUE(ab->GetAssetByPath<Sprite>("Assets/Bundles/activities/pk3_llk_drp/models/Rabbit"));
+    EXPECT_FALSE(ab->GetAssetByPath<Sprite>("models/rabbit"));
+
+    // By bundle and exact asset name.
+    EXPECT_TRUE(ab->GetAsset<TextAsset>("Activities/PK3_LLK_DRP", "levels"));
+    EXPECT_FALSE(ab->GetAsset<TextAsset>(bundle, "Levels"));
+    EXPECT_TRUE(log.Contains("asset not found " + bundle + " : Levels"));
+    EXPECT_TRUE(log.Contains("= = = = =  BUNDLES  = = = = =\nbundle name:" + bundle + "\n"));
+
+    // A sprite by a mixed-case name matches the lower-case asset.
+    auto star = ab->GetSprite(bundle, "StAr");
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->name, "star");
+    EXPECT_EQ(star->pivot, Vector2(1.0f, 1.0f));
+    EXPECT_TRUE(log.Contains("<assetbundles> - Asset found: star"));
+
+    // Whole bundles.
+    const auto* assets = ab->GetAssets(bundle);
+    ASSERT_TRUE(assets);
+    auto sprites = ab->GetSprites(bundle);
+    ASSERT_EQ(sprites.size(), assets->size());
+    EXPECT_EQ(std::count_if(sprites.begin(), sprites.end(), [](const auto& s) { return s != nullptr; }), 3);
+    EXPECT_TRUE(ab->GetList<Sprite>("sounds/letters/xx").empty());
+    EXPECT_TRUE(log.Contains("<assetbundles> - Bundle sounds/letters/xx doesn't exists."));
+    EXPECT_FALSE(ab->GetSprite("sounds/letters/xx", "a"));
+}
+
+TEST_F(ABManagerTest, ProgressIsTheTruncatedMeanAndHolds99UntilComplete) {
+    auto* ab = MakeManager();
+    ab->downloadPercents = {100, 0, 0};
+    ab->currentBundleIteration = 1;
+    ab->www = AssetBundleRequest::GetAssetBundle("http://127.0.0.1:1/none.bundle");
+    ab->www->Abort();  // a finished request reads 1
+    Step();
+    EXPECT_EQ(ab->downloadPercents, (std::vector<int>{100, 100, 0}));
+    EXPECT_EQ(ab->GetDownloadProgress(), 66);
+    ab->www = nullptr;
+    ab->downloadPercents[1] = 50;
+    Step();
+    EXPECT_EQ(ab->GetDownloadProgress(), 66);  // no request: nothing changes
+    ab->currentBundleIteration = 3;
+    Step();
+    EXPECT_EQ(ab->downloadProgress, 100);
+    EXPECT_EQ(ab->GetDownloadProgress(), 99);
+    ab->processComplete = true;
+    EXPECT_EQ(ab->GetDownloadProgress(), 100);
+}
+
+TEST_F(ABManagerTest, SecondManagerDestroysItself) {
+    auto* first = MakeManager();
+    auto* second = MakeManager();
+    Ref<ABManager> secondRef(second);
+    Frames(1);
+    EXPECT_EQ(ABManager::instance, first);
+    EXPECT_FALSE(secondRef);
+}
+
+TEST_F(ABManagerTest, CleaningKeepsOnlyTheTableVersion) {
+    auto* ab = LoadSet(ACTIVITY);
+    const auto entry = CacheEntry(*ab, "activities/pk3_llk_drp");
+    const Hash128 old = Hash128::Compute(std::string_view("old build"));
+    ASSERT_TRUE(Caching::StoreCachedVersion(entry.name, old, BundleBytes(ACTIVITY_BUNDLE)));
+    ab->CleanUnusedAssetBundles();
+    EXPECT_EQ(Caching::GetCachedVersions(entry.name), std::vector<Hash128>{entry.hash});
+    EXPECT_TRUE(log.Contains("<asset bundles> Cleaning Complete"));
+}

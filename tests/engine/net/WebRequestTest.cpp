@@ -1,0 +1,267 @@
+#include "engine/net/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "support/LoopbackServer.h"
+
+using engine::WebRequest;
+using Result = engine::WebRequest::Result;
+using namespace std::chrono_literals;
+using testsupport::CannedResponse;
+
+namespace {
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void TearDown() override { WebRequest::Shutdown(); }
+
+    // Pumps the transfers until the operation is done (bounded: about 20 s of polling).
+    static void Await(const std::shared_ptr<engine::WebRequestAsyncOperation>& op) {
+        for (int i = 0; i < 2000 && !op->isDone(); ++i) {
+            WebRequest::PumpAll();
+            WebRequest::Poll(10);
+        }
+        ASSERT_TRUE(op->isDone());
+    }
+    static void Run(const std::shared_ptr<WebRequest>& request) { Await(request->Send()); }
+
+    testsupport::LoopbackServer server;
+};
+
+struct MethodCase {
+    const char* name;
+    WebRequest::Method method;
+    const char* verb;
+    std::string body;
+};
+
+TEST_F(WebRequestTest, EachMethodArrivesWithItsHeadersAndBody) {
+    const MethodCase cases[] = {
+        {"get", WebRequest::Method::Get, "GET", ""},
+        {"post", WebRequest::Method::Post, "POST", R"({"coins":12})"},
+        {"put", WebRequest::Method::Put, "PUT", R"({"id":7,"name":"Ana"})"},
+        {"delete", WebRequest::Method::Delete, "DELETE", ""},
+        {"delete with body", WebRequest::Method::Delete, "DELETE", R"({"items":[1,2]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.ClearRequests();
+        server.On(c.verb, "/child/items", CannedResponse(200, R"({"ok":true})").WithHeader("X-Reply", "yes"));
+
+        auto request = std::make_shared<WebRequest>(c.method, server.baseUrl() + "/child/items?lang=es");
+        request->uploadData = c.body;
+        request->SetRequestHeader("Authorization", "Bearer abc.def");
+        request->SetRequestHeader("Content-Type", "application/json");
+        Run(request);
+
+        EXPECT_EQ(request->result(), Result::Success);
+        EXPECT_EQ(request->responseCode(), 200);
+        EXPECT_EQ(request->text(), R"({"ok":true})");
+        EXPECT_EQ(std::string(request->data().begin(), request->data().end()), request->text());
+        EXPECT_EQ(request->GetResponseHeader("x-reply"), "yes");
+        EXPECT_TRUE(request->error().empty());
+        EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
+
+        auto got = server.lastRequest();
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->method, c.verb);
+        EXPECT_EQ(got->path, "/child/items?lang=es");
+        EXPECT_EQ(got->Header("Authorization"), "Bearer abc.def");
+        EXPECT_EQ(got->Header("Content-Type"), "application/json");
+        EXPECT_EQ(got->body, c.body);
+        EXPECT_FALSE(got->HasHeader("Expect"));
+    }
+}
+
+TEST_F(WebRequestTest, NonAsciiTextTravelsAsUnchangedUtf8) {
+    const std::string name = "{\"name\":\"Zo\xC3\xA9 \xC3\xB1" "and\xC3\xBA \xD9\x85\xD8\xB1\xD9\x8A\xD9\x85 \xF0\x9F\xA6\x8A\"}";
+    server.On("POST", "/child", CannedResponse(200, name));
+    auto request = WebRequest::Post(server.baseUrl() + "/child", name);
+    request->SetRequestHeader("Content-Type", "application/json");
+    Run(request);
+
+    ASSERT_EQ(request->result(), Result::Success);
+    EXPECT_EQ(server.lastRequest()->body, name);
+    EXPECT_EQ(server.lastRequest()->Header("Content-Length"), std::to_string(name.size()));
+    EXPECT_EQ(request->text(), name);
+}
+
+TEST_F(WebRequestTest, BodyGoesChunkedOnlyWhenAsked) {
+    const std::string body(20000, 'x');
+    for (bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "with length");
+        server.On("PUT", "/attempt", CannedResponse(200, "{}"));
+        auto request = WebRequest::Put(server.baseUrl() + "/attempt", body);
+        request->chunkedTransfer = chunked;
+        Run(request);
+
+        ASSERT_EQ(request->result(), Result::Success);
+        auto got = server.lastRequest();
+        EXPECT_EQ(got->body, body);
+        if (chunked) {
+            EXPECT_EQ(got->Header("Transfer-Encoding"), "chunked");
+            EXPECT_FALSE(got->HasHeader("Content-Length"));
+        } else {
+            EXPECT_EQ(got->Header("Content-Length"), std::to_string(body.size()));
+            EXPECT_FALSE(got->HasHeader("Transfer-Encoding"));
+        }
+    }
+}
+
+TEST_F(WebRequestTest, EmptyPostGoesWithZeroLength) {
+    server.On("POST", "/parent/logout", CannedResponse(200, ""));
+    auto request = WebRequest::Post(server.baseUrl() + "/parent/logout");
+    Run(request);
+    EXPECT_EQ(request->result(), Result::Success);
+    EXPECT_EQ(server.lastRequest()->Header("Content-Length"), "0");
+    EXPECT_FALSE(server.lastRequest()->HasHeader("Content-Type"));  // no form type made up
+}
+
+TEST_F(WebRequestTest, StatusDecidesTheResult) {
+    struct Case {
+        int status;
+        Result result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {200, Result::Success, ""},
+        {204, Result::Success, ""},
+        {399, Result::Success, ""},
+        {400, Result::ProtocolError, "HTTP/1.1 400 Bad Request"},
+        {401, Result::ProtocolError, "HTTP/1.1 401 Unauthorized"},
+        {404, Result::ProtocolError, "HTTP/1.1 404 Not Found"},
+        {503, Result::ProtocolError, "HTTP/1.1 503 Service Unavailable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        server.On("GET", "/status", CannedResponse(c.status, c.status == 204 ? "" : R"({"detail":"x"})"));
+        auto request = WebRequest::Get(server.baseUrl() + "/status");
+        Run(request);
+        EXPECT_EQ(request->result(), c.result);
+        EXPECT_EQ(request->responseCode(), c.status);
+        EXPECT_EQ(request->error(), c.error);
+        if (c.status >= 400) {
+            EXPECT_EQ(request->text(), R"({"detail":"x"})");  // error bodies stay readable
+        }
+    }
+
+    // No route: the server's 404.
+    auto missing = WebRequest::Get(server.baseUrl() + "/nowhere");
+    Run(missing);
+    EXPECT_EQ(missing->result(), Result::ProtocolError);
+    EXPECT_EQ(missing->responseCode(), 404);
+}
+
+TEST_F(WebRequestTest, NothingListeningIsAConnectionErrorWithStatusZero) {
+    testsupport::ClosedPort closed;
+    auto request = WebRequest::Get(closed.baseUrl() + "/language");
+    Run(request);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_FALSE(request->error().empty());
+    EXPECT_TRUE(request->text().empty());
+}
+
+TEST_F(WebRequestTest, TimeOutIsAConnectionErrorWithStatusZero) {
+    server.On("GET", "/slow", CannedResponse(200, "late", "text/plain").WithDelay(10s));
+    auto request = WebRequest::Get(server.baseUrl() + "/slow");
+    EXPECT_DOUBLE_EQ(request->timeout, 30.0);
+    request->timeout = 0.2;
+    Run(request);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(request->error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, AbortEndsTheTransferAtOnce) {
+    server.On("GET", "/slow", CannedResponse(200, "late", "text/plain").WithDelay(10s));
+    auto request = WebRequest::Get(server.baseUrl() + "/slow");
+    auto op = request->Send();
+    int completions = 0;
+    op->OnCompleted([&](engine::AsyncOperation&) { ++completions; });
+    for (int i = 0; i < 5; ++i) {
+        WebRequest::PumpAll();
+        WebRequest::Poll(10);
+    }
+    ASSERT_FALSE(op->isDone());
+    EXPECT_EQ(WebRequest::InFlight(), 1u);
+
+    request->Abort();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(WebRequest::InFlight(), 0u);
+    WebRequest::PumpAll();
+    EXPECT_EQ(completions, 1);
+
+    // Aborted before sending: the operation is done as soon as it exists.
+    auto unsent = WebRequest::Get(server.baseUrl() + "/slow");
+    unsent->Abort();
+    EXPECT_TRUE(unsent->Send()->isDone());
+    EXPECT_EQ(unsent->result(), Result::ConnectionError);
+}
+
+TEST_F(WebRequestTest, RequestsInFlightFinishWithoutTheCallersPointerAndAtShutdown) {
+    server.On("GET", "/language", CannedResponse(200, "[]"));
+    server.On("GET", "/slow", CannedResponse(200, "late", "text/plain").WithDelay(10s));
+    int finished = 0;
+    auto quick = WebRequest::Get(server.baseUrl() + "/language")->Send();  // request pointer dropped
+    quick->OnCompleted([&](engine::AsyncOperation&) { ++finished; });
+    auto slow = WebRequest::Get(server.baseUrl() + "/slow")->Send();
+    Await(quick);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(quick->webRequest()->text(), "[]");
+    EXPECT_FALSE(slow->isDone());
+
+    WebRequest::Shutdown();
+    EXPECT_TRUE(slow->isDone());
+    EXPECT_EQ(slow->webRequest()->error(), "Request aborted");
+    EXPECT_EQ(WebRequest::InFlight(), 0u);
+}
+
+TEST_F(WebRequestTest, ReadsLocalFilesThroughFileUrls) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vandoria-web-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const std::string bytes("bundle\0\x01\xFF" "data", 13);
+    {
+        std::ofstream out(dir / "assets.bundle", std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto found = WebRequest::Get("file://" + (dir / "assets.bundle").string());
+    auto missing = WebRequest::Get("file://" + (dir / "absent.bundle").string());
+    Run(found);
+    Run(missing);
+    std::filesystem::remove_all(dir);
+
+    EXPECT_EQ(found->result(), Result::Success);
+    EXPECT_EQ(found->responseCode(), 200);
+    ASSERT_EQ(found->data().size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), found->data().begin(),
+                           [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
+    EXPECT_EQ(missing->result(), Result::ConnectionError);
+    EXPECT_EQ(missing->responseCode(), 0);
+}
+
+TEST(WebRequestEscapeTest, PercentEncodesEverythingButUnreservedCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"Abc-09._~", "Abc-09._~"},
+        {"a b", "a%20b"},
+        {"ana+kids@mail.com", "ana%2Bkids%40mail.com"},
+        {"a/b?c=d&e#f", "a%2Fb%3Fc%3Dd%26e%23f"},
+        {"100%", "100%25"},
+        {"x%2Fy", "x%252Fy"},
+        {"Zo\xC3\xA9", "Zo%C3%A9"},
+        {"\xF0\x9F\xA6\x8A", "%F0%9F%A6%8A"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(WebRequest::EscapeURL(in), out) << in;
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The project's includes follow the layer table: lower layers never include higher ones.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "layering/Layering.h"
+#include "support/EngineFixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+TEST(Layering, TheTreeHasNoEdgeAgainstTheTable) {
+    const auto violations = layering::Check(VANDORIA_SOURCE_DIR);
+    std::string all;
+    for (const auto& v : violations) all += layering::Describe(v) + "\n";
+    EXPECT_TRUE(violations.empty()) << all;
+}
+
+struct Edge {
+    const char* file;     // below the fixture root
+    const char* include;  // what it includes
+    const char* reason;   // "" when allowed, else part of the reason given
+};
+
+class LayeringFixture : public ::testing::TestWithParam<Edge> {};
+
+TEST_P(LayeringFixture, ReportsExactlyTheEdgesTheTableForbids) {
+    const Edge e = GetParam();
+    testsupport::TempDir root;
+    const fs::path file = fs::path(root.path()) / e.file;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "#pragma once\n#include <vector>\n#include \"" << e.include << "\"\n";
+    const auto violations = layering::Check(root.path());
+    if (std::string(e.reason).empty()) {
+        EXPECT_TRUE(violations.empty()) << layering::Describe(violations.front());
+        return;
+    }
+    ASSERT_EQ(violations.size(), 1u);
+    EXPECT_EQ(violations[0].file, e.file);
+    EXPECT_EQ(violations[0].line, 3);
+    EXPECT_NE(violations[0].reason.find(e.reason), std::string::npos) << violations[0].reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LayeringFixture,
+    ::testing::Values(
+        Edge{"src/core/data/A.h", "backend/API.h", ""},
+        Edge{"src/core/data/A.h", "util/text/UnicodeText.h", ""},
+        Edge{"src/core/data/A.h", "engine/ui/Button.h", ""},
+        Edge{"src/util/text/A.h", "core/data/DataManager.h", "util may not use core"},
+        Edge{"src/backend/records/A.h", "backend/API.h", "records may not use backend"},
+        Edge{"src/core/view/A.cpp", "activity/host/ActivityManager.h", "core may not use activity"},
+        Edge{"src/world/A.h", "companion/C.h", ""},
+        Edge{"src/startup/A.h", "world/W.h", "startup may not use world"},
+        Edge{"src/games/llk/PK3_A/A.h", "games/llk/common/C.h", ""},
+        Edge{"src/games/llk/PK3_A/A.h", "games/llk/PK3_B/B.h", "another game's folder"},
+        Edge{"src/games/llk/PK3_A/A.h", "games/mat/common/C.h", "another family"},
+        Edge{"src/games/llk/PK3_A/A.h", "world/W.h", "games may not use world"},
+        Edge{"src/pet/A.h", "widgets/W.h", ""},
+        Edge{"src/app/BuildList.cpp", "games/llk/LlkGames.h", ""},
+        Edge{"src/core/A.h", "app/Wiring.h", "only the executable"},
+        Edge{"src/core/A.h", "engine/present/Window.h", "presenter"},
+        Edge{"src/app/main.cpp", "engine/present/Window.h", ""},
+        Edge{"src/core/A.h", "DataManager.h", "root-relative"},
+        Edge{"src/core/A.h", "support/EngineFixture.h", "for tests"},
+        Edge{"engine/src/scene/Player.cpp", "engine/net/WebRequest.h", "scene may not include the higher module net"},
+        Edge{"engine/include/engine/ui/A.h", "engine/render/Camera.h", ""},
+        Edge{"engine/include/engine/audio/A.h", "engine/input/Input.h", ""},
+        Edge{"engine/src/core/A.cpp", "core/data/DataManager.h", "only the engine"},
+        Edge{"engine/src/ui/A.cpp", "engine/Engine.h", "umbrella"},
+        Edge{"tests/engine/ui/ATest.cpp", "support/EngineFixture.h", ""},
+        Edge{"tests/engine/ui/ATest.cpp", "core/data/DataManager.h", "only the engine"},
+        Edge{"tests/core/data/ATest.cpp", "activity/host/ActivityManager.h", "core may not use activity"},
+        Edge{"tools/pack/main.cpp", "util/text/TextUtils.h", "only the engine"}));
+
+}  // namespace
