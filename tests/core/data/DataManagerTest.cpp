@@ -24,13 +24,7 @@ using L = LANGUAGE;
 
 class DataManagerTest : public testsupport::EngineTest {
 protected:
-    DataManagerTest() {
-        DataManager::ResetProcessStateForTests();
-        engine::Debug::SetLogEnabled(false);
-    }
-    ~DataManagerTest() override {
-        DataManager::ResetProcessStateForTests();
-    }
+    DataManagerTest() { engine::Debug::SetLogEnabled(false); }
 
     // A data store on a new object; `configure` runs before it wakes (as scene settings do).
     DataManager* Wake(const std::function<void(DataManager&)>& configure = {}) {
@@ -44,7 +38,7 @@ protected:
     // The game started again in a new process, with the same data folder and preferences.
     void NewProcess() {
         Restart();
-        DataManager::ResetProcessStateForTests();
+        DataManager::state() = {};
     }
     // A new installation: no preferences, no files.
     void FreshInstall() {
@@ -380,7 +374,7 @@ TEST_F(DataManagerTest, BaseLanguageChoosesTheExtraLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(LanguageName(c.previous)) + " to " + std::string(LanguageName(c.base)));
-        DataManager::ResetProcessStateForTests();
+        DataManager::state() = {};
         if (c.previous != L::_null) DataManager::SetBaseExtLang(c.previous);
         DataManager::SetBaseExtLang(c.base);
         EXPECT_EQ(DataManager::lang_base, c.base);
@@ -393,7 +387,7 @@ TEST_F(DataManagerTest, BaseLanguageChoosesTheExtraLanguage) {
     }
 
     // Arabic takes the account's secondary language when the catalogue knows it.
-    DataManager::ResetProcessStateForTests();
+    DataManager::state() = {};
     DataManager::SetBaseExtLang(L::AR);
     EXPECT_EQ(DataManager::lang_ext, L::_null);  // no data store, no account
     DataManager* dm = Wake([](DataManager& d) { d.debug = true; });
