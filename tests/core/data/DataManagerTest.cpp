@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "backend/API.h"
+#include "backend/BackendContext.h"
 #include "core/text/ArabicShaper.h"
 #include "core/files/CipherSettings.h"
 #include "core/files/EncryptedFileStore.h"
@@ -180,6 +181,38 @@ TEST_F(DataManagerTest, SecondStoreDestroysItselfAndTheAccountIsReadOncePerProce
     DataManager* later = Wake();
     EXPECT_EQ(later->zukaUser.parent.email, "second@example.org");
     ExpectNoSecretsLogged("tok-SECRET");
+}
+
+TEST_F(DataManagerTest, BackEndContextReadsTheInstance) {
+    EXPECT_FALSE(Backend().account);  // nothing before a store wakes
+    ZukaUser user = Account("p@example.org", "");
+    user.parent.children.resize(2);
+    user.parent.children[0].childId = 4;
+    user.parent.children[1].childId = 5;
+    StoreAccount(user);
+    DataManager* dm = Wake();
+
+    // No token, no account; the children are the account's own records.
+    EXPECT_EQ(Backend().Account(), nullptr);
+    dm->zukaUser.token = {"t", "Bearer"};
+    EXPECT_EQ(Backend().Account(), &dm->zukaUser);
+    EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    DataManager::SetZukaChildSet("5");
+    EXPECT_EQ(Backend().CurrentChild(), &dm->zukaUser.parent.children[1]);
+    DataManager::SetZukaChildSet("6");
+    EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    EXPECT_FALSE(Backend().SchoolMode());
+    DataManager::schoolMode = true;
+    EXPECT_TRUE(Backend().SchoolMode());
+    EXPECT_EQ(Backend().Languages(), &dm->languages);
+    EXPECT_EQ(Backend().LanguageId("PT"), 4);  // the default catalogue
+
+    // Without the instance every hook reads as none.
+    engine::DestroyImmediate(dm->gameObject());
+    EXPECT_EQ(Backend().Account(), nullptr);
+    EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    EXPECT_EQ(Backend().Languages(), nullptr);
+    EXPECT_EQ(Backend().LanguageId("PT"), 0);
 }
 
 TEST_F(DataManagerTest, PreferencesAreNormalisedAtWakeUp) {
