@@ -99,7 +99,7 @@ void DataManager::Awake() {
             if (FromSchool()) LoadSchoolData();
         }
         const std::string stored = PlayerPrefs::GetString(USER_LANG_IN_USE);
-        if (engine::Ascii::ToUpper(stored).empty()) {
+        if (stored.empty()) {
             Debug::Log("<language> - Not have langPlayerPref");
             DetectLanguage();
         } else if (!baseI18NLoaded) {
