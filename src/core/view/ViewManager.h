@@ -139,15 +139,15 @@ public:
     bool clipAux = false;
 
     // ---- Static colour tables (see ViewColors) ---------------------------------------------
-    static inline engine::Color& linguisticColor = ViewColors::linguisticColor;
-    static inline engine::Color& logicColor = ViewColors::logicColor;
-    static inline engine::Color& naturalisticColor = ViewColors::naturalisticColor;
-    static inline engine::Color& visualColor = ViewColors::visualColor;
-    static inline engine::Color& musicalColor = ViewColors::musicalColor;
-    static inline engine::Color& kinestheticColor = ViewColors::kinestheticColor;
-    static inline engine::Color& intrapersonalColor = ViewColors::intrapersonalColor;
-    static inline engine::Color& interpersonalColor = ViewColors::interpersonalColor;
-    static inline std::vector<std::shared_ptr<NuvixColor>>& colorListAvatars = ViewColors::colorListAvatars;
+    static inline engine::Color& linguisticColor = ViewColors::state().linguisticColor;
+    static inline engine::Color& logicColor = ViewColors::state().logicColor;
+    static inline engine::Color& naturalisticColor = ViewColors::state().naturalisticColor;
+    static inline engine::Color& visualColor = ViewColors::state().visualColor;
+    static inline engine::Color& musicalColor = ViewColors::state().musicalColor;
+    static inline engine::Color& kinestheticColor = ViewColors::state().kinestheticColor;
+    static inline engine::Color& intrapersonalColor = ViewColors::state().intrapersonalColor;
+    static inline engine::Color& interpersonalColor = ViewColors::state().interpersonalColor;
+    static inline std::vector<std::shared_ptr<NuvixColor>>& colorListAvatars = ViewColors::state().colorListAvatars;
 
     // Called when the object wakes: the first copy becomes instance and survives scene
     // loads; a later copy destroys its object and does nothing else.
