@@ -3,8 +3,8 @@
 namespace vandoria {
 
 void WireSources() {
-    // No lower subsystem asks a higher one yet; the data store sets the back end's sources
-    // itself when it wakes.
+    // No lower subsystem asks a higher one yet; the data store sets the back end's context
+    // (SetBackendContext) itself when it wakes.
 }
 
 }  // namespace vandoria

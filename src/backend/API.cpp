@@ -2,23 +2,13 @@
 
 #include "backend/Endpoints.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
+
+#include "engine/core/Ascii.h"
 
 namespace vandoria {
 
 namespace {
-
-std::function<const ZukaUser*()>& AccountSource() {
-    static std::function<const ZukaUser*()> source;
-    return source;
-}
-
-std::function<std::vector<Language>*()>& LanguagesDestination() {
-    static std::function<std::vector<Language>*()> destination;
-    return destination;
-}
 
 // Codes for 401, 403, 404, 406, 422, 503 and any other failure (no answer included).
 struct MappingRow {
@@ -36,10 +26,8 @@ constexpr MappingRow MAPPINGS[] = {
 };
 
 bool IsSecretName(const std::string& name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos;
+    return engine::Ascii::FindIgnoreCase(name, "token") != std::string_view::npos ||
+           engine::Ascii::FindIgnoreCase(name, "password") != std::string_view::npos;
 }
 
 void MaskSecrets(nlohmann::ordered_json& node) {
@@ -64,18 +52,8 @@ std::string API::DefaultUrlServer() {
     return url;
 }
 
-std::string API::urlServer = API::DefaultUrlServer();
-bool API::disconnect = false;
-double API::requestTimeout = engine::WebRequest::DEFAULT_TIMEOUT;
-
-void API::SetAccountSource(std::function<const ZukaUser*()> source) { AccountSource() = std::move(source); }
-
-void API::SetLanguagesDestination(std::function<std::vector<Language>*()> destination) {
-    LanguagesDestination() = std::move(destination);
-}
-
 std::string API::GetToken() {
-    const ZukaUser* account = AccountSource() ? AccountSource()() : nullptr;
+    const ZukaUser* account = Backend().Account();
     if (!account) return {};
     return account->token.tokenType + " " + account->token.accessToken;
 }
@@ -147,8 +125,7 @@ bool API::DoParse_Language(const std::string& reply) {
     std::vector<Language> languages;
     if (!JsonHelper::TryFromJson(JsonHelper::WrapList(reply), languages)) return false;
     engine::Debug::Log("<languages> - Languages count: " + std::to_string(languages.size()));
-    if (auto* destination = LanguagesDestination() ? LanguagesDestination()() : nullptr)
-        *destination = std::move(languages);
+    if (auto* destination = Backend().Languages()) *destination = std::move(languages);
     return true;
 }
 

@@ -20,12 +20,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/BackendContext.h"
 #include "backend/JsonHelper.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Language.h"
 #include "backend/records/ZukaUser.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Routine.h"
 #include "engine/net/WebRequest.h"
 
@@ -44,25 +46,29 @@ enum class ResultMapping {
 
 class API : public engine::Behaviour {
 public:
+    static std::string DefaultUrlServer();
+
+    // The connection settings, reset together (engine::StaticReset).
+    struct State {
+        std::string urlServer = DefaultUrlServer();
+        bool disconnect = false;
+        double requestTimeout = engine::WebRequest::DEFAULT_TIMEOUT;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // Base URL of every request (scheme and host, no trailing "/"). Defaults to the
     // environment variable VANDORIA_API_URL, else a placeholder.
-    static std::string urlServer;
+    static inline std::string& urlServer = state().urlServer;
     static inline const std::string CONTENT_TYPE = "Content-Type";
     static inline const std::string CONTENT_TYPE_JSON = "application/json";
     static inline const std::string AUTHORIZATION = "Authorization";
     // Developer switch read by the screens and services that may skip their call.
-    static bool disconnect;
+    static inline bool& disconnect = state().disconnect;
     // Time-out of every request, in seconds; running past it is a failure with no answer.
-    static double requestTimeout;
+    static inline double& requestTimeout = state().requestTimeout;
 
-    static std::string DefaultUrlServer();
-
-    // Where the signed-in account lives; set by the data store. Null means no account.
-    static void SetAccountSource(std::function<const ZukaUser*()> source);
-    // Where DoParse_Language puts the language catalogue; set by the data store.
-    static void SetLanguagesDestination(std::function<std::vector<Language>*()> destination);
-
-    // The token header value: token type, a blank, access token. Empty without an account.
+    // The token header value of the context's account (Backend()): token type, a blank,
+    // access token. Empty without an account.
     static std::string GetToken();
 
     // Result code of a failed request with HTTP `status` (0: no answer) under `mapping`.
@@ -166,8 +172,8 @@ public:
     engine::WebRequestPtr GET_Languages() const;
     // Sends it; on success DoParse_Language with the reply; session mapping.
     engine::Routine WFR_GET_Languages(engine::WebRequestPtr request, std::function<void(int)> callback) const;
-    // Replaces the language list with the reply's languages, in reply order; false (list
-    // unchanged) when the reply is not a readable list.
+    // Replaces the context's language list with the reply's languages, in reply order; false
+    // (list unchanged) when the reply is not a readable list.
     static bool DoParse_Language(const std::string& reply);
 
     // Value helpers.

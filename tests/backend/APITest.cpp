@@ -22,19 +22,15 @@ protected:
     APITest() {
         API::urlServer = server.baseUrl();
         account.token = {"abc.def", "Bearer"};
-        API::SetAccountSource([this]() -> const ZukaUser* { return signedIn ? &account : nullptr; });
-        API::SetLanguagesDestination([this] { return &languages; });
+        SetBackendContext({
+            .account = [this]() -> const ZukaUser* { return signedIn ? &account : nullptr; },
+            .languages = [this] { return &languages; },
+        });
         auto* holder = engine::GameObject::Create("DataManager");
         api = holder->AddComponent<API>();
         caller = engine::GameObject::Create("Screen")->AddComponent<Caller>();
     }
-    ~APITest() override {
-        API::SetAccountSource(nullptr);
-        API::SetLanguagesDestination(nullptr);
-        API::urlServer = API::DefaultUrlServer();
-        API::requestTimeout = WebRequest::DEFAULT_TIMEOUT;
-        WebRequest::Shutdown();
-    }
+    ~APITest() override { WebRequest::Shutdown(); }
 
     // Runs frames until `done` holds, polling the network in between (bounded).
     bool RunUntil(const std::function<bool()>& done) {

@@ -13,14 +13,12 @@ namespace {
 class MainAppSceneTest : public testsupport::EngineTest {
 protected:
     MainAppSceneTest() {
-        DataManager::ResetProcessStateForTests();
         RegisterBuildList();
         RegisterMainAppScene();
     }
     ~MainAppSceneTest() override {
         player.reset();
         engine::SceneRegistry::Clear();
-        DataManager::ResetProcessStateForTests();
     }
 };
 

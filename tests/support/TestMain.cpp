@@ -3,20 +3,25 @@
 #include <cstdlib>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 
 namespace {
-// Quiet by default (captures still see every line); VANDORIA_TEST_LOG prints. Each test
-// starts with that setting, whatever the last one switched.
+// Quiet by default (captures still see every line); VANDORIA_TEST_LOG prints.
 bool DefaultLogging() { return std::getenv("VANDORIA_TEST_LOG") != nullptr; }
 
-class RestoreLogging : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { engine::Debug::SetLogEnabled(DefaultLogging()); }
+// Each test starts as in a new process: every registered static state back to its defaults,
+// and logging as configured, whatever the last test switched.
+class FreshProcessState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        engine::StaticReset::RunAll();
+        engine::Debug::SetLogEnabled(DefaultLogging());
+    }
 };
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::Debug::SetLogEnabled(DefaultLogging());
-    ::testing::UnitTest::GetInstance()->listeners().Append(new RestoreLogging);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "activity/cards/CardInfo.h"
+#include "engine/core/StaticReset.h"
 
 #include <optional>
 #include <string>
@@ -14,9 +15,17 @@ class AchievementCardInfo {
 public:
     static constexpr const char* CATALOGUE_PATH = "Activity/AchievementCards";
 
+    // The cached definitions and the code they were built for, reset together
+    // (engine::StaticReset).
+    struct State {
+        std::vector<CardInfo> cardsInfo;
+        std::optional<std::string> cardsInfoActivity;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // The definitions of the activity being played (ActivityManager::activityToPlay),
     // kept for question-count look-ups while that code stays the same.
-    static inline std::vector<CardInfo> cardsInfo;
+    static inline std::vector<CardInfo>& cardsInfo = state().cardsInfo;
 
     // A new list of the card definitions of `act` (exact, case-sensitive match) on every
     // call; nothing, after the warning "<ac> - AC NOT FOUND", for a code without cards.
@@ -28,7 +37,7 @@ public:
 
 private:
     // The code cardsInfo was built for; nothing before the first look-up.
-    static inline std::optional<std::string> cardsInfoActivity;
+    static inline std::optional<std::string>& cardsInfoActivity = state().cardsInfoActivity;
 };
 
 }  // namespace vandoria

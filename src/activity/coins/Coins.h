@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -22,7 +23,11 @@ public:
         std::function<void(int)> addCoinsAccumulated;
         std::function<void()> refreshCoinsIndicator;
     };
-    static inline ChildrenService childrenService;
+    struct State {
+        ChildrenService childrenService;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+    static inline ChildrenService& childrenService = state().childrenService;
 
     int coins = 0;                // working copy of the child's balance
     int coinsNew = 0;             // random part of the last activity reward

@@ -1,8 +1,12 @@
 #include "activity/host/ActivityManager.h"
 
+#include "engine/core/StaticReset.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+// The instance pointer is process state as well.
+[[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(ActivityManager::instance);
 
 void ActivityManager::Awake() {
     ClaimInstance();

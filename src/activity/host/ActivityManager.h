@@ -29,21 +29,34 @@ public:
     enum class CHANGE_IN_AC { ONLY_SUCCESS = 0, BOTH = 1 };
     enum class keyIntelligences { LIN = 0, MAT = 1, MUS = 2, KIN = 3, NAT = 4, VIS = 5, INTRA = 6, INTER = 7 };
 
+    // The host's process-wide fields, reset together (engine::StaticReset); the activity
+    // code itself is PendingActivity's.
+    struct State {
+        std::vector<std::string> optionsID;
+        std::vector<std::shared_ptr<BundleObject>> activitiesToPlay;
+        std::string activityIntelligence;
+        bool activityFinished = false;
+        bool isGame = false;
+        bool addCoinsDirectly = false;
+        bool needRefreshInteValues = false;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // A shared option list that games fill and shuffle with DisorderOptionsID.
-    static inline std::vector<std::string> optionsID;
+    static inline std::vector<std::string>& optionsID = state().optionsID;
     // Code of the activity to open or being played ("Story" for a story); "" after a close.
-    static inline std::string& activityToPlay = PendingActivity::activityToPlay;
+    static inline std::string& activityToPlay = PendingActivity::state().activityToPlay;
     // Filled and read only by the developer tools.
-    static inline std::vector<std::shared_ptr<BundleObject>> activitiesToPlay;
+    static inline std::vector<std::shared_ptr<BundleObject>>& activitiesToPlay = state().activitiesToPlay;
     // Intelligence key of the current activity (LIN, MAT, KIN, MUS, NAT, VIS, INTER, INTRA).
-    static inline std::string activityIntelligence;
+    static inline std::string& activityIntelligence = state().activityIntelligence;
     // The finish view was requested for the current activity.
-    static inline bool activityFinished = false;
+    static inline bool& activityFinished = state().activityFinished;
     // The activity is a free game that pays its own score.
-    static inline bool isGame = false;
-    static inline bool addCoinsDirectly = false;
+    static inline bool& isGame = state().isGame;
+    static inline bool& addCoinsDirectly = state().addCoinsDirectly;
     // The child's back-end progress must be fetched again once the world is active.
-    static inline bool needRefreshInteValues = false;
+    static inline bool& needRefreshInteValues = state().needRefreshInteValues;
 
     // The intelligence keys in the order the progress views walk them.
     std::vector<std::string> keyInteString{"LIN", "MAT", "MUS", "KIN", "NAT", "VIS", "INTRA", "INTER"};

@@ -1,8 +1,12 @@
 #include "activity/host/AudioManager.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/scene/GameObject.h"
 
 namespace vandoria {
+
+// The instance pointer is process state as well.
+[[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(AudioManager::instance);
 
 void AudioManager::Awake() {
     ClaimInstance();

@@ -4,14 +4,20 @@
 
 #include "backend/API.h"
 #include "backend/records/ZukaChild.h"
+#include "engine/core/StaticReset.h"
 
 namespace vandoria {
 
 // Child endpoints. For now: reading the parent's children out of a login or parent reply.
 class API_Child : public API {
 public:
+    struct State {
+        std::vector<ZukaChild> childrenParse;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // The last children list read; replaced by each read.
-    static inline std::vector<ZukaChild> childrenParse;
+    static inline std::vector<ZukaChild>& childrenParse = state().childrenParse;
 
     // Reads the array under the key "children" (any letter case) of the reply: the
     // shallowest such member, so a nested "children" (a school's) never wins over the

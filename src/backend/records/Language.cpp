@@ -2,8 +2,6 @@
 
 namespace vandoria {
 
-std::function<int(const std::string&)> Language::languageIdResolver;
-
 Language::Language(const std::string& code) {
     if (code == "ES") SetLanguageES();
     else if (code == "EN") SetLanguageEN();

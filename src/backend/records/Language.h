@@ -1,5 +1,6 @@
 #pragma once
 #include "backend/records/JsonRecord.h"
+#include "engine/core/StaticReset.h"
 
 #include <functional>
 #include <string>
@@ -12,10 +13,15 @@ struct Language {
     std::string name;
     std::string isoCode;
 
+    struct State {
+        std::function<int(const std::string& isoCode)> languageIdResolver;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // Resolves a preset's `languageId` from the downloaded catalogue: the id of the first
-    // entry with that ISO code, 0 when there is none. Set by the data store once its
-    // catalogue exists; while unset every preset gets 0.
-    static std::function<int(const std::string& isoCode)> languageIdResolver;
+    // entry with that ISO code, 0 when there is none. SetBackendContext points it at the
+    // back end's context; while unset every preset gets 0.
+    static inline std::function<int(const std::string& isoCode)>& languageIdResolver = state().languageIdResolver;
 
     Language() = default;
     // "ES", "EN", "AR" and "PT" (exactly, upper case) apply their preset; any other code

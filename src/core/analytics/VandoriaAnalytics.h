@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Component.h"
 
 namespace vandoria {
@@ -24,9 +25,16 @@ public:
     bool runEngine = true;
     bool runSdk = true;
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
-    static inline bool sdkInitialized = false;
+    // The mobile service's process-wide status, reset together (engine::StaticReset).
+    struct State {
+        bool sdkInitialized = false;
+        DependencyStatus sdkCheckAnswer = DependencyStatus::Available;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
+    static inline bool& sdkInitialized = state().sdkInitialized;
     // What the next dependency check answers (a platform setting; tests change it).
-    static inline DependencyStatus sdkCheckAnswer = DependencyStatus::Available;
+    static inline DependencyStatus& sdkCheckAnswer = state().sdkCheckAnswer;
 
     void LogEvent(const std::string& category, const std::string& action, const std::string& label);
     void LogScreen(const std::string& name);

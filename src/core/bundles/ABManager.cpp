@@ -1,30 +1,29 @@
 #include "core/bundles/ABManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
-#include <stdexcept>
 
+#include "backend/records/JsonRecord.h"
 #include "core/bundles/BundleConstants.h"
 #include "core/bundles/BundleUtils.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
+#include "engine/core/StaticReset.h"
 #include "engine/assets/Caching.h"
+#include "engine/core/Ascii.h"
 #include "engine/scene/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/assets/Resources.h"
 
 namespace vandoria {
 
+// The instance pointer is process state as well.
+[[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(ABManager::instance);
+
 using engine::Debug;
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string CacheName(std::string key) {
     std::replace(key.begin(), key.end(), '/', '-');
@@ -256,12 +255,9 @@ void ABManager::LoadInfo() {
         Debug::LogError("<assetbundles> - Version table missing: " + INFO_FOLDER + "/" + platform + "/" + INFO_FILE);
         return;
     }
-    auto json = nlohmann::json::parse(text->text, nullptr, false);
     ABInfo info;
-    try {
-        if (!json.is_object()) throw std::runtime_error("not a JSON object");
-        info = json.get<ABInfo>();
-    } catch (const std::exception&) {
+    // Anything but a JSON object with the table's shape is unreadable.
+    if (!TryParseJson(text->text, info)) {
         Debug::LogError("<assetbundles> - Version table unreadable: " + platform);
         return;
     }
@@ -279,11 +275,11 @@ std::string ABManager::ResolveBundleKey(const std::string& bundleName) {
         }
         key = std::move(out);
     }
-    return Lower(std::move(key));
+    return engine::Ascii::ToLower(key);
 }
 
 std::string ABManager::IndexKey(const std::string& path) {
-    std::string key = Lower(path);
+    std::string key = engine::Ascii::ToLower(path);
     const auto slash = key.find_last_of('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     static const std::string kTemplate = ".prefab.json";
@@ -305,7 +301,7 @@ void ABManager::AddFileToIndex(const engine::AssetBundlePtr& from, const std::st
 // ---- look-ups ----
 
 const std::vector<engine::Asset>* ABManager::GetAssets(const std::string& bundleName) const {
-    auto it = readyAssets.find(Lower(bundleName));
+    auto it = readyAssets.find(engine::Ascii::ToLower(bundleName));
     return it == readyAssets.end() ? nullptr : &it->second;
 }
 
@@ -330,7 +326,7 @@ engine::SpritePtr ABManager::GetSprite(const std::string& bundleName, const std:
         return nullptr;
     }
     Debug::Log("<assetbundles> - Bundle exists: " + bundleName);
-    const std::string wanted = Lower(assetName);
+    const std::string wanted = engine::Ascii::ToLower(assetName);
     for (const auto& asset : *assets) {
         Debug::Log("<assetbundles> - bundle[i].name: " + asset.name());
         if (asset.name() != wanted) continue;

@@ -25,7 +25,9 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleRequest.h"
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
 
@@ -46,8 +48,13 @@ public:
     static inline const std::string INFO_FILE = "assetBundleInfo.json";
     static inline const std::string STORY_SET = "Story";
 
+    struct State {
+        std::function<std::string()> storyIdSource;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // The id of the story to fetch for the "Story" set; the stories service sets it.
-    static inline std::function<std::string()> storyIdSource;
+    static inline std::function<std::string()>& storyIdSource = state().storyIdSource;
 
     std::vector<engine::AssetBundlePtr> assetBundles;
     // Key: the asset's path in its bundle, lower case, without extension. Insertion order.
@@ -168,8 +175,7 @@ std::shared_ptr<T> ABManager::FromEntry(AssetInfo& entry) {
 template <class T>
 std::shared_ptr<T> ABManager::GetAsset(const std::string& name) {
     // Keys carry no extension, so a name given with one finds nothing.
-    std::string key = name;
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = engine::Ascii::ToLower(name);
     const std::string suffix = !key.empty() && key.front() == '/' ? key : "/" + key;
     for (auto& [k, entry] : assetinfo) {
         if (k.size() < suffix.size() || k.compare(k.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
@@ -181,9 +187,7 @@ std::shared_ptr<T> ABManager::GetAsset(const std::string& name) {
 
 template <class T>
 std::shared_ptr<T> ABManager::GetAsset(const std::string& bundleName, const std::string& assetName) {
-    std::string b = bundleName;
-    for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (auto it = readyAssets.find(b); it != readyAssets.end()) {
+    if (auto it = readyAssets.find(engine::Ascii::ToLower(bundleName)); it != readyAssets.end()) {
         for (const auto& asset : it->second)
             if (asset.name() == assetName) return Convert<T>(asset);
     }
@@ -194,9 +198,7 @@ std::shared_ptr<T> ABManager::GetAsset(const std::string& bundleName, const std:
 
 template <class T>
 std::shared_ptr<T> ABManager::GetAssetByPath(const std::string& path) {
-    std::string key = path;
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto it = assetinfo.find(key);
+    auto it = assetinfo.find(engine::Ascii::ToLower(path));
     if (it == assetinfo.end()) return nullptr;
     return FromEntry<T>(it->second);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 
 #include "engine/core/Debug.h"
 #include "engine/assets/Resources.h"
@@ -11,15 +10,9 @@ namespace vandoria {
 
 namespace {
 
-std::map<BundleConstants::EnvironmentType, std::string>& Overrides() {
-    static std::map<BundleConstants::EnvironmentType, std::string> o;
-    return o;
-}
+std::map<BundleConstants::EnvironmentType, std::string>& Overrides() { return BundleConstants::state().overrides; }
 
-std::set<BundleConstants::EnvironmentType>& Removed() {
-    static std::set<BundleConstants::EnvironmentType> r;
-    return r;
-}
+std::set<BundleConstants::EnvironmentType>& Removed() { return BundleConstants::state().removed; }
 
 std::string WithoutTrailingSlash(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
@@ -77,10 +70,6 @@ void BundleConstants::SetEnvironmentUrl(EnvironmentType env, std::optional<std::
 
 void BundleConstants::Remove(EnvironmentType env) { Removed().insert(env); }
 
-void BundleConstants::ResetSettings() {
-    Overrides().clear();
-    Removed().clear();
-    BuildEnvironment = EnvironmentType::PROD;
-}
+void BundleConstants::ResetSettings() { state() = State{}; }
 
 }  // namespace vandoria

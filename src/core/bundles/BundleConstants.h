@@ -6,7 +6,10 @@
 // ("file://" + <resources>/AssetBundles), so a local run needs no host.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+
+#include "engine/core/StaticReset.h"
 
 namespace vandoria {
 
@@ -21,7 +24,17 @@ public:
     };
 
     static inline const std::string VERSION_FOLDER = "v7";
-    static inline EnvironmentType BuildEnvironment = EnvironmentType::PROD;
+
+    // The chosen environment and the URL settings changed at run time, reset together
+    // (engine::StaticReset).
+    struct State {
+        EnvironmentType BuildEnvironment = EnvironmentType::PROD;
+        std::map<EnvironmentType, std::string> overrides;  // base URLs set by SetEnvironmentUrl
+        std::set<EnvironmentType> removed;                 // environments without a scheme
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
+    static inline EnvironmentType& BuildEnvironment = state().BuildEnvironment;
 
     // The scheme of every known environment, URLs resolved from the settings now.
     static std::map<EnvironmentType, EnvironmentScheme> environments();

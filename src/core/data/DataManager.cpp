@@ -1,12 +1,13 @@
 #include "core/data/DataManager.h"
 #include "core/analytics/VandoriaAnalytics.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
-#include "backend/API.h"
+#include "backend/BackendContext.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Ascii.h"
+#include "util/scene/SceneUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -15,15 +16,13 @@
 
 namespace vandoria {
 
+// The instance pointer is process state as well.
+[[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(DataManager::instance);
+
 using engine::Debug;
 using engine::PlayerPrefs;
 
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string Name(LANGUAGE l) { return std::string(LanguageName(l)); }
 
@@ -67,15 +66,23 @@ void DataManager::Awake() {
         // The analytics object lives with the data store's scene object.
         analytics = GetComponent<VandoriaAnalytics>();
         if (!analytics) analytics = gameObject()->AddComponent<VandoriaAnalytics>();
-        // The back end reads the account and fills the catalogue of whichever store is the instance.
-        API::SetAccountSource([]() -> const ZukaUser* {
-            if (!instance || instance->zukaUser.token.accessToken.empty()) return nullptr;
-            return &instance->zukaUser;
+        // The back end reads the account, the school mode and the current child, and fills the
+        // catalogue, of whichever store is the instance.
+        SetBackendContext({
+            .account = []() -> const ZukaUser* {
+                if (!instance || instance->zukaUser.token.accessToken.empty()) return nullptr;
+                return &instance->zukaUser;
+            },
+            .schoolMode = [] { return schoolMode; },
+            .currentChild = []() -> const ZukaChild* {
+                if (!instance || ZUKA_CHILD_SET_APP.empty()) return nullptr;
+                for (const ZukaChild& child : instance->zukaUser.parent.children)
+                    if (std::to_string(child.childId) == ZUKA_CHILD_SET_APP) return &child;
+                return nullptr;
+            },
+            .languages = []() -> std::vector<Language>* { return instance ? &instance->languages : nullptr; },
+            .languageId = [](const std::string& iso) { return instance ? instance->GetLanguageIdByIsocode(iso) : 0; },
         });
-        API::SetLanguagesDestination([]() -> std::vector<Language>* { return instance ? &instance->languages : nullptr; });
-        Language::languageIdResolver = [](const std::string& iso) {
-            return instance ? instance->GetLanguageIdByIsocode(iso) : 0;
-        };
     }
     // A duplicate goes on with the steps below; the static flags keep their effects to one per process.
 
@@ -92,7 +99,7 @@ void DataManager::Awake() {
             if (FromSchool()) LoadSchoolData();
         }
         const std::string stored = PlayerPrefs::GetString(USER_LANG_IN_USE);
-        if (Upper(stored).empty()) {
+        if (stored.empty()) {
             Debug::Log("<language> - Not have langPlayerPref");
             DetectLanguage();
         } else if (!baseI18NLoaded) {
@@ -212,11 +219,7 @@ bool DataManager::OnboardingCompleted() { return ONBOARDING_COMPLETED_APP == 1; 
 
 bool DataManager::HaveCountry() { return !COUNTRY_APP.empty(); }
 
-void DataManager::DestroyObjectsInside(engine::Transform* t) {
-    if (!t) return;
-    const std::vector<engine::Transform*> children = t->children();
-    for (engine::Transform* child : children) engine::Destroy(child->gameObject());
-}
+void DataManager::DestroyObjectsInside(engine::Transform* t) { SceneUtils::DestroyChildren(t); }
 
 void DataManager::SetZukaChildSet(const std::string& id) {
     PlayerPrefs::SetString(ZUKA_CHILD_SET, id);
@@ -412,7 +415,7 @@ void DataManager::SetLanguageByDefault() {
 }
 
 std::optional<Language> DataManager::GetLanguageByIsocode(const std::string& iso) {
-    const std::string code = Upper(iso);
+    const std::string code = engine::Ascii::ToUpper(iso);
     Debug::Log("<language> - GetLanguageByIsocode() " + code + " / Searching on " + std::to_string(languages.size()) +
                " languages...");
     if (languages.empty()) SetLanguageByDefault();
@@ -449,7 +452,7 @@ DataManager::LANGUAGE DataManager::GetLanguageEnumByIsoCode(const std::string& i
 DataManager::LANGUAGE DataManager::GetSavedLang() { return GetLangFromString(PlayerPrefs::GetString(USER_LANG_IN_USE)); }
 
 void DataManager::ReviewLanguageInDic() {
-    const std::string stored = Upper(PlayerPrefs::GetString(USER_LANG_IN_USE));
+    const std::string stored = engine::Ascii::ToUpper(PlayerPrefs::GetString(USER_LANG_IN_USE));
     if (stored == "ES") lang = LANGUAGE::ES;
     else if (stored == "EN") lang = LANGUAGE::EN;
     else if (stored == "PT") lang = LANGUAGE::PT;
@@ -490,10 +493,7 @@ DataManager::LANGUAGE DataManager::GetExtraLanguageForArabic() const {
 
 // ---- Texts ----
 
-TextTable& DataManager::Texts() {
-    static TextTable table;
-    return table;
-}
+TextTable& DataManager::Texts() { return state().texts; }
 
 void DataManager::LoadI18NText(const std::string& nameFile) {
     Texts().LoadI18NText(nameFile);
@@ -585,25 +585,6 @@ void DataManager::DeleteZukaChildFiles(const std::string& id) { Store().DeleteZu
 void DataManager::DeleteFolder(const std::string& p) { EncryptedFileStore::DeleteFolder(p); }
 
 void DataManager::DeletedFilesJsonInFolder(const std::string& path) { EncryptedFileStore::DeletedFilesJsonInFolder(path); }
-
-// ---- Tests ----
-
-void DataManager::ResetProcessStateForTests() {
-    lang = lang_base = lang_ext = lastLangBase = LANGUAGE::_null;
-    schoolMode = firstTime = baseI18NLoaded = isTextAppReady = existUserData = false;
-    USER_LOGGED_APP = 0;
-    ZUKA_CHILD_SET_APP.clear();
-    SCHOOL_LEVEL_SET_APP.clear();
-    SCHOOL_COURSE_SET_APP.clear();
-    SOUND_BACKGROUND_APP = 1;
-    MODE_VIEW_PET_APP = "VR";
-    HINT_TOUCH_HUB_APP = HINT_DRAG_HUB_APP = 0;
-    ONBOARDING_COMPLETED_APP = ONBOARDING_PHASE_APP = 0;
-    COUNTRY_APP = "CL";
-    ORIENTATION_VIEW_APP.clear();
-    arAvailabilitySource = nullptr;
-    Texts() = TextTable();
-}
 
 }  // namespace vandoria
 

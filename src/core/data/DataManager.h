@@ -1,26 +1,6 @@
 #pragma once
 // The persistent data store: one instance, made with the first scene and kept across every
 // scene change (DataManager::instance); a later copy destroys itself.
-//
-// Public API at a glance:
-//   Wake-up (Awake): logging off, DIR_ROOT, singleton, the language (stored choice, else the
-//   device language), the stored account once per process, the first text table, the
-//   preference copies (*_APP). Start: CheckARAvailability. OnEnable/OnDisable: UpdateCR
-//   (forced-language watchdog).
-//   Languages (statics lang, lang_base, lang_ext, lastLangBase): DetectLanguage, SetBaseExtLang,
-//   SetES/SetEN/SetAR/SetPT, SetLanguageUserAccount, SetLanguagesDetectedDevice,
-//   SetLanguageByDefault, GetLanguageByIsocode, GetLanguageIdByIsocode, GetLanguageEnumByIsoCode,
-//   GetLangFromString, GetSavedLang, ReviewLanguageInDic, GetLanguageById, GetLanguageInfoById,
-//   GetExtraLanguageNullCase, HaveArabicLanguage, GetExtraLanguageForArabic.
-//   Preferences: the key constants (USER_LANG_IN_USE ... PREF_CAMP_MEDIUM), their in-memory
-//   copies (*_APP) and setters that write a key and its copy together; SetUserLogged,
-//   UserLogged, FromSchool, ARSupported, OnboardingCompleted, HaveCountry.
-//   Texts (statics, in the language `lang`): GetTextUI, GetTextCompanion, GetTextActivities,
-//   GetTextWords, GetTextNameCharacter, GetTextPetCatalog, GetTextAny, GetTextCountryName,
-//   GetTextAll, GetArabicString, LoadI18NText, LoadI18NTextCountriesName, Texts().
-//   Files (under DIR_ROOT): SaveEncrypted, LoadEncrypted, SaveZukaUserData, LoadZukaUserData,
-//   SaveSchoolData, LoadSchoolData, GetPathFolderChild, DeleteZukaChildFiles, DeleteFolder,
-//   DeletedFilesJsonInFolder.
 #include <array>
 #include <functional>
 #include <map>
@@ -36,6 +16,7 @@
 #include "core/text/LanguageCode.h"
 #include "core/text/NuvixCharacterIds.h"
 #include "core/text/TextTable.h"
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
 
@@ -86,31 +67,60 @@ public:
     // 1 switches augmented reality off on this device; written only from outside the game.
     static inline const std::string AR_NOT_SUPPORTED_BY_HARDWARE = "ar_not_supported_by_hardware";
 
+    // The store's process-wide fields, reset together (engine::StaticReset): the preference
+    // copies, the languages, the once-per-process flags, the text tables and the AR check.
+    struct State {
+        int USER_LOGGED_APP = 0;
+        std::string ZUKA_CHILD_SET_APP;
+        std::string SCHOOL_LEVEL_SET_APP;
+        std::string SCHOOL_COURSE_SET_APP;
+        int SOUND_BACKGROUND_APP = 1;
+        std::string MODE_VIEW_PET_APP = "VR";
+        int HINT_TOUCH_HUB_APP = 0;
+        int HINT_DRAG_HUB_APP = 0;
+        int ONBOARDING_COMPLETED_APP = 0;
+        int ONBOARDING_PHASE_APP = 0;
+        std::string COUNTRY_APP = "CL";
+        std::string ORIENTATION_VIEW_APP;
+        LANGUAGE lang = LANGUAGE::_null;
+        LANGUAGE lang_base = LANGUAGE::_null;
+        LANGUAGE lang_ext = LANGUAGE::_null;
+        LANGUAGE lastLangBase = LANGUAGE::_null;
+        bool schoolMode = false;
+        bool firstTime = false;
+        bool baseI18NLoaded = false;
+        bool isTextAppReady = false;
+        bool existUserData = false;
+        std::function<ARAvailability()> arAvailabilitySource;
+        TextTable texts;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // In-memory copies of the often-read preferences, taken at wake-up. Change them through
     // the setters below, which write the key too.
-    static inline int USER_LOGGED_APP = 0;
-    static inline std::string ZUKA_CHILD_SET_APP;
-    static inline std::string SCHOOL_LEVEL_SET_APP;
-    static inline std::string SCHOOL_COURSE_SET_APP;
-    static inline int SOUND_BACKGROUND_APP = 1;  // 1 on, 2 off
-    static inline std::string MODE_VIEW_PET_APP = "VR";
-    static inline int HINT_TOUCH_HUB_APP = 0;
-    static inline int HINT_DRAG_HUB_APP = 0;
-    static inline int ONBOARDING_COMPLETED_APP = 0;
-    static inline int ONBOARDING_PHASE_APP = 0;
-    static inline std::string COUNTRY_APP = "CL";
-    static inline std::string ORIENTATION_VIEW_APP;
+    static inline int& USER_LOGGED_APP = state().USER_LOGGED_APP;
+    static inline std::string& ZUKA_CHILD_SET_APP = state().ZUKA_CHILD_SET_APP;
+    static inline std::string& SCHOOL_LEVEL_SET_APP = state().SCHOOL_LEVEL_SET_APP;
+    static inline std::string& SCHOOL_COURSE_SET_APP = state().SCHOOL_COURSE_SET_APP;
+    static inline int& SOUND_BACKGROUND_APP = state().SOUND_BACKGROUND_APP;  // 1 on, 2 off
+    static inline std::string& MODE_VIEW_PET_APP = state().MODE_VIEW_PET_APP;
+    static inline int& HINT_TOUCH_HUB_APP = state().HINT_TOUCH_HUB_APP;
+    static inline int& HINT_DRAG_HUB_APP = state().HINT_DRAG_HUB_APP;
+    static inline int& ONBOARDING_COMPLETED_APP = state().ONBOARDING_COMPLETED_APP;
+    static inline int& ONBOARDING_PHASE_APP = state().ONBOARDING_PHASE_APP;
+    static inline std::string& COUNTRY_APP = state().COUNTRY_APP;
+    static inline std::string& ORIENTATION_VIEW_APP = state().ORIENTATION_VIEW_APP;
 
     // Languages and once-per-process flags.
-    static inline LANGUAGE lang = LANGUAGE::_null;
-    static inline LANGUAGE lang_base = LANGUAGE::_null;
-    static inline LANGUAGE lang_ext = LANGUAGE::_null;
-    static inline LANGUAGE lastLangBase = LANGUAGE::_null;
-    static inline bool schoolMode = false;
-    static inline bool firstTime = false;
-    static inline bool baseI18NLoaded = false;
-    static inline bool isTextAppReady = false;
-    static inline bool existUserData = false;
+    static inline LANGUAGE& lang = state().lang;
+    static inline LANGUAGE& lang_base = state().lang_base;
+    static inline LANGUAGE& lang_ext = state().lang_ext;
+    static inline LANGUAGE& lastLangBase = state().lastLangBase;
+    static inline bool& schoolMode = state().schoolMode;
+    static inline bool& firstTime = state().firstTime;
+    static inline bool& baseI18NLoaded = state().baseI18NLoaded;
+    static inline bool& isTextAppReady = state().isTextAppReady;
+    static inline bool& existUserData = state().existUserData;
 
     static inline const std::array<std::string, 8> keysIntelligences = {"LIN", "MAT", "NAT", "VIS",
                                                                         "MUS", "KIN", "INTER", "INTRA"};
@@ -129,7 +139,7 @@ public:
 
     // The device's augmented-reality check, read once after start; unset, this build has no
     // augmented-reality session and the check reports Unsupported.
-    static inline std::function<ARAvailability()> arAvailabilitySource;
+    static inline std::function<ARAvailability()>& arAvailabilitySource = state().arAvailabilitySource;
 
     // Instance state.
     std::string DIR_ROOT;
@@ -239,10 +249,6 @@ public:
     engine::Routine LoadI18N();
     engine::Routine UpdateCR();
     engine::Routine CheckARAvailability();
-
-    // Tests only: the process-wide state as a new process has it (languages, flags, copies,
-    // text tables).
-    static void ResetProcessStateForTests();
 
     // Analytics (the data store's forwards to its analytics object; nothing when it has none).
     engine::Ref<class VandoriaAnalytics> analytics;

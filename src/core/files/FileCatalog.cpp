@@ -1,32 +1,17 @@
 #include "core/files/FileCatalog.h"
 
-#include <cctype>
 #include <utility>
 
+#include "engine/core/Ascii.h"
+
 namespace vandoria {
-
-namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-}  // namespace
 
 std::string FileCatalog::ChildFolder(const std::string& childId) { return childId + "/"; }
 
 std::string FileCatalog::IntelligencesFolder(const std::string& childId) { return childId + "/Intelligences/"; }
 
 std::string FileCatalog::GetNameFileIntelligencesChild(std::string_view iso) {
-    return "intelligences_data_" + Lower(iso) + ".json";
+    return "intelligences_data_" + engine::Ascii::ToLower(iso) + ".json";
 }
 
 std::string FileCatalog::IntelligencesChildFile(const std::string& childId, std::string_view iso) {
@@ -42,7 +27,7 @@ std::optional<std::string> FileCatalog::GetNameFileIntelligence(std::string_view
         {"LIN", "lin_data_"}, {"MAT", "log_data_"}, {"NAT", "nat_data_"},     {"KIN", "kin_data_"},
         {"VIS", "vis_data_"}, {"MUS", "mus_data_"}, {"INTER", "inter_data_"}, {"INTRA", "intra_data_"},
     };
-    const std::string key = Upper(name);
+    const std::string key = engine::Ascii::ToUpper(name);
     for (const auto& [k, prefix] : kPrefixes) {
         if (key == k) return std::string(prefix) + childId + ".json";
     }
@@ -75,13 +60,13 @@ std::string FileCatalog::WorldSystemFile(const std::string& childId) {
 std::string FileCatalog::CoinsFolder(const std::string& childId) { return childId + "/Coins/"; }
 
 std::string FileCatalog::CoinsWorldFile(const std::string& childId, std::string_view worldKey) {
-    return CoinsFolder(childId) + "coins_world_" + Lower(worldKey) + ".json";
+    return CoinsFolder(childId) + "coins_world_" + engine::Ascii::ToLower(worldKey) + ".json";
 }
 
 std::string FileCatalog::EggsFolder(const std::string& childId) { return childId + "/Eggs/"; }
 
 std::string FileCatalog::EggsWorldFile(const std::string& childId, std::string_view worldKey) {
-    return EggsFolder(childId) + "egg_world_" + Lower(worldKey) + ".json";
+    return EggsFolder(childId) + "egg_world_" + engine::Ascii::ToLower(worldKey) + ".json";
 }
 
 std::string FileCatalog::StarsFile(const std::string& childId, LANGUAGE lang) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/navigation/BarSynchronization.h"
+#include "engine/core/StaticReset.h"
 #include "engine/math/ColorGradient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
@@ -19,8 +20,15 @@ class Loader : public engine::Behaviour {
 public:
     // The stored house index of the musical house, whose scenes all need their content set.
     static constexpr int MUSICAL_HOUSE_INDEX = 5;
-    static inline float DOWNLOAD_FILLING_PERCENTAGE = 95.0f;
-    static inline float ASYNC_SCENE_LOAD_FILLING_PERCENTAGE = 5.0f;
+    // The bar's share of a scene change: the download, then the scene load.
+    struct State {
+        float DOWNLOAD_FILLING_PERCENTAGE = 95.0f;
+        float ASYNC_SCENE_LOAD_FILLING_PERCENTAGE = 5.0f;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
+    static inline float& DOWNLOAD_FILLING_PERCENTAGE = state().DOWNLOAD_FILLING_PERCENTAGE;
+    static inline float& ASYNC_SCENE_LOAD_FILLING_PERCENTAGE = state().ASYNC_SCENE_LOAD_FILLING_PERCENTAGE;
 
     engine::Ref<engine::Text> percentageText;
     engine::Color percentajeText50Plus = engine::Color::white();  // label colour once loaded

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text/LanguageCode.h"
+#include "engine/core/StaticReset.h"
 
 namespace vandoria {
 
@@ -35,7 +36,12 @@ public:
     static LANGUAGE GetSignUpLang() { return signUpUILanguage; }
     static void SetSignUpLang(LANGUAGE l) { signUpUILanguage = l; }
 
-    static inline LANGUAGE signUpUILanguage = LANGUAGE::_null;
+    struct State {
+        LANGUAGE signUpUILanguage = LANGUAGE::_null;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
+    static inline LANGUAGE& signUpUILanguage = state().signUpUILanguage;
 };
 
 }  // namespace vandoria

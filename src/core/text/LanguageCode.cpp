@@ -1,6 +1,6 @@
 #include "core/text/LanguageCode.h"
 
-#include <cctype>
+#include "engine/core/Ascii.h"
 
 namespace vandoria {
 
@@ -15,10 +15,6 @@ std::string_view LanguageName(LANGUAGE lang) {
     return "_null";
 }
 
-std::string LanguageLowerName(LANGUAGE lang) {
-    std::string name(LanguageName(lang));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
+std::string LanguageLowerName(LANGUAGE lang) { return engine::Ascii::ToLower(LanguageName(lang)); }
 
 }  // namespace vandoria

@@ -1,27 +1,13 @@
 #include "core/text/TextTable.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "core/text/ArabicShaper.h"
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 #include "engine/assets/Resources.h"
 
 namespace vandoria {
-
-namespace {
-
-char LowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-size_t FindIgnoringCase(std::string_view text, std::string_view needle) {
-    auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
-                          [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-    return it == text.end() ? std::string_view::npos : static_cast<size_t>(it - text.begin());
-}
-
-}  // namespace
 
 TextTable::TextTable()
     : TextTable([](const std::string& path) -> std::optional<std::string> {
@@ -35,7 +21,7 @@ TextTable::TextTable(Reader reader) : reader_(std::move(reader)) {}
 std::string TextTable::FileNameFor(LANGUAGE lang) { return NAME_FILE_I18N + LanguageLowerName(lang); }
 
 std::optional<TextTable::Dic> TextTable::ParseSection(std::string_view resource, std::string_view sectionName) {
-    size_t at = FindIgnoringCase(resource, sectionName);
+    size_t at = engine::Ascii::FindIgnoreCase(resource, sectionName);
     if (at == std::string_view::npos) return std::nullopt;
     std::string_view rest = resource.substr(at);
     // The section's object lies between its first "[" and the next bracket of either kind.

@@ -143,13 +143,4 @@ int ViewColors::GetColorNumber(const std::string& n) {
     return 0;
 }
 
-void ViewColors::ResetForTests() {
-    linguisticColor = logicColor = naturalisticColor = visualColor = Color{0, 0, 0, 0};
-    musicalColor = kinestheticColor = intrapersonalColor = interpersonalColor = Color{0, 0, 0, 0};
-    yellowa = green = orange = red = blue = purple = pink = grey = dark_grey = green_light = red_light = nullptr;
-    colorListAvatars.clear();
-    color_number_D.clear();
-    color_letter_D.clear();
-}
-
 }  // namespace vandoria

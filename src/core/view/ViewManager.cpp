@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "util/text/UnicodeText.h"
 #include "core/view/ViewManagerWindows.h"
+#include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -18,9 +19,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/Time.h"
+#include "util/scene/SceneUtils.h"
 #include "util/scene/ScreenUtils.h"
 
 namespace vandoria {
+
+// The instance pointer is process state as well.
+[[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(ViewManager::instance);
 
 using engine::CanvasGroup;
 using engine::Color;
@@ -390,10 +395,7 @@ bool ViewManager::IsPointerOverUIObject() {
     return !engine::EventSystem::current().RaycastAll(Vector2(p.x, p.y)).empty();
 }
 
-void ViewManager::DestroyChilds(engine::GameObject* obj) {
-    if (!obj) return;
-    for (engine::Transform* child : obj->transform()->children()) engine::Destroy(child->gameObject());
-}
+void ViewManager::DestroyChilds(engine::GameObject* obj) { SceneUtils::DestroyChildren(obj ? obj->transform() : nullptr); }
 
 std::string ViewManager::UppercaseFirst(const std::string& s) {
     if (s.empty()) return {};

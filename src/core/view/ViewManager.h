@@ -1,22 +1,5 @@
 #pragma once
 // The persistent view service, reached through ViewManager::instance by every screen.
-//
-// Public API at a glance:
-//   Navigation: newScene, lastScene, needSynch, arWorldActive; LoadScene(SCENE | name),
-//   CallLoaderActivity, ReturnToWorld, GoToLogin, GetWorldScene; Escape quits on desktops.
-//   Windows: ShowWindowAdviceInternet(show, ConnectivityError), ShowWindowAdviceExpiredSession,
-//   ShowWindowMaintenance, ShowWindowsPassport, ShowWindowForResult (41 / 503),
-//   SetSizeWindowsAdvice, BuildWindows (the windows as UI objects under a canvas),
-//   ShowUIMain / HideUIMain, HideBanners, EnableNPCsInWorld, ShowWindowsLoading /
-//   HideWindowsLoading.
-//   Canvas groups: ActiveCanvasGroup, TurnOnCanvasGroup, TurnOffCanvasGroup,
-//   FadeInCanvasGroup, FadeOutCanvasGroup, FadeInView, DestroyChilds, UppercaseFirst.
-//   Device metrics: ReviewSizeDevice (DataManager width / height / dpiScaleFactor),
-//   IsTablet, IsTV, GetOrientation, IsMobile, IsDesktop, GetDeviceType, HaveANotch,
-//   GetSpaceNotch, SafeAreaY, ResizeUI, canvasWidth / canvasHeight / dpiScaleFactor.
-//   Colours: GetBackgroundColors, GetStrongColors, GetColor, GetNextBackgroundColor,
-//   intelligence colours, materials and names, the NuvixColor avatar palette, number cards.
-//   Sounds: PlayCorrectSound, PlayWrongSound, SetClipAudioWorld, ChangeSoundBackground.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +12,7 @@
 #include "core/Links.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/StaticReset.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Material.h"
@@ -126,32 +110,44 @@ public:
     bool displayedWindowsLoading = false;
 
     // ---- Device metrics -------------------------------------------------------------------
+    // Process-wide device metrics and platform hooks, reset together (engine::StaticReset).
+    struct State {
+        bool iPhoneX = false;
+        float canvasWidth = 0.0f;
+        float canvasHeight = 0.0f;
+        float dpiScaleFactor = 1.0f;
+        std::function<bool(const std::string& feature, std::string& error)> systemFeatureQuery;
+        bool tvOS = false;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     int prevSize = 0;  // screen width at the last size review
-    static inline bool iPhoneX = false;
+    static inline bool& iPhoneX = state().iPhoneX;
     bool debugIphoneX = false;  // scene setting: treat the device as a phone with a notch
     // The canvas size in UI units and dpi factor of the last review (DataManager keeps a copy).
-    static inline float canvasWidth = 0.0f;
-    static inline float canvasHeight = 0.0f;
-    static inline float dpiScaleFactor = 1.0f;
+    static inline float& canvasWidth = state().canvasWidth;
+    static inline float& canvasHeight = state().canvasHeight;
+    static inline float& dpiScaleFactor = state().dpiScaleFactor;
     // Asks the platform whether a system feature exists; sets `error` when asking fails.
     // Unset, the platform reports no such feature.
-    static inline std::function<bool(const std::string& feature, std::string& error)> systemFeatureQuery;
+    static inline std::function<bool(const std::string& feature, std::string& error)>& systemFeatureQuery =
+        state().systemFeatureQuery;
     // The platform is a TV operating system (tvOS).
-    static inline bool tvOS = false;
+    static inline bool& tvOS = state().tvOS;
 
     int nextBGColorIndex = -1;
     bool clipAux = false;
 
     // ---- Static colour tables (see ViewColors) ---------------------------------------------
-    static inline engine::Color& linguisticColor = ViewColors::linguisticColor;
-    static inline engine::Color& logicColor = ViewColors::logicColor;
-    static inline engine::Color& naturalisticColor = ViewColors::naturalisticColor;
-    static inline engine::Color& visualColor = ViewColors::visualColor;
-    static inline engine::Color& musicalColor = ViewColors::musicalColor;
-    static inline engine::Color& kinestheticColor = ViewColors::kinestheticColor;
-    static inline engine::Color& intrapersonalColor = ViewColors::intrapersonalColor;
-    static inline engine::Color& interpersonalColor = ViewColors::interpersonalColor;
-    static inline std::vector<std::shared_ptr<NuvixColor>>& colorListAvatars = ViewColors::colorListAvatars;
+    static inline engine::Color& linguisticColor = ViewColors::state().linguisticColor;
+    static inline engine::Color& logicColor = ViewColors::state().logicColor;
+    static inline engine::Color& naturalisticColor = ViewColors::state().naturalisticColor;
+    static inline engine::Color& visualColor = ViewColors::state().visualColor;
+    static inline engine::Color& musicalColor = ViewColors::state().musicalColor;
+    static inline engine::Color& kinestheticColor = ViewColors::state().kinestheticColor;
+    static inline engine::Color& intrapersonalColor = ViewColors::state().intrapersonalColor;
+    static inline engine::Color& interpersonalColor = ViewColors::state().interpersonalColor;
+    static inline std::vector<std::shared_ptr<NuvixColor>>& colorListAvatars = ViewColors::state().colorListAvatars;
 
     // Called when the object wakes: the first copy becomes instance and survives scene
     // loads; a later copy destroys its object and does nothing else.

@@ -1,10 +1,10 @@
 #include "util/json/NotSoSimpleJSON.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "engine/core/Ascii.h"
 
 namespace vandoria {
 
@@ -72,9 +72,7 @@ bool NotSoSimpleJSON::AsBool(const Node& node) {
         case Node::value_t::number_unsigned: return node.get<std::uint64_t>() != 0;
         case Node::value_t::number_float: return node.get<double>() != 0.0;
         case Node::value_t::string: {
-            std::string s = node.get<std::string>();
-            std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-            return s == "true";
+            return engine::Ascii::EqualsIgnoreCase(node.get<std::string>(), "true");
         }
         default: return false;
     }

@@ -25,8 +25,6 @@ std::uint32_t Reverse32(std::uint32_t v) {
 
 }  // namespace
 
-std::vector<FFT::Complex> FFT::table;
-
 float FFT::Complex::magnitude() const { return std::sqrt(r * r + i * i); }
 
 FFT::Complex FFT::Complex::cexp() const {

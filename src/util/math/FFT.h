@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
+
 namespace vandoria {
 
 // Fast Fourier transforms over a complex buffer, in place and unscaled.
@@ -53,8 +55,13 @@ public:
     // The low `bits` bits of n in reverse order: BitReverse(1, 3) = 4, BitReverse(6, 3) = 3.
     static int BitReverse(int n, int bits);
 
+    struct State {
+        std::vector<Complex> table;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // The factor table of compute0 (empty until its first call).
-    static std::vector<Complex> table;
+    static inline std::vector<Complex>& table = state().table;
 
 private:
     static void compute3Recursive(std::span<Complex> x);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
@@ -33,16 +34,18 @@ struct Key {
     }
 };
 
-std::map<Key, std::uint64_t>& Owners() {
-    static std::map<Key, std::uint64_t> owners;
-    return owners;
-}
+// The claims of the process and the last claim id, reset together (engine::StaticReset).
+struct ClaimState {
+    std::map<Key, std::uint64_t> owners;
+    std::uint64_t next = 0;
+};
+
+std::map<Key, std::uint64_t>& Owners() { return engine::StaticReset::Of<ClaimState>().owners; }
 
 class Claim {
 public:
     Claim(std::uintptr_t target, Kind kind, std::string property = {}) : key_{target, kind, std::move(property)} {
-        static std::uint64_t next = 0;
-        id_ = ++next;
+        id_ = ++engine::StaticReset::Of<ClaimState>().next;
         Owners()[key_] = id_;
     }
     ~Claim() {

@@ -64,6 +64,12 @@ Transform* SceneUtils::GetObject(Transform* parent, const std::string& name) {
 
 Transform* SceneUtils::Find2(Transform* t, const std::string& name) { return GetObject(t, name); }
 
+void SceneUtils::DestroyChildren(Transform* t) {
+    if (!t) return;
+    const std::vector<Transform*> children = t->children();
+    for (Transform* child : children) engine::Destroy(child->gameObject());
+}
+
 engine::MaterialPtr SceneUtils::FindMaterial(Transform* root, const std::string& name) {
     if (!root) return nullptr;
     for (Renderer* r : root->GetComponentsInChildren<Renderer>(false))

@@ -20,6 +20,8 @@ public:
     // first match among the children in order; null when absent.
     static engine::Transform* GetObject(engine::Transform* parent, const std::string& name);
     static engine::Transform* Find2(engine::Transform* t, const std::string& name);
+    // Destroys the object of every child of `t` (at the end of the frame); nothing for null.
+    static void DestroyChildren(engine::Transform* t);
     // The first material, over the active renderers under `root` (root included) in
     // hierarchy order and each renderer's own material copies in order, whose name
     // contains `name`; null when absent.

@@ -11,14 +11,12 @@ namespace vandoria {
 
 namespace {
 
-// "best fit <size> <height used>", the height written like the original's float text.
+// "best fit <size> <height used>", the height in its shortest decimal text.
 void LogBestFit(int size, float used) {
     engine::Debug::Log("best fit " + std::to_string(size) + " " + TextUtils::FloatText(used));
 }
 
 }  // namespace
-
-int TextUtils::margin = 4;
 
 std::string TextUtils::FloatText(float f) {
     char buf[32];

@@ -2,13 +2,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StaticReset.h"
+
 namespace vandoria {
 
 // Font-size fitting.
 class TextUtils {
 public:
+    struct State {
+        int margin = 4;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
     // Kept free around the box on each axis, in units.
-    static int margin;
+    static inline int& margin = state().margin;
 
     // The largest font size from `max` down to 1 for which a simulated word wrap of
     // `text` fits a box of `width` x `height` (less `margin`), else 0. `xfac` is the

@@ -7,8 +7,8 @@
 namespace vandoria {
 
 // Text is UTF-8 in memory; where characters are counted or walked by index they are
-// UTF-16 code units, as on the original platform. These are the conversions for that
-// (the engine's, under the names the game uses).
+// UTF-16 code units (a character outside the basic plane counts two). These are the
+// conversions for that (the engine's, under the names the game uses).
 class Utf16 {
 public:
     // UTF-8 to UTF-16; a malformed byte becomes U+FFFD.

@@ -13,10 +13,7 @@ using namespace vandoria;
 
 namespace {
 
-class AchievementCardInfoTest : public ::testing::Test {
-protected:
-    ~AchievementCardInfoTest() override { ActivityManager::activityToPlay.clear(); }
-};
+class AchievementCardInfoTest : public ::testing::Test {};
 
 TEST_F(AchievementCardInfoTest, SeveralTopLevelEntriesKeepTheirOrder) {
     auto cards = AchievementCardInfo::GetCardsInfoActivity("K5_LVN_DCC");

@@ -19,7 +19,6 @@ protected:
         Coins::childrenService.addCoinsAccumulated = [this](int n) { batched.push_back(n); };
         Coins::childrenService.refreshCoinsIndicator = [this] { ++refreshes; };
     }
-    ~CoinsTest() override { Coins::childrenService = {}; }
 
     Coins* coins = nullptr;
     bool hasChild = true;

@@ -13,10 +13,6 @@ protected:
         auto* go = engine::GameObject::Create("ActivityManager");
         host = go->AddComponent<ActivityManager>();
     }
-    ~ActivityManagerTest() override {
-        ActivityManager::activityToPlay.clear();
-        ActivityManager::activityIntelligence.clear();
-    }
     ActivityManager* host = nullptr;
 };
 

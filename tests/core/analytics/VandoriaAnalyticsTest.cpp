@@ -13,15 +13,9 @@ namespace {
 class VandoriaAnalyticsTest : public testsupport::EngineTest {
 protected:
     VandoriaAnalyticsTest() {
-        VandoriaAnalytics::sdkInitialized = false;
-        VandoriaAnalytics::sdkCheckAnswer = VandoriaAnalytics::DependencyStatus::Available;
         Analytics::SetFileEnabled(false);
         DataManager::lang = LANGUAGE::EN;
         analytics = engine::GameObject::Create("analytics")->AddComponent<VandoriaAnalytics>();
-    }
-    ~VandoriaAnalyticsTest() override {
-        VandoriaAnalytics::sdkInitialized = false;
-        DataManager::lang = LANGUAGE::_null;
     }
     void StartSdk() {
         analytics->CheckAndFixSdkDependencies();

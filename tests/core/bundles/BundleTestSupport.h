@@ -34,10 +34,7 @@ class BundleHostTest : public testsupport::EngineTest {
 protected:
     BundleHostTest() {
         engine::Debug::SetLogEnabled(false);
-        vandoria::DataManager::ResetProcessStateForTests();
         vandoria::DataManager::lang = vandoria::LANGUAGE::ES;
-        vandoria::PendingActivity::activityToPlay.clear();
-        vandoria::ABManager::storyIdSource = {};
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
         engine::SceneRegistry::Clear();
         vandoria::RegisterBuildList();
@@ -50,9 +47,6 @@ protected:
     ~BundleHostTest() override {
         player.reset();
         engine::SceneRegistry::Clear();
-        vandoria::BundleConstants::ResetSettings();
-        vandoria::ABManager::storyIdSource = {};
-        vandoria::DataManager::ResetProcessStateForTests();
     }
 
     static std::string BundleFolder() { return engine::Resources::root() + "/AssetBundles/v7/Linux"; }

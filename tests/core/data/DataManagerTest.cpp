@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "backend/API.h"
+#include "backend/BackendContext.h"
 #include "core/text/ArabicShaper.h"
 #include "core/files/CipherSettings.h"
 #include "core/files/EncryptedFileStore.h"
@@ -24,13 +25,7 @@ using L = LANGUAGE;
 
 class DataManagerTest : public testsupport::EngineTest {
 protected:
-    DataManagerTest() {
-        DataManager::ResetProcessStateForTests();
-        engine::Debug::SetLogEnabled(false);
-    }
-    ~DataManagerTest() override {
-        DataManager::ResetProcessStateForTests();
-    }
+    DataManagerTest() { engine::Debug::SetLogEnabled(false); }
 
     // A data store on a new object; `configure` runs before it wakes (as scene settings do).
     DataManager* Wake(const std::function<void(DataManager&)>& configure = {}) {
@@ -44,7 +39,7 @@ protected:
     // The game started again in a new process, with the same data folder and preferences.
     void NewProcess() {
         Restart();
-        DataManager::ResetProcessStateForTests();
+        DataManager::state() = {};
     }
     // A new installation: no preferences, no files.
     void FreshInstall() {
@@ -186,6 +181,38 @@ TEST_F(DataManagerTest, SecondStoreDestroysItselfAndTheAccountIsReadOncePerProce
     DataManager* later = Wake();
     EXPECT_EQ(later->zukaUser.parent.email, "second@example.org");
     ExpectNoSecretsLogged("tok-SECRET");
+}
+
+TEST_F(DataManagerTest, BackEndContextReadsTheInstance) {
+    EXPECT_FALSE(Backend().account);  // nothing before a store wakes
+    ZukaUser user = Account("p@example.org", "");
+    user.parent.children.resize(2);
+    user.parent.children[0].childId = 4;
+    user.parent.children[1].childId = 5;
+    StoreAccount(user);
+    DataManager* dm = Wake();
+
+    // No token, no account; the children are the account's own records.
+    EXPECT_EQ(Backend().Account(), nullptr);
+    dm->zukaUser.token = {"t", "Bearer"};
+    EXPECT_EQ(Backend().Account(), &dm->zukaUser);
+    EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    DataManager::SetZukaChildSet("5");
+    EXPECT_EQ(Backend().CurrentChild(), &dm->zukaUser.parent.children[1]);
+    DataManager::SetZukaChildSet("6");
+    EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    EXPECT_FALSE(Backend().SchoolMode());
+    DataManager::schoolMode = true;
+    EXPECT_TRUE(Backend().SchoolMode());
+    EXPECT_EQ(Backend().Languages(), &dm->languages);
+    EXPECT_EQ(Backend().LanguageId("PT"), 4);  // the default catalogue
+
+    // Without the instance every hook reads as none.
+    engine::DestroyImmediate(dm->gameObject());
+    EXPECT_EQ(Backend().Account(), nullptr);
+    EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    EXPECT_EQ(Backend().Languages(), nullptr);
+    EXPECT_EQ(Backend().LanguageId("PT"), 0);
 }
 
 TEST_F(DataManagerTest, PreferencesAreNormalisedAtWakeUp) {
@@ -380,7 +407,7 @@ TEST_F(DataManagerTest, BaseLanguageChoosesTheExtraLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(LanguageName(c.previous)) + " to " + std::string(LanguageName(c.base)));
-        DataManager::ResetProcessStateForTests();
+        DataManager::state() = {};
         if (c.previous != L::_null) DataManager::SetBaseExtLang(c.previous);
         DataManager::SetBaseExtLang(c.base);
         EXPECT_EQ(DataManager::lang_base, c.base);
@@ -393,7 +420,7 @@ TEST_F(DataManagerTest, BaseLanguageChoosesTheExtraLanguage) {
     }
 
     // Arabic takes the account's secondary language when the catalogue knows it.
-    DataManager::ResetProcessStateForTests();
+    DataManager::state() = {};
     DataManager::SetBaseExtLang(L::AR);
     EXPECT_EQ(DataManager::lang_ext, L::_null);  // no data store, no account
     DataManager* dm = Wake([](DataManager& d) { d.debug = true; });

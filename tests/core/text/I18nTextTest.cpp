@@ -12,15 +12,11 @@ namespace {
 class I18nTextTest : public testsupport::EngineTest {
 protected:
     I18nTextTest() {
-        DataManager::ResetProcessStateForTests();
         engine::PlayerPrefs::SetString("USER_LANG_IN_USE", "EN");
         engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         Frames(2);
     }
-    ~I18nTextTest() override {
-        player.reset();
-        DataManager::ResetProcessStateForTests();
-    }
+    ~I18nTextTest() override { player.reset(); }
     engine::Text* MakeLabel(const std::string& key, bool upper) {
         auto* go = engine::GameObject::Create("label");
         auto* t = go->AddComponent<engine::Text>();

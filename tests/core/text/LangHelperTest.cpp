@@ -39,7 +39,6 @@ TEST(LangHelper, LanguageKeysAndWordLanguage) {
 
     LangHelper::SetSignUpLang(LANGUAGE::PT);
     EXPECT_EQ(LangHelper::GetSignUpLang(), LANGUAGE::PT);
-    LangHelper::SetSignUpLang(LANGUAGE::_null);
 }
 
 TEST(NuvixCharacterIds, LettersToCharacters) {

@@ -53,19 +53,11 @@ protected:
     ViewManagerTest() {
         SceneRegistry::Clear();
         RegisterBuildList();
-        DataManager::ResetProcessStateForTests();
-        ViewColors::ResetForTests();
-        ViewManager::canvasWidth = ViewManager::canvasHeight = 0.0f;
-        ViewManager::dpiScaleFactor = 1.0f;
-        ViewManager::systemFeatureQuery = {};
-        ViewManager::tvOS = false;
         FakeBundles::frees = 0;
-        PendingActivity::activityToPlay.clear();
     }
     ~ViewManagerTest() override {
         player.reset();
         SceneRegistry::Clear();
-        ViewManager::systemFeatureQuery = {};
     }
 
     void Enter(SCENE scene) {
