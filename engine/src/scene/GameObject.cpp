@@ -6,6 +6,7 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "scene/PlayerCore.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ GameObject::GameObject() {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return Player::Current().NewObject(name, parent);
+    return detail::PlayerCore::Current().NewObject(name, parent);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -36,7 +37,7 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     activeSelf_ = value;
     bool now = activeInHierarchy();
-    if (was != now) Player::Current().OnActiveChanged(this, now);
+    if (was != now) detail::PlayerCore::Current().OnActiveChanged(this, now);
 }
 
 Scene GameObject::scene() const { return Scene(scene_); }
@@ -45,7 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    Player::Current().OnComponentAdded(raw);
+    detail::PlayerCore::Current().OnComponentAdded(raw);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
@@ -96,7 +97,7 @@ GameObject* GameObject::Find(const std::string& path) {
     }
     std::string rootName = p.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
-    for (auto* scene : Player::Current().loadedScenes())
+    for (auto* scene : detail::PlayerCore::Current().loadedScenes())
         for (GameObject* r : scene->roots) {
             if (r->name != rootName) continue;
             GameObject* found = rest.empty() ? r : nullptr;
@@ -121,17 +122,17 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 }
 
 void Destroy(Object* obj, float delay) {
-    if (obj) Player::Current().QueueDestroy(obj, delay);
+    if (obj) detail::PlayerCore::Current().QueueDestroy(obj, delay);
 }
 
 void DestroyImmediate(Object* obj) {
-    if (obj) Player::Current().DestroyNow(obj);
+    if (obj) detail::PlayerCore::Current().DestroyNow(obj);
 }
 
 void DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* root = obj->transform()->root()->gameObject();
-    Player& p = Player::Current();
+    detail::PlayerCore& p = detail::PlayerCore::Current();
     p.MoveToScene(root, p.persistentScene());
 }
 
@@ -146,7 +147,7 @@ std::vector<GameObject*> AllObjects() {
         out.push_back(g);
         for (Transform* c : g->transform()->children()) walk(c->gameObject());
     };
-    for (auto* scene : Player::Current().loadedScenes())
+    for (auto* scene : detail::PlayerCore::Current().loadedScenes())
         for (GameObject* r : scene->roots) walk(r);
     return out;
 }
@@ -165,7 +166,7 @@ void Component::BroadcastMessage(const std::string& m, const std::any& a) const 
 void Behaviour::SetEnabled(bool value) {
     if (value == enabled_) return;
     enabled_ = value;
-    Player::Current().OnBehaviourEnabledChanged(this, value);
+    detail::PlayerCore::Current().OnBehaviourEnabledChanged(this, value);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }

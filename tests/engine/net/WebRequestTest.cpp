@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
 using engine::WebRequest;
@@ -15,7 +16,8 @@ using testsupport::CannedResponse;
 
 namespace {
 
-class WebRequestTest : public ::testing::Test {
+// Transfers belong to the player; the tests pump them by hand.
+class WebRequestTest : public testsupport::EngineTest {
 protected:
     void TearDown() override { WebRequest::Shutdown(); }
 

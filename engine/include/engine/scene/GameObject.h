@@ -125,7 +125,7 @@ public:
     ~GameObject() override;
 
 private:
-    friend class Player;
+    friend class detail::PlayerCore;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
