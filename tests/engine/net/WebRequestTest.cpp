@@ -266,4 +266,16 @@ TEST(WebRequestEscapeTest, PercentEncodesEverythingButUnreservedCharacters) {
     for (const auto& [in, out] : cases) EXPECT_EQ(WebRequest::EscapeURL(in), out) << in;
 }
 
+// Transfers belong to a player; without one a request fails at once instead of hanging.
+TEST(WebRequestWithoutPlayerTest, FailsAtOnceAsAConnectionError) {
+    auto request = WebRequest::Get("http://127.0.0.1:9/none");
+    auto op = request->Send();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->error(), "Cannot start transfer");
+    EXPECT_EQ(WebRequest::InFlight(), 0u);
+    WebRequest::PumpAll();
+    WebRequest::Shutdown();
+}
+
 }  // namespace
