@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/scene/Player.h"
-#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "scene/PlayerCore.h"
 
