@@ -1,7 +1,7 @@
 #include "backend/SafeLog.h"
 
 #include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 
 namespace vandoria {
 

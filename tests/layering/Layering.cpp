@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -96,6 +97,16 @@ struct File {
     bool test = false;
 };
 
+// An engine private header, named from engine/src/ ("scene/PlayerCore.h"): its module, when
+// the file exists there. Only engine sources see that folder.
+std::optional<Unit> PrivateEngineUnit(const fs::path& root, const std::string& include) {
+    auto p = Split(include);
+    if (p.size() < 2 || !kEngineRow.count(p[0])) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(root / "engine" / "src" / include, ec)) return std::nullopt;
+    return Unit{Kind::Engine, p[0]};
+}
+
 File FileOf(const std::vector<std::string>& p) {
     if (p.size() < 2) return {};
     if (p[0] == "src") return {GameUnit({p.begin() + 1, p.end()})};
@@ -177,7 +188,10 @@ std::vector<Violation> Check(const fs::path& root) {
             for (int n = 1; std::getline(in, line); ++n) {
                 std::smatch m;
                 if (!std::regex_search(line, m, kInclude)) continue;
-                std::string why = Why(from, IncludeUnit(m[1]));
+                Unit to = IncludeUnit(m[1]);
+                if (from.unit.kind == Kind::Engine)
+                    if (auto priv = PrivateEngineUnit(root, m[1])) to = *priv;
+                std::string why = Why(from, to);
                 if (!why.empty()) out.push_back({rel, n, m[1], std::move(why)});
             }
         }

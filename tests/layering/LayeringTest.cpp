@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "layering/Layering.h"
@@ -15,6 +16,30 @@ TEST(Layering, TheTreeHasNoEdgeAgainstTheTable) {
     std::string all;
     for (const auto& v : violations) all += layering::Describe(v) + "\n";
     EXPECT_TRUE(violations.empty()) << all;
+}
+
+// Engine sources name their private headers from engine/src/; nothing else may.
+TEST(Layering, PrivateEngineHeadersAreForTheEngineAlone) {
+    testsupport::TempDir root;
+    auto write = [&](const std::string& file, const std::string& include) {
+        const fs::path path = fs::path(root.path()) / file;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "#pragma once\n#include \"" << include << "\"\n";
+    };
+    write("engine/src/scene/PlayerCore.h", "engine/scene/Player.h");
+    write("engine/src/scene/Player.cpp", "scene/PlayerCore.h");
+    write("engine/src/ui/A.cpp", "scene/PlayerCore.h");
+    write("engine/src/core/A.cpp", "scene/PlayerCore.h");
+    write("src/core/A.cpp", "scene/PlayerCore.h");
+    write("tests/engine/scene/ATest.cpp", "scene/PlayerCore.h");
+    std::map<std::string, std::string> reasons;
+    for (const auto& v : layering::Check(root.path())) reasons[v.file] = v.reason;
+    EXPECT_EQ(reasons.count("engine/src/scene/Player.cpp"), 0u);
+    EXPECT_EQ(reasons.count("engine/src/ui/A.cpp"), 0u) << "a higher module may use a lower one's internals";
+    EXPECT_NE(reasons["engine/src/core/A.cpp"].find("core may not include the higher module scene"), std::string::npos);
+    EXPECT_NE(reasons["src/core/A.cpp"].find("root-relative"), std::string::npos);
+    EXPECT_NE(reasons["tests/engine/scene/ATest.cpp"].find("root-relative"), std::string::npos);
+    EXPECT_EQ(reasons.size(), 3u);
 }
 
 struct Edge {

@@ -16,7 +16,7 @@
 
 #include "engine/assets/AssetBundleBuilder.h"
 #include "engine/core/Hash128.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 
 namespace {
 

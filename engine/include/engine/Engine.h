@@ -4,6 +4,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FileIO.h"
 #include "engine/scene/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/core/Object.h"

@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FileIO.h"
 
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string FileName(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -122,7 +119,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
             SetError(error, "unknown asset type \"" + entry.type + "\" of " + entry.path);
             return nullptr;
         }
-        if (entry.path.empty() || entry.path == AssetBundleManifest::FILE_NAME || !seen.insert(Lower(entry.path)).second) {
+        if (entry.path.empty() || entry.path == AssetBundleManifest::FILE_NAME || !seen.insert(Ascii::ToLower(entry.path)).second) {
             SetError(error, "bad or repeated asset path \"" + entry.path + "\"");
             return nullptr;
         }
@@ -139,13 +136,13 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> out;
     out.reserve(manifest_.assets.size());
-    for (const auto& entry : manifest_.assets) out.push_back(Lower(entry.path));
+    for (const auto& entry : manifest_.assets) out.push_back(Ascii::ToLower(entry.path));
     return out;
 }
 
 int AssetBundle::Find(const std::string& name, Kind kind) const {
     if (name.empty()) return -1;
-    const std::string wanted = Lower(name);
+    const std::string wanted = Ascii::ToLower(name);
     for (size_t i = 0; i < manifest_.assets.size(); ++i) {
         const auto& entry = manifest_.assets[i];
         const AssetType type = types_[i];
@@ -159,9 +156,9 @@ int AssetBundle::Find(const std::string& name, Kind kind) const {
             case Kind::Template: fits = type == AssetType::Template; break;
         }
         if (!fits) continue;
-        const std::string path = Lower(entry.path);
+        const std::string path = Ascii::ToLower(entry.path);
         if (wanted == path || wanted == WithoutExtension(path) || wanted == FileName(path) ||
-            wanted == Lower(entry.name))
+            wanted == Ascii::ToLower(entry.name))
             return static_cast<int>(i);
     }
     return -1;

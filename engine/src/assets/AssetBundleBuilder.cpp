@@ -9,7 +9,8 @@
 #include <set>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/Ascii.h"
+#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 namespace fs = std::filesystem;
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -61,7 +57,7 @@ std::string ZipError(zip_t* archive) { return archive ? zip_strerror(archive) : 
 AssetBundleBuilder::AssetBundleBuilder(std::string bundleName) { manifest_.name = std::move(bundleName); }
 
 std::optional<AssetType> AssetBundleBuilder::TypeForFile(const std::string& fileName) {
-    const std::string name = Lower(fileName);
+    const std::string name = Ascii::ToLower(fileName);
     if (EndsWith(name, ".prefab.json")) return AssetType::Template;
     if (EndsWith(name, ".png")) return AssetType::Sprite;
     if (EndsWith(name, ".wav")) return AssetType::Audio;
@@ -71,7 +67,7 @@ std::optional<AssetType> AssetBundleBuilder::TypeForFile(const std::string& file
 
 std::string AssetBundleBuilder::AssetNameForFile(const std::string& fileName) {
     std::string name = fs::path(fileName).filename().string();
-    if (EndsWith(Lower(name), ".prefab.json")) return name.substr(0, name.size() - 12);
+    if (EndsWith(Ascii::ToLower(name), ".prefab.json")) return name.substr(0, name.size() - 12);
     auto dot = name.find_last_of('.');
     if (dot == std::string::npos || dot == 0) return name;
     return name.substr(0, dot);
@@ -83,9 +79,9 @@ bool AssetBundleBuilder::Add(const std::string& path, AssetType type, std::strin
         SetError(error, "bad asset path \"" + path + "\"");
         return false;
     }
-    const std::string key = Lower(path);
+    const std::string key = Ascii::ToLower(path);
     for (const auto& e : manifest_.assets) {
-        if (Lower(e.path) == key) {
+        if (Ascii::ToLower(e.path) == key) {
             SetError(error, "asset path \"" + path + "\" is already in the bundle");
             return false;
         }

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/platform/Application.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 
 namespace fs = std::filesystem;
 

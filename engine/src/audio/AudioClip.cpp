@@ -1,9 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "engine/assets/Resources.h"
 #include "engine/audio/WavDecoder.h"
 
 namespace engine {
@@ -37,13 +35,5 @@ bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
 }
 
 AudioClipPtr DecodeAudioClip(const std::string& name, const std::string& bytes) { return WavDecoder::Decode(name, bytes); }
-
-AudioClipPtr LoadAudioClip(const std::string& path) {
-    auto file = Resources::Resolve(path);
-    if (!file) return nullptr;
-    auto bytes = ReadFile(*file);
-    if (!bytes) return nullptr;
-    return DecodeAudioClip(std::filesystem::path(path).filename().string(), *bytes);
-}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 Gestures::Gestures() {
-    InputDevice::Get();  // its hook runs first, so the touches are this frame's
+    InputDevice::Get();  // its hook (order First) applies this frame's touches before Step reads them
     Player::Current().AddHook(FramePhase::Input, [this] { Step(); });
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 InputDevice::InputDevice() {
-    Player::Current().AddHook(FramePhase::Input, [this] { ApplyFrame(); });
+    Player::Current().AddHook(FramePhase::Input, [this] { ApplyFrame(); }, HookOrder::First);
 }
 
 InputDevice& InputDevice::Get() { return Player::Current().Service<InputDevice>(); }

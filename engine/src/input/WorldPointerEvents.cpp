@@ -1,6 +1,5 @@
 #include "engine/input/WorldPointerEvents.h"
 
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
@@ -19,8 +18,8 @@ void Send(GameObject* g, bool down) {
 }  // namespace
 
 WorldPointerEvents::WorldPointerEvents() {
-    EventSystem::current();  // UI first, then the world
-    Player::Current().AddHook(FramePhase::Input, [this] { Step(); });
+    // After the UI's pointer handling (default order), so a press the UI took is seen there first.
+    Player::Current().AddHook(FramePhase::Input, [this] { Step(); }, HookOrder::World);
 }
 
 WorldPointerEvents& WorldPointerEvents::current() { return Player::Current().Service<WorldPointerEvents>(); }

@@ -3,7 +3,7 @@
 namespace engine {
 
 std::mt19937& Random::generator() {
-    static std::mt19937 gen(5489u);
+    static std::mt19937 gen(DEFAULT_SEED);
     return gen;
 }
 

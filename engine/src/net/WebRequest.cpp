@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/core/Ascii.h"
+#include "engine/scene/Player.h"
+
 namespace engine {
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Trim(std::string_view s) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -19,10 +20,7 @@ std::string Trim(std::string_view s) {
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (LowerAscii(s[i]) != LowerAscii(prefix[i])) return false;
-    return true;
+    return s.size() >= prefix.size() && Ascii::EqualsIgnoreCase(s.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace
@@ -46,27 +44,37 @@ struct WebRequest::Transfer {
     Transfer& operator=(const Transfer&) = delete;
 };
 
-// Owns the multi handle and the requests in flight; one per process, main thread only.
-class WebRequestService {
+// Owns the multi handle and the requests in flight; one per player, main thread only.
+// Pumped first in the player's Web phase; the player ending aborts what is in flight.
+class WebRequestService : public PlayerService {
 public:
-    static WebRequestService& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot.reset(new WebRequestService());
-        return *slot;
+    WebRequestService() : player_(&Player::Current()) {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi_ = curl_multi_init();
+        hook_ = player_->AddHook(FramePhase::Web, [this] { Pump(); }, HookOrder::First);
     }
-    static WebRequestService* Existing() { return Slot().get(); }
-    static void Release() {
-        auto& slot = Slot();
-        if (!slot) return;
-        slot->AbortAll(true);
-        slot.reset();
-    }
-
-    ~WebRequestService() {
-        // At process exit: detach quietly, the completion callbacks' owners may be gone.
+    ~WebRequestService() override {
+        player_->RemoveHook(hook_);
+        // Normally empty (the player's end aborted everything); detach quietly otherwise.
         AbortAll(false);
         curl_multi_cleanup(multi_);
     }
+
+    // The current player's service, made on first use; null when no player exists.
+    static WebRequestService* Instance() {
+        Player* p = Player::TryCurrent();
+        return p ? &p->Service<WebRequestService>() : nullptr;
+    }
+    // The current player's service when it was made, else null.
+    static WebRequestService* Existing() {
+        Player* p = Player::TryCurrent();
+        return p ? p->TryService<WebRequestService>() : nullptr;
+    }
+
+    // The player ends: every transfer in flight finishes as aborted, completing its operation.
+    void OnPlayerEnd() override { AbortAll(true); }
+    void Shutdown() { AbortAll(true); }
 
     bool Add(const std::shared_ptr<WebRequest>& request) {
         if (curl_multi_add_handle(multi_, request->transfer_->easy) != CURLM_OK) return false;
@@ -118,17 +126,6 @@ public:
     std::size_t InFlight() const { return active_.size(); }
 
 private:
-    WebRequestService() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi_ = curl_multi_init();
-    }
-
-    static std::unique_ptr<WebRequestService>& Slot() {
-        static std::unique_ptr<WebRequestService> slot;
-        return slot;
-    }
-
     void Conclude(WebRequest& request, CURLcode code) {
         auto keep = request.shared_from_this();
         WebRequest::Transfer& t = *request.transfer_;
@@ -161,6 +158,8 @@ private:
         active_.clear();
     }
 
+    Player* player_;
+    int hook_ = 0;
     CURLM* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> active_;
     bool pumping_ = false;
@@ -185,7 +184,7 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
 
 bool WebRequest::HeaderLess::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+                                        [](char x, char y) { return Ascii::ToLower(x) < Ascii::ToLower(y); });
 }
 
 WebRequest::WebRequest(Method m, std::string u) : method(m), url(std::move(u)) {}
@@ -312,7 +311,8 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::Send() {
     t->operation = op;
     transfer_ = std::move(t);
     auto self = shared_from_this();
-    if (!WebRequestService::Instance().Add(self)) {
+    auto* service = WebRequestService::Instance();
+    if (!service || !service->Add(self)) {
         Finish(Result::ConnectionError, 0, "Cannot start transfer");
     }
     return op;
@@ -354,7 +354,9 @@ std::size_t WebRequest::InFlight() {
     return service ? service->InFlight() : 0;
 }
 
-void WebRequest::Shutdown() { WebRequestService::Release(); }
+void WebRequest::Shutdown() {
+    if (auto* service = WebRequestService::Existing()) service->Shutdown();
+}
 
 std::string WebRequest::EscapeURL(std::string_view value) {
     static constexpr char HEX[] = "0123456789ABCDEF";

@@ -6,7 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Player.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 
 namespace engine {
 

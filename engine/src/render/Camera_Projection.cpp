@@ -26,7 +26,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     Vector2 h = HalfExtents(*this);
     float sx = local.x, sy = local.y;
     if (!orthographic) {
-        // Points behind the camera mirror as the original projection does.
+        // Divides by the signed depth: points behind the camera come out mirrored, with a negative z.
         float z = local.z != 0.0f ? local.z : 1e-6f;
         sx /= z;
         sy /= z;

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/scene/Player.h"
-#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "scene/PlayerCore.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ GameObject::GameObject() {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return Player::Current().NewObject(name, parent);
+    return detail::PlayerCore::Current().NewObject(name, parent);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -36,7 +36,7 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     activeSelf_ = value;
     bool now = activeInHierarchy();
-    if (was != now) Player::Current().OnActiveChanged(this, now);
+    if (was != now) detail::PlayerCore::Current().OnActiveChanged(this, now);
 }
 
 Scene GameObject::scene() const { return Scene(scene_); }
@@ -45,7 +45,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    Player::Current().OnComponentAdded(raw);
+    detail::PlayerCore::Current().OnComponentAdded(raw);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
@@ -96,7 +96,7 @@ GameObject* GameObject::Find(const std::string& path) {
     }
     std::string rootName = p.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
-    for (auto* scene : Player::Current().loadedScenes())
+    for (auto* scene : detail::PlayerCore::Current().loadedScenes())
         for (GameObject* r : scene->roots) {
             if (r->name != rootName) continue;
             GameObject* found = rest.empty() ? r : nullptr;
@@ -121,17 +121,17 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 }
 
 void Destroy(Object* obj, float delay) {
-    if (obj) Player::Current().QueueDestroy(obj, delay);
+    if (obj) detail::PlayerCore::Current().QueueDestroy(obj, delay);
 }
 
 void DestroyImmediate(Object* obj) {
-    if (obj) Player::Current().DestroyNow(obj);
+    if (obj) detail::PlayerCore::Current().DestroyNow(obj);
 }
 
 void DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* root = obj->transform()->root()->gameObject();
-    Player& p = Player::Current();
+    detail::PlayerCore& p = detail::PlayerCore::Current();
     p.MoveToScene(root, p.persistentScene());
 }
 
@@ -146,58 +146,10 @@ std::vector<GameObject*> AllObjects() {
         out.push_back(g);
         for (Transform* c : g->transform()->children()) walk(c->gameObject());
     };
-    for (auto* scene : Player::Current().loadedScenes())
+    for (auto* scene : detail::PlayerCore::Current().loadedScenes())
         for (GameObject* r : scene->roots) walk(r);
     return out;
 }
 }  // namespace detail
-
-// Component
-
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
-void Component::SendMessage(const std::string& m, const std::any& a) const { gameObject_->SendMessage(m, a); }
-void Component::BroadcastMessage(const std::string& m, const std::any& a) const { gameObject_->BroadcastMessage(m, a); }
-
-// Behaviour
-
-void Behaviour::SetEnabled(bool value) {
-    if (value == enabled_) return;
-    enabled_ = value;
-    Player::Current().OnBehaviourEnabledChanged(this, value);
-}
-
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
-
-Coroutine Behaviour::StartCoroutine(Routine routine) {
-    if (!gameObject() || !gameObject()->activeInHierarchy()) return {};
-    return Player::Current().routines().Start(std::move(routine), this);
-}
-
-void Behaviour::StopCoroutine(Coroutine routine) {
-    if (routine) Player::Current().routines().Stop(routine.id());
-}
-
-void Behaviour::StopAllCoroutines() { Player::Current().routines().StopAll(this); }
-
-namespace {
-Routine InvokeRoutine(std::function<void()> fn, float delay, float rate, bool repeat) {
-    co_await Wait::Seconds(delay);
-    fn();
-    while (repeat) {
-        co_await Wait::Seconds(rate);
-        fn();
-    }
-}
-}  // namespace
-
-Coroutine Behaviour::Invoke(std::function<void()> fn, float delay) {
-    return StartCoroutine(InvokeRoutine(std::move(fn), delay, 0.0f, false));
-}
-
-Coroutine Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
-    return StartCoroutine(InvokeRoutine(std::move(fn), delay, rate, true));
-}
 
 }  // namespace engine

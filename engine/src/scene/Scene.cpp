@@ -1,94 +1,127 @@
 #include "engine/scene/Scene.h"
 
-#include <map>
-
 #include "engine/core/Debug.h"
 #include "engine/scene/Player.h"
+#include "scene/PlayerCore.h"
 
 namespace engine {
 
 namespace {
-struct Entry {
-    std::string name;
-    SceneBuilder builder;
-};
-std::map<int, Entry>& Registry() {
-    static std::map<int, Entry> r;
-    return r;
-}
 const std::string kEmpty;
+
+// The current player's scenes; null (with an error line) when no player exists.
+detail::SceneTable* Table(const char* what) {
+    if (auto* core = detail::PlayerCore::TryCurrent()) return &core->scenes;
+    if (what) Debug::LogError(std::string("No Player exists to ") + what);
+    return nullptr;
+}
+
+void NotFound(const std::string& name) {
+    Debug::LogError("Scene '" + name +
+                    "' couldn't be loaded because it has not been added to the build list or registered by name");
+}
 }  // namespace
 
 const std::string& Scene::name() const { return data_ ? data_->name : kEmpty; }
 
+int Scene::buildIndex() const { return data_ ? data_->buildIndex : -1; }
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const { return data_ ? data_->roots : std::vector<GameObject*>{}; }
 
 void SceneRegistry::Register(int buildIndex, const std::string& name, SceneBuilder builder) {
-    Registry()[buildIndex] = {name, std::move(builder)};
+    if (auto* t = Table("register a scene")) t->byIndex[buildIndex] = {name, std::move(builder)};
 }
 
-bool SceneRegistry::Has(const std::string& name) { return IndexOf(name) >= 0; }
+bool SceneRegistry::Register(const std::string& name, SceneBuilder builder) {
+    auto* t = Table("register a scene");
+    if (!t) return false;
+    if (name.empty()) {
+        Debug::LogError("A scene registered by name needs a name");
+        return false;
+    }
+    if (t->IndexOf(name) >= 0 || t->byName.count(name)) {
+        Debug::LogError("Scene '" + name + "' is already registered; the first registration stays");
+        return false;
+    }
+    t->byName.emplace(name, std::move(builder));
+    return true;
+}
+
+bool SceneRegistry::Register(const SceneTable& table) {
+    bool all = true;
+    for (const auto& entry : table) all = Register(entry.name, entry.builder) && all;
+    return all;
+}
+
+bool SceneRegistry::Has(const std::string& name) {
+    auto* t = Table(nullptr);
+    return t && (t->IndexOf(name) >= 0 || t->byName.count(name));
+}
 
 int SceneRegistry::IndexOf(const std::string& name) {
-    for (auto& [i, e] : Registry())
-        if (e.name == name) return i;
-    return -1;
+    auto* t = Table(nullptr);
+    return t ? t->IndexOf(name) : -1;
 }
 
 std::string SceneRegistry::NameOf(int buildIndex) {
-    auto it = Registry().find(buildIndex);
-    return it == Registry().end() ? std::string() : it->second.name;
+    auto* t = Table(nullptr);
+    if (!t) return {};
+    auto it = t->byIndex.find(buildIndex);
+    return it == t->byIndex.end() ? std::string() : it->second.name;
 }
 
-int SceneRegistry::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
+int SceneRegistry::sceneCountInBuildSettings() {
+    auto* t = Table(nullptr);
+    return t ? static_cast<int>(t->byIndex.size()) : 0;
+}
 
-void SceneRegistry::Clear() { Registry().clear(); }
-
-void SceneRegistry::Build(int buildIndex, Scene scene) {
-    auto it = Registry().find(buildIndex);
-    if (it != Registry().end() && it->second.builder) it->second.builder(scene);
+void SceneRegistry::Clear() {
+    if (auto* t = Table(nullptr)) *t = {};
 }
 
 void SceneManager::LoadScene(const std::string& name) {
-    int index = SceneRegistry::IndexOf(name);
-    if (index < 0) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
-        return;
-    }
-    LoadScene(index);
+    auto& core = detail::PlayerCore::Current();
+    int index = core.scenes.IndexOf(name);
+    if (index < 0 && !core.scenes.byName.count(name)) return NotFound(name);
+    core.RequestSceneChange(index, name, nullptr, false);
 }
 
-void SceneManager::LoadScene(int buildIndex) { Player::Current().RequestSceneChange(buildIndex, nullptr, false); }
+void SceneManager::LoadScene(int buildIndex) {
+    detail::PlayerCore::Current().RequestSceneChange(buildIndex, {}, nullptr, false);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    int index = SceneRegistry::IndexOf(name);
-    if (index < 0) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+    auto& core = detail::PlayerCore::Current();
+    int index = core.scenes.IndexOf(name);
+    if (index < 0 && !core.scenes.byName.count(name)) {
+        NotFound(name);
         return nullptr;
     }
-    return LoadSceneAsync(index);
+    auto op = std::make_shared<AsyncOperation>();
+    core.RequestSceneChange(index, name, op, true);
+    return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
-    Player::Current().RequestSceneChange(buildIndex, op, true);
+    detail::PlayerCore::Current().RequestSceneChange(buildIndex, {}, op, true);
     return op;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(Player::Current().activeScene()); }
+Scene SceneManager::GetActiveScene() { return Scene(detail::PlayerCore::Current().activeScene()); }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
-    for (auto* s : Player::Current().loadedScenes())
+    for (auto* s : detail::PlayerCore::Current().loadedScenes())
         if (s->name == name) return Scene(s);
     return Scene();
 }
 
 int SceneManager::AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> cb) {
-    return Player::Current().AddSceneLoaded(std::move(cb));
+    return detail::PlayerCore::Current().AddSceneLoaded(std::move(cb));
 }
 
-void SceneManager::RemoveSceneLoaded(int id) { Player::Current().RemoveSceneLoaded(id); }
+void SceneManager::RemoveSceneLoaded(int id) { detail::PlayerCore::Current().RemoveSceneLoaded(id); }
 
-void SceneManager::SetAsyncLoadFrames(int frames) { Player::Current().SetAsyncLoadFrames(frames); }
+void SceneManager::SetAsyncLoadFrames(int frames) { detail::PlayerCore::Current().SetAsyncLoadFrames(frames); }
 
 }  // namespace engine

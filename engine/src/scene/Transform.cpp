@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
+#include "scene/PlayerCore.h"
 
 namespace engine {
 
@@ -151,14 +152,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     } else {
-        Player::Current().SetRootMembership(go, false);
+        detail::PlayerCore::Current().SetRootMembership(go, false);
     }
     parent_ = newParent;
     if (parent_) {
         parent_->children_.push_back(this);
-        if (parent_->gameObject()->scene_ != go->scene_) Player::Current().MoveToScene(go, parent_->gameObject()->scene_);
+        if (parent_->gameObject()->scene_ != go->scene_) detail::PlayerCore::Current().MoveToScene(go, parent_->gameObject()->scene_);
     } else {
-        Player::Current().SetRootMembership(go, true);
+        detail::PlayerCore::Current().SetRootMembership(go, true);
     }
     if (worldPositionStays) {
         SetPosition(wp);
@@ -168,7 +169,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = Vector3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
     }
     bool nowActive = go->activeInHierarchy();
-    if (wasActive != nowActive) Player::Current().OnActiveChanged(go, nowActive);
+    if (wasActive != nowActive) detail::PlayerCore::Current().OnActiveChanged(go, nowActive);
 }
 
 void Transform::TakeHierarchyFrom(Transform& other) {

@@ -10,8 +10,8 @@
 namespace engine {
 
 CanvasUpdater::CanvasUpdater() {
-    InputDevice::Get();  // input first, then canvases, then the event system
-    Player::Current().AddHook(FramePhase::Input, [this] { UpdateNow(); });
+    InputDevice::Get();  // input (order First), then canvases (Layout), then the event system (Default)
+    Player::Current().AddHook(FramePhase::Input, [this] { UpdateNow(); }, HookOrder::Layout);
     Player::Current().AddHook(FramePhase::LateUpdate, [this] { UpdateNow(); });
 }
 

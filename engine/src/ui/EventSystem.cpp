@@ -18,7 +18,7 @@ namespace engine {
 using K = ExecuteEvents::Kind;
 
 EventSystem::EventSystem() {
-    CanvasUpdater::Get();  // input and canvases are current before the raycasts
+    CanvasUpdater::Get();  // its Layout-order hook makes canvases current before the raycasts
     Player::Current().AddHook(FramePhase::Input, [this] { Process(); });
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/files/Cipher.h"
 #include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 
 namespace vandoria {
 

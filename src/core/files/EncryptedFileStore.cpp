@@ -9,7 +9,7 @@
 #include "core/files/Cipher.h"
 #include "core/files/FileCatalog.h"
 #include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 
 namespace fs = std::filesystem;
 

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/Debug.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 #include "engine/scene/Scene.h"
 #include "engine/net/WebRequest.h"
 #include "support/EngineFixture.h"
@@ -96,10 +97,9 @@ protected:
     // A manager on its own object; `configure` runs before it wakes.
     vandoria::ABManager* MakeManager(const std::function<void(vandoria::ABManager&)>& configure = {}) {
         auto* go = engine::GameObject::Create("ABManager");
-        player->BeginAwakeBatch();
+        engine::AwakeBatch batch(*player);
         auto* ab = go->AddComponent<vandoria::ABManager>();
         if (configure) configure(*ab);
-        player->EndAwakeBatch();
         return ab;
     }
     static bool NoConnectionWindowShown() {

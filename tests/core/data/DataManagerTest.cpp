@@ -30,10 +30,9 @@ protected:
     // A data store on a new object; `configure` runs before it wakes (as scene settings do).
     DataManager* Wake(const std::function<void(DataManager&)>& configure = {}) {
         auto* obj = engine::GameObject::Create("DataManager");
-        player->BeginAwakeBatch();
+        engine::AwakeBatch batch(*player);
         auto* dm = obj->AddComponent<DataManager>();
         if (configure) configure(*dm);
-        player->EndAwakeBatch();
         return dm;
     }
     // The game started again in a new process, with the same data folder and preferences.

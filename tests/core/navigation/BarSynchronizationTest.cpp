@@ -29,13 +29,12 @@ protected:
         fill = RectTransform::Create("Fill", frame);
         fill->SetAnchors(Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
         label = RectTransform::Create("Label", frame)->gameObject()->AddComponent<Text>();
-        player->BeginAwakeBatch();
+        engine::AwakeBatch batch(*player);  // Awake runs when the scope ends
         bar = frame->gameObject()->AddComponent<BarSynchronization>();
         bar->rectBarRange = frame;
         bar->rectBarToFill = fill;
         bar->textIndicator = label;
         bar->speed = 64.0f;  // one percent per frame at 1/64 s
-        player->EndAwakeBatch();
     }
     ~BarSynchronizationTest() override {
         player.reset();

@@ -32,7 +32,7 @@ protected:
 
     // The scene's objects as a scene file would bring them.
     void Build() {
-        player->BeginAwakeBatch();
+        engine::AwakeBatch batch(*player);  // Awake runs when the scope ends
         auto* frame = RectTransform::Create("Bar");
         bar = frame->gameObject()->AddComponent<BarSynchronization>();
         bar->speed = 1000.0f;
@@ -40,7 +40,6 @@ protected:
         sync = GameObject::Create("Synchronization")->AddComponent<Synchronization>();
         sync->barProgress = bar;
         sync->message = message;
-        player->EndAwakeBatch();
     }
 
     ViewManager* vm = nullptr;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
 using engine::WebRequest;
@@ -15,7 +16,8 @@ using testsupport::CannedResponse;
 
 namespace {
 
-class WebRequestTest : public ::testing::Test {
+// Transfers belong to the player; the tests pump them by hand.
+class WebRequestTest : public testsupport::EngineTest {
 protected:
     void TearDown() override { WebRequest::Shutdown(); }
 
@@ -262,6 +264,18 @@ TEST(WebRequestEscapeTest, PercentEncodesEverythingButUnreservedCharacters) {
         {"\xF0\x9F\xA6\x8A", "%F0%9F%A6%8A"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(WebRequest::EscapeURL(in), out) << in;
+}
+
+// Transfers belong to a player; without one a request fails at once instead of hanging.
+TEST(WebRequestWithoutPlayerTest, FailsAtOnceAsAConnectionError) {
+    auto request = WebRequest::Get("http://127.0.0.1:9/none");
+    auto op = request->Send();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->error(), "Cannot start transfer");
+    EXPECT_EQ(WebRequest::InFlight(), 0u);
+    WebRequest::PumpAll();
+    WebRequest::Shutdown();
 }
 
 }  // namespace

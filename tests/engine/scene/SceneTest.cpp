@@ -114,4 +114,82 @@ TEST_F(SceneTest, BuilderObjectsWakeAfterTheWholeSceneExists) {
     EXPECT_EQ(roots[0]->name, "needs");
 }
 
+TEST_F(SceneTest, ScenesOutsideTheBuildListLoadByName) {
+    const SceneTable family = {
+        {"PK3_A", [](Scene) { GameObject::Create("a-object")->AddComponent<Marker>(); }},
+        {"PK3_B", [](Scene) { GameObject::Create("b-object"); }},
+    };
+    ASSERT_TRUE(SceneRegistry::Register(family));
+    EXPECT_TRUE(SceneRegistry::Has("PK3_A"));
+    EXPECT_EQ(SceneRegistry::IndexOf("PK3_A"), -1);
+    EXPECT_EQ(SceneRegistry::sceneCountInBuildSettings(), 2) << "named scenes stay out of the build list";
+
+    SceneManager::LoadScene("PK3_A");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "PK3_A");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake a-object", "loaded PK3_A"}));
+
+    auto op = SceneManager::LoadSceneAsync("PK3_B");
+    ASSERT_TRUE(op);
+    EXPECT_TRUE(player->RunUntil([&] { return op->isDone(); }, 1.0f));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "PK3_B");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1);
+    EXPECT_EQ(GameObject::Find("a-object"), nullptr);
+    EXPECT_NE(GameObject::Find("b-object"), nullptr);
+}
+
+TEST_F(SceneTest, UnknownNameLogsAndKeepsTheScene) {
+    SceneManager::LoadScene("First");
+    Frames(1);
+    Debug::Capture cap;
+    SceneManager::LoadScene("PK9_Z");
+    EXPECT_EQ(SceneManager::LoadSceneAsync("PK9_Z"), nullptr);
+    Frames(2);
+    EXPECT_EQ(cap.Count("Scene 'PK9_Z' couldn't be loaded"), 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+    EXPECT_NE(GameObject::Find("first-object"), nullptr);
+}
+
+struct TakenName {
+    const char* name;
+    const char* log;  // part of the error line
+};
+
+class SceneNameTest : public SceneTest, public ::testing::WithParamInterface<TakenName> {};
+
+TEST_P(SceneNameTest, ATakenNameIsRefusedAndKeepsTheFirstBuilder) {
+    ASSERT_TRUE(SceneRegistry::Register("PK3_A", [](Scene) { GameObject::Create("first-builder"); }));
+    const TakenName c = GetParam();
+    Debug::Capture cap;
+    auto second = [](Scene) { GameObject::Create("second-builder"); };
+    EXPECT_FALSE(SceneRegistry::Register(c.name, second));
+    EXPECT_TRUE(cap.Contains(c.log)) << c.name;
+    // In a table, the other entries still register.
+    EXPECT_FALSE(SceneRegistry::Register(SceneTable{{"PK3_C", second}, {c.name, second}}));
+    EXPECT_TRUE(SceneRegistry::Has("PK3_C"));
+
+    if (std::string(c.name).empty()) return;
+    SceneManager::LoadScene(c.name);
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), c.name);
+    EXPECT_EQ(GameObject::Find("second-builder"), nullptr) << "the first registration stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SceneNameTest,
+                         ::testing::Values(TakenName{"PK3_A", "Scene 'PK3_A' is already registered"},
+                                           TakenName{"Second", "Scene 'Second' is already registered"},
+                                           TakenName{"", "needs a name"}));
+
+TEST_F(SceneTest, TheRegistryBelongsToThePlayer) {
+    ASSERT_TRUE(SceneRegistry::Register("PK3_A", [](Scene) {}));
+    Restart();
+    EXPECT_FALSE(SceneRegistry::Has("First"));
+    EXPECT_FALSE(SceneRegistry::Has("PK3_A"));
+    Debug::Capture cap;
+    SceneManager::LoadScene("First");
+    Frames(1);
+    EXPECT_TRUE(cap.Contains("Scene 'First' couldn't be loaded"));
+}
+
 }  // namespace

@@ -396,4 +396,21 @@ TEST_F(EventSystemTest, WorldPressesGoThroughThePicker) {
     EXPECT_EQ(p->ups, 2);
 }
 
+TEST_F(EventSystemTest, TheUiSeesAPressBeforeTheWorldWhicheverStartedFirst) {
+    std::vector<std::string> log;
+    WorldPointerEvents::current().SetPicker([&log](const Vector2&) -> GameObject* {
+        log.push_back("world.Pick");
+        return nullptr;
+    });
+    Canvas* canvas = MakeCanvas();
+    RectTransform* box = MakeBox("Box", canvas->transform(), Vector2(400, 300), Vector2(200, 200));
+    box->gameObject()->AddComponent<Image>();
+    auto* recorder = box->gameObject()->AddComponent<Recorder>();
+    recorder->log = &log;
+    recorder->id = "box";
+    InputSimulator::PressFinger(0, Vector2(400, 300));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"box.Enter", "box.Down", "world.Pick"}));
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine {
 
 // A built-in text or binary resource.
@@ -23,19 +25,14 @@ public:
     static std::optional<std::string> Resolve(const std::string& path);
     // Resource paths (without extension) of the files directly in a folder.
     static std::vector<std::string> List(const std::string& folder);
-    // The folder: $VANDORIA_RESOURCES, else the one the build names.
+    // The folder: the one SetRoot gave, else $VANDORIA_RESOURCES, else the one the build names.
     static std::string root();
+    // Overrides the folder until the current player ends ("" clears it).
     static void SetRoot(const std::string& path);
 };
 
-// Writes a file whole: the temporary file AtomicTempPath(path) in the same folder, flushed
-// to the disk, then renamed over `path`, so a crash leaves the old file. Creates missing
-// folders when asked. False on failure, with the reason in `error` when given.
-bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr,
-                     bool createFolders = true);
-// The temporary file WriteFileAtomic writes before the rename.
-std::string AtomicTempPath(const std::string& path);
-// The whole regular file, or nothing when it can't be read.
-std::optional<std::string> ReadFile(const std::string& path);
+// A built-in clip by resource path without extension ("Sounds/Effects/water_drop"), named
+// after the file; null when missing or unreadable.
+AudioClipPtr LoadAudioClip(const std::string& path);
 
 }  // namespace engine

@@ -39,8 +39,4 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 // the bytes are not a WAV file this reads.
 AudioClipPtr DecodeAudioClip(const std::string& name, const std::string& bytes);
 
-// A built-in clip by resource path without extension ("Sounds/Effects/water_drop"), named
-// after the file; null when missing or unreadable.
-AudioClipPtr LoadAudioClip(const std::string& path);
-
 }  // namespace engine

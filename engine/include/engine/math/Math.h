@@ -31,7 +31,7 @@ struct Mathf {
     static float Atan2(float y, float x) { return std::atan2(y, x); }
     static float Floor(float v) { return std::floor(v); }
     static float Ceil(float v) { return std::ceil(v); }
-    // Rounds half to even, as the original platform does.
+    // Rounds half to even.
     static float Round(float v) { return std::nearbyint(v); }
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
     static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }

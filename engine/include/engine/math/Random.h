@@ -9,6 +9,8 @@ namespace engine {
 // The one shared, seedable generator.
 class Random {
 public:
+    // The seed of a fresh generator; every new player starts the generator from it.
+    static constexpr uint32_t DEFAULT_SEED = 5489u;
     static void InitState(uint32_t seed);
     // An integer in [min, max): max is excluded; returns min when max <= min.
     static int Range(int min, int max);

@@ -6,10 +6,12 @@
 //   co_await request->Send();                 // inside a routine
 //   if (request->result() == engine::WebRequest::Result::Success) Use(request->text());
 //
-// Everything runs on the main thread: `Send` hands the transfer to the process-wide
-// service, `PumpAll` (called by the player once per frame) moves every transfer on and
-// completes the finished ones. A request is sent once; it stays alive while in flight even
-// when the caller drops its pointer.
+// Everything runs on the main thread: `Send` hands the transfer to the current player's
+// transfer service, which moves every transfer on and completes the finished ones first in
+// the player's Web phase (after LateUpdate and the tweens, before end-of-frame routines).
+// When the player ends, transfers in flight finish as aborted. A request is sent once; it
+// stays alive while in flight even when the caller drops its pointer. Sending needs a
+// player; without one the request fails at once as "Cannot start transfer".
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -96,16 +98,16 @@ public:
     std::string GetResponseHeader(const std::string& name) const;
     const Headers& responseHeaders() const { return responseHeaders_; }
 
-    // Moves every transfer on and completes the finished ones (their operations complete
-    // here, on the calling thread). Called by the player once per frame.
+    // Moves every transfer of the current player on and completes the finished ones (their
+    // operations complete here, on the calling thread). The player does it once per frame.
     static void PumpAll();
     // Waits up to `milliseconds` for network activity of the transfers in flight (returns at
     // once when there is none). For loops that pump until a request is done.
     static void Poll(int milliseconds);
     // Number of transfers in flight.
     static std::size_t InFlight();
-    // Aborts every transfer in flight (completing their operations) and releases the
-    // transfer service; a later Send starts it again.
+    // Aborts every transfer in flight (completing their operations); a later Send starts
+    // again. The player's end does the same.
     static void Shutdown();
 
     // Percent-encodes a value for a URL query value or path segment: everything but

@@ -1,8 +1,7 @@
 #pragma once
 // A texture kept as a real RGBA pixel buffer (8 bits per channel).
 //
-// Pixel (0, 0) is the bottom-left one, as in the original engine: a PNG's top row is the
-// texture's row height - 1.
+// Pixel (0, 0) is the bottom-left one: a PNG's top row is the texture's row height - 1.
 #include <cstdint>
 #include <memory>
 #include <span>

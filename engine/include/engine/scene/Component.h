@@ -12,6 +12,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+class PlayerCore;
+}
 struct Collision;
 struct Collision2D;
 class Collider;
@@ -127,7 +130,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Player;
+    friend class detail::PlayerCore;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -135,8 +138,5 @@ private:
     bool destroyed_ = false;
     uint32_t hookMask_ = 0;
 };
-
-// Alias that reads like the original engine's script base.
-using MonoBehaviour = Behaviour;
 
 }  // namespace engine

@@ -57,7 +57,6 @@ public:
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
     Scene scene() const;
-    const detail::SceneData* scene_data() const { return scene_; }
 
     // Adds a component; Awake and OnEnable run now if the object is active (deferred while a
     // scene or prefab is being built). A Transform subclass replaces the object's transform.
@@ -125,7 +124,7 @@ public:
     ~GameObject() override;
 
 private:
-    friend class Player;
+    friend class detail::PlayerCore;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t);

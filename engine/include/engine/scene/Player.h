@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 
@@ -25,20 +25,37 @@ enum class FramePhase {
     AfterFixed,   // inside each fixed step, after FixedUpdate (contacts)
     Update,       // after Update, before routines
     LateUpdate,   // after LateUpdate (tweens)
-    Web,          // downloads and web requests
+    Web,          // web requests complete, then downloads move on
     EndOfFrame,   // after end-of-frame routines, before destroys
 };
+
+// Where a hook runs inside its phase: lower orders first; hooks of one order run in the
+// order they were added.
+namespace HookOrder {
+inline constexpr int First = -1000;  // the phase's source: devices apply input, transfers complete
+inline constexpr int Layout = -200;  // canvases and layouts are current
+inline constexpr int Default = 0;    // the UI's pointer handling, gestures, tweens, audio
+inline constexpr int World = 100;    // world objects' pointer handling, after the UI took its share
+}  // namespace HookOrder
 
 // Per-player state of an engine facility; created on first use, destroyed with the player.
 class PlayerService {
 public:
     virtual ~PlayerService() = default;
+    // Called when the player ends, after its objects are destroyed and before any service
+    // is: the place to finish pending work (abort transfers, complete their operations).
+    virtual void OnPlayerEnd() {}
 };
+
+namespace detail {
+class PlayerCore;
+}
 
 // Owns the objects, scenes, routines and services, and runs the frame loop:
 // input; fixed steps (physics, FixedUpdate); Start; Update; routines; LateUpdate; tweens;
 // web requests; end-of-frame routines; destroys; a pending scene change.
-// One player exists at a time; tests make one per test.
+// One player exists at a time; tests make one per test. Everything the engine keeps lives
+// in the player (its services, its scenes), so a new player is a fresh engine.
 class Player {
 public:
     Player();
@@ -59,19 +76,25 @@ public:
     void UseRealClock(bool real);
     bool usesRealClock() const { return realClock_; }
 
-    // Hooks a system into a phase; returns an id for RemoveHook.
-    int AddHook(FramePhase phase, std::function<void()> fn);
+    // Hooks a system into a phase at an order (HookOrder); returns an id for RemoveHook.
+    int AddHook(FramePhase phase, std::function<void()> fn, int order = HookOrder::Default);
     void RemoveHook(int id);
 
+    // The player's instance of a service, made on first use.
     template <class S>
     S& Service() {
-        auto it = services_.find(std::type_index(typeid(S)));
-        if (it != services_.end()) return *static_cast<S*>(it->second);
+        if (S* existing = TryService<S>()) return *existing;
         auto owned = std::make_unique<S>();
         S* raw = owned.get();
         services_[std::type_index(typeid(S))] = raw;
         serviceOrder_.push_back(std::move(owned));
         return *raw;
+    }
+    // The service when it was made, else null.
+    template <class S>
+    S* TryService() {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
     }
 
     RoutineScheduler& routines() { return *routines_; }
@@ -94,86 +117,43 @@ public:
     const Clock& clock() const { return clock_; }
     Clock& clock() { return clock_; }
 
-    // Internal: object store and lifecycle, used by GameObject, SceneManager and Destroy.
-    GameObject* NewObject(const std::string& name, class Transform* parent);
-    void QueueDestroy(Object* obj, float delay);
-    void DestroyNow(Object* obj);
-    void OnComponentAdded(Component* c);
-    void OnActiveChanged(GameObject* root, bool nowActive);
-    void OnBehaviourEnabledChanged(Behaviour* b, bool nowEnabled);
-    void MoveToScene(GameObject* root, detail::SceneData* scene);
-    void SetRootMembership(GameObject* obj, bool isRoot);
-    detail::SceneData* activeScene() { return activeScene_; }
-    detail::SceneData* persistentScene() { return persistentScene_.get(); }
-    std::vector<detail::SceneData*> loadedScenes();
-    // Awake/OnEnable of components added while a batch is open wait until it closes.
-    void BeginAwakeBatch();
-    void EndAwakeBatch();
-    // Scene changes.
-    void RequestSceneChange(int buildIndex, std::shared_ptr<AsyncOperation> op, bool async);
-    int AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> cb);
-    void RemoveSceneLoaded(int id);
-    void SetAsyncLoadFrames(int frames) { asyncLoadFrames_ = frames; }
-
 private:
+    friend class detail::PlayerCore;
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         std::function<void()> fn;
-    };
-    struct PendingDestroy {
-        std::shared_ptr<ObjectHandle> handle;
-        double due;
-    };
-    struct PendingScene {
-        int buildIndex = -1;
-        std::shared_ptr<AsyncOperation> op;
-        bool async = false;
-        int framesLeft = 0;
     };
 
     void RunHooks(FramePhase phase);
     void RunFixedSteps();
-    void RunStarts();
-    void RunUpdateList(std::vector<Ref<Behaviour>>& list, void (Behaviour::*hook)());
-    void ProcessDestroys();
-    void ProcessSceneChange();
-    void ApplySceneChange(int buildIndex);
-    void AwakeAndEnable(Component* c);
-    void ActivateTree(GameObject* g);
-    void DeactivateTree(GameObject* g);
-    void DestroyObjectTree(GameObject* g);
-    void DestroyComponent(Component* c, bool removeFromOwner);
-    void RemoveFromStore(GameObject* g);
-    void CompactLists();
-    void ForEachBehaviour(const std::function<void(Behaviour*)>& fn);
 
     Clock clock_;
     double accumulator_ = 0;
     bool realClock_ = false;
     double realStart_ = 0;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<std::unique_ptr<detail::SceneData>> scenes_;
-    detail::SceneData* activeScene_ = nullptr;
-    std::unique_ptr<detail::SceneData> persistentScene_;
-    uint64_t nextSceneHandle_ = 1;
-
-    std::vector<Ref<Behaviour>> updateList_, fixedList_, lateList_, pendingStart_;
-    bool listsDirty_ = false;
-    int awakeBatchDepth_ = 0;
-    std::vector<std::shared_ptr<ObjectHandle>> pendingAwake_;
-    std::vector<PendingDestroy> destroyQueue_;
-    std::vector<PendingScene> pendingScenes_;
-    int asyncLoadFrames_ = 3;
-    std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode)>>> sceneLoaded_;
-    int nextCallbackId_ = 1;
-
     std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unordered_map<std::type_index, PlayerService*> services_;
     std::vector<std::unique_ptr<PlayerService>> serviceOrder_;
-    bool tearingDown_ = false;
+    std::unique_ptr<detail::PlayerCore> core_;
+};
+
+// While a batch is open, Awake and OnEnable of components added to active objects wait; they
+// run when the outermost batch closes, as when a scene loads, so a builder can set fields
+// first. Scene builders run inside one.
+class AwakeBatch {
+public:
+    explicit AwakeBatch(Player& player = Player::Current());
+    ~AwakeBatch();
+    AwakeBatch(const AwakeBatch&) = delete;
+    AwakeBatch& operator=(const AwakeBatch&) = delete;
+
+private:
+    Player& player_;
 };
 
 }  // namespace engine

@@ -12,13 +12,7 @@ namespace engine {
 class GameObject;
 
 namespace detail {
-struct SceneData {
-    std::string name;
-    int buildIndex = -1;
-    uint64_t handle = 0;
-    bool persistent = false;
-    std::vector<GameObject*> roots;
-};
+struct SceneData;
 }  // namespace detail
 
 // A light handle to a loaded scene.
@@ -27,7 +21,8 @@ public:
     Scene() = default;
     explicit Scene(const detail::SceneData* d) : data_(d) {}
     const std::string& name() const;
-    int buildIndex() const { return data_ ? data_->buildIndex : -1; }
+    // The scene's place in the build list; -1 for a scene registered by name.
+    int buildIndex() const;
     bool IsValid() const { return data_ != nullptr; }
     std::vector<GameObject*> GetRootGameObjects() const;
     bool operator==(const Scene& o) const { return data_ == o.data_; }
@@ -39,17 +34,32 @@ private:
 // Builds a scene's objects in code, in place of a scene file.
 using SceneBuilder = std::function<void(Scene)>;
 
-// The build list: scene index and name mapped to builders.
+// One entry of a registration table: a scene outside the build list, loaded by name.
+struct NamedScene {
+    std::string name;
+    SceneBuilder builder;
+};
+// A family's scenes, registered in one call.
+using SceneTable = std::vector<NamedScene>;
+
+// The scenes the current player can load: the build list (index and name mapped to builders)
+// and the scenes registered by name only (each activity, the pet's challenges). The
+// registry belongs to the player: a new player starts with none.
 class SceneRegistry {
 public:
+    // Puts a scene in the build list (replacing the one at that index).
     static void Register(int buildIndex, const std::string& name, SceneBuilder builder);
+    // Registers a scene by name; false, with an error line, when the name is taken (by the
+    // build list or an earlier registration), which keeps the first builder.
+    static bool Register(const std::string& name, SceneBuilder builder);
+    // Registers every entry of a table; false when some name was taken.
+    static bool Register(const SceneTable& table);
+    // True for a scene in the build list or registered by name.
     static bool Has(const std::string& name);
-    static int IndexOf(const std::string& name);  // -1 when unknown
+    static int IndexOf(const std::string& name);  // -1 when not in the build list
     static std::string NameOf(int buildIndex);    // empty when unknown
     static int sceneCountInBuildSettings();
     static void Clear();
-    // Runs the builder of a registered scene (the player calls it during a scene change).
-    static void Build(int buildIndex, Scene scene);
 };
 
 enum class LoadSceneMode { Single, Additive };
@@ -57,11 +67,14 @@ enum class LoadSceneMode { Single, Additive };
 class SceneManager {
 public:
     // The change happens at the end of the current frame: objects that are not kept across
-    // scenes are destroyed, the new scene is built, then scene-loaded callbacks run.
+    // scenes are destroyed, the new scene is built, then scene-loaded callbacks run. A name
+    // finds the build list first, then the scenes registered by name; an unknown name logs
+    // an error and changes nothing.
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     // Progress rises to 0.9 over a few frames, waits there while allowSceneActivation is
-    // false, then the scene changes at the end of a frame and the operation is done.
+    // false, then the scene changes at the end of a frame and the operation is done. Null
+    // for an unknown name.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static Scene GetActiveScene();

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace detail {
+class PlayerCore;
+}
+
 // Position, rotation and scale of an object, and its place in the hierarchy.
 // Local values are plain fields; world values are computed through the parents.
 class Transform : public Component {
@@ -67,7 +71,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Player;
+    friend class detail::PlayerCore;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

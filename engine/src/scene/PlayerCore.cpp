@@ -1,0 +1,386 @@
+#include "scene/PlayerCore.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineScheduler.h"
+
+namespace engine::detail {
+
+namespace {
+// Visits g and its descendants, depth first, parent before children.
+template <class F>
+void Walk(GameObject* g, F&& f) {
+    f(g);
+    std::vector<Transform*> kids = g->transform()->children();
+    for (Transform* c : kids) Walk(c->gameObject(), f);
+}
+}  // namespace
+
+int SceneTable::IndexOf(const std::string& name) const {
+    for (auto& [i, e] : byIndex)
+        if (e.name == name) return i;
+    return -1;
+}
+
+const SceneBuilder* SceneTable::BuilderOf(int buildIndex, const std::string& name) const {
+    if (buildIndex >= 0) {
+        auto it = byIndex.find(buildIndex);
+        return it == byIndex.end() ? nullptr : &it->second.builder;
+    }
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &it->second;
+}
+
+PlayerCore::PlayerCore(Player& player) : player_(player) {
+    persistentScene_ = std::make_unique<SceneData>();
+    persistentScene_->name = "DontDestroyOnLoad";
+    persistentScene_->persistent = true;
+    persistentScene_->handle = nextSceneHandle_++;
+    auto first = std::make_unique<SceneData>();
+    first->handle = nextSceneHandle_++;
+    activeScene_ = first.get();
+    scenes_.push_back(std::move(first));
+}
+
+PlayerCore::~PlayerCore() = default;
+
+PlayerCore* PlayerCore::TryCurrent() {
+    Player* p = Player::TryCurrent();
+    return p ? &Of(*p) : nullptr;
+}
+
+void PlayerCore::DestroyAll() {
+    for (auto* scene : loadedScenes()) {
+        std::vector<GameObject*> roots = scene->roots;
+        for (GameObject* r : roots) DestroyObjectTree(r);
+    }
+}
+
+void PlayerCore::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Ref<Behaviour>> batch;
+    batch.swap(pendingStart_);
+    for (auto& r : batch) {
+        Behaviour* b = r.get();
+        if (!b || b->started_ || b->destroyed_) continue;
+        if (b->isActiveAndEnabled() && b->onEnableCalled_) {
+            b->started_ = true;
+            b->Start();
+        } else {
+            pendingStart_.push_back(r);  // waits until enabled
+        }
+    }
+}
+
+void PlayerCore::RunUpdateList(std::vector<Ref<Behaviour>>& list, void (Behaviour::*hook)()) {
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i].get();
+        if (!b) {
+            listsDirty_ = true;
+            continue;
+        }
+        if (b->started_ && b->enabled_ && !b->destroyed_ && b->gameObject()->activeInHierarchy()) (b->*hook)();
+    }
+}
+
+void PlayerCore::CompactLists() {
+    if (!listsDirty_) return;
+    auto prune = [](std::vector<Ref<Behaviour>>& v) {
+        v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Behaviour>& r) { return !r; }), v.end());
+    };
+    prune(updateList_);
+    prune(fixedList_);
+    prune(lateList_);
+    listsDirty_ = false;
+}
+
+GameObject* PlayerCore::NewObject(const std::string& name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>();
+    GameObject* g = owned.get();
+    g->name = name;
+    g->storeIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        g->scene_ = parent->gameObject()->scene_;
+        g->transform_->parent_ = parent;
+        parent->children_.push_back(g->transform_);
+    } else {
+        g->scene_ = activeScene_;
+        activeScene_->roots.push_back(g);
+    }
+    return g;
+}
+
+void PlayerCore::OnComponentAdded(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b) return;
+    if (b->hookMask_ & HookUpdate) updateList_.emplace_back(b);
+    if (b->hookMask_ & HookFixedUpdate) fixedList_.emplace_back(b);
+    if (b->hookMask_ & HookLateUpdate) lateList_.emplace_back(b);
+    if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
+}
+
+void PlayerCore::AwakeAndEnable(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b || b->destroyed_) return;
+    if (awakeBatchDepth_ > 0) {
+        pendingAwake_.push_back(b->handle());
+        return;
+    }
+    Ref<Behaviour> alive(b);
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        b->Awake();
+    }
+    if (!alive || b->destroyed_ || !b->enabled_ || b->onEnableCalled_) return;
+    if (!b->gameObject()->activeInHierarchy()) return;
+    b->onEnableCalled_ = true;
+    b->OnEnable();
+    if (alive && !b->started_) pendingStart_.push_back(alive);
+}
+
+
+void PlayerCore::EndAwakeBatch() {
+    if (--awakeBatchDepth_ > 0) return;
+    while (!pendingAwake_.empty()) {
+        std::vector<std::shared_ptr<ObjectHandle>> batch;
+        batch.swap(pendingAwake_);
+        for (auto& h : batch) {
+            auto* c = h->target ? dynamic_cast<Component*>(h->target) : nullptr;
+            if (c && c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
+        }
+    }
+}
+
+void PlayerCore::ActivateTree(GameObject* root) {
+    Walk(root, [&](GameObject* g) {
+        if (!g->activeInHierarchy()) return;
+        std::vector<Component*> comps;
+        for (auto& c : g->components_) comps.push_back(c.get());
+        for (Component* c : comps) AwakeAndEnable(c);
+    });
+}
+
+void PlayerCore::DeactivateTree(GameObject* root) {
+    std::function<void(GameObject*)> visit = [&](GameObject* g) {
+        if (g != root && !g->activeSelf_) return;  // already inactive below
+        for (auto& c : g->components_) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b) continue;
+            if (b->onEnableCalled_) {
+                b->onEnableCalled_ = false;
+                b->OnDisable();
+            }
+            player_.routines().StopAll(b);
+        }
+        std::vector<Transform*> kids = g->transform()->children();
+        for (Transform* k : kids) visit(k->gameObject());
+    };
+    visit(root);
+}
+
+void PlayerCore::OnActiveChanged(GameObject* root, bool nowActive) {
+    if (nowActive)
+        ActivateTree(root);
+    else
+        DeactivateTree(root);
+}
+
+void PlayerCore::OnBehaviourEnabledChanged(Behaviour* b, bool nowEnabled) {
+    if (!b->gameObject() || !b->gameObject()->activeInHierarchy()) return;
+    if (nowEnabled) {
+        AwakeAndEnable(b);
+    } else if (b->onEnableCalled_) {
+        b->onEnableCalled_ = false;
+        b->OnDisable();
+    }
+}
+
+void PlayerCore::QueueDestroy(Object* obj, float delay) {
+    destroyQueue_.push_back({obj->handle(), player_.clock().time + std::max(0.0f, delay)});
+}
+
+void PlayerCore::DestroyNow(Object* obj) {
+    if (auto* g = dynamic_cast<GameObject*>(obj)) {
+        DestroyObjectTree(g);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogWarning("Destroying the transform component is not allowed");
+            return;
+        }
+        DestroyComponent(c, true);
+    }
+}
+
+void PlayerCore::ProcessDestroys() {
+    if (destroyQueue_.empty()) return;
+    std::vector<PendingDestroy> later;
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        PendingDestroy d = destroyQueue_[i];
+        if (!d.handle->target) continue;
+        if (d.due > player_.clock().time + 1e-9) {
+            later.push_back(d);
+            continue;
+        }
+        DestroyNow(d.handle->target);
+    }
+    destroyQueue_.swap(later);
+}
+
+void PlayerCore::DestroyComponent(Component* c, bool removeFromOwner) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (b) {
+        if (b->destroyed_) return;
+        b->destroyed_ = true;
+        if (b->onEnableCalled_) {
+            b->onEnableCalled_ = false;
+            b->OnDisable();
+        }
+        player_.routines().StopAll(b);
+        if (b->awoken_) b->OnDestroy();
+        listsDirty_ = true;
+    }
+    if (removeFromOwner) {
+        auto& comps = c->gameObject()->components_;
+        auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; });
+        if (it != comps.end()) comps.erase(it);
+    }
+}
+
+void PlayerCore::DestroyObjectTree(GameObject* root) {
+    if (root->destroyQueued_) return;
+    Walk(root, [](GameObject* g) { g->destroyQueued_ = true; });
+    if (root->activeInHierarchy()) DeactivateTree(root);
+    // OnDestroy, parent before children.
+    Walk(root, [&](GameObject* g) {
+        std::vector<Component*> comps;
+        for (auto& c : g->components_) comps.push_back(c.get());
+        for (Component* c : comps) DestroyComponent(c, false);
+    });
+    // Detach from the hierarchy.
+    Transform* t = root->transform();
+    if (Transform* p = t->parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+        t->parent_ = nullptr;
+    } else if (root->scene_) {
+        auto& roots = root->scene_->roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    }
+    // Free children before parents.
+    std::function<void(GameObject*)> free = [&](GameObject* g) {
+        std::vector<Transform*> kids = g->transform()->children_;
+        for (Transform* k : kids) free(k->gameObject());
+        RemoveFromStore(g);
+    };
+    free(root);
+    listsDirty_ = true;
+}
+
+void PlayerCore::RemoveFromStore(GameObject* g) {
+    size_t i = g->storeIndex_;
+    if (i >= objects_.size() || objects_[i].get() != g) return;
+    std::unique_ptr<GameObject> dying = std::move(objects_[i]);
+    if (i + 1 != objects_.size()) {
+        objects_[i] = std::move(objects_.back());
+        objects_[i]->storeIndex_ = i;
+    }
+    objects_.pop_back();
+    dying.reset();
+}
+
+void PlayerCore::MoveToScene(GameObject* root, SceneData* scene) {
+    if (!scene || root->scene_ == scene) return;
+    bool isRoot = root->transform()->parent() == nullptr;
+    if (isRoot && root->scene_) {
+        auto& roots = root->scene_->roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    }
+    Walk(root, [&](GameObject* g) { g->scene_ = scene; });
+    if (isRoot) scene->roots.push_back(root);
+}
+
+void PlayerCore::SetRootMembership(GameObject* obj, bool isRoot) {
+    if (!obj->scene_) return;
+    auto& roots = obj->scene_->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), obj), roots.end());
+    if (isRoot) roots.push_back(obj);
+}
+
+
+void PlayerCore::ForEachBehaviour(const std::function<void(Behaviour*)>& fn) {
+    std::vector<Ref<Behaviour>> all;
+    for (GameObject* g : AllObjects())
+        for (auto& c : g->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) all.emplace_back(b);
+    for (auto& r : all)
+        if (r && r->awoken_ && r->isActiveAndEnabled()) fn(r.get());
+}
+
+
+
+
+
+void PlayerCore::RequestSceneChange(int buildIndex, const std::string& name, std::shared_ptr<AsyncOperation> op,
+                                    bool async) {
+    pendingScenes_.push_back({buildIndex, name, std::move(op), async, std::max(1, asyncLoadFrames_)});
+}
+
+void PlayerCore::ProcessSceneChange() {
+    if (pendingScenes_.empty()) return;
+    PendingScene& p = pendingScenes_.front();
+    if (p.async) {
+        int total = std::max(1, asyncLoadFrames_);
+        if (p.framesLeft > 0) --p.framesLeft;
+        if (p.op) p.op->SetProgress(0.9f * static_cast<float>(total - p.framesLeft) / static_cast<float>(total));
+        if (p.framesLeft > 0 || (p.op && !p.op->allowSceneActivation)) return;
+    }
+    PendingScene done = std::move(p);
+    pendingScenes_.erase(pendingScenes_.begin());
+    ApplySceneChange(done.buildIndex, done.name);
+    if (done.op) done.op->Complete();
+}
+
+void PlayerCore::ApplySceneChange(int buildIndex, const std::string& requested) {
+    const SceneBuilder* builder = scenes.BuilderOf(buildIndex, requested);
+    if (!builder) {
+        Debug::LogError(buildIndex >= 0
+                            ? "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded"
+                            : "Scene '" + requested + "' couldn't be loaded because it is not registered");
+        return;
+    }
+    SceneBuilder build = *builder;  // the builder may register scenes
+    std::string name = buildIndex >= 0 ? scenes.byIndex.at(buildIndex).name : requested;
+    std::vector<GameObject*> roots = activeScene_->roots;
+    for (GameObject* r : roots) DestroyObjectTree(r);
+    auto scene = std::make_unique<SceneData>();
+    scene->name = name;
+    scene->buildIndex = buildIndex;
+    scene->handle = nextSceneHandle_++;
+    activeScene_ = scene.get();
+    scenes_.push_back(std::move(scene));
+    {
+        AwakeBatch batch(player_);
+        if (build) build(Scene(activeScene_));
+    }
+    auto callbacks = sceneLoaded_;
+    for (auto& [id, cb] : callbacks)
+        if (cb) cb(Scene(activeScene_), LoadSceneMode::Single);
+}
+
+int PlayerCore::AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> cb) {
+    int id = nextCallbackId_++;
+    sceneLoaded_.emplace_back(id, std::move(cb));
+    return id;
+}
+
+void PlayerCore::RemoveSceneLoaded(int id) {
+    sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(), [&](auto& p) { return p.first == id; }),
+                       sceneLoaded_.end());
+}
+
+}  // namespace engine::detail
