@@ -1,8 +1,8 @@
 // One frame of a scene full of behaviours, and of a scene full of waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "engine/ui/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 

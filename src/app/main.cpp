@@ -6,10 +6,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/Engine.h"
+
 #include "app/BuildList.h"
 #include "app/Wiring.h"
 #include "core/navigation/SceneNames.h"
-#include "engine/Engine.h"
 
 namespace {
 

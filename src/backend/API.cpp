@@ -1,10 +1,10 @@
 #include "backend/API.h"
 
-#include "backend/Endpoints.h"
-
 #include <cstdlib>
 
 #include "engine/core/Ascii.h"
+
+#include "backend/Endpoints.h"
 
 namespace vandoria {
 

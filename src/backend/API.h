@@ -20,16 +20,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
 #include "backend/BackendContext.h"
 #include "backend/JsonHelper.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Language.h"
 #include "backend/records/ZukaUser.h"
-#include "engine/scene/Component.h"
-#include "engine/core/Debug.h"
-#include "engine/core/StaticReset.h"
-#include "engine/scene/Routine.h"
-#include "engine/net/WebRequest.h"
 
 namespace vandoria {
 
@@ -79,12 +80,12 @@ public:
     // A request on urlServer + path (path begins with "/"): the body (if any) as raw UTF-8,
     // the "Content-Type" header, the token header when `withToken` and an account is
     // signed in, and the time-out. Nothing is sent.
-    static engine::WebRequestPtr NewRequest(engine::WebRequest::Method method, const std::string& path,
-                                            bool withToken, const std::string& body = {});
+    static engine::WebRequestPtr NewRequest(engine::WebRequest::Method method, const std::string& path, bool withToken,
+                                            const std::string& body = {});
     // The same with a record written as JSON (members in declared order).
     template <class R, std::enable_if_t<!std::is_convertible_v<const R&, std::string>, int> = 0>
-    static engine::WebRequestPtr NewRequest(engine::WebRequest::Method method, const std::string& path,
-                                            bool withToken, const R& record) {
+    static engine::WebRequestPtr NewRequest(engine::WebRequest::Method method, const std::string& path, bool withToken,
+                                            const R& record) {
         return NewRequest(method, path, withToken, ToJsonText(record));
     }
 
@@ -141,7 +142,8 @@ public:
     }
     template <class T>
     void DELETE_Generic(std::string path, std::string body, std::function<void(T)> onSuccess, ErrorCallback onError) {
-        StartCoroutine(DELETE_Generic_CRT<T>(std::move(path), std::move(body), std::move(onSuccess), std::move(onError)));
+        StartCoroutine(
+            DELETE_Generic_CRT<T>(std::move(path), std::move(body), std::move(onSuccess), std::move(onError)));
     }
 
     template <class T>

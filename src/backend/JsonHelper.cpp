@@ -2,8 +2,6 @@
 
 namespace vandoria {
 
-std::string JsonHelper::WrapList(const std::string& reply) {
-    return "{ \"Items\": " + reply + "}";
-}
+std::string JsonHelper::WrapList(const std::string& reply) { return "{ \"Items\": " + reply + "}"; }
 
 }  // namespace vandoria

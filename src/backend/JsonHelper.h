@@ -1,11 +1,11 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 

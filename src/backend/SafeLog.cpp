@@ -21,13 +21,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) { return engine::ReadFile(path); }
 
-void LogCount(size_t count) {
-    engine::Debug::Log("list: " + std::to_string(count) + " elements");
-}
+void LogCount(size_t count) { engine::Debug::Log("list: " + std::to_string(count) + " elements"); }
 
-void LogUnsupported(SafeLogType format) {
-    engine::Debug::LogError("format unsupported " + SafeLogTypeName(format));
-}
+void LogUnsupported(SafeLogType format) { engine::Debug::LogError("format unsupported " + SafeLogTypeName(format)); }
 
 }  // namespace safelog_detail
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 

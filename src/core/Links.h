@@ -3,8 +3,8 @@
 // implements the interface next to its engine base class; the view service finds it on its
 // scene references (top bar, banners, passport grid, maintenance window) or in the loaded
 // scenes (world manager, asset-bundle manager) and does nothing when none is there.
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace vandoria {
 

@@ -1,10 +1,11 @@
 #include "startup/MainAppScene.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 namespace vandoria {
 

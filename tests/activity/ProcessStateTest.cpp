@@ -1,11 +1,13 @@
 // Every test of a binary starts from the process-wide defaults: the test main runs the reset
 // list before each one. The first test below leaves every service's statics changed and
 // resets nothing; the second, run next in the same process, sees the defaults.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/net/WebRequest.h"
 
 #include "activity/cards/AchievementCardInfo.h"
 #include "activity/coins/Coins.h"
@@ -24,7 +26,6 @@
 #include "core/text/LangHelper.h"
 #include "core/view/ViewColors.h"
 #include "core/view/ViewManager.h"
-#include "engine/net/WebRequest.h"
 #include "util/math/FFT.h"
 #include "util/text/TextUtils.h"
 

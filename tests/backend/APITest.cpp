@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/Endpoints.h"
 #include "engine/Engine.h"
+
+#include "backend/Endpoints.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -108,7 +109,8 @@ TEST_F(APITest, EveryMappingTranslatesEveryStatus) {
     for (const auto& row : rows) {
         std::vector<int> got(statuses.size(), -1);
         for (std::size_t i = 0; i < statuses.size(); ++i) {
-            auto request = API::NewRequest(WebRequest::Method::Post, "/status/" + std::to_string(statuses[i]), true, "{}");
+            auto request =
+                API::NewRequest(WebRequest::Method::Post, "/status/" + std::to_string(statuses[i]), true, "{}");
             if (statuses[i] == 0) request->url = closed.baseUrl() + "/status/0";
             auto report = [&got, i](int code) { got[i] = code; };
             if (row.mapping == ResultMapping::Shared) {
@@ -131,8 +133,8 @@ TEST_F(APITest, FailuresAreLoggedWithTheRoutinesTagAndStatus) {
     caller->StartCoroutine(api->WFR_GET_Languages(api->GET_Languages(), [&](int c) { code = c; }));
     ASSERT_TRUE(RunUntil([&] { return code != -1; }));
     EXPECT_EQ(code, 503);
-    EXPECT_TRUE(log.Contains(
-        "<api><languages> There was an error sending request: HTTP/1.1 503 Service Unavailable 503"));
+    EXPECT_TRUE(
+        log.Contains("<api><languages> There was an error sending request: HTTP/1.1 503 Service Unavailable 503"));
     EXPECT_EQ(languages.size(), 1u);  // readers run only on success
 }
 
@@ -186,9 +188,12 @@ TEST_F(APITest, GenericRequestsReadTheirReplyAndPassFailuresThrough) {
     std::optional<Language> read;
     std::vector<std::pair<std::int64_t, std::string>> errors;
     auto onError = [&](std::int64_t status, std::string error) { errors.emplace_back(status, error); };
-    api->GET_Generic<Language>(Endpoints::SchoolById(3), [&](Language l) { read = l; }, onError);
-    api->DELETE_Generic<std::string>(Endpoints::CourseById(9), "", [](std::string) { ADD_FAILURE(); }, onError);
-    api->PUT_Generic<Language>(Endpoints::SCHOOL_LEVEL, "{}", [](Language) { ADD_FAILURE(); }, onError);
+    api->GET_Generic<Language>(
+        Endpoints::SchoolById(3), [&](Language l) { read = l; }, onError);
+    api->DELETE_Generic<std::string>(
+        Endpoints::CourseById(9), "", [](std::string) { ADD_FAILURE(); }, onError);
+    api->PUT_Generic<Language>(
+        Endpoints::SCHOOL_LEVEL, "{}", [](Language) { ADD_FAILURE(); }, onError);
     ASSERT_TRUE(RunUntil([&] { return read && errors.size() == 2; }));
 
     EXPECT_EQ(read->isoCode, "PT");
@@ -203,18 +208,22 @@ TEST_F(APITest, GenericRequestsReadTheirReplyAndPassFailuresThrough) {
 
 TEST_F(APITest, RepliesAreLoggedWithoutTheirSecrets) {
     engine::Debug::Capture log;
-    server.On("POST", "/user", CannedResponse(200, R"({"user":{"name":"Ana","password":"pw-77"},"accessToken":"tok-123","tokenType":"Bearer"})"));
+    server.On("POST", "/user",
+              CannedResponse(
+                  200, R"({"user":{"name":"Ana","password":"pw-77"},"accessToken":"tok-123","tokenType":"Bearer"})"));
     bool done = false;
     api->POST_Generic<std::string>(
-        Endpoints::USER, R"({"email":"a@b.c","password":"pw-77"})", [&](std::string r) {
+        Endpoints::USER, R"({"email":"a@b.c","password":"pw-77"})",
+        [&](std::string r) {
             done = true;
             EXPECT_NE(r.find("tok-123"), std::string::npos);  // the caller still gets it
         },
         [](std::int64_t, std::string) { ADD_FAILURE(); });
     ASSERT_TRUE(RunUntil([&] { return done; }));
 
-    EXPECT_TRUE(log.Contains("<api> - Received response: {\"user\":{\"name\":\"Ana\",\"password\":\"(set)\"},"
-                             "\"accessToken\":\"(set)\",\"tokenType\":\"(set)\"}"));
+    EXPECT_TRUE(
+        log.Contains("<api> - Received response: {\"user\":{\"name\":\"Ana\",\"password\":\"(set)\"},"
+                     "\"accessToken\":\"(set)\",\"tokenType\":\"(set)\"}"));
     for (const auto& entry : log.entries()) {
         EXPECT_EQ(entry.message.find("tok-123"), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find("pw-77"), std::string::npos) << entry.message;
@@ -231,7 +240,8 @@ TEST_F(APITest, LanguagesReplaceTheListInReplyOrder) {
     };
     const Case cases[] = {
         {R"([{"languageId":2,"name":"English","isoCode":"EN"},{"languageId":1,"name":"Espa\u00f1ol","isoCode":"ES"}])",
-         1, {"EN", "ES"}},
+         1,
+         {"EN", "ES"}},
         {"[]", 1, {}},
         // A success that cannot be read reports a failure and keeps the list.
         {"<html>maintenance</html>", 0, {"AR"}},
@@ -282,7 +292,8 @@ TEST_F(APITest, NoCallbackOrReaderRunsAfterTheCallerIsDestroyed) {
 }
 
 TEST(EndpointsTest, UserValuesAreEncodedForTheirPlace) {
-    EXPECT_EQ(Endpoints::ParentResetPassword("ana+kids@mail.com"), "/parent/reset-password?email=ana%2Bkids%40mail.com");
+    EXPECT_EQ(Endpoints::ParentResetPassword("ana+kids@mail.com"),
+              "/parent/reset-password?email=ana%2Bkids%40mail.com");
     EXPECT_EQ(Endpoints::Recovery("a/b c"), "/recovery/a%2Fb%20c");
     EXPECT_EQ(Endpoints::ParentChangePassword("x?y"), "/parent/change-password/x%3Fy");
     EXPECT_EQ(Endpoints::ChildAllIntelligences("ES", 42), "/intelligence/ES/child/42/la");

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "backend/JsonHelper.h"
-#include "backend/records/Records.h"
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/records/Records.h"
 
 namespace vandoria {
 namespace {
@@ -33,8 +34,9 @@ TEST(JsonHelper, ArraysRoundTripInOrderWithLongs) {
     }
     EXPECT_EQ(JsonHelper::ToJson(std::vector<ChildCoinDTO>{{5000000000LL, 5}}),
               R"({"Items":[{"childId":5000000000,"coins":5}]})");
-    EXPECT_EQ(JsonHelper::ToJson(std::vector<ChildCoinDTO>{{1, 2}}, true),
-              "{\n    \"Items\": [\n        {\n            \"childId\": 1,\n            \"coins\": 2\n        }\n    ]\n}");
+    EXPECT_EQ(
+        JsonHelper::ToJson(std::vector<ChildCoinDTO>{{1, 2}}, true),
+        "{\n    \"Items\": [\n        {\n            \"childId\": 1,\n            \"coins\": 2\n        }\n    ]\n}");
 }
 
 TEST(JsonHelper, ListRepliesAreReadThroughTheWrapper) {

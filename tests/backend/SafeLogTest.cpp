@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "backend/SafeLog.h"
-#include "backend/records/ChildCoinDTO.h"
-#include "backend/records/ZukaConceptAttempt.h"
-#include "engine/core/Debug.h"
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+
+#include "backend/records/ChildCoinDTO.h"
+#include "backend/records/ZukaConceptAttempt.h"
 
 namespace vandoria {
 namespace {
@@ -76,7 +78,7 @@ TEST_P(SafeLogTest, SaveLoadAddAndClear) {
 TEST_P(SafeLogTest, UnreadableFileGivesAnEmptyList) {
     SafeLog<ChildCoinDTO> log(path, GetParam());
     for (const std::string& bytes : {std::string(""), std::string("{\"v\": ["), std::string("\xff\x00garbage", 9),
-                                    std::string(R"({"v": [{"childId": "x"}]})")}) {
+                                     std::string(R"({"v": [{"childId": "x"}]})")}) {
         WriteFile(bytes);
         EXPECT_TRUE(log.Load().empty());
     }
@@ -101,7 +103,8 @@ using SafeLogFile = SafeLogTest;
 TEST_F(SafeLogFile, JsonFormIsAnIndentedListS) {
     SafeLog<ChildCoinDTO> log(path, FMT_JSON);
     ASSERT_TRUE(log.Save({{1, 2}}));
-    EXPECT_EQ(ReadFile(), "{\n    \"v\": [\n        {\n            \"childId\": 1,\n            \"coins\": 2\n        }\n    ]\n}");
+    EXPECT_EQ(ReadFile(),
+              "{\n    \"v\": [\n        {\n            \"childId\": 1,\n            \"coins\": 2\n        }\n    ]\n}");
 
     WriteFile(R"({"v":[{"childId":4,"coins":5,"unknown":1}],"other":[]})");
     std::vector<ChildCoinDTO> list = log.Load();

@@ -13,20 +13,26 @@ namespace {
 
 // Engine modules by row: a module may include its own row and the rows below.
 const std::map<std::string, int> kEngineRow = {
-    {"core", 0},  {"math", 0},   {"scene", 1},  {"platform", 2}, {"render", 3},  {"audio", 3},
-    {"input", 3}, {"net", 3},    {"assets", 4}, {"ui", 4},       {"tween", 4},   {"physics", 4},
-    {"nav", 4},   {"anim", 4},   {"fx", 4},     {"video", 4},
+    {"core", 0},   {"math", 0}, {"scene", 1}, {"platform", 2}, {"render", 3}, {"audio", 3}, {"input", 3}, {"net", 3},
+    {"assets", 4}, {"ui", 4},   {"tween", 4}, {"physics", 4},  {"nav", 4},    {"anim", 4},  {"fx", 4},    {"video", 4},
 };
 
 // What each game target may use directly; "and below" is the closure.
 const std::map<std::string, std::set<std::string>> kGameUses = {
-    {"util", {"engine"}},         {"records", {"util"}},          {"backend", {"records", "util"}},
-    {"core", {"backend"}},        {"ui", {"core"}},               {"activity", {"ui"}},
-    {"widgets", {"activity"}},    {"companion", {"activity"}},    {"world", {"companion"}},
+    {"util", {"engine"}},
+    {"records", {"util"}},
+    {"backend", {"records", "util"}},
+    {"core", {"backend"}},
+    {"ui", {"core"}},
+    {"activity", {"ui"}},
+    {"widgets", {"activity"}},
+    {"companion", {"activity"}},
+    {"world", {"companion"}},
     {"startup", {"companion", "ui"}},
     {"games", {"widgets", "companion", "activity"}},
     {"pet", {"widgets", "activity"}},
-    {"rewards", {"world"}},       {"parents", {"ui"}},
+    {"rewards", {"world"}},
+    {"parents", {"ui"}},
 };
 
 std::set<std::string> Below(const std::string& target) {

@@ -7,7 +7,7 @@
 namespace layering {
 
 struct Violation {
-    std::string file;     // relative to the tree's root
+    std::string file;  // relative to the tree's root
     int line = 0;
     std::string include;  // the quoted path
     std::string reason;

@@ -1,11 +1,12 @@
 // The project's includes follow the layer table: lower layers never include higher ones.
-#include <gtest/gtest.h>
+#include "layering/Layering.h"
 
 #include <fstream>
 #include <map>
 #include <string>
 
-#include "layering/Layering.h"
+#include <gtest/gtest.h>
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,24 +71,20 @@ TEST_P(LayeringFixture, ReportsExactlyTheEdgesTheTableForbids) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LayeringFixture,
     ::testing::Values(
-        Edge{"src/core/data/A.h", "backend/API.h", ""},
-        Edge{"src/core/data/A.h", "util/text/UnicodeText.h", ""},
+        Edge{"src/core/data/A.h", "backend/API.h", ""}, Edge{"src/core/data/A.h", "util/text/UnicodeText.h", ""},
         Edge{"src/core/data/A.h", "engine/ui/Button.h", ""},
         Edge{"src/util/text/A.h", "core/data/DataManager.h", "util may not use core"},
         Edge{"src/backend/records/A.h", "backend/API.h", "records may not use backend"},
         Edge{"src/core/view/A.cpp", "activity/host/ActivityManager.h", "core may not use activity"},
-        Edge{"src/world/A.h", "companion/C.h", ""},
-        Edge{"src/startup/A.h", "world/W.h", "startup may not use world"},
+        Edge{"src/world/A.h", "companion/C.h", ""}, Edge{"src/startup/A.h", "world/W.h", "startup may not use world"},
         Edge{"src/games/llk/PK3_A/A.h", "games/llk/common/C.h", ""},
         Edge{"src/games/llk/PK3_A/A.h", "games/llk/PK3_B/B.h", "another game's folder"},
         Edge{"src/games/llk/PK3_A/A.h", "games/mat/common/C.h", "another family"},
-        Edge{"src/games/llk/PK3_A/A.h", "world/W.h", "games may not use world"},
-        Edge{"src/pet/A.h", "widgets/W.h", ""},
+        Edge{"src/games/llk/PK3_A/A.h", "world/W.h", "games may not use world"}, Edge{"src/pet/A.h", "widgets/W.h", ""},
         Edge{"src/app/BuildList.cpp", "games/llk/LlkGames.h", ""},
         Edge{"src/core/A.h", "app/Wiring.h", "only the executable"},
         Edge{"src/core/A.h", "engine/present/Window.h", "presenter"},
-        Edge{"src/app/main.cpp", "engine/present/Window.h", ""},
-        Edge{"src/core/A.h", "DataManager.h", "root-relative"},
+        Edge{"src/app/main.cpp", "engine/present/Window.h", ""}, Edge{"src/core/A.h", "DataManager.h", "root-relative"},
         Edge{"src/core/A.h", "support/EngineFixture.h", "for tests"},
         Edge{"engine/src/scene/Player.cpp", "engine/net/WebRequest.h", "scene may not include the higher module net"},
         Edge{"engine/include/engine/ui/A.h", "engine/render/Camera.h", ""},

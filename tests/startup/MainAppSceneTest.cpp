@@ -1,9 +1,10 @@
+#include "startup/MainAppScene.h"
+
 #include <gtest/gtest.h>
 
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
-#include "startup/MainAppScene.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;

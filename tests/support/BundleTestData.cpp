@@ -1,12 +1,11 @@
 #include "support/BundleTestData.h"
 
-#include <png.h>
-#include <zip.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <png.h>
 #include <stdexcept>
+#include <zip.h>
 
 namespace bundletest {
 
@@ -27,9 +26,7 @@ std::string MakePng(int width, int height, const std::vector<std::uint8_t>& rgba
     return out;
 }
 
-std::string TestPng() {
-    return MakePng(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128});
-}
+std::string TestPng() { return MakePng(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}); }
 
 std::string MakeWav(int frequency, int channels, int samples) {
     auto u32 = [](std::string& s, std::uint32_t v) {

@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
-    auto base = fs::temp_directory_path() / ("vandoria-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto base =
+        fs::temp_directory_path() / ("vandoria-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(base);
     fs::create_directories(base);
     path_ = base.string();

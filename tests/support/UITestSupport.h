@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for UI tests: a screen-space canvas and rectangles placed on it.
 #include "engine/ui/UI.h"
+
 #include "support/EngineFixture.h"
 
 namespace uitest {

@@ -1,15 +1,15 @@
 // Runs the bundle-pack tool built beside this test and reads back what it wrote.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Hash128.h"
 #include "engine/render/Texture2D.h"
+
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -67,9 +67,9 @@ TEST(BundlePackTest, PacksAFolderAndPrintsItsVersionEntry) {
     auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->name, "letters");
-    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"assets/bundles/letters/a.png",
-                                                                     "assets/bundles/letters/card.prefab.json",
-                                                                     "assets/bundles/letters/words/list.txt"}));
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"assets/bundles/letters/a.png", "assets/bundles/letters/card.prefab.json",
+                                        "assets/bundles/letters/words/list.txt"}));
     EXPECT_EQ(bundle->LoadAsset<engine::Texture2D>("a")->GetPixel(1, 0), engine::Color::red());
     EXPECT_EQ(bundle->LoadAsset<engine::ObjectTemplate>("Card")->builder(), "card");
 

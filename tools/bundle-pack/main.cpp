@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleBuilder.h"
-#include "engine/core/Hash128.h"
 #include "engine/core/FileIO.h"
+#include "engine/core/Hash128.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--name" || arg == "--prefix") {
             if (i + 1 >= argc) return Usage();
-            if (arg == "--name") name = argv[++i];
+            if (arg == "--name")
+                name = argv[++i];
             else {
                 prefix = argv[++i];
                 havePrefix = true;

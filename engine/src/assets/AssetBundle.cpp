@@ -1,9 +1,8 @@
 #include "engine/assets/AssetBundle.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <set>
+#include <zip.h>
 
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
@@ -119,7 +118,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
             SetError(error, "unknown asset type \"" + entry.type + "\" of " + entry.path);
             return nullptr;
         }
-        if (entry.path.empty() || entry.path == AssetBundleManifest::FILE_NAME || !seen.insert(Ascii::ToLower(entry.path)).second) {
+        if (entry.path.empty() || entry.path == AssetBundleManifest::FILE_NAME ||
+            !seen.insert(Ascii::ToLower(entry.path)).second) {
             SetError(error, "bad or repeated asset path \"" + entry.path + "\"");
             return nullptr;
         }

@@ -1,12 +1,11 @@
 #include "engine/assets/AssetBundleBuilder.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <zip.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ascii.h"

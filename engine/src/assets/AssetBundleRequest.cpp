@@ -55,10 +55,14 @@ std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Send() {
         fromCache_ = true;
         auto bytes = Caching::ReadCachedVersion(cached.name, cached.hash);
         std::string why;
-        if (bytes) bundle_ = AssetBundle::LoadFromMemory(std::move(*bytes), &why);
-        else why = "cannot read the cached file";
-        if (!bundle_) Finish(Result::DataProcessingError, "Cached bundle " + cached.name + " is unreadable: " + why);
-        else Finish(Result::Success, {});
+        if (bytes)
+            bundle_ = AssetBundle::LoadFromMemory(std::move(*bytes), &why);
+        else
+            why = "cannot read the cached file";
+        if (!bundle_)
+            Finish(Result::DataProcessingError, "Cached bundle " + cached.name + " is unreadable: " + why);
+        else
+            Finish(Result::Success, {});
         return self;
     }
 
@@ -109,8 +113,7 @@ void AssetBundleRequest::OnDownloaded() {
         Finish(Result::DataProcessingError, "Downloaded file is not a bundle (" + url + "): " + why);
         return;
     }
-    if (!cached.name.empty() && cached.hash.isValid() &&
-        !Caching::StoreCachedVersion(cached.name, cached.hash, bytes))
+    if (!cached.name.empty() && cached.hash.isValid() && !Caching::StoreCachedVersion(cached.name, cached.hash, bytes))
         Debug::LogWarning("Bundle " + cached.name + " could not be stored in the cache");
     Finish(Result::Success, {});
 }

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/platform/Application.h"
 #include "engine/core/FileIO.h"
+#include "engine/platform/Application.h"
 
 namespace fs = std::filesystem;
 

@@ -34,6 +34,8 @@ bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
     return true;
 }
 
-AudioClipPtr DecodeAudioClip(const std::string& name, const std::string& bytes) { return WavDecoder::Decode(name, bytes); }
+AudioClipPtr DecodeAudioClip(const std::string& name, const std::string& bytes) {
+    return WavDecoder::Decode(name, bytes);
+}
 
 }  // namespace engine

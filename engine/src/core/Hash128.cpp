@@ -1,7 +1,8 @@
 #include "engine/core/Hash128.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
+
+#include <openssl/evp.h>
 
 namespace engine {
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 InputDevice::InputDevice() {
-    Player::Current().AddHook(FramePhase::Input, [this] { ApplyFrame(); }, HookOrder::First);
+    Player::Current().AddHook(
+        FramePhase::Input, [this] { ApplyFrame(); }, HookOrder::First);
 }
 
 InputDevice& InputDevice::Get() { return Player::Current().Service<InputDevice>(); }
@@ -26,9 +27,10 @@ bool IsMouse(InputDevice::Event::Kind k) {
 
 void InputDevice::ApplyFrame() {
     // Fingers lifted last frame are gone; the rest stand still until an event moves them.
-    touches.erase(std::remove_if(touches.begin(), touches.end(),
-                                 [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                  touches.end());
+    touches.erase(
+        std::remove_if(touches.begin(), touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches.end());
     for (auto& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();
@@ -45,7 +47,8 @@ void InputDevice::ApplyFrame() {
     std::set<long> changed, blocked;
     auto sourceOf = [](const Event& e) -> long {
         if (IsFinger(e.kind)) return 1000000L + e.id;
-        if (IsMouse(e.kind)) return 2000000L + (e.kind == Event::Kind::MouseMove || e.kind == Event::Kind::Scroll ? 99 : e.id);
+        if (IsMouse(e.kind))
+            return 2000000L + (e.kind == Event::Kind::MouseMove || e.kind == Event::Kind::Scroll ? 99 : e.id);
         return 3000000L + e.id;
     };
     std::vector<Event> later;
@@ -62,7 +65,8 @@ void InputDevice::ApplyFrame() {
             blocked.insert(src);
             continue;
         }
-        bool phaseChange = e.kind != Event::Kind::FingerMove && e.kind != Event::Kind::MouseMove && e.kind != Event::Kind::Scroll;
+        bool phaseChange =
+            e.kind != Event::Kind::FingerMove && e.kind != Event::Kind::MouseMove && e.kind != Event::Kind::Scroll;
         bool moveAfterBegin = e.kind == Event::Kind::FingerMove && changed.count(src);
         if ((phaseChange && changed.count(src)) || moveAfterBegin) {
             later.push_back(e);
@@ -112,8 +116,7 @@ bool InputDevice::ApplyTouch(const Event& e) {
             it->phase = e.kind == Event::Kind::FingerUp ? TouchPhase::Ended : TouchPhase::Canceled;
             it->deltaTime = dt;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -121,12 +124,8 @@ bool InputDevice::ApplyMouse(const Event& e) {
     mouseSeen = true;
     size_t b = static_cast<size_t>(std::clamp(e.id, 0, kMouseButtons - 1));
     switch (e.kind) {
-        case Event::Kind::MouseMove:
-            mousePosition = e.position;
-            return true;
-        case Event::Kind::Scroll:
-            scrollDelta = scrollDelta + e.position;
-            return true;
+        case Event::Kind::MouseMove: mousePosition = e.position; return true;
+        case Event::Kind::Scroll: scrollDelta = scrollDelta + e.position; return true;
         case Event::Kind::MouseDown:
             if (mouseHeld[b]) return false;
             mouseHeld[b] = mouseDown[b] = true;
@@ -136,8 +135,7 @@ bool InputDevice::ApplyMouse(const Event& e) {
             mouseHeld[b] = false;
             mouseUp[b] = true;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

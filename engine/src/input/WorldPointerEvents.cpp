@@ -1,8 +1,8 @@
 #include "engine/input/WorldPointerEvents.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -19,7 +19,8 @@ void Send(GameObject* g, bool down) {
 
 WorldPointerEvents::WorldPointerEvents() {
     // After the UI's pointer handling (default order), so a press the UI took is seen there first.
-    Player::Current().AddHook(FramePhase::Input, [this] { Step(); }, HookOrder::World);
+    Player::Current().AddHook(
+        FramePhase::Input, [this] { Step(); }, HookOrder::World);
 }
 
 WorldPointerEvents& WorldPointerEvents::current() { return Player::Current().Service<WorldPointerEvents>(); }

@@ -1,9 +1,9 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <mutex>
+
+#include <curl/curl.h>
 
 #include "engine/core/Ascii.h"
 #include "engine/scene/Player.h"
@@ -52,7 +52,8 @@ public:
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi_ = curl_multi_init();
-        hook_ = player_->AddHook(FramePhase::Web, [this] { Pump(); }, HookOrder::First);
+        hook_ = player_->AddHook(
+            FramePhase::Web, [this] { Pump(); }, HookOrder::First);
     }
     ~WebRequestService() override {
         player_->RemoveHook(hook_);
@@ -211,9 +212,7 @@ std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
     return std::make_shared<WebRequest>(Method::Delete, std::move(url));
 }
 
-void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
-    requestHeaders_[name] = value;
-}
+void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) { requestHeaders_[name] = value; }
 
 std::string WebRequest::GetRequestHeader(const std::string& name) const {
     auto it = requestHeaders_.find(name);
@@ -257,33 +256,37 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::Send() {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &body_);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION,
-                     +[](char* ptr, size_t size, size_t count, void* user) -> size_t {
-                         auto* self = static_cast<WebRequest*>(user);
-                         std::string_view line(ptr, size * count);
-                         if (line.starts_with("HTTP/")) {
-                             // A new response (after a redirect or an interim answer).
-                             self->statusLine_ = Trim(line);
-                             self->responseHeaders_.clear();
-                         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-                             self->responseHeaders_[Trim(line.substr(0, colon))] = Trim(line.substr(colon + 1));
-                         }
-                         return size * count;
-                     });
+    curl_easy_setopt(
+        e, CURLOPT_HEADERFUNCTION, +[](char* ptr, size_t size, size_t count, void* user) -> size_t {
+            auto* self = static_cast<WebRequest*>(user);
+            std::string_view line(ptr, size * count);
+            if (line.starts_with("HTTP/")) {
+                // A new response (after a redirect or an interim answer).
+                self->statusLine_ = Trim(line);
+                self->responseHeaders_.clear();
+            } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+                self->responseHeaders_[Trim(line.substr(0, colon))] = Trim(line.substr(colon + 1));
+            }
+            return size * count;
+        });
     curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION,
-                     +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) -> int {
-                         auto* self = static_cast<WebRequest*>(user);
-                         if (dltotal > 0)
-                             self->downloadProgress_ = std::min(1.0f, static_cast<float>(dlnow) / static_cast<float>(dltotal));
-                         return 0;
-                     });
+    curl_easy_setopt(
+        e, CURLOPT_XFERINFOFUNCTION,
+        +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) -> int {
+            auto* self = static_cast<WebRequest*>(user);
+            if (dltotal > 0)
+                self->downloadProgress_ = std::min(1.0f, static_cast<float>(dlnow) / static_cast<float>(dltotal));
+            return 0;
+        });
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
     if (timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0));
 
     const bool withBody = method == Method::Post || method == Method::Put || !uploadData.empty();
-    const char* verb = method == Method::Get ? "GET" : method == Method::Post ? "POST" : method == Method::Put ? "PUT" : "DELETE";
+    const char* verb = method == Method::Get    ? "GET"
+                       : method == Method::Post ? "POST"
+                       : method == Method::Put  ? "PUT"
+                                                : "DELETE";
     if (withBody) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         if (chunkedTransfer) {

@@ -1,9 +1,10 @@
 // State of Application, Screen and SystemInfo, one copy per Player.
+#include "engine/platform/Application.h"
+
 #include <filesystem>
 
-#include "engine/platform/Application.h"
-#include "engine/scene/Player.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Player.h"
 
 namespace engine {
 
@@ -80,7 +81,8 @@ int Screen::height() { return S().height; }
 float Screen::dpi() { return S().dpi; }
 Rect Screen::safeArea() {
     auto& s = S();
-    if (s.safeArea.width <= 0 || s.safeArea.height <= 0) return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+    if (s.safeArea.width <= 0 || s.safeArea.height <= 0)
+        return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
     return s.safeArea;
 }
 ScreenOrientation Screen::orientation() { return S().orientation; }

@@ -1,7 +1,8 @@
 // Platform: device facts and permissions kept as settings of the current player.
+#include "engine/platform/Platform.h"
+
 #include <vector>
 
-#include "engine/platform/Platform.h"
 #include "engine/scene/Player.h"
 
 namespace engine {

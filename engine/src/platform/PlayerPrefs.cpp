@@ -1,12 +1,13 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <filesystem>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/scene/Player.h"
 #include "engine/core/FileIO.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Player.h"
 
 namespace engine {
 

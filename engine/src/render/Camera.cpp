@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 

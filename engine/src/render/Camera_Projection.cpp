@@ -2,8 +2,8 @@
 // (position and rotation; scale is ignored).
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -18,7 +18,9 @@ Vector2 HalfExtents(const Camera& c) {
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
-Rect Camera::pixelRect() const { return Rect(0, 0, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())); }
+Rect Camera::pixelRect() const {
+    return Rect(0, 0, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
+}
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform* t = transform();
@@ -55,9 +57,13 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
     return Vector3(r.x + v.x * r.width, r.y + v.y * r.height, v.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     Vector3 nearPoint = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Material::Material(std::string name_, std::string shaderName_) : name(std::move(name_)), shaderName(std::move(shaderName_)) {
+Material::Material(std::string name_, std::string shaderName_)
+    : name(std::move(name_)), shaderName(std::move(shaderName_)) {
     colors_["_Color"] = Color::white();
 }
 

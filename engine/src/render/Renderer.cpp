@@ -8,8 +8,10 @@
 namespace engine {
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
-    if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(m));
-    else sharedMaterials.front() = std::move(m);
+    if (sharedMaterials.empty())
+        sharedMaterials.push_back(std::move(m));
+    else
+        sharedMaterials.front() = std::move(m);
 }
 
 const std::vector<MaterialPtr>& Renderer::materials() {
@@ -40,8 +42,10 @@ Bounds Renderer::TransformBounds(const Bounds& local, const glm::mat4& localToWo
                                                       (i & 2) ? local.extents.y : -local.extents.y,
                                                       (i & 4) ? local.extents.z : -local.extents.z);
         const Vector3 world = Vector3(glm::vec3(localToWorld * glm::vec4(glm::vec3(corner), 1.0f)));
-        if (i == 0) out = Bounds(world, Vector3::zero());
-        else out.Encapsulate(world);
+        if (i == 0)
+            out = Bounds(world, Vector3::zero());
+        else
+            out.Encapsulate(world);
     }
     return out;
 }

@@ -1,9 +1,8 @@
 #include "engine/render/Texture2D.h"
 
-#include <png.h>
-
 #include <cmath>
 #include <cstring>
+#include <png.h>
 
 namespace engine {
 

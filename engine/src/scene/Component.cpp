@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
 #include "engine/scene/RoutineScheduler.h"
+
 #include "scene/PlayerCore.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Player.h"
 #include "engine/scene/Scene.h"
+
 #include "scene/PlayerCore.h"
 
 namespace engine {

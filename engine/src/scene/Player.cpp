@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RoutineScheduler.h"
+
 #include "scene/PlayerCore.h"
 
 namespace engine {

@@ -143,7 +143,6 @@ void PlayerCore::AwakeAndEnable(Component* c) {
     if (alive && !b->started_) pendingStart_.push_back(alive);
 }
 
-
 void PlayerCore::EndAwakeBatch() {
     if (--awakeBatchDepth_ > 0) return;
     while (!pendingAwake_.empty()) {
@@ -311,7 +310,6 @@ void PlayerCore::SetRootMembership(GameObject* obj, bool isRoot) {
     if (isRoot) roots.push_back(obj);
 }
 
-
 void PlayerCore::ForEachBehaviour(const std::function<void(Behaviour*)>& fn) {
     std::vector<Ref<Behaviour>> all;
     for (GameObject* g : AllObjects())
@@ -320,10 +318,6 @@ void PlayerCore::ForEachBehaviour(const std::function<void(Behaviour*)>& fn) {
     for (auto& r : all)
         if (r && r->awoken_ && r->isActiveAndEnabled()) fn(r.get());
 }
-
-
-
-
 
 void PlayerCore::RequestSceneChange(int buildIndex, const std::string& name, std::shared_ptr<AsyncOperation> op,
                                     bool async) {
@@ -348,9 +342,8 @@ void PlayerCore::ProcessSceneChange() {
 void PlayerCore::ApplySceneChange(int buildIndex, const std::string& requested) {
     const SceneBuilder* builder = scenes.BuilderOf(buildIndex, requested);
     if (!builder) {
-        Debug::LogError(buildIndex >= 0
-                            ? "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded"
-                            : "Scene '" + requested + "' couldn't be loaded because it is not registered");
+        Debug::LogError(buildIndex >= 0 ? "Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded"
+                                        : "Scene '" + requested + "' couldn't be loaded because it is not registered");
         return;
     }
     SceneBuilder build = *builder;  // the builder may register scenes

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Player.h"
 
 namespace engine {
@@ -187,31 +187,22 @@ bool RoutineScheduler::Ready(RoutineTask* t, int pass) {
     auto& w = t->handle.promise().wait;
     bool later = c.frameCount > t->waitFrame;
     switch (w.kind) {
-        case WaitKind::FixedStep:
-            return pass == PassFixed && c.fixedCount > t->waitFixed;
+        case WaitKind::FixedStep: return pass == PassFixed && c.fixedCount > t->waitFixed;
         case WaitKind::EndOfFrame:
             return pass == PassEnd && (later || t->waitPhase < PhaseRank(FramePhase::EndOfFrame));
-        default:
-            break;
+        default: break;
     }
     if (pass != PassFrame || !later) return false;
     switch (w.kind) {
         case WaitKind::None:
         case WaitKind::Frame:
-        case WaitKind::Child:
-            return true;
-        case WaitKind::Seconds:
-            return c.time + 1e-9 >= t->waitUntil;
-        case WaitKind::RealSeconds:
-            return c.realtime + 1e-9 >= t->waitUntil;
-        case WaitKind::Until:
-            return !w.predicate || w.predicate();
-        case WaitKind::While:
-            return !w.predicate || !w.predicate();
-        case WaitKind::Async:
-            return !w.op || w.op->isDone();
-        default:
-            return false;
+        case WaitKind::Child: return true;
+        case WaitKind::Seconds: return c.time + 1e-9 >= t->waitUntil;
+        case WaitKind::RealSeconds: return c.realtime + 1e-9 >= t->waitUntil;
+        case WaitKind::Until: return !w.predicate || w.predicate();
+        case WaitKind::While: return !w.predicate || !w.predicate();
+        case WaitKind::Async: return !w.op || w.op->isDone();
+        default: return false;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/Player.h"
+
 #include "scene/PlayerCore.h"
 
 namespace engine {

@@ -1,10 +1,12 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
+
 #include "scene/PlayerCore.h"
 
 namespace engine {
@@ -76,18 +78,14 @@ Transform* Transform::Find(const std::string& path) const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition)) * glm::mat4_cast(glm::quat(localRotation)) *
-                      glm::scale(glm::mat4(1.0f), glm::vec3(localScale));
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition)) *
+                      glm::mat4_cast(glm::quat(localRotation)) * glm::scale(glm::mat4(1.0f), glm::vec3(localScale));
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
-void Transform::SetPosition(const Vector3& p) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::rotation() const {
     return parent_ ? Quaternion(parent_->rotation() * localRotation) : localRotation;
@@ -157,7 +155,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) {
         parent_->children_.push_back(this);
-        if (parent_->gameObject()->scene_ != go->scene_) detail::PlayerCore::Current().MoveToScene(go, parent_->gameObject()->scene_);
+        if (parent_->gameObject()->scene_ != go->scene_)
+            detail::PlayerCore::Current().MoveToScene(go, parent_->gameObject()->scene_);
     } else {
         detail::PlayerCore::Current().SetRootMembership(go, true);
     }

@@ -27,7 +27,8 @@ TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int subdivision
         samples_.push_back(points_[0]);
         for (long i = 0; i + 1 < static_cast<long>(n); ++i) {
             for (int k = 1; k < subdivisions; ++k)
-                samples_.push_back(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), static_cast<float>(k) / subdivisions));
+                samples_.push_back(
+                    CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), static_cast<float>(k) / subdivisions));
             samples_.push_back(points_[static_cast<size_t>(i + 1)]);
         }
     }

@@ -1,8 +1,8 @@
 // The transform factories of Tween: move, rotate, scale and path tweens.
 #include <memory>
 
-#include "engine/tween/PathTween.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/PathTween.h"
 #include "engine/tween/TweenBase.h"
 #include "engine/tween/ValueTween.h"
 
@@ -13,8 +13,15 @@ template <class T>
 TweenPtr Bind(Transform* t, std::function<T(Transform&)> get, std::function<void(Transform&, const T&)> set, T end,
               float duration) {
     Ref<Transform> r(t);
-    auto tw = Tween::To<T>([r, get] { Transform* p = r.get(); return p ? get(*p) : T{}; },
-                           [r, set](const T& v) { if (Transform* p = r.get()) set(*p, v); }, end, duration);
+    auto tw = Tween::To<T>(
+        [r, get] {
+            Transform* p = r.get();
+            return p ? get(*p) : T{};
+        },
+        [r, set](const T& v) {
+            if (Transform* p = r.get()) set(*p, v);
+        },
+        end, duration);
     tw->SetTarget(static_cast<const Object*>(t));
     if (!t) tw->Kill();
     return tw;
@@ -22,8 +29,7 @@ TweenPtr Bind(Transform* t, std::function<T(Transform&)> get, std::function<void
 
 TweenPtr Axis(Transform* t, int axis, bool local, float end, float duration) {
     return Bind<float>(
-        t,
-        [axis, local](Transform& tr) { return (local ? tr.localPosition : tr.position())[axis]; },
+        t, [axis, local](Transform& tr) { return (local ? tr.localPosition : tr.position())[axis]; },
         [axis, local](Transform& tr, const float& v) {
             if (local) {
                 tr.localPosition[axis] = v;
@@ -90,8 +96,8 @@ TweenPtr Tween::MoveZ(Transform* t, float end, float duration) { return Axis(t, 
 
 TweenPtr Tween::LocalMove(Transform* t, const Vector3& end, float duration) {
     return Bind<Vector3>(
-        t, [](Transform& tr) { return tr.localPosition; }, [](Transform& tr, const Vector3& v) { tr.localPosition = v; },
-        end, duration);
+        t, [](Transform& tr) { return tr.localPosition; },
+        [](Transform& tr, const Vector3& v) { tr.localPosition = v; }, end, duration);
 }
 TweenPtr Tween::LocalMoveX(Transform* t, float end, float duration) { return Axis(t, 0, true, end, duration); }
 TweenPtr Tween::LocalMoveY(Transform* t, float end, float duration) { return Axis(t, 1, true, end, duration); }
@@ -123,13 +129,19 @@ TweenPtr Tween::Scale(Transform* t, float end, float duration) { return Scale(t,
 
 std::shared_ptr<PathTween> Tween::Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type) {
     auto tw = std::make_shared<PathTween>(t, std::move(waypoints), duration, type, false);
-    if (t) Register(tw); else tw->EndQuietly();
+    if (t)
+        Register(tw);
+    else
+        tw->EndQuietly();
     return tw;
 }
 std::shared_ptr<PathTween> Tween::LocalPath(Transform* t, std::vector<Vector3> waypoints, float duration,
                                             PathType type) {
     auto tw = std::make_shared<PathTween>(t, std::move(waypoints), duration, type, true);
-    if (t) Register(tw); else tw->EndQuietly();
+    if (t)
+        Register(tw);
+    else
+        tw->EndQuietly();
     return tw;
 }
 

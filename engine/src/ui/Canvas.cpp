@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/CanvasUpdater.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -23,9 +23,7 @@ void Canvas::OnEnable() { Refresh(); }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-Canvas* Canvas::Of(const Component* c) {
-    return c ? c->GetComponentInParent<Canvas>() : nullptr;
-}
+Canvas* Canvas::Of(const Component* c) { return c ? c->GetComponentInParent<Canvas>() : nullptr; }
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform()->parent();
@@ -57,12 +55,9 @@ int Canvas::renderSortingOrder() const {
 Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     switch (root->renderMode) {
-        case RenderMode::ScreenSpaceOverlay:
-            return nullptr;
-        case RenderMode::ScreenSpaceCamera:
-            return root->worldCamera.get();
-        case RenderMode::WorldSpace:
-            return root->worldCamera ? root->worldCamera.get() : Camera::main();
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root->worldCamera.get();
+        case RenderMode::WorldSpace: return root->worldCamera ? root->worldCamera.get() : Camera::main();
     }
     return nullptr;
 }
@@ -87,7 +82,8 @@ void Canvas::Refresh() {
     if (!(s > 0)) s = 1.0f;
     scaleFactor_ = s;
 
-    if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors(Vector2::zero(), Vector2::zero());
+    if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero())
+        rt->SetAnchors(Vector2::zero(), Vector2::zero());
     if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
     Vector2 size(w / s, h / s);
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
@@ -103,7 +99,8 @@ void Canvas::Refresh() {
         rt->SetPosition(ct->position() + ct->forward() * d);
         Vector3 ls(s * unit, s * unit, s * unit);
         Vector3 ps = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
-        rt->localScale = Vector3(ls.x / (ps.x != 0 ? ps.x : 1), ls.y / (ps.y != 0 ? ps.y : 1), ls.z / (ps.z != 0 ? ps.z : 1));
+        rt->localScale =
+            Vector3(ls.x / (ps.x != 0 ? ps.x : 1), ls.y / (ps.y != 0 ? ps.y : 1), ls.z / (ps.z != 0 ? ps.z : 1));
     } else {
         rt->SetRotation(Quaternion::identity());
         rt->SetPosition(Vector3(w * 0.5f, h * 0.5f, 0.0f));

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroupRules.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 

@@ -1,17 +1,18 @@
 #include "engine/ui/CanvasUpdater.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
 #include "engine/input/InputDevice.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 
 CanvasUpdater::CanvasUpdater() {
     InputDevice::Get();  // input (order First), then canvases (Layout), then the event system (Default)
-    Player::Current().AddHook(FramePhase::Input, [this] { UpdateNow(); }, HookOrder::Layout);
+    Player::Current().AddHook(
+        FramePhase::Input, [this] { UpdateNow(); }, HookOrder::Layout);
     Player::Current().AddHook(FramePhase::LateUpdate, [this] { UpdateNow(); });
 }
 

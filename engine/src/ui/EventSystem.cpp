@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/input/InputDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/input/InputDevice.h"
-#include "engine/scene/InstanceRegistry.h"
 #include "engine/ui/Selectable.h"
-#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -54,13 +54,14 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
         int order = rootOrder[rc->canvas()->rootCanvas()];
         for (size_t k = start; k < results.size(); ++k) results[k].rootOrder = order;
     }
-    std::stable_sort(results.begin() + static_cast<long>(first), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.overlay != b.overlay) return a.overlay;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.rootOrder != b.rootOrder) return a.rootOrder > b.rootOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.distance < b.distance;
-    });
+    std::stable_sort(results.begin() + static_cast<long>(first), results.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         if (a.overlay != b.overlay) return a.overlay;
+                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                         if (a.rootOrder != b.rootOrder) return a.rootOrder > b.rootOrder;
+                         if (a.depth != b.depth) return a.depth > b.depth;
+                         return a.distance < b.distance;
+                     });
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
@@ -191,7 +192,8 @@ void EventSystem::Press(PointerEventData& d) {
     if (GameObject* drag = d.pointerDrag.get()) {
         std::vector<Ref<Behaviour>> targets;
         for (auto& c : drag->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<DragInitializer*>(b)) targets.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<DragInitializer*>(b))
+                targets.emplace_back(b);
         for (auto& r : targets)
             if (r && r->isActiveAndEnabled()) dynamic_cast<DragInitializer*>(r.get())->OnInitializePotentialDrag(d);
     }
@@ -259,7 +261,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
     }
     d.pointerEnter = target;
     std::vector<GameObject*> chain;
-    for (Transform* t = target->transform(); t && t->gameObject() != common; t = t->parent()) chain.push_back(t->gameObject());
+    for (Transform* t = target->transform(); t && t->gameObject() != common; t = t->parent())
+        chain.push_back(t->gameObject());
     for (GameObject* g : chain) {
         Ref<GameObject> keep(g);
         ExecuteEvents::Execute(g, d, K::PointerEnter);

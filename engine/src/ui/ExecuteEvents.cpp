@@ -39,7 +39,8 @@ bool ExecuteEvents::CanHandle(const GameObject* g, Kind kind) {
     if (!g) return false;
     uint32_t m = MaskOf(kind);
     for (auto& c : g->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hookMask() & m) && b->isActiveAndEnabled()) return true;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hookMask() & m) && b->isActiveAndEnabled())
+            return true;
     return false;
 }
 

@@ -1,12 +1,12 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroupRules.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/scene/Time.h"
 
 namespace engine {
 

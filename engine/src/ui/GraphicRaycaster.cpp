@@ -1,12 +1,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include "engine/scene/InstanceRegistry.h"
-
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -63,7 +62,8 @@ void GraphicRaycaster::Raycast(const Vector2& sp, std::vector<RaycastResult>& re
         r.worldPosition = world;
         hits.push_back(r);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     results.insert(results.end(), hits.begin(), hits.end());
 }
 

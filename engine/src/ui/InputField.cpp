@@ -1,10 +1,10 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/ui/EventSystem.h"
-#include "engine/scene/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Utf.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -41,11 +41,11 @@ void InputField::SetContentType(ContentType t) {
 }
 
 bool InputField::Allowed(const std::u16string& s, char16_t& c) const {
-    if (c == u'\n' || c == u'\r') return lineType == LineType::MultiLineNewline && characterValidation == CharacterValidation::None;
+    if (c == u'\n' || c == u'\r')
+        return lineType == LineType::MultiLineNewline && characterValidation == CharacterValidation::None;
     if (c < 0x20) return false;
     switch (characterValidation) {
-        case CharacterValidation::None:
-            return true;
+        case CharacterValidation::None: return true;
         case CharacterValidation::Integer:
             if (IsDigit(c)) return true;
             return c == u'-' && s.empty() && contentType_ != ContentType::Pin;
@@ -58,8 +58,7 @@ bool InputField::Allowed(const std::u16string& s, char16_t& c) const {
                 return true;
             }
             return false;
-        case CharacterValidation::Alphanumeric:
-            return IsDigit(c) || IsAsciiLetter(c);
+        case CharacterValidation::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
         case CharacterValidation::Name: {
             char16_t prev = s.empty() ? u' ' : s.back();
             if (IsLetter(c)) {

@@ -68,4 +68,3 @@ Rect RectTransformUtility::ScreenRect(const RectTransform& rt) {
 }
 
 }  // namespace engine
-

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -127,7 +127,8 @@ void ScrollRect::OnDrag(PointerEventData& d) {
     if (!dragging_ || d.button != InputButton::Left || !isActiveAndEnabled() || !content) return;
     RectTransform* v = viewRect();
     Vector2 local;
-    if (!v || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, d.position, d.pressEventCamera(), local)) return;
+    if (!v || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, d.position, d.pressEventCamera(), local))
+        return;
     Vector2 pointerDelta = local - pointerStartLocal_;
     Vector2 position = contentStartPosition_ + pointerDelta;
     Vector2 offset = CalculateOffset(position - content->anchoredPosition());
@@ -160,8 +161,8 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];
                 float smooth = elasticity;
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, smooth,
-                                                   dt, Mathf::Infinity);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, smooth, dt,
+                                                   Mathf::Infinity);
                 if (Mathf::Abs(speed) < 1) speed = 0;
                 velocity[axis] = speed;
             } else if (inertia) {

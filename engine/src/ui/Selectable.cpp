@@ -1,8 +1,8 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroupRules.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -44,8 +44,6 @@ void Selectable::OnPointerUp(PointerEventData& d) {
 void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
 void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
 
-void Selectable::OnDisable() {
-    pointerInside_ = pointerDown_ = false;
-}
+void Selectable::OnDisable() { pointerInside_ = pointerDown_ = false; }
 
 }  // namespace engine

@@ -70,7 +70,8 @@ void Slider::UpdateDrag(const PointerEventData& d) {
     if (!area) area = dynamic_cast<RectTransform*>(transform());
     if (!area) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, d.position, d.pressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, d.position, d.pressEventCamera(), local))
+        return;
     Rect r = area->rect();
     int axis = direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
     float size = axis == 0 ? r.width : r.height;

@@ -35,7 +35,9 @@ TextGenerator Text::cachedTextGenerator() const {
     return g;
 }
 
-float Text::preferredWidth() const { return TextGenerator::GetPreferredWidth(text, GetGenerationSettings(Vector2::zero())); }
+float Text::preferredWidth() const {
+    return TextGenerator::GetPreferredWidth(text, GetGenerationSettings(Vector2::zero()));
+}
 
 float Text::preferredHeight() const {
     RectTransform* rt = rectTransform();

@@ -1,9 +1,9 @@
 #include "activity/cards/ACComposed.h"
 
-#include "activity/host/ActivityManager.h"
 #include "engine/core/Debug.h"
-#include "util/text/TextUtils.h"
 
+#include "activity/host/ActivityManager.h"
+#include "util/text/TextUtils.h"
 
 namespace vandoria {
 
@@ -32,7 +32,8 @@ void ACComposed::ProcessComposedAchievementPercentage() {
         }
         card->achievementPercentage = n == 0 ? 0.0f : sum / static_cast<float>(n);
         engine::Debug::LogWarning("<ac> = FINAL PROGRESS FOR " + card->id + " Sum: " + TextUtils::FloatText(sum) +
-                                  " Count: " + std::to_string(n) + " aP: " + TextUtils::FloatText(card->achievementPercentage));
+                                  " Count: " + std::to_string(n) +
+                                  " aP: " + TextUtils::FloatText(card->achievementPercentage));
     }
 }
 

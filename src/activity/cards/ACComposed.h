@@ -1,9 +1,9 @@
 #pragma once
-#include "activity/cards/AchievementCard.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "activity/cards/AchievementCard.h"
 
 namespace vandoria {
 

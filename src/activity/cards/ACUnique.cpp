@@ -1,10 +1,11 @@
 #include "activity/cards/ACUnique.h"
 
-#include "activity/cards/AchievementCardInfo.h"
-#include "engine/core/Debug.h"
-#include "util/text/TextUtils.h"
-
 #include <utility>
+
+#include "engine/core/Debug.h"
+
+#include "activity/cards/AchievementCardInfo.h"
+#include "util/text/TextUtils.h"
 
 namespace vandoria {
 
@@ -37,10 +38,10 @@ void ACUnique::ProcessUniqueAchievementPercentage() {
     percentage = several ? sum / static_cast<float>(totalQuestionsCard)
                          : static_cast<float>(totalAchievementsCard) / static_cast<float>(totalQuestionsCard) * 100.0f;
     achievementPercentage = percentage;
-    engine::Debug::Log(">> PUAP - Card ID: " + id + " tA: " + std::to_string(totalAchievementsCard) +
-                       (several ? ", aP by rte several option (totalQuestionsCard>1&&<5): "
-                                : ", aP by tA (totalQuestionsCard>=5): ") +
-                       TextUtils::FloatText(percentage));
+    engine::Debug::Log(
+        ">> PUAP - Card ID: " + id + " tA: " + std::to_string(totalAchievementsCard) +
+        (several ? ", aP by rte several option (totalQuestionsCard>1&&<5): " : ", aP by tA (totalQuestionsCard>=5): ") +
+        TextUtils::FloatText(percentage));
 }
 
 }  // namespace vandoria

@@ -1,17 +1,17 @@
 #pragma once
-#include "activity/cards/AchievementCard.h"
-#include "activity/host/QuestionData.h"
-
 #include <string>
 #include <vector>
+
+#include "activity/cards/AchievementCard.h"
+#include "activity/host/QuestionData.h"
 
 namespace vandoria {
 
 // A unique card: the counters of each question played, scored against the number of
 // questions the card catalogue gives it.
 struct ACUnique : AchievementCard {
-    int totalQuestionsCard = 0;     // from the catalogue; 0 when it lacks the id
-    int totalAchievementsCard = 0;  // achieved considered questions, as last counted
+    int totalQuestionsCard = 0;               // from the catalogue; 0 when it lacks the id
+    int totalAchievementsCard = 0;            // achieved considered questions, as last counted
     std::vector<QuestionData> questionsCard;  // in the order first played
 
     // An empty card (id ""), as read from the card file.

@@ -1,9 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "activity/cards/ACComposed.h"
 #include "activity/cards/ACUnique.h"
 #include "backend/records/JsonRecord.h"
-
-#include <vector>
 
 namespace vandoria {
 

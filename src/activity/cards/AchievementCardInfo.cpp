@@ -1,12 +1,13 @@
 #include "activity/cards/AchievementCardInfo.h"
 
-#include "activity/host/ActivityManager.h"
-#include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
-
 #include <charconv>
 #include <sstream>
 #include <string_view>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+
+#include "activity/host/ActivityManager.h"
 
 namespace vandoria {
 
@@ -73,9 +74,12 @@ bool ParseComposed(std::string_view head, std::string_view members, std::vector<
         id = std::string(Trim(head.substr(0, open)));
         for (std::string_view attr : Split(head.substr(open + 1, head.size() - open - 2), ',')) {
             int n = 0;
-            if (attr == "general") general = true;
-            else if (attr.starts_with("count ") && ParseInt(attr.substr(6), n)) count = n;
-            else return false;
+            if (attr == "general")
+                general = true;
+            else if (attr.starts_with("count ") && ParseInt(attr.substr(6), n))
+                count = n;
+            else
+                return false;
         }
     }
     if (id.empty() || id[0] != 'C' || id.find(' ') != std::string::npos) return false;

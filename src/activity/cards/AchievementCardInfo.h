@@ -1,10 +1,11 @@
 #pragma once
-#include "activity/cards/CardInfo.h"
-#include "engine/core/StaticReset.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/StaticReset.h"
+
+#include "activity/cards/CardInfo.h"
 
 namespace vandoria {
 

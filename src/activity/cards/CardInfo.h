@@ -6,9 +6,9 @@ namespace vandoria {
 
 // The definition of one achievement card of an activity (from the card catalogue).
 struct CardInfo {
-    std::string id;    // "UAC_..." unique, "CAC_..." composed, by convention
-    std::string type;  // the first letter of id: "U" or "C"
-    int questionsInCard = 0;  // unique: its questions; composed: its members, or an explicit count
+    std::string id;                          // "UAC_..." unique, "CAC_..." composed, by convention
+    std::string type;                        // the first letter of id: "U" or "C"
+    int questionsInCard = 0;                 // unique: its questions; composed: its members, or an explicit count
     std::vector<CardInfo> participantCards;  // composed: the member cards it defines
     std::vector<std::string> onlyIdCards;    // composed: members defined by other entries
     bool generalCard = false;                // the activity's general card

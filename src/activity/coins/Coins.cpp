@@ -1,9 +1,9 @@
 #include "activity/coins/Coins.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
-
-#include <string>
 
 namespace vandoria {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/StaticReset.h"
 #include "engine/scene/Component.h"
-
-#include <functional>
 
 namespace vandoria {
 

@@ -1,6 +1,7 @@
 #include "activity/host/ActivityManager.h"
 
 #include "engine/core/StaticReset.h"
+
 #include "util/text/Utf16.h"
 
 namespace vandoria {
@@ -22,14 +23,15 @@ void ActivityManager::OnDestroy() { ReleaseInstance(); }
 
 void ActivityManager::PrepareActivitiesDictionaries() {
     pkActivities = {};
-    pkActivities["LIN"] = {"PK3_LLV_DVU", "K_LLV_SPC",    "PK3_LLK_DRP", "PK4_LLI_SCC",
+    pkActivities["LIN"] = {"PK3_LLV_DVU",  "K_LLV_SPC",   "PK3_LLK_DRP", "PK4_LLI_SCC",
                            "PK4_LLK_DFLU", "PK3_LLV_MAC", "PK3_GME_SPI", "PK_LIN_First_Day_School"};
     pkActivities["MAT"] = {"PK3_MLN_SN5", "PK3_MLN_SN10", "PK3_MLV_ROS",  "PK4_MLN_DFK",  "K6_MLV_CNB",
                            "K6_MLV_MFG",  "PK3_GME_RIN",  "S1G7_MLV_PR1", "S1G7_MLV_PR2", "PK_MAT_Numbers_Cookies"};
     pkActivities["KIN"] = {"PK3_LKV_TVU", "PK3_LKV_TVL", "PK3_LKV_TGF", "PK3_MKV_TN5",          "PK3_GME_RKT",
                            "K6_GME_LBR",  "K5_LKL_UCL",  "K5_LKL_LCL",  "PK_KIN_First_Olympics"};
-    pkActivities["MUS"] = {"K5_LML_XMN", "K5_LML_RMN1", "K5_LML_RMN2", "K5_LML_IST",            "K5_LML_DJG1",
-                           "K5_LML_DJG2", "K5_GME_RUN", "K5_GME_CMP",  "K_MUS_First_Instrument"};
+    pkActivities["MUS"] = {"K5_LML_XMN", "K5_LML_RMN1", "K5_LML_RMN2",
+                           "K5_LML_IST", "K5_LML_DJG1", "K5_LML_DJG2",
+                           "K5_GME_RUN", "K5_GME_CMP",  "K_MUS_First_Instrument"};
     pkActivities["NAT"] = {"K6_LNL_AEC", "K5_LNK_RCL", "K6_LNK_RCA",
                            "K5_LNL_CVP", "K6_GME_ROX", "K_NAT_Extinction_Dinosaurs"};
     pkActivities["VIS"] = {"K5_LVN_DCC", "K5_MVL_VCR", "K5_MVL_VPR",          "K5_MVL_VFR",
@@ -68,8 +70,9 @@ std::string ActivityManager::GetIntelligencePlayed() {
     const size_t first = activityToPlay.find('_');
     if (first == std::string::npos) return "";
     const size_t second = activityToPlay.find('_', first + 1);
-    const std::u16string letters = Utf16::FromUtf8(std::string_view(activityToPlay).substr(
-        first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+    const std::u16string letters =
+        Utf16::FromUtf8(std::string_view(activityToPlay)
+                            .substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
     if (letters.size() == 3) {
         switch (letters[1]) {
             case u'I':

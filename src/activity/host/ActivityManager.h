@@ -1,17 +1,18 @@
 #pragma once
-#include "activity/cards/ACComposed.h"
-#include "activity/cards/ACUnique.h"
-#include "activity/cards/AchievementCard.h"
-#include "core/navigation/PendingActivity.h"
-#include "engine/Engine.h"
-
-#include <nlohmann/json.hpp>
-
 #include <iterator>
 #include <memory>
 #include <ranges>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+
+#include "activity/cards/ACComposed.h"
+#include "activity/cards/ACUnique.h"
+#include "activity/cards/AchievementCard.h"
+#include "core/navigation/PendingActivity.h"
 
 namespace vandoria {
 

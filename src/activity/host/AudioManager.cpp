@@ -11,7 +11,8 @@ namespace vandoria {
 void AudioManager::Awake() {
     ClaimInstance();
     audioSources.clear();
-    for (engine::AudioSource* source : GetComponentsInChildren<engine::AudioSource>()) audioSources.emplace_back(source);
+    for (engine::AudioSource* source : GetComponentsInChildren<engine::AudioSource>())
+        audioSources.emplace_back(source);
 }
 
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Singleton.h"
-
-#include <functional>
-#include <vector>
 
 namespace vandoria {
 

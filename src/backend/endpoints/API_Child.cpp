@@ -1,11 +1,13 @@
 #include "backend/endpoints/API_Child.h"
 
 #include <deque>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
 
 #include "backend/records/JsonRecord.h"
 #include "util/text/UnicodeText.h"
-#include "engine/core/Debug.h"
 
 namespace vandoria {
 

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
+
 #include "backend/API.h"
 #include "backend/records/ZukaChild.h"
-#include "engine/core/StaticReset.h"
 
 namespace vandoria {
 

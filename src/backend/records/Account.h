@@ -1,10 +1,10 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-#include "backend/records/TokenDTO.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
+
+#include "backend/records/JsonRecord.h"
+#include "backend/records/TokenDTO.h"
 
 namespace vandoria {
 
@@ -20,7 +20,9 @@ struct Account {
 
     Account() = default;
     Account(std::int64_t schoolUserId, std::string email, std::string position, std::string accessLevel)
-        : schoolUserId(schoolUserId), position(std::move(position)), email(std::move(email)),
+        : schoolUserId(schoolUserId),
+          position(std::move(position)),
+          email(std::move(email)),
           accessLevel(std::move(accessLevel)) {}
 };
 VANDORIA_JSON_RECORD(Account, disabled, schoolUserId, firstName, lastName, position, email, accessLevel)

@@ -1,7 +1,7 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
 #include <cstdint>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 

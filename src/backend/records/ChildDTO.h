@@ -1,10 +1,10 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "backend/records/ChildPreference.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Language.h"
-
-#include <string>
-#include <vector>
 
 namespace vandoria {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-#include "backend/records/ZukaItem.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "backend/records/JsonRecord.h"
+#include "backend/records/ZukaItem.h"
 
 namespace vandoria {
 

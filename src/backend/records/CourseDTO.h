@@ -1,8 +1,8 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
 #include <string>
 #include <utility>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 

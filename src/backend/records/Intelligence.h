@@ -1,8 +1,8 @@
 #pragma once
+#include <string>
+
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Language.h"
-
-#include <string>
 
 namespace vandoria {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "backend/records/Intelligence.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/LearningActivityData.h"
-
-#include <vector>
 
 namespace vandoria {
 

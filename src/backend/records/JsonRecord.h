@@ -14,10 +14,6 @@
 // that name no field are ignored; a member of the wrong JSON type is an error.
 // Callers read through TryParseJson, which never throws.
 
-#include "util/json/NotSoSimpleJSON.h"
-
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -25,14 +21,22 @@
 #include <string>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
+#include "util/json/NotSoSimpleJSON.h"
+
 namespace vandoria {
 
 namespace json_record {
 
-template <class T> struct IsOptional : std::false_type {};
-template <class E> struct IsOptional<std::optional<E>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class E> struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class E>
+struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
 
 // The double nearest to the shortest decimal text of `f`, so 0.1f is written as 0.1.
 inline double ShortestDouble(float f) {
@@ -54,8 +58,10 @@ void Write(J& j, const char* key, const T& v) {
     if constexpr (std::is_same_v<T, float>) {
         j[key] = ShortestDouble(v);
     } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
-        if (v) j[key] = *v;
-        else j[key] = nullptr;
+        if (v)
+            j[key] = *v;
+        else
+            j[key] = nullptr;
     } else {
         j[key] = v;
     }
@@ -66,12 +72,18 @@ void Read(const J& j, const char* key, T& v) {
     auto it = j.find(key);
     if (it == j.end()) return;
     if constexpr (IsOptional<T>::value) {
-        if (it->is_null()) { v.reset(); return; }
+        if (it->is_null()) {
+            v.reset();
+            return;
+        }
         typename T::value_type tmp{};
         it->get_to(tmp);
         v = std::move(tmp);
     } else if constexpr (IsSharedPtr<T>::value) {
-        if (it->is_null()) { v.reset(); return; }
+        if (it->is_null()) {
+            v.reset();
+            return;
+        }
         auto tmp = std::make_shared<typename T::element_type>();
         it->get_to(*tmp);
         v = std::move(tmp);
@@ -85,19 +97,17 @@ void Read(const J& j, const char* key, T& v) {
 
 #define VANDORIA_JSON_RECORD_TO(v1) ::vandoria::json_record::Write(vj_j, #v1, vj_t.v1);
 #define VANDORIA_JSON_RECORD_FROM(v1) ::vandoria::json_record::Read(vj_j, #v1, vj_t.v1);
-#define VANDORIA_JSON_RECORD(Type, ...)                                                          \
-    template <class BasicJsonType,                                                             \
-              std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-    void to_json(BasicJsonType& vj_j, const Type& vj_t) {                                      \
-        vj_j = BasicJsonType::object();                                                        \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANDORIA_JSON_RECORD_TO, __VA_ARGS__))         \
-    }                                                                                          \
-    template <class BasicJsonType,                                                             \
-              std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-    void from_json(const BasicJsonType& vj_j, Type& vj_t) {                                    \
-        ::vandoria::json_record::RequireObject(vj_j, #Type);                                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANDORIA_JSON_RECORD_FROM, __VA_ARGS__))       \
-    }                                                                                          \
+#define VANDORIA_JSON_RECORD(Type, ...)                                                                                \
+    template <class BasicJsonType, std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    void to_json(BasicJsonType& vj_j, const Type& vj_t) {                                                              \
+        vj_j = BasicJsonType::object();                                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANDORIA_JSON_RECORD_TO, __VA_ARGS__))                                \
+    }                                                                                                                  \
+    template <class BasicJsonType, std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    void from_json(const BasicJsonType& vj_j, Type& vj_t) {                                                            \
+        ::vandoria::json_record::RequireObject(vj_j, #Type);                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VANDORIA_JSON_RECORD_FROM, __VA_ARGS__))                              \
+    }                                                                                                                  \
     NOTSOSIMPLEJSON_FIELDS(Type, __VA_ARGS__)
 
 // Reads `text` into `out`. False, with `out` unchanged, when the text is not JSON or does

@@ -3,10 +3,14 @@
 namespace vandoria {
 
 Language::Language(const std::string& code) {
-    if (code == "ES") SetLanguageES();
-    else if (code == "EN") SetLanguageEN();
-    else if (code == "AR") SetLanguageAR();
-    else if (code == "PT") SetLanguagePT();
+    if (code == "ES")
+        SetLanguageES();
+    else if (code == "EN")
+        SetLanguageEN();
+    else if (code == "AR")
+        SetLanguageAR();
+    else if (code == "PT")
+        SetLanguagePT();
 }
 
 void Language::SetPreset(const char* code, const char* presetName) {

@@ -1,9 +1,10 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-#include "engine/core/StaticReset.h"
-
 #include <functional>
 #include <string>
+
+#include "engine/core/StaticReset.h"
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 

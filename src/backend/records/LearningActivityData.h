@@ -1,8 +1,8 @@
 #pragma once
+#include <string>
+
 #include "backend/records/Intelligence.h"
 #include "backend/records/JsonRecord.h"
-
-#include <string>
 
 namespace vandoria {
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-#include "backend/records/Language.h"
-#include "backend/records/School.h"
-#include "backend/records/ZukaChild.h"
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "backend/records/JsonRecord.h"
+#include "backend/records/Language.h"
+#include "backend/records/School.h"
+#include "backend/records/ZukaChild.h"
 
 namespace vandoria {
 
@@ -28,16 +28,18 @@ struct Parent {
     Language secondaryLanguage;
     std::vector<ZukaChild> children;
     std::string position;
-    std::string accessLevel;  // "null" for an account without school access
+    std::string accessLevel;       // "null" for an account without school access
     std::optional<School> school;  // present for a staff account; written as null when absent
 
     Parent() = default;
     Parent(int parentId, std::string firstName, std::string lastName, std::string accessLevel)
-        : parentId(parentId), firstName(std::move(firstName)), lastName(std::move(lastName)),
+        : parentId(parentId),
+          firstName(std::move(firstName)),
+          lastName(std::move(lastName)),
           accessLevel(std::move(accessLevel)) {}
 };
-VANDORIA_JSON_RECORD(Parent, parentId, email, password, firstName, lastName, yearOfBirth, location, confirmed,
-                     timezone, receiveMarketingEmails, receiveWeeklyEmails, language, secondaryLanguage, children,
-                     position, accessLevel, school)
+VANDORIA_JSON_RECORD(Parent, parentId, email, password, firstName, lastName, yearOfBirth, location, confirmed, timezone,
+                     receiveMarketingEmails, receiveWeeklyEmails, language, secondaryLanguage, children, position,
+                     accessLevel, school)
 
 }  // namespace vandoria

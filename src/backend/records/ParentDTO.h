@@ -1,13 +1,13 @@
 #pragma once
-#include "backend/records/ChildDTO.h"
-#include "backend/records/JsonRecord.h"
-#include "backend/records/Language.h"
-#include "backend/records/Parent.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "backend/records/ChildDTO.h"
+#include "backend/records/JsonRecord.h"
+#include "backend/records/Language.h"
+#include "backend/records/Parent.h"
 
 namespace vandoria {
 
@@ -47,9 +47,16 @@ struct ParentProfileDTO {
 
     ParentProfileDTO() = default;
     explicit ParentProfileDTO(const Parent& p)
-        : parentId(p.parentId), firstName(p.firstName), lastName(p.lastName), yearOfBirth(p.yearOfBirth),
-          location(p.location), timezone(p.timezone), receiveMarketingEmails(p.receiveMarketingEmails),
-          receiveWeeklyEmails(p.receiveWeeklyEmails), language(p.language), secondaryLanguage(p.secondaryLanguage) {}
+        : parentId(p.parentId),
+          firstName(p.firstName),
+          lastName(p.lastName),
+          yearOfBirth(p.yearOfBirth),
+          location(p.location),
+          timezone(p.timezone),
+          receiveMarketingEmails(p.receiveMarketingEmails),
+          receiveWeeklyEmails(p.receiveWeeklyEmails),
+          language(p.language),
+          secondaryLanguage(p.secondaryLanguage) {}
 };
 VANDORIA_JSON_RECORD(ParentProfileDTO, parentId, firstName, lastName, yearOfBirth, location, timezone,
                      receiveMarketingEmails, receiveWeeklyEmails, language, secondaryLanguage)
@@ -72,10 +79,18 @@ struct ParentPersonalDataDTO {
     ParentPersonalDataDTO() = default;
     // Copies the parent's data, its languages as ids only, and `child` as the only child.
     ParentPersonalDataDTO(const Parent& p, const ChildDTO& child)
-        : email(p.email), firstName(p.firstName), lastName(p.lastName), yearOfBirth(p.yearOfBirth),
-          location(p.location), confirmed(p.confirmed), timezone(p.timezone),
-          receiveMarketingEmails(p.receiveMarketingEmails), receiveWeeklyEmails(p.receiveWeeklyEmails),
-          language(p.language.languageId), secondaryLanguage(p.secondaryLanguage.languageId), childs{child} {}
+        : email(p.email),
+          firstName(p.firstName),
+          lastName(p.lastName),
+          yearOfBirth(p.yearOfBirth),
+          location(p.location),
+          confirmed(p.confirmed),
+          timezone(p.timezone),
+          receiveMarketingEmails(p.receiveMarketingEmails),
+          receiveWeeklyEmails(p.receiveWeeklyEmails),
+          language(p.language.languageId),
+          secondaryLanguage(p.secondaryLanguage.languageId),
+          childs{child} {}
 };
 VANDORIA_JSON_RECORD(ParentPersonalDataDTO, email, firstName, lastName, yearOfBirth, location, confirmed, timezone,
                      receiveMarketingEmails, receiveWeeklyEmails, language, secondaryLanguage, childs)

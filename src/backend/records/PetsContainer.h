@@ -1,8 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "backend/records/JsonRecord.h"
 #include "backend/records/ZukaPet.h"
-
-#include <vector>
 
 namespace vandoria {
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "backend/records/Account.h"
-#include "backend/records/JsonRecord.h"
-#include "backend/records/Student.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "backend/records/Account.h"
+#include "backend/records/JsonRecord.h"
+#include "backend/records/Student.h"
 
 namespace vandoria {
 
@@ -45,7 +45,10 @@ struct School {
 
     School() = default;
     School(int schoolId, std::string name, int licenses, std::string country, std::vector<Level> levels)
-        : schoolId(schoolId), name(std::move(name)), licenses(licenses), country(std::move(country)),
+        : schoolId(schoolId),
+          name(std::move(name)),
+          licenses(licenses),
+          country(std::move(country)),
           levels(std::move(levels)) {}
 };
 VANDORIA_JSON_RECORD(School, schoolId, name, slug, licenses, country, accessCode, levels, users)

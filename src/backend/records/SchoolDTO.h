@@ -1,7 +1,7 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
 #include <string>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 

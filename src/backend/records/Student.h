@@ -1,10 +1,10 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "backend/records/CourseDTO.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/ZukaChild.h"
-
-#include <string>
-#include <utility>
 
 namespace vandoria {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 
@@ -24,12 +24,17 @@ struct ZukaAchievementCard {
     ZukaAchievementCard(std::shared_ptr<ZukaAchievementCard> parentAchievementCard, std::int64_t achievementCardId,
                         bool achievementIndicator, float completeness, std::string name, float performance,
                         std::string slug, std::string status)
-        : parentAchievementCard(std::move(parentAchievementCard)), achievementCardId(achievementCardId),
-          achievementIndicator(achievementIndicator), completeness(completeness), name(std::move(name)),
-          performance(performance), slug(std::move(slug)), status(std::move(status)) {}
+        : parentAchievementCard(std::move(parentAchievementCard)),
+          achievementCardId(achievementCardId),
+          achievementIndicator(achievementIndicator),
+          completeness(completeness),
+          name(std::move(name)),
+          performance(performance),
+          slug(std::move(slug)),
+          status(std::move(status)) {}
 };
-VANDORIA_JSON_RECORD(ZukaAchievementCard, parentAchievementCard, achievementCardId, achievementIndicator,
-                     completeness, name, performance, slug, status)
+VANDORIA_JSON_RECORD(ZukaAchievementCard, parentAchievementCard, achievementCardId, achievementIndicator, completeness,
+                     name, performance, slug, status)
 
 // A concept of the back end and the card it counts for.
 struct ZukaConcept {

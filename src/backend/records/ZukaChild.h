@@ -1,12 +1,12 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "backend/records/ChildPreference.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Language.h"
 #include "backend/records/ZukaItem.h"
 #include "backend/records/ZukaPet.h"
-
-#include <string>
-#include <vector>
 
 namespace vandoria {
 

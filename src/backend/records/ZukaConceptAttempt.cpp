@@ -1,27 +1,30 @@
 #include "backend/records/ZukaConceptAttempt.h"
 
-#include "engine/core/Debug.h"
-
 #include <cstdio>
+
+#include "engine/core/Debug.h"
 
 namespace vandoria {
 
 ZukaConceptAttemptDTO::ZukaConceptAttemptDTO(const ZukaChild& child, std::string learningActivitySlug,
                                              std::string languageIsoCode,
-                                             std::vector<ZukaConceptAttempt> conceptAttempts, int duration,
-                                             int coins, const std::tm& dateTime, bool completed)
-    : languageIsoCode(std::move(languageIsoCode)), conceptAttempts(std::move(conceptAttempts)),
-      duration(duration), date(FormatDate(dateTime)), learningActivitySlug(std::move(learningActivitySlug)),
-      coins(coins), completed(completed) {
+                                             std::vector<ZukaConceptAttempt> conceptAttempts, int duration, int coins,
+                                             const std::tm& dateTime, bool completed)
+    : languageIsoCode(std::move(languageIsoCode)),
+      conceptAttempts(std::move(conceptAttempts)),
+      duration(duration),
+      date(FormatDate(dateTime)),
+      learningActivitySlug(std::move(learningActivitySlug)),
+      coins(coins),
+      completed(completed) {
     this->child.childId = child.childId;
     engine::Debug::Log("- ZukaConceptAttemptDTO: " + std::to_string(duration));
 }
 
 ZukaConceptAttemptDTO::ZukaConceptAttemptDTO(const ZukaChild& child, std::string learningActivitySlug,
                                              std::string languageIsoCode,
-                                             std::vector<ZukaConceptAttempt> conceptAttempts, int duration,
-                                             int coins, std::chrono::system_clock::time_point dateTime,
-                                             bool completed)
+                                             std::vector<ZukaConceptAttempt> conceptAttempts, int duration, int coins,
+                                             std::chrono::system_clock::time_point dateTime, bool completed)
     : ZukaConceptAttemptDTO(child, std::move(learningActivitySlug), std::move(languageIsoCode),
                             std::move(conceptAttempts), duration, coins, LocalTime(dateTime), completed) {}
 

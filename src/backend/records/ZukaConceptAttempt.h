@@ -1,12 +1,12 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-#include "backend/records/ZukaChild.h"
-
 #include <chrono>
 #include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "backend/records/JsonRecord.h"
+#include "backend/records/ZukaChild.h"
 
 namespace vandoria {
 
@@ -25,7 +25,7 @@ VANDORIA_JSON_RECORD(ZukaConceptAttempt, achievementCardSlug, conceptSlug, succe
 // The result of one played activity: body of PUT "/attempt" and element of the offline
 // attempt queue.
 struct ZukaConceptAttemptDTO {
-    ZukaChild child;  // only childId is set
+    ZukaChild child;              // only childId is set
     std::string languageIsoCode;  // "ES", "EN", "AR" or "PT"
     std::vector<ZukaConceptAttempt> conceptAttempts;
     int duration = 0;  // seconds

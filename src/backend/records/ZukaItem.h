@@ -1,9 +1,9 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 
@@ -31,8 +31,13 @@ struct ZukaItemCatalog {
     ZukaItemCatalog() = default;
     ZukaItemCatalog(std::string description, std::int64_t itemCatalogId, ZukaItemType itemType, int maxAgeRange,
                     int minAgeRange, std::string name, float price, int quantity)
-        : description(std::move(description)), itemCatalogId(itemCatalogId), itemType(std::move(itemType)),
-          maxAgeRange(maxAgeRange), minAgeRange(minAgeRange), name(std::move(name)), price(price),
+        : description(std::move(description)),
+          itemCatalogId(itemCatalogId),
+          itemType(std::move(itemType)),
+          maxAgeRange(maxAgeRange),
+          minAgeRange(minAgeRange),
+          name(std::move(name)),
+          price(price),
           quantity(quantity) {}
 };
 VANDORIA_JSON_RECORD(ZukaItemCatalog, description, itemCatalogId, itemType, maxAgeRange, minAgeRange, name, price,

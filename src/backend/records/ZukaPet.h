@@ -1,9 +1,9 @@
 #pragma once
-#include "backend/records/JsonRecord.h"
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "backend/records/JsonRecord.h"
 
 namespace vandoria {
 
@@ -30,8 +30,13 @@ struct ZukaPet {
     ZukaPet() = default;
     ZukaPet(bool active, int petId, ZukaPetType petType, float hungry, float play, float sleep,
             std::vector<std::string> activeItems)
-        : active(active), petId(petId), hungry(hungry), play(play), sleep(sleep),
-          activeItems(std::move(activeItems)), petType(std::move(petType)) {}
+        : active(active),
+          petId(petId),
+          hungry(hungry),
+          play(play),
+          sleep(sleep),
+          activeItems(std::move(activeItems)),
+          petType(std::move(petType)) {}
 
     // Called by the needs timer: each need drops by 1 while above 0, never below 0.
     void ConsumeFood();

@@ -1,9 +1,9 @@
 #pragma once
+#include <string>
+
 #include "backend/records/JsonRecord.h"
 #include "backend/records/Parent.h"
 #include "backend/records/TokenDTO.h"
-
-#include <string>
 
 namespace vandoria {
 

@@ -1,11 +1,12 @@
 #include "core/analytics/VandoriaAnalytics.h"
 
+#include "engine/core/Debug.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
 #include "util/text/UnicodeText.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/Application.h"
-#include "engine/core/Debug.h"
 
 namespace vandoria {
 
@@ -32,10 +33,8 @@ std::string VandoriaAnalytics::GetMode() {
     switch (engine::Application::platform()) {
         case engine::RuntimePlatform::LinuxPlayer:
         case engine::RuntimePlatform::WindowsPlayer:
-        case engine::RuntimePlatform::OSXPlayer:
-            return "pc_normal";
-        default:
-            return "mobile_store";
+        case engine::RuntimePlatform::OSXPlayer: return "pc_normal";
+        default: return "mobile_store";
     }
 }
 
@@ -44,10 +43,11 @@ std::string VandoriaAnalytics::GetLanguage() { return GetString(std::string(Lang
 void VandoriaAnalytics::LogEvent(const std::string& category, const std::string& action, const std::string& label) {
     engine::Debug::Log("<analytics> = LogEvent() " + category + " " + action + " " + label);
     if (runEngine) {
-        Analytics::CustomEvent(EVENT, {{"name_event", GetString(action)},
-                                       {"name_label", GetString(label)},
-                                       {"language_app", GetLanguage()},
-                                       {"mode_app", GetMode()}},
+        Analytics::CustomEvent(EVENT,
+                               {{"name_event", GetString(action)},
+                                {"name_label", GetString(label)},
+                                {"language_app", GetLanguage()},
+                                {"mode_app", GetMode()}},
                                ENGINE_SERVICE);
     }
     if (SdkOn()) Analytics::CustomEvent(GetString(category), {{GetString(action), GetString(label)}}, SDK_SERVICE);
@@ -88,7 +88,8 @@ engine::Routine VandoriaAnalytics::CheckRoutine() {
         InitializeSdk();
     } else {
         sdkInitialized = false;
-        engine::Debug::LogError(std::string("<analytics> Could not resolve all dependencies: ") + StatusName(dependencyStatus));
+        engine::Debug::LogError(std::string("<analytics> Could not resolve all dependencies: ") +
+                                StatusName(dependencyStatus));
     }
 }
 

@@ -13,7 +13,13 @@ namespace vandoria {
 class VandoriaAnalytics : public engine::Behaviour {
 public:
     // The mobile service's dependency check answer.
-    enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+    enum class DependencyStatus {
+        Available,
+        UnavailableDisabled,
+        UnavailableInvalid,
+        UnavailableMissing,
+        UnavailableOther
+    };
 
     static constexpr const char* EVENT = "vandoria_event";
     static constexpr const char* SCREEN_VIEW = "vandoria_screen_view";

@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/assets/Caching.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Ascii.h"
+#include "engine/core/StaticReset.h"
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+
 #include "backend/records/JsonRecord.h"
 #include "core/bundles/BundleConstants.h"
 #include "core/bundles/BundleUtils.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
-#include "engine/core/StaticReset.h"
-#include "engine/assets/Caching.h"
-#include "engine/core/Ascii.h"
-#include "engine/scene/GameObject.h"
-#include "engine/math/Math.h"
-#include "engine/assets/Resources.h"
 
 namespace vandoria {
 
@@ -55,7 +56,8 @@ void ABManager::Update() {
     }
     if (!www || currentBundleIteration < 0 || currentBundleIteration >= static_cast<int>(downloadPercents.size()))
         return;
-    downloadPercents[static_cast<size_t>(currentBundleIteration)] = engine::Mathf::RoundToInt(www->downloadProgress() * 100.0f);
+    downloadPercents[static_cast<size_t>(currentBundleIteration)] =
+        engine::Mathf::RoundToInt(www->downloadProgress() * 100.0f);
     const long sum = std::accumulate(downloadPercents.begin(), downloadPercents.end(), 0L);
     downloadProgress = static_cast<int>(sum / static_cast<long>(downloadPercents.size()));
 }
@@ -73,9 +75,9 @@ bool ABManager::LoadBundle(const std::string& activityId, std::function<void()> 
         const std::string story = storyIdSource ? storyIdSource() : std::string();
         auto set = std::make_shared<BundleObject>();
         set->name = STORY_SET;
-        for (const auto& b : {"stories/common/" + lang, std::string("stories/common/all"),
-                              "stories/" + story + "/" + lang, "stories/" + story + "/all",
-                              "sounds/letters/" + lang, "sounds/numbers/" + lang})
+        for (const auto& b :
+             {"stories/common/" + lang, std::string("stories/common/all"), "stories/" + story + "/" + lang,
+              "stories/" + story + "/all", "sounds/letters/" + lang, "sounds/numbers/" + lang})
             set->assetBundleData.push_back(AB{b});
         bundleToLoad = std::move(set);
     } else {
@@ -209,8 +211,10 @@ engine::Routine ABManager::LoadAssetBundle(std::string assetBundleKey,
     auto row = iinfo.find(key);
     if (row == iinfo.end()) {
         Debug::LogWarning("<assetbundles> - Key not found: " + key);
-        if (onLoaded) onLoaded(nullptr);
-        else bundle = nullptr;
+        if (onLoaded)
+            onLoaded(nullptr);
+        else
+            bundle = nullptr;
         co_return;
     }
 
@@ -237,12 +241,16 @@ engine::Routine ABManager::LoadAssetBundle(std::string assetBundleKey,
     if (Failed(*request)) {
         Debug::LogError("<assetbundles> - WWW download had an error:" + request->error());
         Debug::LogError("On: " + key);
-        if (onError) onError();
-        else networkError = true;
+        if (onError)
+            onError();
+        else
+            networkError = true;
         co_return;
     }
-    if (onLoaded) onLoaded(request->assetBundle());
-    else bundle = request->assetBundle();
+    if (onLoaded)
+        onLoaded(request->assetBundle());
+    else
+        bundle = request->assetBundle();
 }
 
 void ABManager::LoadInfo() {
@@ -270,8 +278,10 @@ std::string ABManager::ResolveBundleKey(const std::string& bundleName) {
         const std::string lang = LanguageLowerName(DataManager::lang);
         std::string out;
         for (char c : key) {
-            if (c == '*') out += lang;
-            else out += c;
+            if (c == '*')
+                out += lang;
+            else
+                out += c;
         }
         key = std::move(out);
     }

@@ -19,9 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/bundles/ABInfo.h"
-#include "core/bundles/BundleObject.h"
-#include "core/Links.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleRequest.h"
@@ -30,6 +27,10 @@
 #include "engine/core/StaticReset.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
+
+#include "core/Links.h"
+#include "core/bundles/ABInfo.h"
+#include "core/bundles/BundleObject.h"
 
 namespace vandoria {
 

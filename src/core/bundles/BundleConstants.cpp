@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/Debug.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 
 namespace vandoria {
 
@@ -64,8 +64,10 @@ std::string BundleConstants::GetAssetBundleURL() {
 
 void BundleConstants::SetEnvironmentUrl(EnvironmentType env, std::optional<std::string> url) {
     Removed().erase(env);
-    if (url) Overrides()[env] = WithoutTrailingSlash(*url);
-    else Overrides().erase(env);
+    if (url)
+        Overrides()[env] = WithoutTrailingSlash(*url);
+    else
+        Overrides().erase(env);
 }
 
 void BundleConstants::Remove(EnvironmentType env) { Removed().insert(env); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Debug.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 
 namespace vandoria {
 

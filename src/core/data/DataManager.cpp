@@ -1,18 +1,19 @@
 #include "core/data/DataManager.h"
-#include "core/analytics/VandoriaAnalytics.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "backend/BackendContext.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Ascii.h"
-#include "util/scene/SceneUtils.h"
-#include "engine/platform/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/scene/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+
+#include "backend/BackendContext.h"
+#include "core/analytics/VandoriaAnalytics.h"
+#include "util/scene/SceneUtils.h"
 
 namespace vandoria {
 
@@ -87,7 +88,8 @@ void DataManager::Awake() {
     // A duplicate goes on with the steps below; the static flags keep their effects to one per process.
 
     if (debug) {
-        Debug::LogWarning("<language> - SETTING DEBUG LANGUAGE: " + Name(debugLanguage) + " : " + Name(debugLanguageExt));
+        Debug::LogWarning("<language> - SETTING DEBUG LANGUAGE: " + Name(debugLanguage) + " : " +
+                          Name(debugLanguageExt));
         lang = debugLanguage;
         lang_base = debugLanguage;
         lang_ext = debugLanguageExt;
@@ -329,9 +331,7 @@ void DataManager::SetBaseExtLang(LANGUAGE base) {
         case LANGUAGE::ES:
             lang_ext = previous == LANGUAGE::AR ? LANGUAGE::AR : previous == LANGUAGE::PT ? LANGUAGE::PT : LANGUAGE::EN;
             break;
-        case LANGUAGE::EN:
-            lang_ext = previous == LANGUAGE::AR ? LANGUAGE::AR : LANGUAGE::ES;
-            break;
+        case LANGUAGE::EN: lang_ext = previous == LANGUAGE::AR ? LANGUAGE::AR : LANGUAGE::ES; break;
         case LANGUAGE::AR:
             if (instance) {
                 const Language& secondary = instance->zukaUser.parent.secondaryLanguage;
@@ -348,15 +348,12 @@ void DataManager::SetBaseExtLang(LANGUAGE base) {
                 }
             }
             break;
-        case LANGUAGE::PT:
-            lang_ext = LANGUAGE::ES;
-            break;
-        case LANGUAGE::_null:
-            break;
+        case LANGUAGE::PT: lang_ext = LANGUAGE::ES; break;
+        case LANGUAGE::_null: break;
     }
     lastLangBase = base;
-    Debug::Log("<language> - SetBaseExtLang() - baseLanguage: " + Name(base) + " secundaryLanguage set: " +
-               Name(lang_ext));
+    Debug::Log("<language> - SetBaseExtLang() - baseLanguage: " + Name(base) +
+               " secundaryLanguage set: " + Name(lang_ext));
 }
 
 void DataManager::SetLanguageUserAccount() {
@@ -386,7 +383,8 @@ void DataManager::SetLanguageUserAccount() {
             lang_ext = GetLangFromString(secondary.isoCode);
         }
     }
-    if (PlayerPrefs::GetString(USER_LANG_IN_USE).empty()) PlayerPrefs::SetString(USER_LANG_IN_USE, parent.language.isoCode);
+    if (PlayerPrefs::GetString(USER_LANG_IN_USE).empty())
+        PlayerPrefs::SetString(USER_LANG_IN_USE, parent.language.isoCode);
 }
 
 void DataManager::SetLanguagesDetectedDevice() {
@@ -449,21 +447,29 @@ DataManager::LANGUAGE DataManager::GetLangFromString(const std::string& l) {
 
 DataManager::LANGUAGE DataManager::GetLanguageEnumByIsoCode(const std::string& iso) { return GetLangFromString(iso); }
 
-DataManager::LANGUAGE DataManager::GetSavedLang() { return GetLangFromString(PlayerPrefs::GetString(USER_LANG_IN_USE)); }
+DataManager::LANGUAGE DataManager::GetSavedLang() {
+    return GetLangFromString(PlayerPrefs::GetString(USER_LANG_IN_USE));
+}
 
 void DataManager::ReviewLanguageInDic() {
     const std::string stored = engine::Ascii::ToUpper(PlayerPrefs::GetString(USER_LANG_IN_USE));
-    if (stored == "ES") lang = LANGUAGE::ES;
-    else if (stored == "EN") lang = LANGUAGE::EN;
-    else if (stored == "PT") lang = LANGUAGE::PT;
-    else if (stored == "AR") lang = LANGUAGE::AR;
+    if (stored == "ES")
+        lang = LANGUAGE::ES;
+    else if (stored == "EN")
+        lang = LANGUAGE::EN;
+    else if (stored == "PT")
+        lang = LANGUAGE::PT;
+    else if (stored == "AR")
+        lang = LANGUAGE::AR;
 }
 
 DataManager::LANGUAGE DataManager::GetLanguageById(int i) {
     return i >= 1 && i <= 4 ? static_cast<LANGUAGE>(i) : LANGUAGE::EN;
 }
 
-std::optional<Language> DataManager::GetLanguageInfoById(int i) { return GetLanguageByIsocode(Name(GetLanguageById(i))); }
+std::optional<Language> DataManager::GetLanguageInfoById(int i) {
+    return GetLanguageByIsocode(Name(GetLanguageById(i)));
+}
 
 DataManager::LANGUAGE DataManager::GetExtraLanguageNullCase(LANGUAGE base) {
     LANGUAGE extra = LANGUAGE::EN;
@@ -521,8 +527,10 @@ std::string DataManager::GetTextAny(const std::optional<TextTable::Dic>& table, 
 
 std::string DataManager::GetTextCountryName(const std::string& key) {
     if (!Texts().HasCountryTable()) {
-        if (PlayerPrefs::GetString(USER_LANG_IN_USE).empty()) DetectLanguage();
-        else ReviewLanguageInDic();
+        if (PlayerPrefs::GetString(USER_LANG_IN_USE).empty())
+            DetectLanguage();
+        else
+            ReviewLanguageInDic();
         LoadI18NTextCountriesName(TextTable::FileNameFor(lang));
     }
     return Texts().GetTextCountryName(key);
@@ -584,7 +592,9 @@ void DataManager::DeleteZukaChildFiles(const std::string& id) { Store().DeleteZu
 
 void DataManager::DeleteFolder(const std::string& p) { EncryptedFileStore::DeleteFolder(p); }
 
-void DataManager::DeletedFilesJsonInFolder(const std::string& path) { EncryptedFileStore::DeletedFilesJsonInFolder(path); }
+void DataManager::DeletedFilesJsonInFolder(const std::string& path) {
+    EncryptedFileStore::DeletedFilesJsonInFolder(path);
+}
 
 }  // namespace vandoria
 

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StaticReset.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Singleton.h"
+
 #include "backend/records/Language.h"
 #include "backend/records/School.h"
 #include "backend/records/ZukaUser.h"
@@ -16,9 +20,6 @@
 #include "core/text/LanguageCode.h"
 #include "core/text/NuvixCharacterIds.h"
 #include "core/text/TextTable.h"
-#include "engine/core/StaticReset.h"
-#include "engine/scene/Routine.h"
-#include "engine/scene/Singleton.h"
 
 namespace engine {
 class Transform;
@@ -122,7 +123,7 @@ public:
     static inline bool& isTextAppReady = state().isTextAppReady;
     static inline bool& existUserData = state().existUserData;
 
-    static inline const std::array<std::string, 8> keysIntelligences = {"LIN", "MAT", "NAT", "VIS",
+    static inline const std::array<std::string, 8> keysIntelligences = {"LIN", "MAT", "NAT",   "VIS",
                                                                         "MUS", "KIN", "INTER", "INTRA"};
     static constexpr int LIMIT_CHILDREN = 5;
     static inline const std::string LAYER_OBJ_ONLY_CAM = "ObjectOnlyInOneCamera";

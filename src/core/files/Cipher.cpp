@@ -1,8 +1,8 @@
 #include "core/files/Cipher.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
+
+#include <openssl/evp.h>
 
 namespace vandoria {
 
@@ -27,8 +27,8 @@ void SetError(std::string* error, const char* message) {
     if (error) *error = message;
 }
 
-std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_view iv,
-                               std::string_view input, std::string* error) {
+std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_view iv, std::string_view input,
+                               std::string* error) {
     if (key.size() != Cipher::KEY_BYTES) {
         SetError(error, "Specified key is not a valid size for this algorithm.");
         return std::nullopt;
@@ -127,15 +127,15 @@ std::optional<std::string> Cipher::FromBase64(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> Cipher::EncryptRJ128(std::string_view key, std::string_view iv,
-                                                std::string_view text, std::string* error) {
+std::optional<std::string> Cipher::EncryptRJ128(std::string_view key, std::string_view iv, std::string_view text,
+                                                std::string* error) {
     auto bytes = Run(true, key, iv, text, error);
     if (!bytes) return std::nullopt;
     return ToBase64(*bytes);
 }
 
-std::optional<std::string> Cipher::DecryptRJ128(std::string_view key, std::string_view iv,
-                                                std::string_view text, std::string* error) {
+std::optional<std::string> Cipher::DecryptRJ128(std::string_view key, std::string_view iv, std::string_view text,
+                                                std::string* error) {
     auto bytes = FromBase64(text);
     if (!bytes) {
         SetError(error, "The input is not a valid Base-64 string.");

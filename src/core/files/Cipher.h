@@ -19,13 +19,11 @@ public:
     static constexpr size_t KEY_BYTES = 32;
     static constexpr size_t IV_BYTES = 16;
 
-    static std::optional<std::string> EncryptRJ128(std::string_view key, std::string_view iv,
-                                                   std::string_view text,
+    static std::optional<std::string> EncryptRJ128(std::string_view key, std::string_view iv, std::string_view text,
                                                    std::string* error = nullptr);
     // Fails on text that is not Base64, whose length is not a whole number of blocks, or whose
     // padding is wrong (which is what a wrong key or a damaged file gives).
-    static std::optional<std::string> DecryptRJ128(std::string_view key, std::string_view iv,
-                                                   std::string_view text,
+    static std::optional<std::string> DecryptRJ128(std::string_view key, std::string_view iv, std::string_view text,
                                                    std::string* error = nullptr);
 
     // Standard Base64 with "=" padding and no line breaks.

@@ -4,22 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/files/Cipher.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
+
+#include "core/files/Cipher.h"
 
 namespace vandoria {
 
 namespace {
 
-void Apply(std::string& target, const std::string& value, size_t bytes, const char* what,
-           const char* source) {
+void Apply(std::string& target, const std::string& value, size_t bytes, const char* what, const char* source) {
     if (value.size() == bytes) {
         target = value;
         return;
     }
-    engine::Debug::LogWarning(std::string("<cipher> - ") + what + " from " + source +
-                     " ignored: wrong length");
+    engine::Debug::LogWarning(std::string("<cipher> - ") + what + " from " + source + " ignored: wrong length");
 }
 
 }  // namespace
@@ -46,8 +45,7 @@ CipherSettings CipherSettings::Load(const std::filesystem::path& dataFolder) {
 
     if (const char* key = std::getenv(KEY_ENV); key && *key)
         Apply(settings.key, key, Cipher::KEY_BYTES, "key", KEY_ENV);
-    if (const char* iv = std::getenv(IV_ENV); iv && *iv)
-        Apply(settings.iv, iv, Cipher::IV_BYTES, "iv", IV_ENV);
+    if (const char* iv = std::getenv(IV_ENV); iv && *iv) Apply(settings.iv, iv, Cipher::IV_BYTES, "iv", IV_ENV);
     return settings;
 }
 

@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/core/FileIO.h"
+
 #include "backend/records/School.h"
 #include "backend/records/ZukaUser.h"
 #include "core/files/Cipher.h"
 #include "core/files/FileCatalog.h"
-#include "engine/core/Debug.h"
-#include "engine/core/FileIO.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "core/view/ViewManager.h"
 #include "engine/scene/Time.h"
+
+#include "core/view/ViewManager.h"
 
 namespace vandoria {
 

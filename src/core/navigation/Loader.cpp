@@ -1,12 +1,13 @@
 #include "core/navigation/Loader.h"
 
-#include "core/navigation/PendingActivity.h"
-#include "core/bundles/ABManager.h"
-#include "core/data/DataManager.h"
-#include "core/view/ViewManager.h"
 #include "engine/math/Math.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+
+#include "core/bundles/ABManager.h"
+#include "core/data/DataManager.h"
+#include "core/navigation/PendingActivity.h"
+#include "core/view/ViewManager.h"
 
 namespace vandoria {
 

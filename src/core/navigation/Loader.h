@@ -7,12 +7,13 @@
 // back to the world.
 #include <string>
 
-#include "core/navigation/BarSynchronization.h"
 #include "engine/core/StaticReset.h"
 #include "engine/math/ColorGradient.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
+
+#include "core/navigation/BarSynchronization.h"
 
 namespace vandoria {
 
@@ -32,11 +33,11 @@ public:
 
     engine::Ref<engine::Text> percentageText;
     engine::Color percentajeText50Plus = engine::Color::white();  // label colour once loaded
-    engine::ColorGradient percentageGradient;                              // label colour on the way
+    engine::ColorGradient percentageGradient;                     // label colour on the way
     engine::Ref<BarSynchronization> barProgress;
-    engine::Ref<engine::Text> message;          // optional
+    engine::Ref<engine::Text> message;           // optional
     engine::Ref<engine::GameObject> exitButton;  // shown only during bundle downloads
-    engine::Coroutine sloC;                     // the running download routine
+    engine::Coroutine sloC;                      // the running download routine
 
     // Called before the first frame; the scene's asset-bundle manager is awake by then.
     void Start() override;

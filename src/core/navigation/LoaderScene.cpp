@@ -1,17 +1,18 @@
 #include "core/navigation/LoaderScene.h"
 
-#include "core/bundles/ABManager.h"
-#include "core/navigation/BarSynchronization.h"
-#include "core/navigation/Loader.h"
-#include "core/navigation/SceneNames.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "core/bundles/ABManager.h"
+#include "core/navigation/BarSynchronization.h"
+#include "core/navigation/Loader.h"
+#include "core/navigation/SceneNames.h"
 
 namespace vandoria {
 
@@ -72,7 +73,8 @@ void BuildLoaderScene(Scene) {
     auto* loader = GameObject::Create("Loader")->AddComponent<Loader>();
     loader->percentageText = percentage;
     loader->percentajeText50Plus = Color::white();
-    loader->percentageGradient.keys = {{0.0f, Color::FromBytes(249, 47, 74)}, {0.5f, Color::FromBytes(247, 206, 13)},
+    loader->percentageGradient.keys = {{0.0f, Color::FromBytes(249, 47, 74)},
+                                       {0.5f, Color::FromBytes(247, 206, 13)},
                                        {1.0f, Color::FromBytes(22, 204, 144)}};
     loader->barProgress = bar;
     loader->message = message;

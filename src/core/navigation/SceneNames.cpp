@@ -8,9 +8,21 @@ namespace vandoria {
 
 namespace {
 const std::array<std::string, SCENE_COUNT> kNames = {
-    "LoginSignUpAccount", "MainApp",      "MenuHouses",    "Tutorial",          "World",
-    "Loader",             "Synchronization", "NewActivityCompleted", "PetView", "PetView_BAK",
-    "PetViewArCore",      "PetViewArFallback", "PetViewArKit", "PetViewVR",      "WorldAR",
+    "LoginSignUpAccount",
+    "MainApp",
+    "MenuHouses",
+    "Tutorial",
+    "World",
+    "Loader",
+    "Synchronization",
+    "NewActivityCompleted",
+    "PetView",
+    "PetView_BAK",
+    "PetViewArCore",
+    "PetViewArFallback",
+    "PetViewArKit",
+    "PetViewVR",
+    "WorldAR",
 };
 }  // namespace
 

@@ -2,10 +2,11 @@
 // The component of the scene "Synchronization": while an activity is being launched it
 // fills the shared bar in fixed steps; the bar's own completion then clears
 // ViewManager::needSynch and opens ViewManager::newScene.
-#include "core/navigation/BarSynchronization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
+
+#include "core/navigation/BarSynchronization.h"
 
 namespace vandoria {
 

@@ -1,9 +1,9 @@
 #include "core/text/ArabicShaper.h"
 
 #include <fribidi.h>
-#include <unicode/uchar.h>
-
 #include <vector>
+
+#include <unicode/uchar.h>
 
 #include "util/text/UnicodeText.h"
 
@@ -12,9 +12,8 @@ namespace vandoria {
 namespace {
 
 bool InArabicBlocks(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
-           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFF);
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
 // One line (no line breaks inside) from logical to shaped display order.
@@ -39,14 +38,12 @@ std::u32string ShapeLine(std::u32string line, const ArabicShaper::Options& optio
     fribidi_get_bracket_types(chars, len, types.data(), brackets.data());
     // The first strong letter decides the line's direction; lines without one read right to left.
     FriBidiParType base = FRIBIDI_PAR_WRTL;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0)
-        return str;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0) return str;
     fribidi_get_joining_types(chars, len, joining.data());
     std::vector<FriBidiArabicProp> props(joining.begin(), joining.end());
     fribidi_join_arabic(types.data(), len, levels.data(), props.data());
     fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), len, props.data(), chars);
-    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), len, 0, base, levels.data(), chars,
-                             nullptr) == 0)
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), len, 0, base, levels.data(), chars, nullptr) == 0)
         return str;
 
     // A ligature leaves a filler where its second letter was.

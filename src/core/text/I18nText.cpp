@@ -1,10 +1,11 @@
 #include "core/text/I18nText.h"
 
-#include "core/data/DataManager.h"
-#include "util/text/UnicodeText.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+
+#include "core/data/DataManager.h"
+#include "util/text/UnicodeText.h"
 
 namespace vandoria {
 
@@ -29,9 +30,7 @@ void I18nText::SetText() {
         case TYPE_I18nText::Words: value = DataManager::GetTextWords(key); break;
         case TYPE_I18nText::NamesCharacters: value = DataManager::GetTextNameCharacter(key); break;
         case TYPE_I18nText::PetCatalog: value = DataManager::GetTextPetCatalog(key); break;
-        default:
-            engine::Debug::LogError("<text> - Not set text " + key);
-            return;
+        default: engine::Debug::LogError("<text> - Not set text " + key); return;
     }
     text->text = uppercase ? UnicodeText::ToUpper(value) : value;
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
 #include "core/text/LanguageCode.h"
 #include "core/text/TextTable.h"
-#include "engine/scene/Component.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 class Text;

@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/text/LanguageCode.h"
 #include "engine/core/StaticReset.h"
+
+#include "core/text/LanguageCode.h"
 
 namespace vandoria {
 

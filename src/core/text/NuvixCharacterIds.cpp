@@ -4,9 +4,9 @@ namespace vandoria {
 
 void NuvixCharacterIds::PrepareDictionaryCharactersIDs() {
     charactersdIDs = {
-        {"A", {"airplane"}},   {"E", {"elephant"}},  {"I", {"island"}},  {"O", {"organ"}},
-        {"U", {"unicorn"}},    {"u064E", {"rabbit"}}, {"u0650", {"penguin"}}, {"u064F", {"owl"}},
-        {"u0627", {"giraffe"}}, {"u064A", {"wolf"}},  {"u0648", {"rhino"}},
+        {"A", {"airplane"}},    {"E", {"elephant"}},   {"I", {"island"}},      {"O", {"organ"}},
+        {"U", {"unicorn"}},     {"u064E", {"rabbit"}}, {"u0650", {"penguin"}}, {"u064F", {"owl"}},
+        {"u0627", {"giraffe"}}, {"u064A", {"wolf"}},   {"u0648", {"rhino"}},
     };
 }
 

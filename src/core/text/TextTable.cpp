@@ -2,10 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/text/ArabicShaper.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
+
+#include "core/text/ArabicShaper.h"
 
 namespace vandoria {
 
@@ -28,8 +29,8 @@ std::optional<TextTable::Dic> TextTable::ParseSection(std::string_view resource,
     size_t open = rest.find_first_of("[]");
     if (open == std::string_view::npos) return std::nullopt;
     size_t close = rest.find_first_of("[]", open + 1);
-    std::string_view piece = rest.substr(open + 1, close == std::string_view::npos ? std::string_view::npos
-                                                                                  : close - open - 1);
+    std::string_view piece =
+        rest.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
     auto json = nlohmann::json::parse(piece, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     Dic table;

@@ -11,7 +11,14 @@
 namespace vandoria {
 
 // Which table a text widget reads from.
-enum class TYPE_I18nText : int { UI = 0, Companion = 1, Activities = 2, Words = 3, NamesCharacters = 4, PetCatalog = 5 };
+enum class TYPE_I18nText : int {
+    UI = 0,
+    Companion = 1,
+    Activities = 2,
+    Words = 3,
+    NamesCharacters = 4,
+    PetCatalog = 5
+};
 
 // The text tables of one language, loaded from the built-in resource "I18N/nuvix_<code>":
 // one JSON-shaped text with the sections textUI, textCompanion, textActivities, textWords,

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/view/NuvixColor.h"
 #include "engine/core/StaticReset.h"
 #include "engine/math/Math.h"
+
+#include "core/view/NuvixColor.h"
 
 namespace vandoria {
 

@@ -2,25 +2,26 @@
 
 #include <cstdio>
 
-#include "core/data/DataManager.h"
-#include "util/text/UnicodeText.h"
-#include "core/view/ViewManagerWindows.h"
-#include "engine/core/StaticReset.h"
-#include "engine/platform/Application.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Debug.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/math/Random.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+#include "core/data/DataManager.h"
+#include "core/view/ViewManagerWindows.h"
 #include "util/scene/SceneUtils.h"
 #include "util/scene/ScreenUtils.h"
+#include "util/text/UnicodeText.h"
 
 namespace vandoria {
 
@@ -30,8 +31,8 @@ namespace vandoria {
 using engine::CanvasGroup;
 using engine::Color;
 using engine::Debug;
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 using engine::Vector2;
 
 namespace {
@@ -47,14 +48,18 @@ std::string Format2(float v) {
 std::string ToString(const Vector2& v) { return "(" + Format2(v.x) + ", " + Format2(v.y) + ")"; }
 
 std::string ToString(const engine::Rect& r) {
-    return "(x:" + Format2(r.x) + ", y:" + Format2(r.y) + ", width:" + Format2(r.width) + ", height:" +
-           Format2(r.height) + ")";
+    return "(x:" + Format2(r.x) + ", y:" + Format2(r.y) + ", width:" + Format2(r.width) +
+           ", height:" + Format2(r.height) + ")";
 }
 
 // The data store keeps the canvas metrics for every layout; older stores have no fields.
 template <class Store>
 void WriteMetrics(Store* store, float width, float height, float dpiFactor) {
-    if constexpr (requires { store->width = width; store->height = height; store->dpiScaleFactor = dpiFactor; }) {
+    if constexpr (requires {
+                      store->width = width;
+                      store->height = height;
+                      store->dpiScaleFactor = dpiFactor;
+                  }) {
         if (!store) return;
         store->width = width;
         store->height = height;
@@ -136,9 +141,7 @@ void ViewManager::GoToLogin() {
     LoadScene(SCENE::LoginSignUpAccount);
 }
 
-std::string ViewManager::GetWorldScene() const {
-    return SceneName(arWorldActive ? SCENE::WorldAR : SCENE::World);
-}
+std::string ViewManager::GetWorldScene() const { return SceneName(arWorldActive ? SCENE::WorldAR : SCENE::World); }
 
 // ---- Windows ------------------------------------------------------------------------------
 
@@ -176,8 +179,8 @@ void ViewManager::BuildWindows(engine::Transform* parent) {
         buttonWindowsMaintenance = w.button;
     }
     if (!contWindowsAdviceExpiredSession) {
-        AdviceWindow w = ViewManagerWindows::BuildWindow(parent, "WindowsAdviceExpiredSession", true,
-                                                         call(&ViewManager::GoToLogin));
+        AdviceWindow w =
+            ViewManagerWindows::BuildWindow(parent, "WindowsAdviceExpiredSession", true, call(&ViewManager::GoToLogin));
         contWindowsAdviceExpiredSession = w.cont;
         windowsAdviceExpiredSession = w.panel;
         buttonWindowsAdviceExpiredSession = w.button;
@@ -203,8 +206,7 @@ void ViewManager::ShowWindowAdviceInternet(bool show, ConnectivityError ce) {
             title = "ui_internet_lost_assetbundles_title_advice";
             body = "ui_internet_lost_assetbundles_description_advice";
             break;
-        default:
-            known = false;
+        default: known = false;
     }
     if (known) {
         if (contWindowsAdviceTitle) contWindowsAdviceTitle->text = DataManager::GetTextUI(title);
@@ -225,7 +227,8 @@ void ViewManager::ShowWindowMaintenance(bool show) {
     Debug::Log(std::string("<ui><windows> - ShowWindowMaintenance() ") + TrueFalse(show));
     EnableNPCsInWorld(!show);
     if (show && uIWindowsMaintenance) {
-        if (auto* layout = uIWindowsMaintenance->gameObject()->GetComponent<MaintenanceLayoutLink>()) layout->SetSizeUI();
+        if (auto* layout = uIWindowsMaintenance->gameObject()->GetComponent<MaintenanceLayoutLink>())
+            layout->SetSizeUI();
     }
     ActiveCanvasGroup(uIWindowsMaintenance.get(), show);
 }
@@ -261,14 +264,9 @@ void ViewManager::ShowWindowsPassport(bool show) {
 
 bool ViewManager::ShowWindowForResult(int resultCode) {
     switch (resultCode) {
-        case RESULT_EXPIRED_SESSION:
-            ShowWindowAdviceExpiredSession(true);
-            return true;
-        case RESULT_MAINTENANCE:
-            ShowWindowMaintenance(true);
-            return true;
-        default:
-            return false;
+        case RESULT_EXPIRED_SESSION: ShowWindowAdviceExpiredSession(true); return true;
+        case RESULT_MAINTENANCE: ShowWindowMaintenance(true); return true;
+        default: return false;
     }
 }
 
@@ -395,7 +393,9 @@ bool ViewManager::IsPointerOverUIObject() {
     return !engine::EventSystem::current().RaycastAll(Vector2(p.x, p.y)).empty();
 }
 
-void ViewManager::DestroyChilds(engine::GameObject* obj) { SceneUtils::DestroyChildren(obj ? obj->transform() : nullptr); }
+void ViewManager::DestroyChilds(engine::GameObject* obj) {
+    SceneUtils::DestroyChildren(obj ? obj->transform() : nullptr);
+}
 
 std::string ViewManager::UppercaseFirst(const std::string& s) {
     if (s.empty()) return {};
@@ -563,8 +563,9 @@ std::shared_ptr<engine::Material> ViewManager::GetMaterialIntelligence(const std
 
 std::string ViewManager::GetNameIntelligence(const std::string& key) {
     static const std::pair<const char*, const char*> kNames[] = {
-        {"LIN", "ui_linguistic"}, {"MAT", "ui_logical"},       {"NAT", "ui_naturalist"},      {"VIS", "ui_visual"},
-        {"MUS", "ui_musical"},    {"KIN", "ui_kinesthetic"},   {"INTRA", "ui_intrapersonal"}, {"INTER", "ui_interpersonal"},
+        {"LIN", "ui_linguistic"},      {"MAT", "ui_logical"},         {"NAT", "ui_naturalist"},
+        {"VIS", "ui_visual"},          {"MUS", "ui_musical"},         {"KIN", "ui_kinesthetic"},
+        {"INTRA", "ui_intrapersonal"}, {"INTER", "ui_interpersonal"},
     };
     for (const auto& [k, textKey] : kNames)
         if (key == k) return DataManager::GetTextUI(textKey);

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "core/view/DeviceMetrics.h"
-#include "core/view/NuvixColor.h"
-#include "core/navigation/SceneNames.h"
-#include "core/view/ViewColors.h"
-#include "core/Links.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/StaticReset.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Material.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include "core/Links.h"
+#include "core/navigation/SceneNames.h"
+#include "core/view/DeviceMetrics.h"
+#include "core/view/NuvixColor.h"
+#include "core/view/ViewColors.h"
 
 namespace engine {
 class Canvas;
@@ -44,9 +45,9 @@ public:
     static constexpr int RESULT_MAINTENANCE = 503;
 
     // ---- Navigation -------------------------------------------------------------------
-    std::string newScene;   // the scene the Loader scene opens
-    std::string lastScene;  // the active scene at the last navigation
-    bool needSynch = false;  // the Loader takes the bundle road with activityToPlay
+    std::string newScene;        // the scene the Loader scene opens
+    std::string lastScene;       // the active scene at the last navigation
+    bool needSynch = false;      // the Loader takes the bundle road with activityToPlay
     bool arWorldActive = false;  // scene setting: the world runs in augmented reality
 
     // ---- Scene references (set on the scene object; links of later subsystems) -------
@@ -80,8 +81,8 @@ public:
     int strongColorIndex = 0;
     engine::Color blueTransparent = engine::Color(0.32f, 0.59f, 0.99f, 0.5f);
     // One material per intelligence (scene settings; may be null).
-    std::shared_ptr<engine::Material> linguistic, logical, kinesthetic, musical, visual, naturalistic,
-        interpersonal, intrapersonal;
+    std::shared_ptr<engine::Material> linguistic, logical, kinesthetic, musical, visual, naturalistic, interpersonal,
+        intrapersonal;
 
     // ---- Windows ------------------------------------------------------------------------
     // The no-connection window: group, panel, title and body texts, button, size.
@@ -232,8 +233,8 @@ public:
     static bool HaveANotch() { return false; }
     float GetSpaceNotch();
     void SafeAreaY(engine::RectTransform* obj);
-    void ResizeUI(const std::vector<engine::RectTransform*>& container, engine::RectTransform* canvas,
-                  bool noResizeW, bool noResizeH);
+    void ResizeUI(const std::vector<engine::RectTransform*>& container, engine::RectTransform* canvas, bool noResizeW,
+                  bool noResizeH);
     void ResizeUI(engine::RectTransform* obj, engine::RectTransform* canvas, bool noResizeW, bool noResizeH);
 
     // ---- Colours --------------------------------------------------------------------------
@@ -242,11 +243,15 @@ public:
     engine::Color GetColor(bool rand, bool softColors);
     engine::Color GetNextBackgroundColor();
     static void SetColorsIntelligences() { ViewColors::SetColorsIntelligences(); }
-    static engine::Color GetColorIntelligences(const std::string& key) { return ViewColors::GetColorIntelligences(key); }
+    static engine::Color GetColorIntelligences(const std::string& key) {
+        return ViewColors::GetColorIntelligences(key);
+    }
     std::shared_ptr<engine::Material> GetMaterialIntelligence(const std::string& key) const;
     // The UI text naming an intelligence; empty for an unknown key.
     static std::string GetNameIntelligence(const std::string& key);
-    static engine::Color GetColorByHexadecimal(const std::string& hexa) { return ViewColors::GetColorByHexadecimal(hexa); }
+    static engine::Color GetColorByHexadecimal(const std::string& hexa) {
+        return ViewColors::GetColorByHexadecimal(hexa);
+    }
     static void SetColorsAvatars() { ViewColors::SetColorsAvatars(); }
     static std::shared_ptr<NuvixColor> GetNuvixColorAvatar(const std::string& name) {
         return ViewColors::GetNuvixColorAvatar(name);

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

@@ -101,8 +101,7 @@ std::int64_t NotSoSimpleJSON::AsLong(const Node& node) {
 
 std::int32_t NotSoSimpleJSON::AsInt(const Node& node) {
     std::int64_t v = AsLong(node);
-    v = std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max());
+    v = std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     return static_cast<std::int32_t>(v);
 }
 
@@ -117,8 +116,6 @@ double NotSoSimpleJSON::AsDouble(const Node& node) {
     }
 }
 
-float NotSoSimpleJSON::AsFloat(const Node& node) {
-    return static_cast<float>(AsDouble(node));
-}
+float NotSoSimpleJSON::AsFloat(const Node& node) { return static_cast<float>(AsDouble(node)); }
 
 }  // namespace vandoria

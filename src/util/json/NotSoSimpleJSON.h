@@ -1,6 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -13,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 // Describes a record's public fields to NotSoSimpleJSON. Place it in the record's
 // namespace, after the record:
 //
@@ -23,9 +23,9 @@
 // not listed are not mapped (they play the part of non-public fields). A derived record
 // lists its base's fields too.
 #define NOTSOSIMPLEJSON_FIELD(v1) nssj_visit(#v1, nssj_self.v1);
-#define NOTSOSIMPLEJSON_FIELDS(Type, ...)                                      \
-    template <class NssjVisitor>                                               \
-    void NotSoSimpleJSONFields(Type& nssj_self, NssjVisitor&& nssj_visit) {    \
+#define NOTSOSIMPLEJSON_FIELDS(Type, ...)                                             \
+    template <class NssjVisitor>                                                      \
+    void NotSoSimpleJSONFields(Type& nssj_self, NssjVisitor&& nssj_visit) {           \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NOTSOSIMPLEJSON_FIELD, __VA_ARGS__)) \
     }
 
@@ -107,24 +107,36 @@ private:
         std::string error;
     };
 
-    template <class T> struct IsVector : std::false_type {};
-    template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
-    template <class T> struct IsOptional : std::false_type {};
-    template <class E> struct IsOptional<std::optional<E>> : std::true_type {};
-    template <class T> struct IsSharedPtr : std::false_type {};
-    template <class E> struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
-    template <class T> struct IsMap : std::false_type {};
-    template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class E, class A>
+    struct IsVector<std::vector<E, A>> : std::true_type {};
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class E>
+    struct IsOptional<std::optional<E>> : std::true_type {};
+    template <class T>
+    struct IsSharedPtr : std::false_type {};
+    template <class E>
+    struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+    template <class T>
+    struct IsMap : std::false_type {};
+    template <class K, class V, class C, class A>
+    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
     template <class K, class V, class H, class E, class A>
     struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
     struct ProbeVisitor {
-        template <class F> void operator()(const char*, F&) const {}
+        template <class F>
+        void operator()(const char*, F&) const {}
     };
     template <class T>
-    static constexpr bool HasFields = requires(T& t) { NotSoSimpleJSONFields(t, ProbeVisitor{}); };
+    static constexpr bool HasFields = requires(T& t) {
+        NotSoSimpleJSONFields(t, ProbeVisitor{});
+    };
 
-    template <class T> static constexpr bool AlwaysFalse = false;
+    template <class T>
+    static constexpr bool AlwaysFalse = false;
 
     // A dictionary key: the member name read as JSON text; a bare word stays a text.
     static Node KeyNode(const std::string& name);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
@@ -59,8 +59,8 @@ std::vector<int> MathUtils::RandomPermut(int n, int subn) {
     return v;
 }
 
-engine::Vector3 MathUtils::CatmullRom3D(const engine::Vector3& p1, const engine::Vector3& p2,
-                                        const engine::Vector3& p3, const engine::Vector3& p4, float s) {
+engine::Vector3 MathUtils::CatmullRom3D(const engine::Vector3& p1, const engine::Vector3& p2, const engine::Vector3& p3,
+                                        const engine::Vector3& p4, float s) {
     const float s2 = s * s;
     const float s3 = s2 * s;
     const float f1 = -s + 2.0f * s2 - s3;

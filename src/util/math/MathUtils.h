@@ -74,8 +74,8 @@ public:
     static std::vector<int> RandomPermut(int n, int subn);
 
     // The point at s of the uniform Catmull-Rom segment from p2 (s = 0) to p3 (s = 1).
-    static engine::Vector3 CatmullRom3D(const engine::Vector3& p1, const engine::Vector3& p2,
-                                        const engine::Vector3& p3, const engine::Vector3& p4, float s);
+    static engine::Vector3 CatmullRom3D(const engine::Vector3& p1, const engine::Vector3& p2, const engine::Vector3& p3,
+                                        const engine::Vector3& p4, float s);
 
     // Turns `transform` in world space so that its local `source` axis turns toward the
     // unit world direction `target`, by at most `maxRot` degrees; nothing when the axis is

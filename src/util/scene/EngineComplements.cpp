@@ -121,13 +121,15 @@ Routine EngineComplements::LocalPositionAnim(Transform* transform, Vector3 targe
         [](Transform& t, const Vector3& v) { t.localPosition = v; }, Blend);
 }
 
-Routine EngineComplements::WorldRotationAnim(Transform* transform, Quaternion target, float duration, LERP_TYPE lerpType) {
+Routine EngineComplements::WorldRotationAnim(Transform* transform, Quaternion target, float duration,
+                                             LERP_TYPE lerpType) {
     return Animate(
         transform, Kind::Rotation, target, duration, lerpType, false, [](Transform& t) { return t.rotation(); },
         [](Transform& t, const Quaternion& q) { t.SetRotation(q); }, Turn);
 }
 
-Routine EngineComplements::LocalRotationAnim(Transform* transform, Quaternion target, float duration, LERP_TYPE lerpType) {
+Routine EngineComplements::LocalRotationAnim(Transform* transform, Quaternion target, float duration,
+                                             LERP_TYPE lerpType) {
     return Animate(
         transform, Kind::Rotation, target, duration, lerpType, false, [](Transform& t) { return t.localRotation; },
         [](Transform& t, const Quaternion& q) { t.localRotation = q; }, Turn);

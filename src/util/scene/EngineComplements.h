@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/render/Material.h"
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+
 #include "util/math/LerpUtils.h"
 
 namespace vandoria {

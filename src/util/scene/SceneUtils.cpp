@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {

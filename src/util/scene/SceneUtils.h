@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "engine/render/Material.h"
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace vandoria {
 

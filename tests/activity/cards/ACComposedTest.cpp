@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "activity/cards/ACComposed.h"
-#include "activity/host/ActivityManager.h"
-#include "support/EngineFixture.h"
 
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
+
+#include "activity/host/ActivityManager.h"
+#include "support/EngineFixture.h"
 
 using namespace vandoria;
 

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "activity/cards/ACUnique.h"
-#include "engine/core/Debug.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
 
 using vandoria::ACUnique;
 using vandoria::QuestionData;
@@ -46,25 +47,24 @@ TEST_P(ACUniquePercentageTest, FollowsTheQuestionCountRule) {
     EXPECT_EQ(card.totalAchievementsCard, c.totalAchievements < 0 ? 7 : c.totalAchievements);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, ACUniquePercentageTest,
-    ::testing::Values(
-        // One question: the rate of the last considered question.
-        PercentageCase{"OneQuestionRightThenWrong", 1, {{1, 2, 1}}, 50.0f, -1},
-        PercentageCase{"OneQuestionLastConsideredWins", 1, {{1, 1, 1}, {0, 1, 0}}, 100.0f, -1},
-        PercentageCase{"OneQuestionNothingPlayed", 1, {}, 0.0f, -1},
-        PercentageCase{"CardMissingFromCatalogue", 0, {{1, 4, 1}}, 25.0f, -1},
-        PercentageCase{"OneQuestionNeverAttempted", 1, {{1, 0, 0}}, 0.0f, -1},
-        // Fewer than five: the rates over the catalogue's count.
-        PercentageCase{"ThreeQuestionsOnePlayed", 3, {{1, 1, 1}}, 100.0f / 3.0f, 1},
-        PercentageCase{"NotConsideredKeepsTheDivisor", 2, {{1, 1, 1}, {0, 1, 1}}, 50.0f, 1},
-        PercentageCase{"SuccessRateAboveHundred", 2, {{1, 1, 3}}, 150.0f, 1},
-        PercentageCase{"FewNeverAttempted", 3, {{1, 0, 0}, {1, 0, 0}}, 0.0f, 0},
-        // Five or more: achieved questions over the count.
-        PercentageCase{"FiveRates100And50And40", 5, {{1, 1, 1}, {1, 2, 1}, {1, 5, 2}}, 40.0f, 2},
-        PercentageCase{"ManyNotConsidered", 5, {{1, 1, 1}, {0, 1, 1}}, 20.0f, 1},
-        PercentageCase{"ManyNeverAttempted", 6, {{1, 0, 0}}, 0.0f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cards, ACUniquePercentageTest,
+                         ::testing::Values(
+                             // One question: the rate of the last considered question.
+                             PercentageCase{"OneQuestionRightThenWrong", 1, {{1, 2, 1}}, 50.0f, -1},
+                             PercentageCase{"OneQuestionLastConsideredWins", 1, {{1, 1, 1}, {0, 1, 0}}, 100.0f, -1},
+                             PercentageCase{"OneQuestionNothingPlayed", 1, {}, 0.0f, -1},
+                             PercentageCase{"CardMissingFromCatalogue", 0, {{1, 4, 1}}, 25.0f, -1},
+                             PercentageCase{"OneQuestionNeverAttempted", 1, {{1, 0, 0}}, 0.0f, -1},
+                             // Fewer than five: the rates over the catalogue's count.
+                             PercentageCase{"ThreeQuestionsOnePlayed", 3, {{1, 1, 1}}, 100.0f / 3.0f, 1},
+                             PercentageCase{"NotConsideredKeepsTheDivisor", 2, {{1, 1, 1}, {0, 1, 1}}, 50.0f, 1},
+                             PercentageCase{"SuccessRateAboveHundred", 2, {{1, 1, 3}}, 150.0f, 1},
+                             PercentageCase{"FewNeverAttempted", 3, {{1, 0, 0}, {1, 0, 0}}, 0.0f, 0},
+                             // Five or more: achieved questions over the count.
+                             PercentageCase{"FiveRates100And50And40", 5, {{1, 1, 1}, {1, 2, 1}, {1, 5, 2}}, 40.0f, 2},
+                             PercentageCase{"ManyNotConsidered", 5, {{1, 1, 1}, {0, 1, 1}}, 20.0f, 1},
+                             PercentageCase{"ManyNeverAttempted", 6, {{1, 0, 0}}, 0.0f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ACUniqueTest, SkippedQuestionsAreLogged) {
     engine::Debug::Capture log;
@@ -75,7 +75,8 @@ TEST(ACUniqueTest, SkippedQuestionsAreLogged) {
     card.questionsCard.back().questionConsidered = 0;
     card.ProcessUniqueAchievementPercentage();
     EXPECT_TRUE(log.Contains("= 'A' QD NOT CONSIDER"));
-    EXPECT_TRUE(log.Contains(">> PUAP - Card ID: UAC_TEST tA: 0, aP by rte several option (totalQuestionsCard>1&&<5): 0"));
+    EXPECT_TRUE(
+        log.Contains(">> PUAP - Card ID: UAC_TEST tA: 0, aP by rte several option (totalQuestionsCard>1&&<5): 0"));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-#include <gtest/gtest.h>
-
-#include "activity/cards/ACUnique.h"
 #include "activity/cards/AchievementCardInfo.h"
-#include "activity/host/ActivityManager.h"
-#include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
 
 #include <set>
 #include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+
+#include "activity/cards/ACUnique.h"
+#include "activity/host/ActivityManager.h"
 
 using namespace vandoria;
 
@@ -61,7 +63,7 @@ TEST_F(AchievementCardInfoTest, QuestionCountsFollowTheActivityBeingPlayed) {
         int questions;
     };
     const Case cases[] = {
-        {"S2G8_LIE_INC", "UAC_RPIS", 29},   //
+        {"S2G8_LIE_INC", "UAC_RPIS", 29},  //
         {"K5_LVN_DCC", "UAC_IAC_RED", 1},  // a participant of a composed card
         {"K5_LVN_DCC", "CAC_CCIO", 2},     // the explicit count of a composed card
         {"K5_GME_CMP", "UAC_CCMP", 14},    //
@@ -100,10 +102,10 @@ TEST_F(AchievementCardInfoTest, EveryCodeOfTheCatalogueReads) {
     std::istringstream in(file->text);
     std::set<std::string> codes;
     int withGeneral = 0;
-    const std::set<std::string> stories = {
-        "K_INTER_My_Pink_Skateboard", "K_INTRA_A_Day_Of_Bad_Mood", "K_MUS_First_Instrument",
-        "K_NAT_Extinction_Dinosaurs",  "K_VIS_Trembling_Girl",      "PK_KIN_First_Olympics",
-        "PK_LIN_First_Day_School",     "PK_MAT_Numbers_Cookies"};
+    const std::set<std::string> stories = {"K_INTER_My_Pink_Skateboard", "K_INTRA_A_Day_Of_Bad_Mood",
+                                           "K_MUS_First_Instrument",     "K_NAT_Extinction_Dinosaurs",
+                                           "K_VIS_Trembling_Girl",       "PK_KIN_First_Olympics",
+                                           "PK_LIN_First_Day_School",    "PK_MAT_Numbers_Cookies"};
     engine::Debug::Capture log;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;

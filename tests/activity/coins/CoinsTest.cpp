@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "activity/coins/Coins.h"
-#include "support/EngineFixture.h"
 
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
 
 using vandoria::Coins;
 

@@ -1,6 +1,7 @@
+#include "activity/host/ActivityManager.h"
+
 #include <gtest/gtest.h>
 
-#include "activity/host/ActivityManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;
@@ -34,11 +35,26 @@ TEST_F(ActivityManagerTest, IntelligenceFromTheMiddleLetters) {
         const char* key;
     };
     const Case cases[] = {
-        {"S1G7_LIE_ANV", "INTER"}, {"K7_LIA_CFE", "INTRA"}, {"K6_LNK_RCA", "NAT"},  {"PK3_GME_SPI", "MUS"},
-        {"PK3_LLK_DRP", "LIN"},    {"K6_MLV_CNB", "MAT"},   {"K5_LML_XMN", "MUS"},  {"K5_MVL_VCR", "VIS"},
-        {"X_AIX_Y", ""},           {"X_XLX_Y", ""},         {"X_AJA_Y", ""},        {"X_LMAT_Y", "MAT"},
-        {"X_LIEX", "INTER"},       {"X_LIAXY_Z", "INTRA"},  {"X_LLLL_Y", ""},       {"X_LL_Y", ""},
-        {"X__Y", ""},              {"X_LLV", "LIN"},        {"NOPARTS", ""},        {"", ""},
+        {"S1G7_LIE_ANV", "INTER"},
+        {"K7_LIA_CFE", "INTRA"},
+        {"K6_LNK_RCA", "NAT"},
+        {"PK3_GME_SPI", "MUS"},
+        {"PK3_LLK_DRP", "LIN"},
+        {"K6_MLV_CNB", "MAT"},
+        {"K5_LML_XMN", "MUS"},
+        {"K5_MVL_VCR", "VIS"},
+        {"X_AIX_Y", ""},
+        {"X_XLX_Y", ""},
+        {"X_AJA_Y", ""},
+        {"X_LMAT_Y", "MAT"},
+        {"X_LIEX", "INTER"},
+        {"X_LIAXY_Z", "INTRA"},
+        {"X_LLLL_Y", ""},
+        {"X_LL_Y", ""},
+        {"X__Y", ""},
+        {"X_LLV", "LIN"},
+        {"NOPARTS", ""},
+        {"", ""},
     };
     for (const Case& c : cases) {
         ActivityManager::activityToPlay = c.code;
@@ -50,8 +66,8 @@ TEST_F(ActivityManagerTest, CatalogueCountsByKey) {
     std::vector<std::string> keys;
     for (const auto& entry : host->pkActivities) keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::string>{"LIN", "MAT", "KIN", "MUS", "NAT", "VIS", "INTER", "INTRA"}));
-    const std::pair<const char*, int> counts[] = {{"LIN", 8},  {"MAT", 10}, {"KIN", 9},   {"MUS", 9},
-                                                  {"NAT", 6},  {"VIS", 7},  {"INTER", 5}, {"INTRA", 5}};
+    const std::pair<const char*, int> counts[] = {{"LIN", 8}, {"MAT", 10}, {"KIN", 9},   {"MUS", 9},
+                                                  {"NAT", 6}, {"VIS", 7},  {"INTER", 5}, {"INTRA", 5}};
     for (const auto& [key, n] : counts) {
         EXPECT_EQ(host->GetNumberActivitiesBySlug(key), n) << key;
         EXPECT_EQ(host->GetNumberStoryBySlug(key), 1) << key;

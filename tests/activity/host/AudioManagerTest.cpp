@@ -1,6 +1,7 @@
+#include "activity/host/AudioManager.h"
+
 #include <gtest/gtest.h>
 
-#include "activity/host/AudioManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;
@@ -15,7 +16,8 @@ protected:
     AudioManagerTest() {
         auto* root = GameObject::Create("AudioManager");
         pool.push_back(root->AddComponent<AudioSource>());
-        for (const char* name : {"fx1", "fx2"}) pool.push_back(GameObject::Create(name, root)->AddComponent<AudioSource>());
+        for (const char* name : {"fx1", "fx2"})
+            pool.push_back(GameObject::Create(name, root)->AddComponent<AudioSource>());
         discrete = GameObject::Create("Discrete")->AddComponent<AudioSource>();
         audio = root->AddComponent<AudioManager>();
         audio->discreteAudioSource = discrete;

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "activity/host/ActivityManager.h"
-
 #include <algorithm>
 #include <array>
 #include <map>
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activity/host/ActivityManager.h"
 
 using vandoria::ActivityManager;
 
@@ -71,7 +71,8 @@ TEST(DisorderOptionsTest, EveryPlaceAndOrderEquallyLikely) {
         }
         for (int e = 0; e < n; ++e)
             for (int pos = 0; pos < n; ++pos)
-                EXPECT_NEAR(place[e][pos] / double(runs), 1.0 / n, 0.015) << s.name << " element " << e << " at " << pos;
+                EXPECT_NEAR(place[e][pos] / double(runs), 1.0 / n, 0.015)
+                    << s.name << " element " << e << " at " << pos;
         EXPECT_EQ(orders.size(), 24u) << s.name;
         for (const auto& [order, count] : orders) EXPECT_NEAR(count / double(runs), 1.0 / 24, 0.01) << s.name;
     }

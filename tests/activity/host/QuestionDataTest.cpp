@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "activity/host/QuestionData.h"
 
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 using vandoria::QuestionData;
 

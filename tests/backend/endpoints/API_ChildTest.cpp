@@ -1,6 +1,7 @@
+#include "backend/endpoints/API_Child.h"
+
 #include <gtest/gtest.h>
 
-#include "backend/endpoints/API_Child.h"
 #include "engine/core/Debug.h"
 
 using namespace vandoria;
@@ -15,7 +16,8 @@ struct Case {
 
 TEST(API_ChildTest, ChildrenParseOfLoginAndParentReplies) {
     const Case cases[] = {
-        {"normal", R"({"accessToken":"t","tokenType":"Bearer","parent":{"parentId":7,"children":[{"childId":30,"name":"Ana"},{"childId":5,"name":"Luz"}],"email":"a@b.c"}})",
+        {"normal",
+         R"({"accessToken":"t","tokenType":"Bearer","parent":{"parentId":7,"children":[{"childId":30,"name":"Ana"},{"childId":5,"name":"Luz"}],"email":"a@b.c"}})",
          {30, 5}},
         {"top level, other case", R"({"Children":[{"childId":1}],"parentId":2})", {1}},
         {"empty", R"({"parent":{"children":[]}})", {}},
@@ -24,7 +26,8 @@ TEST(API_ChildTest, ChildrenParseOfLoginAndParentReplies) {
         {"not json", "<html>", {}},
         // A school listed after the children, with a nested "children" of its own and "}]"
         // after the parent's list: the parent's children are read, the school's are not.
-        {"school", R"({"parent":{"children":[{"childId":9}],"school":{"levels":[{"courses":[{"children":[{"childId":99}]}]}]}}})",
+        {"school",
+         R"({"parent":{"children":[{"childId":9}],"school":{"levels":[{"courses":[{"children":[{"childId":99}]}]}]}}})",
          {9}},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "backend/records/Records.h"
-#include "engine/core/Debug.h"
 
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
 
 namespace vandoria {
 namespace {
@@ -18,14 +19,17 @@ const std::string INTEL = R"({"intelligenceId":3,"name":"Musical","slug":"MUS","
 const std::string PREF = R"({"childPreferenceId":9,"intelligence":)" + INTEL + "}";
 const std::string PET_TYPE = R"({"name":"pet_dog_1","petTypeId":2})";
 const std::string PET = R"({"active":true,"petId":11,"hungry":90.5,"play":3.75,"sleep":12.25,)"
-                        R"("activeItems":["hat","scarf"],"petType":)" + PET_TYPE + "}";
+                        R"("activeItems":["hat","scarf"],"petType":)" +
+                        PET_TYPE + "}";
 const std::string ITEM_TYPE = R"({"name":"food","itemTypeId":5000000001})";
-const std::string CATALOG = R"({"description":"Apple","itemCatalogId":6000000002,"itemType":)" + ITEM_TYPE +
-                            R"(,"maxAgeRange":8,"minAgeRange":3,"name":"apple","price":2.5,"quantity":3,"consumable":true})";
+const std::string CATALOG =
+    R"({"description":"Apple","itemCatalogId":6000000002,"itemType":)" + ITEM_TYPE +
+    R"(,"maxAgeRange":8,"minAgeRange":3,"name":"apple","price":2.5,"quantity":3,"consumable":true})";
 const std::string ITEM = R"({"itemCatalog":)" + CATALOG + R"(,"itemId":7000000003,"quantity":2})";
 const std::string CHILD_FIELDS = R"("childId":42,"age":5,"colorAvatar":"ff8800","gender":"girl","name":"Ana María",)"
-                                 R"("coins":120,"primaryLanguage":)" + LANG_EN + R"(,"secondaryLanguage":)" + LANG_ES +
-                                 R"(,"childPreferences":[)" + PREF + R"(],"pets":[)" + PET + R"(],"items":[)" + ITEM + "]";
+                                 R"("coins":120,"primaryLanguage":)" +
+                                 LANG_EN + R"(,"secondaryLanguage":)" + LANG_ES + R"(,"childPreferences":[)" + PREF +
+                                 R"(],"pets":[)" + PET + R"(],"items":[)" + ITEM + "]";
 const std::string CHILD = "{" + CHILD_FIELDS + "}";
 const std::string COURSE_DTO = R"({"courseId":"c-7"})";
 const std::string STUDENT = "{" + CHILD_FIELDS + R"(,"parentEmail":"p@x.org","course":)" + COURSE_DTO + "}";
@@ -34,19 +38,24 @@ const std::string ACCOUNT = R"({"disabled":true,"schoolUserId":8000000004,"first
 const std::string COURSE = R"({"courseId":"c-7","slug":"Room A","children":[)" + STUDENT + "]}";
 const std::string LEVEL = R"({"schoolLevelId":4,"slug":"First","courses":[)" + COURSE + "]}";
 const std::string SCHOOL = R"({"schoolId":12,"name":"Sunrise","slug":"sunrise","licenses":30,"country":"CO",)"
-                           R"("accessCode":"AB12","levels":[)" + LEVEL + R"(],"users":[)" + ACCOUNT + "]}";
-const std::string PARENT_HEAD = R"({"parentId":77,"email":"p@x.org","password":"","firstName":"Luis","lastName":"Díaz",)"
-                                R"("yearOfBirth":1985,"location":"Bogotá","confirmed":true,"timezone":"America/Bogota",)"
-                                R"("receiveMarketingEmails":false,"receiveWeeklyEmails":true,"language":)" + LANG_ES +
-                                R"(,"secondaryLanguage":)" + LANG_EN + R"(,"children":[)" + CHILD + R"(],)";
+                           R"("accessCode":"AB12","levels":[)" +
+                           LEVEL + R"(],"users":[)" + ACCOUNT + "]}";
+const std::string PARENT_HEAD =
+    R"({"parentId":77,"email":"p@x.org","password":"","firstName":"Luis","lastName":"Díaz",)"
+    R"("yearOfBirth":1985,"location":"Bogotá","confirmed":true,"timezone":"America/Bogota",)"
+    R"("receiveMarketingEmails":false,"receiveWeeklyEmails":true,"language":)" +
+    LANG_ES + R"(,"secondaryLanguage":)" + LANG_EN + R"(,"children":[)" + CHILD + R"(],)";
 const std::string PARENT = PARENT_HEAD + R"("position":"teacher","accessLevel":"admin","school":)" + SCHOOL + "}";
 const std::string PARENT_HOME = PARENT_HEAD + R"("position":"","accessLevel":"null","school":null})";
 const std::string TOKEN = R"({"accessToken":"abc.def","tokenType":"Bearer"})";
-const std::string LA_DATA = R"({"learningActivityId":31,"slug":"PK3_LLK_DRP","intelligence":{"intelligenceId":3,"slug":"LIN"},)"
-                            R"("performance":0.5,"completeness":0.75,"timePlayed":40,"completed":2})";
-const std::string CARD_TOP = R"({"parentAchievementCard":null,"achievementCardId":9000000005,"achievementIndicator":true,)"
-                             R"("completeness":0.5,"name":"Top","performance":1.5,"slug":"UAC_TOP","status":"open"})";
-const std::string CARD = R"({"parentAchievementCard":)" + CARD_TOP + R"(,"achievementCardId":9000000006,)"
+const std::string LA_DATA =
+    R"({"learningActivityId":31,"slug":"PK3_LLK_DRP","intelligence":{"intelligenceId":3,"slug":"LIN"},)"
+    R"("performance":0.5,"completeness":0.75,"timePlayed":40,"completed":2})";
+const std::string CARD_TOP =
+    R"({"parentAchievementCard":null,"achievementCardId":9000000005,"achievementIndicator":true,)"
+    R"("completeness":0.5,"name":"Top","performance":1.5,"slug":"UAC_TOP","status":"open"})";
+const std::string CARD = R"({"parentAchievementCard":)" + CARD_TOP +
+                         R"(,"achievementCardId":9000000006,)"
                          R"("achievementIndicator":false,"completeness":0.25,"name":"Sub","performance":0.75,)"
                          R"("slug":"UAC_SUB","status":"done"})";
 const std::string SCHOOL_MIN = R"({"schoolId":12})";
@@ -74,19 +83,22 @@ TEST(Records, RoundTripKeepsEveryFieldInDeclaredOrder) {
     const RecordCase cases[] = {
         {"TokenDTO", RoundTrip<TokenDTO>, TOKEN},
         {"ZukaUser", RoundTrip<ZukaUser>, R"({"token":)" + TOKEN + R"(,"parent":)" + PARENT + "}"},
-        {"ParentLogin", RoundTrip<ParentLogin>, R"({"parent":)" + PARENT_HOME + R"(,"accessToken":"abc.def","tokenType":"Bearer"})"},
-        {"ParentCredentialDTO", RoundTrip<ParentCredentialDTO>, R"({"email":"a+b@x.org","password":"pw","deviceUid":"dev-1"})"},
+        {"ParentLogin", RoundTrip<ParentLogin>,
+         R"({"parent":)" + PARENT_HOME + R"(,"accessToken":"abc.def","tokenType":"Bearer"})"},
+        {"ParentCredentialDTO", RoundTrip<ParentCredentialDTO>,
+         R"({"email":"a+b@x.org","password":"pw","deviceUid":"dev-1"})"},
         {"ParentPasswordDTO", RoundTrip<ParentPasswordDTO>, R"({"password":"new"})"},
         {"Parent", RoundTrip<Parent>, PARENT},
         {"Parent without school", RoundTrip<Parent>, PARENT_HOME},
         {"ParentProfileDTO", RoundTrip<ParentProfileDTO>,
          R"({"parentId":6000000000,"firstName":"Luis","lastName":"Díaz","yearOfBirth":1985,"location":"Bogotá",)"
-         R"("timezone":"UTC","receiveMarketingEmails":true,"receiveWeeklyEmails":false,"language":)" + LANG_ES +
-             R"(,"secondaryLanguage":)" + LANG_EN + "}"},
+         R"("timezone":"UTC","receiveMarketingEmails":true,"receiveWeeklyEmails":false,"language":)" +
+             LANG_ES + R"(,"secondaryLanguage":)" + LANG_EN + "}"},
         {"ParentPersonalDataDTO", RoundTrip<ParentPersonalDataDTO>,
          R"({"email":"p@x.org","firstName":"Luis","lastName":"Díaz","yearOfBirth":1985,"location":"Bogotá",)"
          R"("confirmed":false,"timezone":"UTC","receiveMarketingEmails":true,"receiveWeeklyEmails":true,)"
-         R"("language":{"languageId":1},"secondaryLanguage":{"languageId":2},"childs":[)" + CHILD_DTO + "]}"},
+         R"("language":{"languageId":1},"secondaryLanguage":{"languageId":2},"childs":[)" +
+             CHILD_DTO + "]}"},
         {"ZukaChild", RoundTrip<ZukaChild>, CHILD},
         {"Student", RoundTrip<Student>, STUDENT},
         {"ChildPreference", RoundTrip<ChildPreference>, PREF},
@@ -101,11 +113,13 @@ TEST(Records, RoundTripKeepsEveryFieldInDeclaredOrder) {
         {"ZukaConceptAttempt", RoundTrip<ZukaConceptAttempt>,
          R"({"achievementCardSlug":"UAC_1","conceptSlug":"answer3","success":true})"},
         {"ZukaConceptAttemptDTO", RoundTrip<ZukaConceptAttemptDTO>,
-         R"({"child":)" + CHILD + R"(,"languageIsoCode":"AR","conceptAttempts":[{"achievementCardSlug":"UAC_1",)"
-         R"("conceptSlug":"c","success":false}],"duration":95,"date":"2024-02-29 23:59:58",)"
-         R"("learningActivitySlug":"K5_LML_RMN1","coins":4,"completed":true})"},
+         R"({"child":)" + CHILD +
+             R"(,"languageIsoCode":"AR","conceptAttempts":[{"achievementCardSlug":"UAC_1",)"
+             R"("conceptSlug":"c","success":false}],"duration":95,"date":"2024-02-29 23:59:58",)"
+             R"("learningActivitySlug":"K5_LML_RMN1","coins":4,"completed":true})"},
         {"ZukaAchievementCard", RoundTrip<ZukaAchievementCard>, CARD},
-        {"ZukaConcept", RoundTrip<ZukaConcept>, R"({"achievementCard":)" + CARD + R"(,"conceptId":7000000000,"name":"count"})"},
+        {"ZukaConcept", RoundTrip<ZukaConcept>,
+         R"({"achievementCard":)" + CARD + R"(,"conceptId":7000000000,"name":"count"})"},
         {"Intelligence", RoundTrip<Intelligence>, INTEL},
         {"IntelligenceDTO", RoundTrip<IntelligenceDTO>, R"({"intelligenceId":5})"},
         {"IntelligenceDataChild", RoundTrip<IntelligenceDataChild>,
@@ -126,13 +140,15 @@ TEST(Records, RoundTripKeepsEveryFieldInDeclaredOrder) {
         {"SchoolDTOMinimal", RoundTrip<SchoolDTOMinimal>, SCHOOL_MIN},
         {"SchoolLevelDTO", RoundTrip<SchoolLevelDTO>, LEVEL_DTO},
         {"SchoolLevelDTO2", RoundTrip<SchoolLevelDTO2>, R"({"school":)" + SCHOOL_MIN + R"(,"slug":"Second"})"},
-        {"SchoolLevelDTO3", RoundTrip<SchoolLevelDTO3>, R"({"school":)" + SCHOOL_MIN + R"(,"schoolLevelId":4,"slug":"Third"})"},
+        {"SchoolLevelDTO3", RoundTrip<SchoolLevelDTO3>,
+         R"({"school":)" + SCHOOL_MIN + R"(,"schoolLevelId":4,"slug":"Third"})"},
         {"SchoolCourseDTO", RoundTrip<SchoolCourseDTO>, R"({"schoolLevel":)" + LEVEL_DTO + R"(,"slug":"Room B"})"},
         {"SchoolCourseDTO2", RoundTrip<SchoolCourseDTO2>,
          R"({"schoolLevel":)" + LEVEL_DTO + R"(,"courseId":"c-9","slug":"Room C"})"},
         {"AccountDTO", RoundTrip<AccountDTO>,
          R"({"schoolUserId":8000000004,"email":"e@s.org","firstName":"Eva","lastName":"Ruiz","position":"t","accessLevel":"admin"})"},
-        {"AccountLogin", RoundTrip<AccountLogin>, R"({"schoolUser":)" + ACCOUNT + R"(,"accessToken":"t","tokenType":"Bearer"})"},
+        {"AccountLogin", RoundTrip<AccountLogin>,
+         R"({"schoolUser":)" + ACCOUNT + R"(,"accessToken":"t","tokenType":"Bearer"})"},
         {"SchoolUser", RoundTrip<SchoolUser>, R"({"account":)" + ACCOUNT + R"(,"token":)" + TOKEN + "}"},
         {"ParentDeviceInfo", RoundTrip<ParentDeviceInfo>,
          R"({"deviceUid":"u","devicePlatform":"Android","deviceOsVersion":"Android OS 13","appVersion":"1.2.3",)"
@@ -149,8 +165,9 @@ TEST(Records, RoundTripKeepsEveryFieldInDeclaredOrder) {
 TEST(Records, UnsetFieldsAreWrittenWithTheirDefaults) {
     const std::string emptyLang = R"({"languageId":0,"name":"","isoCode":""})";
     EXPECT_EQ(ToJsonText(ZukaChild{}), R"({"childId":0,"age":0,"colorAvatar":"","gender":"","name":"","coins":0,)"
-                                       R"("primaryLanguage":)" + emptyLang + R"(,"secondaryLanguage":)" + emptyLang +
-                                       R"(,"childPreferences":[],"pets":[],"items":[]})");
+                                       R"("primaryLanguage":)" +
+                                           emptyLang + R"(,"secondaryLanguage":)" + emptyLang +
+                                           R"(,"childPreferences":[],"pets":[],"items":[]})");
     // The absent school is written as null and read back as absent.
     Parent p;
     std::string text = ToJsonText(p);
@@ -187,7 +204,8 @@ TEST(Records, MissingAndNullMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     // not know.
     ZukaChild c;
     ASSERT_TRUE(TryParseJson(R"({"childId":3,"name":null,"gender":"boy","pets":null,"parent":{"parentId":7},)"
-                             R"("primaryLanguage":{"languageId":2,"isoCode":"EN","extra":1}})", c));
+                             R"("primaryLanguage":{"languageId":2,"isoCode":"EN","extra":1}})",
+                             c));
     EXPECT_EQ(c.childId, 3);
     EXPECT_EQ(c.name, "");
     EXPECT_EQ(c.gender, "boy");
@@ -198,8 +216,15 @@ TEST(Records, MissingAndNullMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(Records, BadTextIsAnErrorAndLeavesTheRecordUnchanged) {
     const char* bad[] = {
-        "", "{", "not json", "null", "[1,2]", R"({"childId":"seven"})", R"({"pets":{}})",
-        R"({"primaryLanguage":"EN"})", R"({"items":[1]})",
+        "",
+        "{",
+        "not json",
+        "null",
+        "[1,2]",
+        R"({"childId":"seven"})",
+        R"({"pets":{}})",
+        R"({"primaryLanguage":"EN"})",
+        R"({"items":[1]})",
     };
     for (const char* text : bad) {
         ZukaChild c;
@@ -210,8 +235,14 @@ TEST(Records, BadTextIsAnErrorAndLeavesTheRecordUnchanged) {
 }
 
 TEST(Records, GetFirtsName) {
-    struct Case { const char* name; const char* first; } cases[] = {
-        {"Ana María López", "Ana"}, {"Omar", "Omar"}, {" Leading", ""}, {"", ""},
+    struct Case {
+        const char* name;
+        const char* first;
+    } cases[] = {
+        {"Ana María López", "Ana"},
+        {"Omar", "Omar"},
+        {" Leading", ""},
+        {"", ""},
     };
     for (const Case& c : cases) {
         ZukaChild child;
@@ -222,9 +253,19 @@ TEST(Records, GetFirtsName) {
 
 TEST(Records, LanguagePresetsTakeTheirIdFromTheCatalogue) {
     Language::languageIdResolver = [](const std::string& iso) { return iso == "PT" ? 0 : iso == "ES" ? 11 : 12; };
-    struct Case { const char* code; int id; const char* name; const char* iso; } cases[] = {
-        {"ES", 11, "Spanish", "ES"}, {"EN", 12, "English", "EN"}, {"AR", 12, "Arabic", "AR"},
-        {"PT", 0, "Portuguese", "PT"}, {"es", 0, "", ""}, {"FR", 0, "", ""}, {"", 0, "", ""},
+    struct Case {
+        const char* code;
+        int id;
+        const char* name;
+        const char* iso;
+    } cases[] = {
+        {"ES", 11, "Spanish", "ES"},
+        {"EN", 12, "English", "EN"},
+        {"AR", 12, "Arabic", "AR"},
+        {"PT", 0, "Portuguese", "PT"},
+        {"es", 0, "", ""},
+        {"FR", 0, "", ""},
+        {"", 0, "", ""},
     };
     for (const Case& c : cases) {
         Language l(c.code);
@@ -232,7 +273,10 @@ TEST(Records, LanguagePresetsTakeTheirIdFromTheCatalogue) {
         EXPECT_EQ(l.name, c.name) << c.code;
         EXPECT_EQ(l.isoCode, c.iso) << c.code;
     }
-    struct Device { int lang; const char* iso; } devices[] = {{1, "ES"}, {2, "EN"}, {3, "EN"}, {4, "PT"}, {0, "EN"}};
+    struct Device {
+        int lang;
+        const char* iso;
+    } devices[] = {{1, "ES"}, {2, "EN"}, {3, "EN"}, {4, "PT"}, {0, "EN"}};
     for (const Device& d : devices) {
         Language l;
         l.SetLanguageByDevice(d.lang);
@@ -319,8 +363,15 @@ TEST(Records, ConstructorsAndCopies) {
 }
 
 TEST(Records, PetNeedsNeverDropBelowZero) {
-    struct Case { float start; float by; float end; } cases[] = {
-        {3.0f, 5.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {10.0f, 1.0f, 9.0f}, {0.5f, 1.0f, 0.0f},
+    struct Case {
+        float start;
+        float by;
+        float end;
+    } cases[] = {
+        {3.0f, 5.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f},
+        {10.0f, 1.0f, 9.0f},
+        {0.5f, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
         ZukaPet pet;

@@ -1,8 +1,10 @@
+#include "core/analytics/VandoriaAnalytics.h"
+
 #include <gtest/gtest.h>
 
-#include "core/data/DataManager.h"
-#include "core/analytics/VandoriaAnalytics.h"
 #include "engine/platform/Analytics.h"
+
+#include "core/data/DataManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;

@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
+#include "core/bundles/ABManager.h"
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "core/bundles/ABManager.h"
-#include "core/bundles/BundleConstants.h"
-#include "core/bundles/BundleUtils.h"
-#include "core/bundles/BundleTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/assets/Caching.h"
 #include "engine/core/Hash128.h"
+
+#include "core/bundles/BundleConstants.h"
+#include "core/bundles/BundleTestSupport.h"
+#include "core/bundles/BundleUtils.h"
 
 using namespace engine;
 using namespace vandoria;

@@ -1,27 +1,28 @@
 #pragma once
 // A player whose asset host is a loopback server serving the built-in bundles, with the
 // build list, the Loader scene and a view service ready.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/navigation/PendingActivity.h"
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileIO.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+
 #include "core/bundles/ABManager.h"
 #include "core/bundles/BundleConstants.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/LoaderScene.h"
+#include "core/navigation/PendingActivity.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
-#include "engine/platform/Application.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/core/Debug.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/FileIO.h"
-#include "engine/scene/Scene.h"
-#include "engine/net/WebRequest.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

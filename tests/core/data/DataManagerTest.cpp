@@ -1,17 +1,18 @@
 #include "core/data/DataManager.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
 #include "backend/API.h"
 #include "backend/BackendContext.h"
-#include "core/text/ArabicShaper.h"
 #include "core/files/CipherSettings.h"
 #include "core/files/EncryptedFileStore.h"
 #include "core/files/FileCatalog.h"
-#include "engine/Engine.h"
+#include "core/text/ArabicShaper.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,9 @@ protected:
         for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry.path());
     }
     std::string PathOf(const char* name) const { return data.path() + "/" + name; }
-    void StoreAccount(const ZukaUser& user) const { ASSERT_TRUE(EncryptedFileStore(data.path()).SaveZukaUserData(user)); }
+    void StoreAccount(const ZukaUser& user) const {
+        ASSERT_TRUE(EncryptedFileStore(data.path()).SaveZukaUserData(user));
+    }
     static ZukaUser Account(const std::string& email, const std::string& token) {
         ZukaUser user;
         user.parent.parentId = 11;
@@ -117,10 +120,19 @@ TEST_F(DataManagerTest, StoredLanguageWinsOverTheDevice) {
         const char* primaryIso;
         const char* secondaryIso;
     } cases[] = {
-        {"no account language: base from the choice", "PT", SystemLanguage::Spanish, {}, {}, L::PT, L::ES, 4, 1,
-         "PT", "ES"},
-        {"account language known by id only", "AR", SystemLanguage::English, Language(), Language(), L::EN, L::ES, 2,
-         1, "EN", "ES"},
+        {"no account language: base from the choice",
+         "PT",
+         SystemLanguage::Spanish,
+         {},
+         {},
+         L::PT,
+         L::ES,
+         4,
+         1,
+         "PT",
+         "ES"},
+        {"account language known by id only", "AR", SystemLanguage::English, Language(), Language(), L::EN, L::ES, 2, 1,
+         "EN", "ES"},
         {"account languages", "ES", SystemLanguage::Arabic, Language("ES"), Language("AR"), L::ES, L::AR, 0, 0, "ES",
          "AR"},
     };
@@ -254,8 +266,8 @@ TEST_F(DataManagerTest, PreferencesAreNormalisedAtWakeUp) {
         EXPECT_EQ(DataManager::MODE_VIEW_PET_APP, c.expPetMode);
         EXPECT_EQ(DataManager::ZUKA_CHILD_SET_APP, c.expChild);
         EXPECT_TRUE(log.Contains("<datamanager> - USER LOGGED: " + std::to_string(c.expLogged) +
-                                 " // LANGUAGE: ES // CHILD SET: " + c.expChild + " // MODE VIEW PET: " +
-                                 c.expPetMode + " // ONBOARDING: " + std::to_string(c.expOnboarding)));
+                                 " // LANGUAGE: ES // CHILD SET: " + c.expChild + " // MODE VIEW PET: " + c.expPetMode +
+                                 " // ONBOARDING: " + std::to_string(c.expOnboarding)));
     }
     // A change writes the key and its copy together.
     DataManager::SetSoundBackground(2);
@@ -431,7 +443,7 @@ TEST_F(DataManagerTest, BaseLanguageChoosesTheExtraLanguage) {
         const char* selected;
     } arabic[] = {
         {"Spanish", "ES", L::ES, "ES"}, {"English", "EN", L::EN, "EN"}, {"Portuguese", "PT", L::PT, ""},
-        {"", "ES", L::EN, ""}, {"Klingon", "KL", L::EN, ""},
+        {"", "ES", L::EN, ""},          {"Klingon", "KL", L::EN, ""},
     };
     for (const auto& c : arabic) {
         SCOPED_TRACE(c.iso);

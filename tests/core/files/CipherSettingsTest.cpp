@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "core/files/CipherSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "core/files/Cipher.h"
-#include "core/files/CipherSettings.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {

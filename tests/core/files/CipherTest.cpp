@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/files/Cipher.h"
+
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {
@@ -15,7 +15,9 @@ TEST(Cipher, KnownAnswerVectors) {
         std::string_view plain;
         std::string_view cipher;
     } cases[] = {
-        {"{\"name\":\"\xC3\x91" "and\xC3\xBA\",\"coins\":12}", "+DVa9Pi9rVBJJeTzqWlPGmgxMWmbiYdmHvxKmPQFq3E="},
+        {"{\"name\":\"\xC3\x91"
+         "and\xC3\xBA\",\"coins\":12}",
+         "+DVa9Pi9rVBJJeTzqWlPGmgxMWmbiYdmHvxKmPQFq3E="},
         {"{}", "AnMe928d+RiBVIM3QH4EWQ=="},
         {"", "kEkzx/wFp0hKwJukSAvfbw=="},
     };

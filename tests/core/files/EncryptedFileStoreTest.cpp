@@ -1,16 +1,18 @@
-#include <gtest/gtest.h>
+#include "core/files/EncryptedFileStore.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+
 #include "backend/records/School.h"
 #include "backend/records/ZukaUser.h"
 #include "core/files/Cipher.h"
-#include "core/files/EncryptedFileStore.h"
 #include "core/files/FileCatalog.h"
-#include "engine/core/Debug.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -175,10 +177,11 @@ TEST_F(EncryptedFileStoreTest, SchoolFileFollowsTheAccountInSchoolMode) {
 
 TEST_F(EncryptedFileStoreTest, DeletingAChildRemovesItsWholeFolder) {
     const std::string id = "12";
-    for (const auto& rel : {*FileCatalog::IntelligenceFile(id, LANGUAGE::ES, "LIN"),
-                            *FileCatalog::IntelligenceFile(id, LANGUAGE::AR, "MAT"), FileCatalog::CoinsWorldFile(id, "LIN"),
-                            FileCatalog::EggsWorldFile(id, "LIN"), FileCatalog::IntelligencesChildFile(id, "es"),
-                            FileCatalog::WorldSystemFile(id), FileCatalog::StarsFile(id, LANGUAGE::ES)})
+    for (const auto& rel :
+         {*FileCatalog::IntelligenceFile(id, LANGUAGE::ES, "LIN"),
+          *FileCatalog::IntelligenceFile(id, LANGUAGE::AR, "MAT"), FileCatalog::CoinsWorldFile(id, "LIN"),
+          FileCatalog::EggsWorldFile(id, "LIN"), FileCatalog::IntelligencesChildFile(id, "es"),
+          FileCatalog::WorldSystemFile(id), FileCatalog::StarsFile(id, LANGUAGE::ES)})
         ASSERT_TRUE(store.SaveEncrypted(Path(rel), "{}"));
     Write(Path(id + "/Activities/ES/notes.txt"), "x");  // not JSON: removed with its folder
     ASSERT_TRUE(store.SaveEncrypted(Path("13/world_data_13.json"), "{}"));

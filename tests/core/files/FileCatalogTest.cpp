@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/files/FileCatalog.h"
+
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {
@@ -35,8 +35,8 @@ TEST(FileCatalog, IntelligencePrefixes) {
     struct Case {
         const char* key;
         const char* name;
-    } cases[] = {{"lin", "lin_data_12.json"},   {"mat", "log_data_12.json"},    {"NAT", "nat_data_12.json"},
-                 {"KIN", "kin_data_12.json"},   {"VIS", "vis_data_12.json"},    {"MUS", "mus_data_12.json"},
+    } cases[] = {{"lin", "lin_data_12.json"},     {"mat", "log_data_12.json"},    {"NAT", "nat_data_12.json"},
+                 {"KIN", "kin_data_12.json"},     {"VIS", "vis_data_12.json"},    {"MUS", "mus_data_12.json"},
                  {"INTER", "inter_data_12.json"}, {"intra", "intra_data_12.json"}};
     for (const auto& c : cases) EXPECT_EQ(FileCatalog::GetNameFileIntelligence(c.key, "12"), c.name);
     EXPECT_FALSE(FileCatalog::GetNameFileIntelligence("XYZ", "12"));

@@ -1,14 +1,16 @@
-#include <gtest/gtest.h>
+#include "core/navigation/Loader.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/bundles/BundleTestSupport.h"
-#include "core/navigation/Loader.h"
-#include "engine/ui/Button.h"
+#include <gtest/gtest.h>
+
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+
+#include "core/bundles/BundleTestSupport.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -50,7 +52,8 @@ protected:
                 shown.push_back({loader->percentageText->text, loader->exitButton->activeSelf()});
             }
             return Active() == target;
-        })) << "never reached " << target;
+        })) << "never reached "
+            << target;
         return shown;
     }
     // Index of the first frame that showed `label`, or -1.
@@ -136,7 +139,8 @@ TEST_F(LoaderTest, PercentageColourFollowsTheGradient) {
         return loader && !loader->percentageText->text.empty();
     }));
     const int p = Percent(loader->percentageText->text);
-    const Color expected = loader->percentageGradient.Evaluate(static_cast<float>(loader->barProgress->targetAmount) / 100.0f);
+    const Color expected =
+        loader->percentageGradient.Evaluate(static_cast<float>(loader->barProgress->targetAmount) / 100.0f);
     EXPECT_EQ(loader->percentageText->color, expected);
     EXPECT_EQ(Mathf::RoundToInt(loader->barProgress->targetAmount), p);
     EXPECT_FALSE(loader->barProgress->loadSceneOnComplete);

@@ -1,13 +1,15 @@
+#include "core/navigation/Synchronization.h"
+
 #include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include "core/navigation/BarSynchronization.h"
 #include "core/navigation/SceneNames.h"
-#include "core/navigation/Synchronization.h"
 #include "core/view/ViewManager.h"
-#include "engine/core/Debug.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

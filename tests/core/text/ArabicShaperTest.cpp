@@ -1,6 +1,7 @@
+#include "core/text/ArabicShaper.h"
+
 #include <gtest/gtest.h>
 
-#include "core/text/ArabicShaper.h"
 #include "util/text/UnicodeText.h"
 
 namespace vandoria {

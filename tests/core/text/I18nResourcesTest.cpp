@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <set>
 
-#include "core/text/LangHelper.h"
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
+
+#include "core/text/LangHelper.h"
 #include "core/text/TextTable.h"
 
 namespace vandoria {
@@ -43,9 +44,9 @@ TEST_F(I18nResources, EveryLanguageHasAllSectionsWithTheSameKeys) {
         table.LoadI18NText(TextTable::FileNameFor(lang));
         table.LoadI18NTextCountriesName(TextTable::FileNameFor(lang));
         ASSERT_TRUE(table.isTextAppReady());
-        for (const auto* dic : {&table.dicTextUI, &table.dicTextCompanion, &table.dicTextActivities,
-                                &table.dicTextWords, &table.dicTextNameCharacter, &table.dicTextPetCatalog,
-                                &table.dicTextCountriesName})
+        for (const auto* dic :
+             {&table.dicTextUI, &table.dicTextCompanion, &table.dicTextActivities, &table.dicTextWords,
+              &table.dicTextNameCharacter, &table.dicTextPetCatalog, &table.dicTextCountriesName})
             EXPECT_TRUE(dic->has_value());
         auto all = table.GetTextAll();
         auto ref = reference.GetTextAll();
@@ -59,13 +60,30 @@ TEST_F(I18nResources, EveryLanguageHasAllSectionsWithTheSameKeys) {
 
 TEST_F(I18nResources, KeysTheGameAsksFor) {
     const char* uiKeys[] = {
-        "ui_play", "ui_yes", "ui_no", "ui_lang", "ui_parents_area", "ui_school_area",
-        "general_was_a_error", "general_need_internet_to_continue", "general_try_again",
-        "general_incorrect_data_try_again", "ui_internet_lost_title_advice", "ui_internet_lost_description_advice",
-        "ui_internet_lost_assetbundles_title_advice", "ui_internet_lost_assetbundles_description_advice",
-        "ui_advice_synchornization_data", "ui_advice_synchornization_logs",
-        "ui_linguistic", "ui_logical", "ui_naturalist", "ui_visual", "ui_musical", "ui_kinesthetic",
-        "ui_intrapersonal", "ui_interpersonal",
+        "ui_play",
+        "ui_yes",
+        "ui_no",
+        "ui_lang",
+        "ui_parents_area",
+        "ui_school_area",
+        "general_was_a_error",
+        "general_need_internet_to_continue",
+        "general_try_again",
+        "general_incorrect_data_try_again",
+        "ui_internet_lost_title_advice",
+        "ui_internet_lost_description_advice",
+        "ui_internet_lost_assetbundles_title_advice",
+        "ui_internet_lost_assetbundles_description_advice",
+        "ui_advice_synchornization_data",
+        "ui_advice_synchornization_logs",
+        "ui_linguistic",
+        "ui_logical",
+        "ui_naturalist",
+        "ui_visual",
+        "ui_musical",
+        "ui_kinesthetic",
+        "ui_intrapersonal",
+        "ui_interpersonal",
     };
     TextTable table;
     table.LoadI18NText("nuvix_es");
@@ -74,8 +92,8 @@ TEST_F(I18nResources, KeysTheGameAsksFor) {
     for (auto lang : kLanguages) EXPECT_TRUE(table.dicTextUI->count(LangHelper::GetLangUIByLanguage(lang)));
     for (const char* k : {"companion_great", "companion_very_good", "companion_fantastic"})
         EXPECT_TRUE(table.dicTextCompanion->count(k)) << k;
-    for (const char* k : {"airplane", "elephant", "island", "organ", "unicorn", "rabbit", "penguin", "owl",
-                          "giraffe", "wolf", "rhino"})
+    for (const char* k :
+         {"airplane", "elephant", "island", "organ", "unicorn", "rabbit", "penguin", "owl", "giraffe", "wolf", "rhino"})
         EXPECT_TRUE(table.dicTextNameCharacter->count(k)) << k;
     for (const char* k : {"pet_dog_1", "pet_cat_1"}) EXPECT_TRUE(table.dicTextPetCatalog->count(k)) << k;
     EXPECT_EQ(table.GetTextUI("ui_play", LANGUAGE::ES), "Jugar");

@@ -1,8 +1,10 @@
+#include "core/text/I18nText.h"
+
 #include <gtest/gtest.h>
 
-#include "core/data/DataManager.h"
-#include "core/text/I18nText.h"
 #include "engine/ui/Text.h"
+
+#include "core/data/DataManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;

@@ -1,6 +1,7 @@
+#include "core/text/LangHelper.h"
+
 #include <gtest/gtest.h>
 
-#include "core/text/LangHelper.h"
 #include "core/text/NuvixCharacterIds.h"
 
 namespace vandoria {

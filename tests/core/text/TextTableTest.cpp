@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include "core/text/TextTable.h"
 
 #include <map>
 
-#include "core/text/ArabicShaper.h"
-#include "core/text/TextTable.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
+
+#include "core/text/ArabicShaper.h"
 
 namespace vandoria {
 namespace {
@@ -24,7 +26,8 @@ struct FakeResources {
 };
 
 std::string Resource(const std::string& word) {
-    return R"({"textUI":[{"ui_yes":")" + word + R"(","ui_age":"12"}],)"
+    return R"({"textUI":[{"ui_yes":")" + word +
+           R"(","ui_age":"12"}],)"
            R"("textCompanion":[{"companion_hello":"hello"}],)"
            R"("textActivities":[{"act_title":"title"}],)"
            R"("textWords":[{"dog":"dog"}],)"
@@ -89,9 +92,12 @@ TEST_F(TextTableTest, MissingKeyMarkerPerTableAndLanguage) {
         struct Case {
             TYPE_I18nText type;
             const char* label;
-        } cases[] = {{TYPE_I18nText::UI, "ui"},          {TYPE_I18nText::Companion, "companion"},
-                     {TYPE_I18nText::Activities, "activities"}, {TYPE_I18nText::Words, "words"},
-                     {TYPE_I18nText::NamesCharacters, "name_char"}, {TYPE_I18nText::PetCatalog, "pet"}};
+        } cases[] = {{TYPE_I18nText::UI, "ui"},
+                     {TYPE_I18nText::Companion, "companion"},
+                     {TYPE_I18nText::Activities, "activities"},
+                     {TYPE_I18nText::Words, "words"},
+                     {TYPE_I18nText::NamesCharacters, "name_char"},
+                     {TYPE_I18nText::PetCatalog, "pet"}};
         for (const auto& c : cases) {
             std::string marker = "<NF [nope on lang " + code + " (" + c.label + ")]>";
             if (lang == LANGUAGE::AR) marker = ArabicShaper::Shape(marker);
@@ -116,7 +122,7 @@ TEST_F(TextTableTest, ArabicTextsAreShapedWithHinduDigits) {
     res.files["I18N/nuvix_ar"] = Resource("\xD9\x86\xD8\xB9\xD9\x85");  // نعم
     table.LoadI18NText("nuvix_ar");
     EXPECT_EQ(table.GetTextUI("ui_yes", LANGUAGE::AR), "\xEF\xBB\xA2\xEF\xBB\x8C\xEF\xBB\xA7");  // ﻢﻌﻧ
-    EXPECT_EQ(table.GetTextUI("ui_age", LANGUAGE::AR), "\xD9\xA1\xD9\xA2");                     // ١٢
+    EXPECT_EQ(table.GetTextUI("ui_age", LANGUAGE::AR), "\xD9\xA1\xD9\xA2");                      // ١٢
     // Country names are never shaped.
     EXPECT_EQ(TextTable::GetArabicString("12", LANGUAGE::EN), "12");
 }

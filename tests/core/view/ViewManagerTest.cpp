@@ -1,18 +1,20 @@
-#include <gtest/gtest.h>
+#include "core/view/ViewManager.h"
 
 #include <string>
 #include <vector>
 
-#include "core/navigation/PendingActivity.h"
-#include "core/data/DataManager.h"
-#include "core/navigation/SceneNames.h"
-#include "core/view/ViewManager.h"
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/InputSimulator.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+
+#include "core/data/DataManager.h"
+#include "core/navigation/PendingActivity.h"
+#include "core/navigation/SceneNames.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -92,8 +94,9 @@ protected:
         ASSERT_TRUE(button);
         EventSystem::current();
         Frames(1);
-        const Vector2 centre = button->transform() ? dynamic_cast<RectTransform*>(button->transform())->GetScreenRect().center()
-                                                   : Vector2::zero();
+        const Vector2 centre = button->transform()
+                                   ? dynamic_cast<RectTransform*>(button->transform())->GetScreenRect().center()
+                                   : Vector2::zero();
         InputSimulator::PressFinger(0, centre);
         Frames(1);
         InputSimulator::ReleaseFinger(0);
@@ -173,9 +176,8 @@ TEST_F(ViewManagerTest, CallLoaderActivityPreparesTheBundleRoad) {
 
 TEST_F(ViewManagerTest, ASecondCopyBroughtByALaterSceneDestroysItselfAndTheFirstKeepsItsFields) {
     // MenuHouses carries a view service, as the scenes do.
-    SceneRegistry::Register(static_cast<int>(SCENE::MenuHouses), "MenuHouses", [](Scene) {
-        GameObject::Create("ViewManager")->AddComponent<ViewManager>();
-    });
+    SceneRegistry::Register(static_cast<int>(SCENE::MenuHouses), "MenuHouses",
+                            [](Scene) { GameObject::Create("ViewManager")->AddComponent<ViewManager>(); });
     Enter(SCENE::MenuHouses);
     Ref<ViewManager> first(ViewManager::instance);
     ASSERT_TRUE(first);
@@ -225,8 +227,8 @@ TEST_F(ViewManagerTest, EscapeQuitsOnDesktopPlayersOnly) {
         RuntimePlatform platform;
         bool quits;
     } cases[] = {
-        {RuntimePlatform::LinuxPlayer, true},  {RuntimePlatform::WindowsPlayer, true},
-        {RuntimePlatform::OSXPlayer, true},    {RuntimePlatform::Android, false},
+        {RuntimePlatform::LinuxPlayer, true},   {RuntimePlatform::WindowsPlayer, true},
+        {RuntimePlatform::OSXPlayer, true},     {RuntimePlatform::Android, false},
         {RuntimePlatform::IPhonePlayer, false},
     };
     for (const auto& c : cases) {
@@ -257,7 +259,8 @@ TEST_F(ViewManagerTest, NoConnectionWindowTextsFollowTheReasonAndItsButtonReturn
     vm->ShowWindowAdviceInternet(true, ConnectivityError::AB_NOT_FOUND);
     EXPECT_TRUE(Shown(vm->contWindowsAdviceNeedInternet));
     EXPECT_EQ(vm->contWindowsAdviceTitle->text, "Content not available");
-    EXPECT_EQ(vm->contWindowsAdviceText->text, DataManager::GetTextUI("ui_internet_lost_assetbundles_description_advice"));
+    EXPECT_EQ(vm->contWindowsAdviceText->text,
+              DataManager::GetTextUI("ui_internet_lost_assetbundles_description_advice"));
     vm->ShowWindowAdviceInternet(true, ConnectivityError::NO_INTERNET);
     EXPECT_EQ(vm->contWindowsAdviceTitle->text, "No connection");
     EXPECT_EQ(vm->contWindowsAdviceText->text, "Check your internet connection and try again.");
@@ -442,10 +445,10 @@ TEST_F(ViewManagerTest, CanvasClassAndOrientationAtScreenSizes) {
         ORIENTATION_SCREEN orientation;
         float dpiFactor;
     } cases[] = {
-        {1080, 1920, 480.0f, 216.0f, 384.0f, false, ORIENTATION_SCREEN::portrait, 4.8f},  // phone
-        {1920, 1080, 480.0f, 384.0f, 216.0f, true, ORIENTATION_SCREEN::landscape, 4.8f},  // phone turned
+        {1080, 1920, 480.0f, 216.0f, 384.0f, false, ORIENTATION_SCREEN::portrait, 4.8f},   // phone
+        {1920, 1080, 480.0f, 384.0f, 216.0f, true, ORIENTATION_SCREEN::landscape, 4.8f},   // phone turned
         {1536, 2048, 192.0f, 768.0f, 1024.0f, true, ORIENTATION_SCREEN::portrait, 1.92f},  // tablet
-        {500, 800, 192.0f, 250.0f, 400.0f, false, ORIENTATION_SCREEN::portrait, 1.92f},     // exactly 250
+        {500, 800, 192.0f, 250.0f, 400.0f, false, ORIENTATION_SCREEN::portrait, 1.92f},    // exactly 250
         {1080, 1080, 96.0f, 1080.0f, 1080.0f, true, ORIENTATION_SCREEN::squared, 0.96f},
         {800, 600, 0.0f, 800.0f, 600.0f, true, ORIENTATION_SCREEN::landscape, 1.0f},  // no dpi reported
     };
@@ -582,8 +585,9 @@ TEST_F(ViewManagerTest, SafeAreaYMovesOnlyRectsBelowTheSafeArea) {
     vm->SafeAreaY(below);
     EXPECT_FLOAT_EQ(below->anchoredPosition().y, -15.0f);  // 1800 / (100 + 20), negated
     EXPECT_FLOAT_EQ(below->anchoredPosition().x, 5.0f);
-    EXPECT_TRUE(log.Contains("<SafeAreaY()> Object below moved from (5.00, -15.00) to (x:0.00, y:100.00, width:1000.00, "
-                             "height:1800.00) / Final Y Pos -15.00"));
+    EXPECT_TRUE(
+        log.Contains("<SafeAreaY()> Object below moved from (5.00, -15.00) to (x:0.00, y:100.00, width:1000.00, "
+                     "height:1800.00) / Final Y Pos -15.00"));
 
     RectTransform* above = RectTransform::Create("above", vm->canvasGeneralElementsApp->transform());
     above->SetAnchoredPosition(Vector2(0.0f, 150.0f));
@@ -677,9 +681,9 @@ TEST_F(ViewManagerTest, NumberCardColourGroups) {
     const struct {
         const char* n;
         int group;
-    } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"4", 1}, {"5", 0},  {"6", 1},  {"7", 2},
-                 {"8", 0}, {"9", 1}, {"10", 0}, {"11", 1}, {"12", 2}, {"97", 0}, {"98", 1}, {"99", 2},
-                 {"100", 0}, {"-1", 0}, {"abc", 0}, {"", 0}, {"1x", 0}};
+    } cases[] = {{"0", 0},  {"1", 1},  {"2", 2},   {"3", 0},  {"4", 1},   {"5", 0},  {"6", 1},
+                 {"7", 2},  {"8", 0},  {"9", 1},   {"10", 0}, {"11", 1},  {"12", 2}, {"97", 0},
+                 {"98", 1}, {"99", 2}, {"100", 0}, {"-1", 0}, {"abc", 0}, {"", 0},   {"1x", 0}};
     for (const auto& c : cases) EXPECT_EQ(ViewManager::GetColorNumber(c.n), c.group) << c.n;
 }
 
@@ -692,7 +696,10 @@ TEST_F(ViewManagerTest, UppercaseFirst) {
     EXPECT_EQ(ViewManager::UppercaseFirst("1a"), "1a");
     EXPECT_EQ(ViewManager::UppercaseFirst("ωμέγα"), "Ωμέγα");
     EXPECT_EQ(ViewManager::UppercaseFirst("ßa"), "ßa");
-    EXPECT_EQ(ViewManager::UppercaseFirst("\x80" "abc"), "\x80" "abc");
+    EXPECT_EQ(ViewManager::UppercaseFirst("\x80"
+                                          "abc"),
+              "\x80"
+              "abc");
 }
 
 TEST_F(ViewManagerTest, SkipTutorialMarksTheOnboardingDoneAndOpensTheHousesMenu) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/BundleTestData.h"
 #include "engine/assets/AssetBundleBuilder.h"
+
+#include "support/BundleTestData.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/BundleTestData.h"
 #include "engine/assets/AssetBundleBuilder.h"
+
+#include "support/BundleTestData.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -65,8 +66,8 @@ TEST_F(AssetBundleTest, FindsAssetsByPathFileNameOrNameInAnyCaseAndOfTheAskedTyp
         {"Assets/Bundles/Animals/Texts/Greeting", "text", "Greeting"},
         {"greeting.txt", "text", "Greeting"},
         {"bell", "audio", "Bell"},
-        {"Rabbit", "text", ""},                     // wrong type
-        {"greet", "text", ""},                      // no partial names
+        {"Rabbit", "text", ""},                      // wrong type
+        {"greet", "text", ""},                       // no partial names
         {"animals/texts/greeting.txt", "text", ""},  // no partial paths
         {"", "any", ""},
     };
@@ -159,7 +160,8 @@ TEST_F(AssetBundleTest, AsyncLoadCompletesWithTheAssetAndAwaitsInARoutine) {
     auto missing = loader->bundle->LoadAssetAsync("nothing");
     EXPECT_TRUE(missing->isDone());
     EXPECT_FALSE(missing->asset);
-    EXPECT_EQ(loader->bundle->LoadAssetAsync<Sprite>("rabbit")->As<Sprite>(), loader->bundle->LoadAsset<Sprite>("rabbit"));
+    EXPECT_EQ(loader->bundle->LoadAssetAsync<Sprite>("rabbit")->As<Sprite>(),
+              loader->bundle->LoadAsset<Sprite>("rabbit"));
 }
 
 TEST_F(AssetBundleTest, UnloadKeepsLoadedAssetsAndLoadsNothingMore) {
@@ -201,8 +203,7 @@ TEST_F(AssetBundleTest, LoadFromFileReadsAWrittenBundle) {
 
 TEST_F(AssetBundleTest, UnreadableBundlesAreRefusedWithAReason) {
     const std::string png = bundletest::TestPng();
-    const std::string manifestOk =
-        R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"text"}]})";
+    const std::string manifestOk = R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"text"}]})";
     struct Case {
         const char* name;
         std::string bytes;
@@ -212,12 +213,18 @@ TEST_F(AssetBundleTest, UnreadableBundlesAreRefusedWithAReason) {
         {"a cut bundle", bytes.substr(0, bytes.size() / 2)},
         {"no manifest", bundletest::MakeZip({{"a/b.txt", "b"}})},
         {"manifest not JSON", bundletest::MakeZip({{"manifest.json", "{"}, {"a/b.txt", "b"}})},
-        {"unknown type", bundletest::MakeZip({{"manifest.json", R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"mesh"}]})"},
-                                              {"a/b.txt", "b"}})},
+        {"unknown type",
+         bundletest::MakeZip(
+             {{"manifest.json", R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"mesh"}]})"},
+              {"a/b.txt", "b"}})},
         {"listed file missing", bundletest::MakeZip({{"manifest.json", manifestOk}})},
         {"newer format", bundletest::MakeZip({{"manifest.json", R"({"format":2,"name":"x","assets":[]})"}})},
-        {"repeated path", bundletest::MakeZip({{"manifest.json", R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"text"},{"path":"A/B.txt","name":"b","type":"text"}]})"},
-                                               {"a/b.txt", "b"}, {"A/B.txt", "b"}})},
+        {"repeated path",
+         bundletest::MakeZip(
+             {{"manifest.json",
+               R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"text"},{"path":"A/B.txt","name":"b","type":"text"}]})"},
+              {"a/b.txt", "b"},
+              {"A/B.txt", "b"}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 #include "engine/assets/Caching.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
 

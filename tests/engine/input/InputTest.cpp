@@ -1,8 +1,10 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Gestures.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;

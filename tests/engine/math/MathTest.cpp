@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "engine/Engine.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -20,7 +21,9 @@ TEST(MathTest, EulerRotationsFollowTheEngineConventions) {
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
     ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down());
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::right(), Vector3::up());
-    struct Case { Vector3 e; };
+    struct Case {
+        Vector3 e;
+    };
     for (Vector3 e : {Vector3(10, 20, 30), Vector3(80, 200, 350), Vector3(0, 270, 0), Vector3(300, 45, 10)}) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();
         ExpectNear(Quaternion::Euler(back) * Vector3(1, 2, 3), Quaternion::Euler(e) * Vector3(1, 2, 3));

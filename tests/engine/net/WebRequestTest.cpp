@@ -1,10 +1,10 @@
 #include "engine/net/WebRequest.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
@@ -80,7 +80,9 @@ TEST_F(WebRequestTest, EachMethodArrivesWithItsHeadersAndBody) {
 }
 
 TEST_F(WebRequestTest, NonAsciiTextTravelsAsUnchangedUtf8) {
-    const std::string name = "{\"name\":\"Zo\xC3\xA9 \xC3\xB1" "and\xC3\xBA \xD9\x85\xD8\xB1\xD9\x8A\xD9\x85 \xF0\x9F\xA6\x8A\"}";
+    const std::string name =
+        "{\"name\":\"Zo\xC3\xA9 \xC3\xB1"
+        "and\xC3\xBA \xD9\x85\xD8\xB1\xD9\x8A\xD9\x85 \xF0\x9F\xA6\x8A\"}";
     server.On("POST", "/child", CannedResponse(200, name));
     auto request = WebRequest::Post(server.baseUrl() + "/child", name);
     request->SetRequestHeader("Content-Type", "application/json");
@@ -228,10 +230,13 @@ TEST_F(WebRequestTest, RequestsInFlightFinishWithoutTheCallersPointerAndAtShutdo
 }
 
 TEST_F(WebRequestTest, ReadsLocalFilesThroughFileUrls) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vandoria-web-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vandoria-web-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
-    const std::string bytes("bundle\0\x01\xFF" "data", 13);
+    const std::string bytes(
+        "bundle\0\x01\xFF"
+        "data",
+        13);
     {
         std::ofstream out(dir / "assets.bundle", std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

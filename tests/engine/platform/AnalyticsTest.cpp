@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/platform/Analytics.h"
 
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Analytics.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

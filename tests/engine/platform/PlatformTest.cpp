@@ -1,6 +1,7 @@
+#include "engine/platform/Platform.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,8 +1,10 @@
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -71,7 +73,8 @@ TEST_F(CameraProjectionTest, WorldToScreenToWorldRoundTrips) {
         SCOPED_TRACE(c.name);
         Camera* cam = MakeCamera(c.position, c.euler, c.ortho);
         const Transform* t = cam->transform();
-        const Vector3 points[] = {t->position() + t->forward() * 7.0f, t->position() + t->forward() * 20.0f + t->right() * 3.0f,
+        const Vector3 points[] = {t->position() + t->forward() * 7.0f,
+                                  t->position() + t->forward() * 20.0f + t->right() * 3.0f,
                                   t->position() + t->forward() * 2.0f - t->up() * 0.5f};
         for (const Vector3& p : points) {
             Vector3 s = cam->WorldToScreenPoint(p);

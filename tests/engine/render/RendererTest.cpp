@@ -1,8 +1,10 @@
+#include "engine/render/Renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/BundleTestData.h"
 #include "engine/render/Sprite.h"
+
+#include "support/BundleTestData.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
+
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 

@@ -91,7 +91,7 @@ TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndDisabledBehaviourSkips
 
 TEST_F(LifecycleTest, FixedStepsFollowTheAccumulator) {
     auto* c = GameObject::Create("a")->AddComponent<Counter>();
-    player->Tick(0.0f);  // Start
+    player->Tick(0.0f);   // Start
     player->Tick(0.05f);  // 2 steps, 0.01 left
     EXPECT_EQ(c->fixed, 2);
     player->Tick(0.01f);  // 0.02 reached

@@ -1,8 +1,8 @@
 // Frame hooks run by phase, then by order inside the phase.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
 
@@ -13,7 +13,8 @@ namespace {
 class PlayerHooksTest : public testsupport::EngineTest {
 protected:
     int Hook(FramePhase phase, const std::string& name, int order = HookOrder::Default) {
-        return player->AddHook(phase, [this, name] { log.push_back(name); }, order);
+        return player->AddHook(
+            phase, [this, name] { log.push_back(name); }, order);
     }
     std::vector<std::string> log;
 };

@@ -117,7 +117,8 @@ TEST_F(RoutineTest, NestedRoutinesRunInOrder) {
     r->StartCoroutine(r->Parent());
     EXPECT_EQ(r->log, (std::vector<std::string>{"child-start"}));
     player->RunFor(0.25f);
-    EXPECT_EQ(r->log, (std::vector<std::string>{"child-start", "child-done1", "parent-after", "instant", "parent-instant"}));
+    EXPECT_EQ(r->log,
+              (std::vector<std::string>{"child-start", "child-done1", "parent-after", "instant", "parent-instant"}));
 }
 
 TEST_F(RoutineTest, AsyncOperationResumesWhenDone) {

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
+#include "engine/tween/Tween.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/ui/CanvasGroup.h"
-#include "engine/tween/Tween.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -53,15 +55,19 @@ TEST(EaseTest, EndPointsAndMidpoints) {
         Ease ease;
         float t, value;
     } mids[] = {
-        {Ease::Linear, 0.5f, 0.5f},        {Ease::InSine, 0.5f, 0.29289322f},  {Ease::OutSine, 0.5f, 0.70710678f},
-        {Ease::InOutSine, 0.25f, 0.14644661f}, {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuart, 0.5f, 0.0625f},    {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InExpo, 0.5f, 0.03125f},    {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::InCirc, 0.5f, 0.13397460f}, {Ease::OutCirc, 0.5f, 0.86602540f},
-        {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::InOutBack, 0.5f, 0.5f},
-        {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InOutElastic, 0.5f, 0.5f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},  {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::Linear, 0.5f, 0.5f},          {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f},  {Ease::InOutSine, 0.25f, 0.14644661f},
+        {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::InQuart, 0.5f, 0.0625f},      {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InExpo, 0.5f, 0.03125f},      {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.5f, 0.5f},       {Ease::InCirc, 0.5f, 0.13397460f},
+        {Ease::OutCirc, 0.5f, 0.86602540f},  {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::InOutElastic, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InOutBounce, 0.5f, 0.5f},
     };
     for (const auto& m : mids) {
         SCOPED_TRACE(static_cast<int>(m.ease));
@@ -127,7 +133,9 @@ TEST_F(TweenTest, DelayAndLoopTypes) {
         LoopType type;
         int loops;
         float endX;
-    } cases[] = {{LoopType::Restart, 3, 1.0f}, {LoopType::Yoyo, 3, 1.0f}, {LoopType::Yoyo, 2, 0.0f},
+    } cases[] = {{LoopType::Restart, 3, 1.0f},
+                 {LoopType::Yoyo, 3, 1.0f},
+                 {LoopType::Yoyo, 2, 0.0f},
                  {LoopType::Incremental, 3, 3.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.loops);
@@ -230,7 +238,8 @@ TEST_F(TweenTest, PauseRestartCompleteAndUnscaledTime) {
 TEST_F(TweenTest, SequencePlaysItsPartsInOrder) {
     auto* t = NewTransform();
     auto seq = Sequence::Create();
-    seq->Append(Tween::MoveX(t, 1.0f, 0.25f)->SetEase(Ease::Linear)->OnStart(Note("x.start"))->OnComplete(Note("x.done")))
+    seq->Append(
+           Tween::MoveX(t, 1.0f, 0.25f)->SetEase(Ease::Linear)->OnStart(Note("x.start"))->OnComplete(Note("x.done")))
         ->Insert(0.0f, Tween::Scale(t, 2.0f, 0.125f)->OnStart(Note("scale.start")))
         ->Append(Tween::MoveY(t, 1.0f, 0.25f)->SetEase(Ease::Linear)->OnStart(Note("y.start")))
         ->Join(Tween::MoveZ(t, 2.0f, 0.125f)->OnStart(Note("z.start")))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UI.h"
+
 #include "support/UITestSupport.h"
 
 using namespace engine;
@@ -202,8 +203,8 @@ TEST_F(EventSystemTest, DragEventsComeInOrderAndADragCancelsTheClickOfTheButtonU
     Frames(1);
     InputSimulator::ReleaseFinger(0);
     Frames(1);
-    const std::vector<std::string> expected = {"box.Enter", "box.Down", "box.BeginDrag", "box.Drag", "box.Drag",
-                                               "box.Up",    "box.Click", "box.EndDrag", "box.Exit"};
+    const std::vector<std::string> expected = {"box.Enter", "box.Down",  "box.BeginDrag", "box.Drag", "box.Drag",
+                                               "box.Up",    "box.Click", "box.EndDrag",   "box.Exit"};
     EXPECT_EQ(log, expected);
 
     // A button under a draggable parent: the drag goes to the parent, the button gets no click.
@@ -219,7 +220,8 @@ TEST_F(EventSystemTest, DragEventsComeInOrderAndADragCancelsTheClickOfTheButtonU
     InputSimulator::ReleaseFinger(1);
     Frames(1);
     EXPECT_EQ(clicks, 0);
-    const std::vector<std::string> parentSees = {"box.Enter", "box.BeginDrag", "box.Drag", "box.Drag", "box.EndDrag", "box.Exit"};
+    const std::vector<std::string> parentSees = {"box.Enter", "box.BeginDrag", "box.Drag",
+                                                 "box.Drag",  "box.EndDrag",   "box.Exit"};
     EXPECT_EQ(log, parentSees);
 }
 
@@ -251,9 +253,8 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheFingerAcrossObjects) {
     InputSimulator::ReleaseFinger(0);
     Frames(1);
     // Each frame: enter/exit for the new position, then the drag.
-    const std::vector<std::string> expected = {"left.Enter",  "panel.Enter", "left.Down", "left.Exit",
-                                               "left.BeginDrag", "left.Drag", "panel.Exit", "left.Drag",
-                                               "left.Up",    "left.EndDrag"};
+    const std::vector<std::string> expected = {"left.Enter", "panel.Enter", "left.Down", "left.Exit", "left.BeginDrag",
+                                               "left.Drag",  "panel.Exit",  "left.Drag", "left.Up",   "left.EndDrag"};
     EXPECT_EQ(log, expected);
 }
 

@@ -1,6 +1,7 @@
+#include "engine/ui/UI.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/UI.h"
 #include "support/UITestSupport.h"
 
 using namespace engine;
@@ -31,7 +32,8 @@ TEST_F(UIRectTest, AnchoredRectanglesFollowTheScreenThroughTheScaler) {
     panel->SetOffsetMin(Vector2(10, 20));
     panel->SetOffsetMax(Vector2(-30, -40));
     // 100 x 50, its top-right corner 10 units in from the panel's top-right corner.
-    RectTransform* badge = MakeRect("Badge", panel, Vector2(1, 1), Vector2(1, 1), Vector2(-10, -10), Vector2(100, 50), Vector2(1, 1));
+    RectTransform* badge =
+        MakeRect("Badge", panel, Vector2(1, 1), Vector2(1, 1), Vector2(-10, -10), Vector2(100, 50), Vector2(1, 1));
 
     struct Case {
         int w, h;
@@ -68,7 +70,8 @@ TEST_F(UIRectTest, RectangleSettersKeepWhatTheyPromise) {
     EXPECT_EQ(r->offsetMax(), maxBefore);
     EXPECT_EQ(r->offsetMin(), Vector2(0, 0));
     // A new pivot keeps the anchored position and the size, so the rectangle moves.
-    RectTransform* q = MakeRect("Q", parent, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(100, 60));
+    RectTransform* q =
+        MakeRect("Q", parent, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(10, 0), Vector2(100, 60));
     float leftBefore = q->localPosition.x + q->rect().xMin();
     q->SetPivot(Vector2(0, 0));
     EXPECT_EQ(q->anchoredPosition(), Vector2(10, 0));
@@ -242,7 +245,7 @@ TEST_F(LayoutTest, VerticalGroupStacksTextsByTheirPreferredHeight) {
         t->fontSize = 10;
         return t;
     };
-    addText("short");                         // one line
+    addText("short");                                 // one line
     Text* second = addText("twenty one characters");  // 105 units wide unwrapped: two lines in 100
     Frames(1);
     EXPECT_FLOAT_EQ(column->rect().height, 10 + 4 + 20);

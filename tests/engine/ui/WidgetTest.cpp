@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UI.h"
+
 #include "support/UITestSupport.h"
 
 using namespace engine;
@@ -91,11 +92,18 @@ TEST_F(WidgetTest, InputFieldValidatesTypedTextByContentType) {
         {"integer: digits and a leading minus", InputField::ContentType::IntegerNumber, 0, "-12a-3", "-123", "-123"},
         {"decimal: one point", InputField::ContentType::DecimalNumber, 0, "3.1.4", "3.14", "3.14"},
         {"alphanumeric", InputField::ContentType::Alphanumeric, 0, "ab_1 c", "ab1c", "ab1c"},
-        {"name: capital words, single blanks", InputField::ContentType::Name, 0, "  ana  maria", "Ana Maria", "Ana Maria"},
+        {"name: capital words, single blanks", InputField::ContentType::Name, 0, "  ana  maria", "Ana Maria",
+         "Ana Maria"},
         {"email: one at sign", InputField::ContentType::EmailAddress, 0, "a b@c@d..e", "ab@cd.e", "ab@cd.e"},
         {"password is masked", InputField::ContentType::Password, 0, "s3cr\xC3\xA9t", "s3cr\xC3\xA9t", "******"},
         {"pin: digits only, masked", InputField::ContentType::Pin, 4, "12-345", "1234", "****"},
-        {"limit counts UTF-16 units", InputField::ContentType::Standard, 3, "\xF0\x9F\x98\x80" "ab", "\xF0\x9F\x98\x80" "a", "\xF0\x9F\x98\x80" "a"},
+        {"limit counts UTF-16 units", InputField::ContentType::Standard, 3,
+         "\xF0\x9F\x98\x80"
+         "ab",
+         "\xF0\x9F\x98\x80"
+         "a",
+         "\xF0\x9F\x98\x80"
+         "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

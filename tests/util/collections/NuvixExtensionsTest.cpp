@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "util/collections/NuvixExtensions.h"
 
 #include <string>
 #include <vector>
 
-#include "util/collections/NuvixExtensions.h"
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {

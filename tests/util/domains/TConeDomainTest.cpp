@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include "util/domains/TConeDomain.h"
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "engine/math/Random.h"
+
 #include "support/EngineFixture.h"
-#include "util/domains/TConeDomain.h"
 #include "util/domains/Domain.h"
 
 namespace vandoria {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "util/json/NotSoSimpleJSON.h"
 
 #include <cstdint>
@@ -8,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {
@@ -132,7 +132,13 @@ TEST(NotSoSimpleJSON, NestedRecordsListsDictionariesAndNulls) {
 
 TEST(NotSoSimpleJSON, LeafConversions) {
     using N = NotSoSimpleJSON::Node;
-    struct Case { const char* json; const char* text; bool b; std::int64_t l; double d; } cases[] = {
+    struct Case {
+        const char* json;
+        const char* text;
+        bool b;
+        std::int64_t l;
+        double d;
+    } cases[] = {
         {"\"abc\"", "abc", false, 0, 0.0},
         {"\"TRUE\"", "TRUE", true, 0, 0.0},
         {"\"-12\"", "-12", false, -12, -12.0},
@@ -161,7 +167,7 @@ TEST(NotSoSimpleJSON, ParseableRecordsReadTheirOwnNode) {
     ASSERT_TRUE(h);
     ASSERT_EQ(h->items.size(), 2u);
     EXPECT_EQ(h->items[0].keys, (std::vector<std::string>{"z", "a", "m"}));  // node order
-    EXPECT_EQ(h->items[0].a, 0);  // not set by name
+    EXPECT_EQ(h->items[0].a, 0);                                             // not set by name
     EXPECT_TRUE(h->items[1].keys.empty());
 
     // A record's own failure fails the whole mapping.

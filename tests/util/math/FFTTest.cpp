@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "util/math/FFT.h"
 
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "util/math/FFT.h"
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {
@@ -143,7 +143,9 @@ TEST(FFT, LengthsThatAreNotPowersOfTwoLeaveTheBufferAlone) {
 }
 
 TEST(FFT, BitReverse) {
-    struct Case { int n, bits, expected; };
+    struct Case {
+        int n, bits, expected;
+    };
     const Case cases[] = {{1, 3, 4}, {6, 3, 3}, {0, 3, 0}, {1, 1, 1}, {5, 4, 10}, {3, 8, 192}, {0, 0, 0}, {9, 3, 4}};
     for (const auto& c : cases) EXPECT_EQ(FFT::BitReverse(c.n, c.bits), c.expected) << c.n << "," << c.bits;
 }

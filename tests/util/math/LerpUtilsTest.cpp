@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "util/math/LerpUtils.h"
 
 #include <cmath>
 
-#include "util/math/LerpUtils.h"
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {

@@ -1,21 +1,26 @@
-#include <gtest/gtest.h>
+#include "util/math/MathUtils.h"
 
 #include <algorithm>
 #include <numeric>
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
+
 #include "support/EngineFixture.h"
-#include "util/math/MathUtils.h"
 
 namespace vandoria {
 namespace {
 
 TEST(MathUtils, AngleHelpers) {
-    struct Case { float x, fixed; };
-    const Case fix[] = {{190, -170}, {-190, 170}, {540, 180}, {-540, -180}, {180, 180}, {-180, -180}, {30, 30}, {720, 360}};
+    struct Case {
+        float x, fixed;
+    };
+    const Case fix[] = {{190, -170}, {-190, 170},  {540, 180}, {-540, -180},
+                        {180, 180},  {-180, -180}, {30, 30},   {720, 360}};
     for (const auto& c : fix) EXPECT_FLOAT_EQ(MathUtils::FixAngle(c.x), c.fixed) << c.x;
     EXPECT_FLOAT_EQ(MathUtils::AngleDiff(350, 10), 20);
     EXPECT_FLOAT_EQ(MathUtils::AngleDiff(10, 350), -20);

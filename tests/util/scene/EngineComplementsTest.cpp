@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include "util/scene/EngineComplements.h"
 
 #include <functional>
 #include <string>
 
-#include "engine/ui/CanvasGroup.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+
 #include "support/EngineFixture.h"
-#include "util/scene/EngineComplements.h"
 
 namespace vandoria {
 namespace {
@@ -49,20 +51,51 @@ struct TimedCase {
 TEST_F(EngineComplementsTest, EachRoutineReachesItsTargetInSixteenFrames) {
     const Quaternion turn = Quaternion::Euler(0, 90, 0);
     const TimedCase cases[] = {
-        {"ScaleAnim", [](Transform* t, CanvasGroup*, MaterialPtr) { return EngineComplements::ScaleAnim(t, Vector3::zero(), 0.25f, LERP_TYPE::EASE_IN); },
+        {"ScaleAnim",
+         [](Transform* t, CanvasGroup*, MaterialPtr) {
+             return EngineComplements::ScaleAnim(t, Vector3::zero(), 0.25f, LERP_TYPE::EASE_IN);
+         },
          [](Transform* t, CanvasGroup*, MaterialPtr) { return t->localScale.magnitude(); }, 16},
-        {"WorldPositionAnim", [](Transform* t, CanvasGroup*, MaterialPtr) { return EngineComplements::WorldPositionAnim(t, {1, 2, 3}, 0.25f, LERP_TYPE::SMOOTHSTEP); },
-         [](Transform* t, CanvasGroup*, MaterialPtr) { return Vector3::Distance(t->position(), {1, 2, 3}); }, 16},
-        {"LocalPositionAnim", [](Transform* t, CanvasGroup*, MaterialPtr) { return EngineComplements::LocalPositionAnim(t, {-4, 0, 2}, 0.25f, LERP_TYPE::LINEAR); },
-         [](Transform* t, CanvasGroup*, MaterialPtr) { return Vector3::Distance(t->localPosition, {-4, 0, 2}); }, 16},
-        {"WorldRotationAnim", [turn](Transform* t, CanvasGroup*, MaterialPtr) { return EngineComplements::WorldRotationAnim(t, turn, 0.25f, LERP_TYPE::EASE_OUT); },
+        {"WorldPositionAnim",
+         [](Transform* t, CanvasGroup*, MaterialPtr) {
+             return EngineComplements::WorldPositionAnim(t, {1, 2, 3}, 0.25f, LERP_TYPE::SMOOTHSTEP);
+         },
+         [](Transform* t, CanvasGroup*, MaterialPtr) {
+             return Vector3::Distance(t->position(), {1, 2, 3});
+         },
+         16},
+        {"LocalPositionAnim",
+         [](Transform* t, CanvasGroup*, MaterialPtr) {
+             return EngineComplements::LocalPositionAnim(t, {-4, 0, 2}, 0.25f, LERP_TYPE::LINEAR);
+         },
+         [](Transform* t, CanvasGroup*, MaterialPtr) {
+             return Vector3::Distance(t->localPosition, {-4, 0, 2});
+         },
+         16},
+        {"WorldRotationAnim",
+         [turn](Transform* t, CanvasGroup*, MaterialPtr) {
+             return EngineComplements::WorldRotationAnim(t, turn, 0.25f, LERP_TYPE::EASE_OUT);
+         },
          [turn](Transform* t, CanvasGroup*, MaterialPtr) { return Quaternion::Angle(t->rotation(), turn); }, 16},
-        {"LocalRotationAnim", [turn](Transform* t, CanvasGroup*, MaterialPtr) { return EngineComplements::LocalRotationAnim(t, turn, 0.25f, LERP_TYPE::SMOOTHERSEP); },
+        {"LocalRotationAnim",
+         [turn](Transform* t, CanvasGroup*, MaterialPtr) {
+             return EngineComplements::LocalRotationAnim(t, turn, 0.25f, LERP_TYPE::SMOOTHERSEP);
+         },
          [turn](Transform* t, CanvasGroup*, MaterialPtr) { return Quaternion::Angle(t->localRotation, turn); }, 16},
-        {"CanvasGroupAlphaAnim", [](Transform*, CanvasGroup* g, MaterialPtr) { return EngineComplements::CanvasGroupAlphaAnim(g, 0.0f, 0.25f, LERP_TYPE::LINEAR); },
+        {"CanvasGroupAlphaAnim",
+         [](Transform*, CanvasGroup* g, MaterialPtr) {
+             return EngineComplements::CanvasGroupAlphaAnim(g, 0.0f, 0.25f, LERP_TYPE::LINEAR);
+         },
          [](Transform*, CanvasGroup* g, MaterialPtr) { return g->alpha; }, 16},
-        {"MaterialColorAnim", [](Transform*, CanvasGroup*, MaterialPtr m) { return EngineComplements::MaterialColorAnim(m, Color::red(), "_Color", 0.25f, LERP_TYPE::EXPONENTIAL); },
-         [](Transform*, CanvasGroup*, MaterialPtr m) { Color c = m->color(); return std::abs(c.r - 1) + c.g + c.b + std::abs(c.a - 1); }, 16},
+        {"MaterialColorAnim",
+         [](Transform*, CanvasGroup*, MaterialPtr m) {
+             return EngineComplements::MaterialColorAnim(m, Color::red(), "_Color", 0.25f, LERP_TYPE::EXPONENTIAL);
+         },
+         [](Transform*, CanvasGroup*, MaterialPtr m) {
+             Color c = m->color();
+             return std::abs(c.r - 1) + c.g + c.b + std::abs(c.a - 1);
+         },
+         16},
     };
     for (const auto& c : cases) {
         Transform* t = GameObject::Create(c.name)->transform();
@@ -94,9 +127,12 @@ TEST_F(EngineComplementsTest, OvershootingProgressEndsAsTheCurveGives) {
     Transform* easeOut = GameObject::Create("easeOut")->transform();
     Transform* world = GameObject::Create("world")->transform();
     linear->localScale = easeOut->localScale = Vector3::zero();
-    Coroutine a = host->StartCoroutine(EngineComplements::ScaleAnim(linear, Vector3::one(), duration, LERP_TYPE::LINEAR));
-    Coroutine b = host->StartCoroutine(EngineComplements::ScaleAnim(easeOut, Vector3::one(), duration, LERP_TYPE::EASE_OUT));
-    Coroutine c = host->StartCoroutine(EngineComplements::WorldPositionAnim(world, {0, 10, 0}, duration, LERP_TYPE::EASE_OUT));
+    Coroutine a =
+        host->StartCoroutine(EngineComplements::ScaleAnim(linear, Vector3::one(), duration, LERP_TYPE::LINEAR));
+    Coroutine b =
+        host->StartCoroutine(EngineComplements::ScaleAnim(easeOut, Vector3::one(), duration, LERP_TYPE::EASE_OUT));
+    Coroutine c =
+        host->StartCoroutine(EngineComplements::WorldPositionAnim(world, {0, 10, 0}, duration, LERP_TYPE::EASE_OUT));
     EXPECT_EQ(FramesUntilDone(a), 3);
     EXPECT_FALSE(b.IsRunning());
     EXPECT_FALSE(c.IsRunning());
@@ -118,8 +154,10 @@ TEST_F(EngineComplementsTest, MissingColourStartsFromTheMaterialDefault) {
 
 TEST_F(EngineComplementsTest, ANewRoutineTakesThePropertyOverAndOthersGoOn) {
     target->localScale = Vector3::one();
-    Coroutine slow = host->StartCoroutine(EngineComplements::ScaleAnim(target, Vector3::zero(), 1.0f, LERP_TYPE::LINEAR));
-    Coroutine move = host->StartCoroutine(EngineComplements::LocalPositionAnim(target, {0, 5, 0}, 0.5f, LERP_TYPE::LINEAR));
+    Coroutine slow =
+        host->StartCoroutine(EngineComplements::ScaleAnim(target, Vector3::zero(), 1.0f, LERP_TYPE::LINEAR));
+    Coroutine move =
+        host->StartCoroutine(EngineComplements::LocalPositionAnim(target, {0, 5, 0}, 0.5f, LERP_TYPE::LINEAR));
     Frames(4);
     Coroutine fast = host->StartCoroutine(EngineComplements::ScaleAnim(target, {3, 3, 3}, 0.25f, LERP_TYPE::LINEAR));
     Frames(1);
@@ -134,11 +172,15 @@ TEST_F(EngineComplementsTest, ANewRoutineTakesThePropertyOverAndOthersGoOn) {
 TEST_F(EngineComplementsTest, DestroyedTargetsEndTheRoutinesQuietly) {
     GameObject* g = GameObject::Create("doomed");
     auto* group = g->AddComponent<CanvasGroup>();
-    Coroutine world = host->StartCoroutine(EngineComplements::WorldPositionAnim(g->transform(), {5, 0, 0}, 1.0f, LERP_TYPE::LINEAR));
-    Coroutine scale = host->StartCoroutine(EngineComplements::ScaleAnim(g->transform(), Vector3::zero(), 1.0f, LERP_TYPE::LINEAR));
-    Coroutine alpha = host->StartCoroutine(EngineComplements::CanvasGroupAlphaAnim(group, 0.0f, 1.0f, LERP_TYPE::LINEAR));
+    Coroutine world =
+        host->StartCoroutine(EngineComplements::WorldPositionAnim(g->transform(), {5, 0, 0}, 1.0f, LERP_TYPE::LINEAR));
+    Coroutine scale =
+        host->StartCoroutine(EngineComplements::ScaleAnim(g->transform(), Vector3::zero(), 1.0f, LERP_TYPE::LINEAR));
+    Coroutine alpha =
+        host->StartCoroutine(EngineComplements::CanvasGroupAlphaAnim(group, 0.0f, 1.0f, LERP_TYPE::LINEAR));
     auto m = std::make_shared<Material>("gone");
-    Coroutine color = host->StartCoroutine(EngineComplements::MaterialColorAnim(m, Color::black(), "_Color", 1.0f, LERP_TYPE::LINEAR));
+    Coroutine color = host->StartCoroutine(
+        EngineComplements::MaterialColorAnim(m, Color::black(), "_Color", 1.0f, LERP_TYPE::LINEAR));
     Frames(2);
     Destroy(g);
     m.reset();
@@ -156,8 +198,10 @@ TEST_F(EngineComplementsTest, NonPositiveDurationsJumpToTheTarget) {
         Transform* t = GameObject::Create("t")->transform();
         auto m = std::make_shared<Material>("m");
         host->StartCoroutine(EngineComplements::ScaleAnim(t, {2, 2, 2}, duration, LERP_TYPE::EASE_IN));
-        host->StartCoroutine(EngineComplements::WorldRotationAnim(t, Quaternion::Euler(0, 45, 0), duration, LERP_TYPE::EASE_OUT));
-        host->StartCoroutine(EngineComplements::MaterialColorAnim(m, Color::blue(), "_Color", duration, LERP_TYPE::SMOOTHSTEP));
+        host->StartCoroutine(
+            EngineComplements::WorldRotationAnim(t, Quaternion::Euler(0, 45, 0), duration, LERP_TYPE::EASE_OUT));
+        host->StartCoroutine(
+            EngineComplements::MaterialColorAnim(m, Color::blue(), "_Color", duration, LERP_TYPE::SMOOTHSTEP));
         Frames(1);
         EXPECT_EQ(t->localScale, Vector3(2, 2, 2)) << duration;
         EXPECT_LT(Quaternion::Angle(t->rotation(), Quaternion::Euler(0, 45, 0)), 1e-3f) << duration;

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
+#include "util/scene/SceneUtils.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+
 #include "support/EngineFixture.h"
-#include "util/scene/SceneUtils.h"
 
 namespace vandoria {
 namespace {
@@ -22,7 +24,9 @@ protected:
         host = GameObject::Create("host")->AddComponent<Host>();
         Frames(1);
     }
-    Transform* Make(const char* name, Transform* parent = nullptr) { return GameObject::Create(name, parent)->transform(); }
+    Transform* Make(const char* name, Transform* parent = nullptr) {
+        return GameObject::Create(name, parent)->transform();
+    }
     Host* host = nullptr;
 };
 
@@ -108,7 +112,8 @@ TEST_F(SceneUtilsTest, AlignAxisTurnsTheAxisOntoTheTarget) {
 
 TEST_F(SceneUtilsTest, ExecDelayedRunsOnceAfterTheDelay) {
     int calls = 0;
-    SceneUtils::ExecDelayed(host, [&calls] { ++calls; }, 0.5f);
+    SceneUtils::ExecDelayed(
+        host, [&calls] { ++calls; }, 0.5f);
     Frames(31);
     EXPECT_EQ(calls, 0);
     Frames(1);

@@ -1,9 +1,11 @@
+#include "util/scene/ScreenUtils.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
 #include "support/EngineFixture.h"
-#include "util/scene/ScreenUtils.h"
 
 namespace vandoria {
 namespace {
@@ -13,13 +15,15 @@ using namespace engine;
 class ScreenUtilsTest : public testsupport::EngineTest {};
 
 TEST_F(ScreenUtilsTest, DiagonalAndDeviceClass) {
-    struct Case { int w, h; float dpi; float inches; bool tablet; };
+    struct Case {
+        int w, h;
+        float dpi;
+        float inches;
+        bool tablet;
+    };
     const Case cases[] = {
-        {1080, 2340, 400, 6.443f, false},
-        {1080, 2340, 300, 8.590f, true},
-        {1536, 2048, 264, 9.697f, true},
-        {720, 1280, 320, 4.589f, false},
-        {1080, 2340, 0, 0.0f, false},  // no density reported: no division, a phone
+        {1080, 2340, 400, 6.443f, false}, {1080, 2340, 300, 8.590f, true}, {1536, 2048, 264, 9.697f, true},
+        {720, 1280, 320, 4.589f, false},  {1080, 2340, 0, 0.0f, false},  // no density reported: no division, a phone
         {1080, 2340, -1, 0.0f, false},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "util/state/StateMachine.h"
 
 #include <functional>
 #include <map>
@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "util/state/State.h"
-#include "util/state/StateMachine.h"
 
 namespace vandoria {
 namespace {
@@ -18,9 +19,15 @@ using Log = std::vector<std::string>;
 class RecordingState : public StateMachine::State {
 public:
     RecordingState(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
-    void Update() override { Record("Update"); if (onUpdate) onUpdate(); }
+    void Update() override {
+        Record("Update");
+        if (onUpdate) onUpdate();
+    }
     void PhysicsUpdate() override { Record("PhysicsUpdate"); }
-    void Start() override { Record("Start"); if (onStart) onStart(); }
+    void Start() override {
+        Record("Start");
+        if (onStart) onStart();
+    }
     void End() override { Record("End"); }
     void Pause() override { Record("Pause"); }
     void Resume() override { Record("Resume"); }
@@ -74,9 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Scenario{"PushPushPop", "+A+B-", {"A.Start", "A.Pause", "B.Start", "B.End", "A.Resume"}, "A", 0},
         Scenario{"PushThenChange", "+A=B", {"A.Start", "A.End", "B.Start"}, "B", 0},
-        Scenario{"ChangeKeepsStack", "+A+B=C-", {"A.Start", "A.Pause", "B.Start", "B.End", "C.Start", "C.End", "A.Resume"}, "A", 0},
-        Scenario{"ClearResumesThenEnds", "+A+Bc", {"A.Start", "A.Pause", "B.Start", "B.End", "A.Resume", "A.End"}, "", 0},
-        Scenario{"UpdateOnlyCurrent", "+A+Bu-u", {"A.Start", "A.Pause", "B.Start", "B.Update", "B.End", "A.Resume", "A.Update"}, "A", 0},
+        Scenario{"ChangeKeepsStack",
+                 "+A+B=C-",
+                 {"A.Start", "A.Pause", "B.Start", "B.End", "C.Start", "C.End", "A.Resume"},
+                 "A",
+                 0},
+        Scenario{
+            "ClearResumesThenEnds", "+A+Bc", {"A.Start", "A.Pause", "B.Start", "B.End", "A.Resume", "A.End"}, "", 0},
+        Scenario{"UpdateOnlyCurrent",
+                 "+A+Bu-u",
+                 {"A.Start", "A.Pause", "B.Start", "B.Update", "B.End", "A.Resume", "A.Update"},
+                 "A",
+                 0},
         Scenario{"EmptyMachineIgnoresPopAndUpdate", "-uc", {}, "", 0},
         Scenario{"ChangeOnEmpty", "=A", {"A.Start"}, "A", 0},
         Scenario{"PushKeepsPaused", "+A+B", {"A.Start", "A.Pause", "B.Start"}, "B", 1}),

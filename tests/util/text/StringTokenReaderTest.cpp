@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "util/text/StringTokenReader.h"
 
 #include <string>
 #include <vector>
 
-#include "util/text/StringTokenReader.h"
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {
@@ -37,7 +37,13 @@ TEST(StringTokenReader, EmptyAndBlankSourcesHaveNoTokens) {
 }
 
 TEST(StringTokenReader, NumbersParseWholeTokensOnly) {
-    struct Case { const char* text; bool intOk; int i; bool floatOk; float f; };
+    struct Case {
+        const char* text;
+        bool intOk;
+        int i;
+        bool floatOk;
+        float f;
+    };
     const Case cases[] = {
         {"42", true, 42, true, 42.0f},
         {"+7", true, 7, true, 7.0f},

@@ -1,7 +1,8 @@
+#include "util/text/TextUtils.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "util/text/TextUtils.h"
 
 namespace vandoria {
 namespace {

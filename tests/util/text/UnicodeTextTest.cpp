@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "util/text/UnicodeText.h"
+
+#include <gtest/gtest.h>
 
 namespace vandoria {
 namespace {
@@ -9,8 +9,12 @@ TEST(UnicodeText, UpperCasesAccentedLettersAndEnye) {
     struct Case {
         std::string_view in, out;
     } cases[] = {
-        {"\xC3\xB1" "and\xC3\xBA", "\xC3\x91" "AND\xC3\x9A"},                // ñandú
-        {"\xC3\xA9\xC3\xA0\xC3\xA7\xC3\xA3\xC3\xB5\xC3\xBC", "\xC3\x89\xC3\x80\xC3\x87\xC3\x83\xC3\x95\xC3\x9C"},  // éàçãõü
+        {"\xC3\xB1"
+         "and\xC3\xBA",
+         "\xC3\x91"
+         "AND\xC3\x9A"},  // ñandú
+        {"\xC3\xA9\xC3\xA0\xC3\xA7\xC3\xA3\xC3\xB5\xC3\xBC",
+         "\xC3\x89\xC3\x80\xC3\x87\xC3\x83\xC3\x95\xC3\x9C"},  // éàçãõü
         {"coraz\xC3\xB3n", "CORAZ\xC3\x93N"},
         {"istanbul", "ISTANBUL"},  // no locale-specific dotted I
         {"\xD8\xA8", "\xD8\xA8"},  // Arabic has no case

@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -41,8 +41,10 @@ public:
     std::string name() const {
         return std::visit(
             [](const auto& p) -> std::string {
-                if constexpr (std::is_same_v<std::decay_t<decltype(p)>, std::monostate>) return {};
-                else return p->name;
+                if constexpr (std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
+                    return {};
+                else
+                    return p->name;
             },
             value_);
     }

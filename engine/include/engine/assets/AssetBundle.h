@@ -89,12 +89,18 @@ private:
     enum class Kind { Any, Texture, Sprite, Audio, Text, Template };
     template <class T>
     static constexpr Kind KindOf() {
-        if constexpr (std::is_same_v<T, Texture2D>) return Kind::Texture;
-        else if constexpr (std::is_same_v<T, Sprite>) return Kind::Sprite;
-        else if constexpr (std::is_same_v<T, AudioClip>) return Kind::Audio;
-        else if constexpr (std::is_same_v<T, TextAsset>) return Kind::Text;
-        else if constexpr (std::is_same_v<T, ObjectTemplate>) return Kind::Template;
-        else static_assert(sizeof(T) == 0, "not a bundle asset type");
+        if constexpr (std::is_same_v<T, Texture2D>)
+            return Kind::Texture;
+        else if constexpr (std::is_same_v<T, Sprite>)
+            return Kind::Sprite;
+        else if constexpr (std::is_same_v<T, AudioClip>)
+            return Kind::Audio;
+        else if constexpr (std::is_same_v<T, TextAsset>)
+            return Kind::Text;
+        else if constexpr (std::is_same_v<T, ObjectTemplate>)
+            return Kind::Template;
+        else
+            static_assert(sizeof(T) == 0, "not a bundle asset type");
     }
 
     struct Loaded {

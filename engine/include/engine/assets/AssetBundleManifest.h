@@ -17,9 +17,9 @@ const char* AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);
 
 struct AssetBundleManifestEntry {
-    std::string path;  // the ZIP entry and the asset's path in the bundle ("Assets/Bundles/x/Rabbit.png")
-    std::string name;  // the loaded object's name ("Rabbit")
-    std::string type;  // AssetTypeName
+    std::string path;              // the ZIP entry and the asset's path in the bundle ("Assets/Bundles/x/Rabbit.png")
+    std::string name;              // the loaded object's name ("Rabbit")
+    std::string type;              // AssetTypeName
     float pixelsPerUnit = 100.0f;  // sprites only
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AssetBundleManifestEntry, path, name, type, pixelsPerUnit)

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/AsyncOperation.h"
 #include "engine/assets/Caching.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {

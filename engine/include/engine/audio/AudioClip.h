@@ -12,10 +12,10 @@ enum class AudioDataLoadState { Unloaded, Loading, Loaded, Failed };
 class AudioClip {
 public:
     std::string name;
-    float length = 0.0f;   // seconds: samples / frequency
-    int frequency = 0;     // samples per second per channel
+    float length = 0.0f;  // seconds: samples / frequency
+    int frequency = 0;    // samples per second per channel
     int channels = 0;
-    int samples = 0;       // sample frames (one value per channel each)
+    int samples = 0;  // sample frames (one value per channel each)
     AudioDataLoadState loadState = AudioDataLoadState::Loaded;
 
     // An empty clip of `lengthSamples` frames (silence).

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

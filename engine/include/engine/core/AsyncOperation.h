@@ -19,7 +19,10 @@ public:
 
     // Runs once when the operation finishes (at once if it already has).
     void OnCompleted(std::function<void(AsyncOperation&)> callback) {
-        if (done_) { callback(*this); return; }
+        if (done_) {
+            callback(*this);
+            return;
+        }
         completed_.push_back(std::move(callback));
     }
 

@@ -13,8 +13,19 @@ namespace engine {
 class InputDevice : public PlayerService {
 public:
     struct Event {
-        enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, Scroll,
-                          KeyDown, KeyUp, Text };
+        enum class Kind {
+            FingerDown,
+            FingerMove,
+            FingerUp,
+            FingerCancel,
+            MouseMove,
+            MouseDown,
+            MouseUp,
+            Scroll,
+            KeyDown,
+            KeyUp,
+            Text
+        };
         Kind kind = Kind::FingerDown;
         int id = 0;  // finger, mouse button or key
         Vector2 position;

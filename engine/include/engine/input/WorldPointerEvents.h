@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/math/Math.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Player.h"
 
 namespace engine {

@@ -1,12 +1,13 @@
 #pragma once
 // Vector maths on GLM with the engine's conventions: Y up, +Z forward, left-handed,
 // angles in degrees at the API, Euler order Z, X, Y.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/gtx/quaternion.hpp>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 namespace engine {
 
@@ -53,8 +54,8 @@ struct Mathf {
         return to * t + from * (1.0f - t);
     }
     // Critically damped spring towards target; velocity is carried between calls.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                            float deltaTime, float maxSpeed = Infinity);
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed = Infinity);
     // Loops t so that it is never larger than length and never smaller than 0.
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     static float PingPong(float t, float length) {
@@ -137,8 +138,8 @@ struct Vector3 : glm::vec3 {
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
-    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
-                              float smoothTime, float deltaTime, float maxSpeed = Mathf::Infinity);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                              float deltaTime, float maxSpeed = Mathf::Infinity);
     static float Angle(const Vector3& from, const Vector3& to);
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
     static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
@@ -213,7 +214,9 @@ struct Color {
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
     }
     // From 8-bit channels.
-    static Color FromBytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    static Color FromBytes(int r, int g, int b, int a = 255) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
     // Parses "#RRGGBB" or "#RRGGBBAA" (the leading '#' optional); false when malformed.
     static bool TryParseHtmlString(const std::string& text, Color& out);
 
@@ -227,7 +230,9 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+    static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+        return {xmin, ymin, xmax - xmin, ymax - ymin};
+    }
 
     float xMin() const { return Mathf::Min(x, x + width); }
     float xMax() const { return Mathf::Max(x, x + width); }

@@ -4,11 +4,32 @@
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxEditor, WindowsEditor, OSXEditor };
+enum class RuntimePlatform {
+    LinuxPlayer,
+    Android,
+    IPhonePlayer,
+    WindowsPlayer,
+    OSXPlayer,
+    LinuxEditor,
+    WindowsEditor,
+    OSXEditor
+};
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
-enum class SystemLanguage { Unknown, Spanish, English, Arabic, Portuguese, French, German, Italian, Chinese, Japanese, Russian };
+enum class SystemLanguage {
+    Unknown,
+    Spanish,
+    English,
+    Arabic,
+    Portuguese,
+    French,
+    German,
+    Italian,
+    Chinese,
+    Japanese,
+    Russian
+};
 
 // Application facts and events (state of the current Player).
 class Application {

@@ -13,7 +13,7 @@ enum class ARAvailability {
     CheckingAvailability,  // the check is running
     NeedsInstall,          // supported once a platform component is installed
     Installing,
-    Ready,                 // supported; no session running
+    Ready,  // supported; no session running
     SessionInitializing,
     SessionTracking,
 };

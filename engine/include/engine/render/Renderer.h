@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/render/Material.h"
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -26,7 +26,8 @@ public:
         items_.erase(std::remove_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return !r; }), items_.end());
         std::vector<std::pair<std::vector<int>, T*>> keyed;
         for (auto& r : items_)
-            if (r->gameObject()->activeInHierarchy()) keyed.emplace_back(detail::HierarchyKey(r->gameObject()), r.get());
+            if (r->gameObject()->activeInHierarchy())
+                keyed.emplace_back(detail::HierarchyKey(r->gameObject()), r.get());
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T*> out;
         out.reserve(keyed.size());

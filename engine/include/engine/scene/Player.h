@@ -20,13 +20,13 @@ class RoutineScheduler;
 
 // Phases of one frame, in order. Systems (input, physics, tweens, downloads) hook in by phase.
 enum class FramePhase {
-    Input,        // before the fixed steps
-    FixedStep,    // inside each fixed step, before FixedUpdate (physics)
-    AfterFixed,   // inside each fixed step, after FixedUpdate (contacts)
-    Update,       // after Update, before routines
-    LateUpdate,   // after LateUpdate (tweens)
-    Web,          // web requests complete, then downloads move on
-    EndOfFrame,   // after end-of-frame routines, before destroys
+    Input,       // before the fixed steps
+    FixedStep,   // inside each fixed step, before FixedUpdate (physics)
+    AfterFixed,  // inside each fixed step, after FixedUpdate (contacts)
+    Update,      // after Update, before routines
+    LateUpdate,  // after LateUpdate (tweens)
+    Web,         // web requests complete, then downloads move on
+    EndOfFrame,  // after end-of-frame routines, before destroys
 };
 
 // Where a hook runs inside its phase: lower orders first; hooks of one order run in the

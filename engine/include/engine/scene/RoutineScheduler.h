@@ -50,8 +50,8 @@ public:
     bool StartChild(std::coroutine_handle<Routine::promise_type> child, detail::RoutineTask* parent);
 
 private:
-    detail::RoutineTask* Create(std::coroutine_handle<Routine::promise_type> h, const std::shared_ptr<ObjectHandle>& owner,
-                                bool hasOwner);
+    detail::RoutineTask* Create(std::coroutine_handle<Routine::promise_type> h,
+                                const std::shared_ptr<ObjectHandle>& owner, bool hasOwner);
     void Step(detail::RoutineTask* t);
     void Kill(detail::RoutineTask* t);
     void Finish(detail::RoutineTask* t);

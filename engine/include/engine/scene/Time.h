@@ -6,11 +6,11 @@ namespace engine {
 // The player's clock (reads the current Player).
 class Time {
 public:
-    static float deltaTime();           // scaled; fixedDeltaTime inside a fixed step
+    static float deltaTime();  // scaled; fixedDeltaTime inside a fixed step
     static float unscaledDeltaTime();
-    static float time();                // scaled seconds since start
+    static float time();  // scaled seconds since start
     static float unscaledTime();
-    static float realtimeSinceStartup(); // real seconds (the manual clock in tests)
+    static float realtimeSinceStartup();  // real seconds (the manual clock in tests)
     static float fixedDeltaTime();
     static float fixedTime();
     static float timeScale();

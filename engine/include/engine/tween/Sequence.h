@@ -52,7 +52,7 @@ private:
     std::vector<Part> parts_;
     std::vector<Cue> cues_;
     double lastStart_ = 0.0;
-    double position_ = 0.0;  // timeline position last shown
+    double position_ = 0.0;    // timeline position last shown
     double cueCursor_ = -1.0;  // cues after this time are still to come
 };
 

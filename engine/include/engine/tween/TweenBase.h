@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/tween/Ease.h"
-#include "engine/math/Math.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 
@@ -204,7 +204,7 @@ private:
     void Render(double time);
     void ApplyLoop(int loop, double p, bool atEnd);
     float EaseValue(float t) const;
-    double TotalTime() const;  // delay + every loop; infinity for endless tweens
+    double TotalTime() const;       // delay + every loop; infinity for endless tweens
     bool Fire(const Callback& fn);  // false when the tween was killed meanwhile
     void KillNow();
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/tween/Ease.h"
 #include "engine/scene/Player.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenBase.h"
 
 namespace engine {

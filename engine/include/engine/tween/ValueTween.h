@@ -30,7 +30,9 @@ struct TweenTraits<Color> {
         return Color::LerpUnclamped(a, b, t);
     }
     static Color Add(const Color& a, const Color& b) { return a + b; }
-    static Color Offset(const Color& a, const Color& change, int cycles) { return a + change * static_cast<float>(cycles); }
+    static Color Offset(const Color& a, const Color& change, int cycles) {
+        return a + change * static_cast<float>(cycles);
+    }
     static Color Change(const Color& a, const Color& b) { return {b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a}; }
 };
 
@@ -49,7 +51,7 @@ struct TweenTraits<Quaternion> {
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-                     std::same_as<T, Vector4> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
+    std::same_as<T, Vector4> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
 }  // namespace detail
 
 // A tween of one value read and written through a getter and a setter. The start value is
@@ -118,9 +120,13 @@ namespace detail {
 // Colour and alpha of UI and renderer objects, whatever form their colour takes.
 template <class T>
 Color ReadColor(const T& t) {
-    if constexpr (requires { { t.color } -> std::convertible_to<Color>; })
+    if constexpr (requires {
+                      { t.color } -> std::convertible_to<Color>;
+                  })
         return t.color;
-    else if constexpr (requires { { t.color() } -> std::convertible_to<Color>; })
+    else if constexpr (requires {
+                           { t.color() } -> std::convertible_to<Color>;
+                       })
         return t.color();
     else
         static_assert(sizeof(T) == 0, "needs a `color` field or color()/SetColor()");
@@ -136,7 +142,9 @@ void WriteColor(T& t, const Color& c) {
 }
 template <class T>
 float ReadAlpha(const T& t) {
-    if constexpr (requires { { t.alpha } -> std::convertible_to<float>; })
+    if constexpr (requires {
+                      { t.alpha } -> std::convertible_to<float>;
+                  })
         return t.alpha;
     else
         return ReadColor(t).a;
@@ -164,32 +172,60 @@ auto HolderOf(T* target) {
 template <class T>
 TweenPtr Tween::Fade(T* target, float endAlpha, float duration) {
     auto h = detail::HolderOf(target);
-    auto t = To<float>([h] { auto* p = h.get(); return p ? detail::ReadAlpha(*p) : 0.0f; },
-                       [h](const float& a) { if (auto* p = h.get()) detail::WriteAlpha(*p, a); }, endAlpha, duration);
+    auto t = To<float>(
+        [h] {
+            auto* p = h.get();
+            return p ? detail::ReadAlpha(*p) : 0.0f;
+        },
+        [h](const float& a) {
+            if (auto* p = h.get()) detail::WriteAlpha(*p, a);
+        },
+        endAlpha, duration);
     return Aim(t, target);
 }
 
 template <class T>
 TweenPtr Tween::Fade(const std::shared_ptr<T>& target, float endAlpha, float duration) {
     std::weak_ptr<T> w = target;
-    auto t = To<float>([w] { auto p = w.lock(); return p ? detail::ReadAlpha(*p) : 0.0f; },
-                       [w](const float& a) { if (auto p = w.lock()) detail::WriteAlpha(*p, a); }, endAlpha, duration);
+    auto t = To<float>(
+        [w] {
+            auto p = w.lock();
+            return p ? detail::ReadAlpha(*p) : 0.0f;
+        },
+        [w](const float& a) {
+            if (auto p = w.lock()) detail::WriteAlpha(*p, a);
+        },
+        endAlpha, duration);
     return Aim(t, target);
 }
 
 template <class T>
 TweenPtr Tween::Tint(T* target, const Color& end, float duration) {
     auto h = detail::HolderOf(target);
-    auto t = To<Color>([h] { auto* p = h.get(); return p ? detail::ReadColor(*p) : Color(); },
-                       [h](const Color& c) { if (auto* p = h.get()) detail::WriteColor(*p, c); }, end, duration);
+    auto t = To<Color>(
+        [h] {
+            auto* p = h.get();
+            return p ? detail::ReadColor(*p) : Color();
+        },
+        [h](const Color& c) {
+            if (auto* p = h.get()) detail::WriteColor(*p, c);
+        },
+        end, duration);
     return Aim(t, target);
 }
 
 template <class T>
 TweenPtr Tween::Tint(const std::shared_ptr<T>& target, const Color& end, float duration) {
     std::weak_ptr<T> w = target;
-    auto t = To<Color>([w] { auto p = w.lock(); return p ? detail::ReadColor(*p) : Color(); },
-                       [w](const Color& c) { if (auto p = w.lock()) detail::WriteColor(*p, c); }, end, duration);
+    auto t = To<Color>(
+        [w] {
+            auto p = w.lock();
+            return p ? detail::ReadColor(*p) : Color();
+        },
+        [w](const Color& c) {
+            if (auto p = w.lock()) detail::WriteColor(*p, c);
+        },
+        end, duration);
     return Aim(t, target);
 }
 

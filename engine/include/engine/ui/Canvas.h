@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/math/Math.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

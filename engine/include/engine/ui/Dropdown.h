@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Callbacks.h"
-#include "engine/ui/Selectable.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

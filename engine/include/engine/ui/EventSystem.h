@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/math/Math.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Player.h"
 
 namespace engine {
@@ -20,10 +20,10 @@ struct RaycastResult {
     Ref<GraphicRaycaster> module;
     Ref<Camera> camera;  // the canvas's event camera; null for overlay
     float distance = 0.0f;
-    int depth = 0;           // draw order within the root canvas (higher is on top)
-    int sortingOrder = 0;    // the canvas's drawing order
-    bool overlay = true;     // overlay canvases draw over camera and world canvases
-    int rootOrder = 0;       // hierarchy order of the root canvas (ties between canvases)
+    int depth = 0;         // draw order within the root canvas (higher is on top)
+    int sortingOrder = 0;  // the canvas's drawing order
+    bool overlay = true;   // overlay canvases draw over camera and world canvases
+    int rootOrder = 0;     // hierarchy order of the root canvas (ties between canvases)
     Vector2 screenPosition;
     Vector3 worldPosition;
     bool isValid() const { return static_cast<bool>(gameObject); }

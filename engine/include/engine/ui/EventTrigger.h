@@ -11,7 +11,16 @@ namespace engine {
 // handlers above it in the hierarchy do not get the ones it receives.
 class EventTrigger : public Behaviour {
 public:
-    enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+    enum class EventTriggerType {
+        PointerEnter,
+        PointerExit,
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        BeginDrag,
+        Drag,
+        EndDrag
+    };
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         std::function<void(PointerEventData&)> callback;
@@ -19,7 +28,9 @@ public:
 
     std::vector<Entry> triggers;
 
-    void Add(EventTriggerType type, std::function<void(PointerEventData&)> fn) { triggers.push_back({type, std::move(fn)}); }
+    void Add(EventTriggerType type, std::function<void(PointerEventData&)> fn) {
+        triggers.push_back({type, std::move(fn)});
+    }
 
     void OnPointerEnter(PointerEventData& d) override { Run(EventTriggerType::PointerEnter, d); }
     void OnPointerExit(PointerEventData& d) override { Run(EventTriggerType::PointerExit, d); }

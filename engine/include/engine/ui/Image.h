@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/LayoutSource.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 

@@ -17,8 +17,18 @@ class Text;
 // show asteriskChar in the text component. onEndEdit runs when focus is lost.
 class InputField : public Selectable {
 public:
-    enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
-                             Password, Pin, Custom };
+    enum class ContentType {
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
     enum class InputType { Standard, AutoCorrect, Password };
     enum class CharacterValidation { None, Integer, Decimal, Alphanumeric, Name, EmailAddress };

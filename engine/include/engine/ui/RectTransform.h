@@ -68,7 +68,8 @@ private:
     Rect ParentRect() const;
     void PlaceAt(const Vector2& anchored);
     // Runs `change` and keeps this rectangle's and every descendant's anchored position.
-    template <class F> void ChangeShape(F&& change);
+    template <class F>
+    void ChangeShape(F&& change);
     void CollectDescendants(std::vector<std::pair<RectTransform*, Vector2>>& out) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

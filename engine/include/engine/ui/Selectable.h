@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/scene/Component.h"
-#include "engine/math/Math.h"
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/layout/LayoutSource.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/layout/LayoutSource.h"
 
 namespace engine {
 

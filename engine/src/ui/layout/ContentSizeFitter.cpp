@@ -1,7 +1,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
-#include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutUtility.h"
 
 namespace engine {
 
@@ -9,7 +9,8 @@ void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (mode == FitMode::Unconstrained || !rt) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
     auto a = axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
     float current = axis == 0 ? rt->rect().width : rt->rect().height;
     if (current != size) rt->SetSizeWithCurrentAnchors(a, size);

@@ -10,9 +10,10 @@ namespace engine {
 
 void GridLayoutGroup::AppendInputs(std::vector<double>& out) const {
     LayoutGroup::AppendInputs(out);
-    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<double>(static_cast<int>(startCorner)),
-                           static_cast<double>(static_cast<int>(startAxis)), static_cast<double>(static_cast<int>(constraint)),
-                           static_cast<double>(constraintCount)});
+    out.insert(out.end(),
+               {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<double>(static_cast<int>(startCorner)),
+                static_cast<double>(static_cast<int>(startAxis)), static_cast<double>(static_cast<int>(constraint)),
+                static_cast<double>(constraintCount)});
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -58,7 +59,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         // Sizes first; positions come with the vertical pass, once the rows are known.
         for (RectTransform* c : children_) {
-            if (c->anchorMin() != Vector2::up() || c->anchorMax() != Vector2::up()) c->SetAnchors(Vector2::up(), Vector2::up());
+            if (c->anchorMin() != Vector2::up() || c->anchorMax() != Vector2::up())
+                c->SetAnchors(Vector2::up(), Vector2::up());
             if (c->sizeDelta() != cellSize) c->SetSizeDelta(cellSize);
         }
         return;
@@ -94,7 +96,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, n);
         actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(n / static_cast<float>(perMain))));
     }
-    Vector2 required(actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y);
+    Vector2 required(actualX * cellSize.x + (actualX - 1) * spacing.x,
+                     actualY * cellSize.y + (actualY - 1) * spacing.y);
     Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < n; ++i) {
         int px, py;

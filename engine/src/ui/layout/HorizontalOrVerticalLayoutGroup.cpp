@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutUtility.h"
 
 namespace engine {
 
 void HorizontalOrVerticalLayoutGroup::AppendInputs(std::vector<double>& out) const {
     LayoutGroup::AppendInputs(out);
-    out.insert(out.end(), {spacing, static_cast<double>(childForceExpandWidth), static_cast<double>(childForceExpandHeight),
-                           static_cast<double>(childControlWidth), static_cast<double>(childControlHeight),
-                           static_cast<double>(reverseArrangement)});
+    out.insert(out.end(), {spacing, static_cast<double>(childForceExpandWidth),
+                           static_cast<double>(childForceExpandHeight), static_cast<double>(childControlWidth),
+                           static_cast<double>(childControlHeight), static_cast<double>(reverseArrangement)});
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
@@ -95,7 +95,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp =
+            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (RectTransform* child : order) {
         float mn, pref, flex;
         GetChildSizes(child, axis, controlSize, forceExpand, mn, pref, flex);

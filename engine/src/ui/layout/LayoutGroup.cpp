@@ -1,8 +1,8 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/layout/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutUtility.h"
 
 namespace engine {
 
@@ -42,7 +42,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (!child) return;
-    if (child->anchorMin() != Vector2::up() || child->anchorMax() != Vector2::up()) child->SetAnchors(Vector2::up(), Vector2::up());
+    if (child->anchorMin() != Vector2::up() || child->anchorMax() != Vector2::up())
+        child->SetAnchors(Vector2::up(), Vector2::up());
     Vector2 sd = child->sizeDelta();
     if (sd[axis] != size) {
         sd[axis] = size;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutSource.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -71,7 +71,8 @@ bool HasLayoutGroup(Transform* t) {
 
 RectTransform* LayoutRootOf(RectTransform* rt) {
     RectTransform* root = rt;
-    for (auto* p = dynamic_cast<RectTransform*>(rt->parent()); p && HasLayoutGroup(p); p = dynamic_cast<RectTransform*>(p->parent()))
+    for (auto* p = dynamic_cast<RectTransform*>(rt->parent()); p && HasLayoutGroup(p);
+         p = dynamic_cast<RectTransform*>(p->parent()))
         root = p;
     return root;
 }

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace engine {
 
@@ -32,20 +32,26 @@ float Property(const RectTransform& rt, F get, float fallback) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rt, int axis) {
-    return axis == 0 ? Property(rt, [](const LayoutSource& s) { return s.minWidth(); }, 0.0f)
-                     : Property(rt, [](const LayoutSource& s) { return s.minHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rt, [](const LayoutSource& s) { return s.minWidth(); }, 0.0f)
+                     : Property(
+                           rt, [](const LayoutSource& s) { return s.minHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rt, int axis) {
-    float pref = axis == 0 ? Property(rt, [](const LayoutSource& s) { return s.preferredWidth(); }, 0.0f)
-                           : Property(rt, [](const LayoutSource& s) { return s.preferredHeight(); }, 0.0f);
+    float pref = axis == 0 ? Property(
+                                 rt, [](const LayoutSource& s) { return s.preferredWidth(); }, 0.0f)
+                           : Property(
+                                 rt, [](const LayoutSource& s) { return s.preferredHeight(); }, 0.0f);
     float mn = GetMinSize(rt, axis);
     return pref > mn ? pref : mn;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rt, int axis) {
-    return axis == 0 ? Property(rt, [](const LayoutSource& s) { return s.flexibleWidth(); }, 0.0f)
-                     : Property(rt, [](const LayoutSource& s) { return s.flexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rt, [](const LayoutSource& s) { return s.flexibleWidth(); }, 0.0f)
+                     : Property(
+                           rt, [](const LayoutSource& s) { return s.flexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rt) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/math/Math.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

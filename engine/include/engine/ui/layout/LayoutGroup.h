@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/ui/layout/LayoutSource.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/layout/LayoutSource.h"
 
 namespace engine {
 
