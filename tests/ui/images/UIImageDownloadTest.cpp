@@ -113,6 +113,19 @@ TEST_F(UIImageDownloadTest, CacheFileThatDoesNotDecodeIsAMissAndIsReplaced) {
     EXPECT_FALSE(fs::exists(AtomicTempPath(ImageCache::Folder() + "broken.png")));
 }
 
+TEST_F(UIImageDownloadTest, AbandonedDownloadIsStoppedAndCachesNothing) {
+    server.On("GET", "/slow.png",
+              testsupport::CannedResponse(200, bundletest::TestPng(), "image/png")
+                  .WithDelay(std::chrono::milliseconds(3000)));
+    download->LoadImgByUrl(server.baseUrl() + "/slow.png", "slow.png");
+    Frames(2);
+    EXPECT_EQ(WebRequest::InFlight(), 1u);
+    Destroy(download->gameObject());
+    Frames(2);
+    EXPECT_EQ(WebRequest::InFlight(), 0u);
+    EXPECT_FALSE(fs::exists(ImageCache::Folder() + "slow.png"));
+}
+
 TEST_F(UIImageDownloadTest, NamesThatLeaveTheCacheFolderAreRefused) {
     server.On("GET", "/x.png", {200, bundletest::TestPng(), "image/png"});
     const std::vector<std::string> names = {"../x.png", "a/b.png", "a\\b.png", "..", "", std::string("a\0b", 3)};
