@@ -35,6 +35,12 @@ bool Failed(const engine::AssetBundleRequest& request) {
     return request.result() != engine::AssetBundleRequest::Result::Success;
 }
 
+// An answer came but held no bundle (a bad CRC, not a bundle, a damaged cached copy): not a
+// network or server error.
+bool DeliveredNoBundle(const engine::AssetBundleRequest& request) {
+    return request.result() == engine::AssetBundleRequest::Result::DataProcessingError;
+}
+
 }  // namespace
 
 // ---- lifecycle ----
@@ -238,6 +244,15 @@ engine::Routine ABManager::LoadAssetBundle(std::string assetBundleKey,
     if (!onLoaded && cancelDownload) co_return;
 
     Debug::Log("<assetbundles> = Conection to: " + url);
+    if (DeliveredNoBundle(*request)) {
+        // The set goes on without it (the caller logs "Bundle is NULL").
+        Debug::LogError("<assetbundles> - Not a usable bundle: " + request->error());
+        if (onLoaded)
+            onLoaded(nullptr);
+        else
+            bundle = nullptr;
+        co_return;
+    }
     if (Failed(*request)) {
         Debug::LogError("<assetbundles> - WWW download had an error:" + request->error());
         Debug::LogError("On: " + key);
