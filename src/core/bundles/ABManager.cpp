@@ -228,15 +228,24 @@ engine::Routine ABManager::LoadAssetBundle(std::string assetBundleKey,
     const std::string url = BundleConstants::GetAssetBundleURL() + platform + "/" + item.fileName;
     const engine::CachedAssetBundle cached{CacheName(key), engine::Hash128::Parse(item.versionHashStr)};
     const bool wasCached = engine::Caching::IsVersionCached(cached);
+    // file:// only when the configured base is a local bundle folder.
+    const bool localFolder =
+        url.rfind("file://", 0) == 0 && BundleConstants::GetAssetBundleURL().rfind("file://", 0) == 0;
+    auto makeRequest = [&] {
+        auto r = engine::AssetBundleRequest::GetAssetBundle(url, cached, item.crc);
+        r->stallTimeout = stallTimeout;
+        r->allowFileUrls = localFolder;
+        return r;
+    };
 
-    auto request = engine::AssetBundleRequest::GetAssetBundle(url, cached, item.crc);
+    auto request = makeRequest();
     if (!onLoaded) www = request;
     co_await request->Send();
 
     if (wasCached && Failed(*request)) {
         Debug::LogWarning("<assetbundles> - redownloading AssetBundle becasuse of error!");
         engine::Caching::ClearCachedVersion(cached.name, cached.hash);
-        request = engine::AssetBundleRequest::GetAssetBundle(url, cached, item.crc);
+        request = makeRequest();
         if (!onLoaded) www = request;
         co_await request->Send();
     }

@@ -217,6 +217,18 @@ TEST_F(ABManagerTest, ADownloadThatIsNoBundleIsSkippedAndTheSetCompletes) {
     EXPECT_TRUE(ab->GetAsset<Sprite>("rabbit"));
 }
 
+TEST_F(ABManagerTest, AStalledHostIsANetworkError) {
+    MakeViewManager();
+    Serve(ACTIVITY_BUNDLE, testsupport::CannedResponse(200, BundleBytes(ACTIVITY_BUNDLE), "application/octet-stream")
+                               .WithDelay(std::chrono::milliseconds(5000)));
+    auto* ab = MakeManager([](ABManager& m) { m.stallTimeout = 1; });
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([] { return NoConnectionWindowShown(); }));
+    EXPECT_TRUE(ab->networkError);
+    EXPECT_FALSE(ab->processComplete);
+    EXPECT_TRUE(log.Contains("<assetbundles> - WWW download had an error:Request timeout"));
+}
+
 struct FailureCase {
     const char* name;
     bool cachedBroken;  // a broken copy sits in the cache first
