@@ -6,10 +6,13 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "engine/Engine.h"
 
 #include "app/BuildList.h"
 #include "app/Wiring.h"
+#include "core/files/CipherSettings.h"
 #include "core/navigation/SceneNames.h"
 
 namespace {
@@ -20,10 +23,36 @@ struct Options {
     std::string dataDir;
 };
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vandoria";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vandoria";
-    return (std::filesystem::temp_directory_path() / "vandoria").string();
+// The user's folder for `xdgVariable` (XDG_DATA_HOME, XDG_CONFIG_HOME), else HOME + `fallback`;
+// empty without either: a shared temporary folder is no place for a child's account.
+std::string UserFolder(const char* xdgVariable, const char* fallback) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return std::string(xdg) + "/vandoria";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + fallback;
+    return {};
+}
+
+// Makes the data folder (owner only) and the folder of the installation's file key. False, with
+// a message, when there is none to use.
+bool PrepareDataFolders(Options& o) {
+    if (o.dataDir.empty()) o.dataDir = UserFolder("XDG_DATA_HOME", "/.local/share/vandoria");
+    if (o.dataDir.empty()) {
+        std::cerr << "vandoria: HOME is not set; give the data folder with --data DIR\n";
+        return false;
+    }
+    std::error_code ec;
+    const auto root = std::filesystem::absolute(o.dataDir, ec);
+    if (ec || root == root.root_path()) {
+        std::cerr << "vandoria: refusing the data folder '" << o.dataDir << "'\n";
+        return false;
+    }
+    std::filesystem::create_directories(root, ec);
+    if (ec || ::chmod(root.c_str(), 0700) != 0) {
+        std::cerr << "vandoria: could not prepare the data folder " << root << "\n";
+        return false;
+    }
+    if (const std::string config = UserFolder("XDG_CONFIG_HOME", "/.config/vandoria"); !config.empty())
+        vandoria::CipherSettings::SetConfigFolder(config);
+    return true;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -56,7 +85,7 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
-    if (opt.dataDir.empty()) opt.dataDir = DefaultDataDir();
+    if (!PrepareDataFolders(opt)) return 2;
 
     engine::Player player;
     player.UseRealClock(true);

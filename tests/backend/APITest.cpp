@@ -231,6 +231,27 @@ TEST_F(APITest, RepliesAreLoggedWithoutTheirSecrets) {
     }
 }
 
+TEST_F(APITest, LoggedRepliesHideEchoedAuthorizationAndTheTokenAnywhere) {
+    struct Case {
+        std::string reply;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {R"j({"headers":{"Authorization":"Bearer abc.def"}})j", R"j({"headers":{"Authorization":"(set)"}})j"},
+        {R"j({"echo":"you sent abc.def twice: abc.def"})j", R"j({"echo":"you sent (set) twice: (set)"})j"},
+        {R"j({"abc.def":1})j", R"j({"(set)":1})j"},
+        {R"j(["abc.def"])j", R"j(["(set)"])j"},
+        {"plain abc.def text", "plain (set) text"},
+        {"Bearer token= abc", "(17 bytes)"},
+        {std::string(100000, '['), "(100000 bytes)"},
+        {std::string(100000, '[') + std::string(100000, ']'), "(200000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.substr(0, 40));
+        EXPECT_EQ(API::LoggableReply(c.reply), c.logged);
+    }
+}
+
 TEST_F(APITest, LanguagesReplaceTheListInReplyOrder) {
     engine::Debug::Capture log;
     struct Case {

@@ -60,7 +60,10 @@ const std::string DataManager::URL_TERMS_CONDITIONS_AR = DataManager::URL_WEBSIT
 // ---- Lifecycle ----
 
 void DataManager::Awake() {
+#ifdef NDEBUG
+    // Release builds keep the log quiet; debug builds keep it.
     Debug::SetLogEnabled(false);
+#endif
     DIR_ROOT = engine::Application::persistentDataPath();
 
     if (ClaimInstance()) {
@@ -568,8 +571,10 @@ std::optional<std::string> DataManager::LoadEncrypted(const std::string& path, b
 bool DataManager::SaveZukaUserData() {
     const bool saved = Store().SaveZukaUserData(zukaUser);
     if (!saved) Debug::LogError("<data><user> - SaveZukaUserData() - account not written");
-    if (schoolMode) SaveSchoolData();
-    return saved;
+    // In school mode the save holds only when the school file was written too (without a school
+    // there is nothing to write).
+    const bool schoolSaved = !schoolMode || SaveSchoolData() || !school;
+    return saved && schoolSaved;
 }
 
 void DataManager::LoadZukaUserData() { existUserData = Store().LoadZukaUserData(zukaUser); }

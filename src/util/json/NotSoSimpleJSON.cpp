@@ -6,6 +6,8 @@
 
 #include "engine/core/Ascii.h"
 
+#include "util/json/JsonLimits.h"
+
 namespace vandoria {
 
 namespace {
@@ -42,6 +44,7 @@ std::int64_t RealToLong(double d) {
 }  // namespace
 
 std::optional<NotSoSimpleJSON::Node> NotSoSimpleJSON::ReadTree(const std::string& s) {
+    if (JsonLimits::CheckText(s)) return std::nullopt;
     Node tree = Node::parse(s, nullptr, false);
     if (tree.is_discarded()) return std::nullopt;
     return tree;

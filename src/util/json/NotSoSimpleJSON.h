@@ -84,7 +84,8 @@ public:
         return result;
     }
 
-    // The tree reader: nothing when the text is not JSON. Never throws.
+    // The tree reader: nothing when the text is not JSON or crosses the bounds of JsonLimits
+    // (depth, members of one object, size). Never throws.
     static std::optional<Node> ReadTree(const std::string& s);
 
     // Leaf conversions, as the tree reader's accessors give them.

@@ -93,7 +93,11 @@ TEST_F(DataManagerTest, FirstRunTakesTheDeviceLanguage) {
         engine::Application::SetSystemLanguage(c.device);
         engine::Debug::SetLogEnabled(true);
         Wake();
-        EXPECT_FALSE(engine::Debug::logEnabled());
+#ifdef NDEBUG
+        EXPECT_FALSE(engine::Debug::logEnabled());  // quiet in release builds only
+#else
+        EXPECT_TRUE(engine::Debug::logEnabled());
+#endif
         EXPECT_EQ(PlayerPrefs::GetString(DataManager::USER_LANG_IN_USE), c.stored);
         EXPECT_EQ(DataManager::lang, c.base);
         EXPECT_EQ(DataManager::lang_base, c.base);
@@ -353,6 +357,13 @@ TEST_F(DataManagerTest, SchoolAccountSavesAlsoWriteTheSchoolFile) {
     EXPECT_TRUE(later->SaveZukaUserData());
     EXPECT_TRUE(log.Contains("<school><data> - School NULL"));
     EXPECT_FALSE(fs::exists(schoolFile));
+
+    // A school file that cannot be written fails the save, though the account was written.
+    later->school = School(7, "Escuela Norte", 30, "CL", {});
+    fs::create_directories(schoolFile + "/blocked");
+    log.Clear();
+    EXPECT_FALSE(later->SaveZukaUserData());
+    EXPECT_TRUE(log.Contains("<school><data> - SaveSchoolData() - school not written"));
     ExpectNoSecretsLogged("tok-SECRET-3");
 }
 
