@@ -10,6 +10,9 @@ using engine::Debug;
 
 namespace vandoria {
 
+// The instance pointer is process state as well.
+[[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(ChildrenManager::instance);
+
 namespace {
 
 std::vector<ZukaChild>* Children() {
@@ -81,7 +84,7 @@ Student* ChildrenManager::currentStudent() {
 }
 
 ZukaChild* ChildrenManager::CurrentChild() {
-    if (DataManager::schoolMode) return currentStudent();
+    if (SchoolMode()) return currentStudent();
     return currentZukaChild();
 }
 
