@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/records/Language.h"
+#include "backend/records/Student.h"
 #include "backend/records/ZukaChild.h"
 #include "backend/records/ZukaUser.h"
 
@@ -31,6 +32,10 @@ struct BackendContext {
     // After a login: the preference resets of a new user (sound, selected child, pet view,
     // language).
     std::function<void()> userLogged;
+    // A reply's copy of the current child (family account) or current student (school):
+    // put in place of that record inside the account tree.
+    std::function<void(const ZukaChild&)> currentChildReplaced;
+    std::function<void(const Student&)> currentStudentReplaced;
 
     const ZukaUser* Account() const { return account ? account() : nullptr; }
     bool SchoolMode() const { return schoolMode && schoolMode(); }
@@ -41,6 +46,12 @@ struct BackendContext {
     bool RefreshSchoolMode() const { return refreshSchoolMode && refreshSchoolMode(); }
     void UserLogged() const {
         if (userLogged) userLogged();
+    }
+    void CurrentChildReplaced(const ZukaChild& child) const {
+        if (currentChildReplaced) currentChildReplaced(child);
+    }
+    void CurrentStudentReplaced(const Student& student) const {
+        if (currentStudentReplaced) currentStudentReplaced(student);
     }
 };
 

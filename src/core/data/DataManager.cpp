@@ -89,6 +89,16 @@ void DataManager::Awake() {
                     SetModeViewPet("VR");
                     DetectLanguage();
                 },
+            .currentChildReplaced =
+                [](const ZukaChild& child) {
+                    ChildrenManager::GetCurrentZukaChild();
+                    ChildrenManager::SetZukaChildInAccount(child);
+                },
+            .currentStudentReplaced =
+                [](const Student& student) {
+                    ChildrenManager::SetStudentInSchool(student);
+                    ChildrenManager::GetCurrentStudent();
+                },
         });
     }
     // A duplicate goes on with the steps below; the static flags keep their effects to one per process.

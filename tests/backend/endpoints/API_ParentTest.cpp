@@ -128,6 +128,33 @@ TEST_F(API_ParentTest, SchoolModeIsDecidedByTheAccessLevelBothReadersAgreeOn) {
     }
 }
 
+TEST_F(API_ParentTest, PersonalDataCarriesTheFirstChildAndReplacesTheParent) {
+    server.On("PUT", "/parent/signup/personal",
+              CannedResponse(200, R"({"parentId":5,"email":"a@b.c","children":[{"childId":41,"name":"Ana"}]})"));
+    Parent parent;
+    parent.email = "a@b.c";
+    parent.yearOfBirth = 1990;
+    parent.language.languageId = 1;
+    parent.secondaryLanguage.languageId = 2;
+    ChildDTO first;
+    first.name = "Ana";
+    int code;
+    Run(api->WFR_PUT_Parent_Personal(api->PUT_Parent_Personal(parent, first), [&](int c) { code = c; }), code);
+    ASSERT_EQ(code, 1);
+    ASSERT_EQ(account.parent.children.size(), 1u);
+    EXPECT_EQ(account.parent.children[0].childId, 41);
+    auto body = nlohmann::json::parse(server.lastRequest()->body);
+    EXPECT_EQ(body["language"], nlohmann::json({{"languageId", 1}}));
+    EXPECT_EQ(body["secondaryLanguage"], nlohmann::json({{"languageId", 2}}));
+    ASSERT_EQ(body["childs"].size(), 1u);
+    EXPECT_EQ(body["childs"][0]["name"], "Ana");
+    EXPECT_EQ(server.lastRequest()->Header("Authorization"), "Bearer abc.def");
+
+    server.On("PUT", "/parent/signup/personal", CannedResponse(401, ""));
+    Run(api->WFR_PUT_Parent_Personal(api->PUT_Parent_Personal(parent, first), [&](int c) { code = c; }), code);
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(API_ParentTest, LogoutEndsTheSessionOfItsToken) {
     server.On("POST", "/parent/logout", CannedResponse(200, ""));
     int code;

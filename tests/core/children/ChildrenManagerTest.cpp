@@ -4,9 +4,11 @@
 
 #include "engine/Engine.h"
 
+#include "backend/endpoints/API_Pet.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "support/EngineFixture.h"
+#include "util/json/NotSoSimpleJSON.h"
 
 namespace vandoria {
 namespace {
@@ -246,6 +248,41 @@ TEST_F(ChildrenManagerTest, SchoolIntelligenceSumsEveryStudentsFile) {
     EXPECT_EQ(ChildrenManager::intelligencesStudent.size(), 2u);
     ASSERT_EQ(ChildrenManager::schoolIntelligenceData.intelligences.size(), 1u);
     EXPECT_FLOAT_EQ(ChildrenManager::schoolIntelligenceData.intelligences[0].completeness, 15.0f);
+}
+
+TEST_F(ChildrenManagerTest, APetReplyUpdatesTheChildInsideTheAccountList) {
+    dm->zukaUser.parent.children = {Child(7), Child(12)};
+    Store("12");
+    ChildrenManager::RefreshCurrentChild();
+    ASSERT_TRUE(API_Pet::DoParse_PetList(R"({"childId":12,"name":"Luz","coins":3,"pets":[{"petId":5}]})"));
+    ASSERT_EQ(dm->zukaUser.parent.children[1].pets.size(), 1u);
+    EXPECT_EQ(ChildrenManager::currentZukaChild(), &dm->zukaUser.parent.children[1]);
+    EXPECT_EQ(ChildrenManager::currentZukaChild()->coins, 3);
+}
+
+TEST_F(ChildrenManagerTest, APetReplyInSchoolModeUpdatesTheStoredStudent) {
+    UseSchool(SchoolWithEmptyFirstLevel());
+    Store("");
+    ChildrenManager::RefreshCurrentChild();
+    ASSERT_TRUE(API_Pet::DoParse_PetList(R"({"childId":31,"name":"Pupil","pets":[{"petId":5},{"petId":6}]})"));
+    EXPECT_EQ(dm->school->levels[1].courses[0].children[0].pets.size(), 2u);
+    EXPECT_EQ(ChildrenManager::currentStudent()->pets.size(), 2u);
+}
+
+TEST_F(ChildrenManagerTest, SchoolModeFollowsTheAccessLevel) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"school":{"schoolId":3}})", false},
+        {R"({"accessLevel":null,"school":{"schoolId":3}})", false},
+        {R"({"accessLevel":"null","school":{"schoolId":3}})", false},
+        {R"({"accessLevel":"TEACHER","school":{"schoolId":3}})", true},
+    };
+    for (const auto& [json, school] : cases) {
+        auto parent = NotSoSimpleJSON::Parse<Parent>(json);
+        ASSERT_TRUE(parent) << json;
+        dm->zukaUser.parent = *parent;
+        EXPECT_EQ(dm->FromSchool(), school) << json;
+        EXPECT_EQ(DataManager::schoolMode, school) << json;
+    }
 }
 
 }  // namespace
