@@ -86,6 +86,20 @@ TEST_F(ChildrenManagerTest, ChildSelectionFromTheStoredId) {
     }
 }
 
+TEST_F(ChildrenManagerTest, TheFirstCopyRestoresTheSelectionAndALaterOneGoes) {
+    dm->zukaUser.parent.children = {Child(7), Child(12)};
+    Store("12");
+    auto* first = engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
+    Frames(1);
+    EXPECT_EQ(ChildrenManager::instance, first);
+    EXPECT_EQ(ChildrenManager::GetCurrentIDChild(), 12);
+    engine::Ref<engine::GameObject> second(engine::GameObject::Create("ChildrenManager"));
+    second->AddComponent<ChildrenManager>();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(ChildrenManager::instance, first);
+}
+
 TEST_F(ChildrenManagerTest, RefreshKeepsAStoredChildAndFindsNoneForAnUnknownOne) {
     dm->zukaUser.parent.children = {Child(7), Child(12)};
     Store("12");
