@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "engine/platform/Application.h"
+
 #include "backend/Endpoints.h"
 
 namespace vandoria {
+
+void API_Concept::EnsureInit() {
+    if (init) return;
+    logsAttemps.emplace(engine::Application::persistentDataPath() + "/zuka_user_logs_attempts.json", FMT_JSON);
+    init = true;
+}
 
 engine::WebRequestPtr API_Concept::PUT_ConceptAttempt(const ZukaConceptAttemptDTO& attempt) const {
     return NewRequest(engine::WebRequest::Method::Put, Endpoints::ATTEMPT, true, attempt);

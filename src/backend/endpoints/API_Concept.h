@@ -1,14 +1,26 @@
 #pragma once
 // The result of one played activity, sent as an attempt record.
 #include <functional>
+#include <optional>
 
 #include "backend/API.h"
+#include "backend/SafeLog.h"
 #include "backend/records/ZukaConceptAttempt.h"
 
 namespace vandoria {
 
 class API_Concept : public API {
 public:
+    // A list file bound to "zuka_user_logs_attempts.json" in the data folder, created when
+    // the component starts; the offline attempt queue itself is the data store's.
+    std::optional<SafeLog<ZukaConceptAttemptDTO>> logsAttemps;
+    bool init = false;
+
+    // Called before the first update: EnsureInit.
+    void Start() override { EnsureInit(); }
+    // Creates logsAttemps unless init is set, then sets init.
+    void EnsureInit();
+
     // PUT "/attempt" with the record. The activity's own send runs WFR_PUT_ConceptAttempt
     // (attempt mapping: 401 -> 41, every other failure 0); the offline replay sends the same
     // request through API::WFR (shared mapping).

@@ -45,6 +45,14 @@ TEST_F(API_ConceptTest, TheActivitysSendQueuesTheAttemptOnlyOnZero) {
     EXPECT_EQ(body["languageIsoCode"], "ES");
 }
 
+TEST_F(API_ConceptTest, TheAttemptListFileIsBoundOnceWhenTheComponentStarts) {
+    EXPECT_FALSE(api->init);
+    Frames(1);
+    ASSERT_TRUE(api->init && api->logsAttemps);
+    EXPECT_EQ(api->logsAttemps->filename, data.path() + "/zuka_user_logs_attempts.json");
+    EXPECT_EQ(api->logsAttemps->format, FMT_JSON);
+}
+
 TEST_F(API_ConceptTest, TheReplayReadsA403AsTheEndOfTheSession) {
     server.On("PUT", "/attempt", CannedResponse(403, ""));
     int code = -1;
