@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
@@ -13,6 +14,7 @@ namespace {
 void BuildMainApp(engine::Scene) {
     engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
     engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
 }
 }  // namespace
 
