@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
@@ -16,6 +17,7 @@ void BuildMainApp(engine::Scene) {
     engine::GameObject* view = engine::GameObject::Create("ViewManager");
     view->AddComponent<ViewManager>();
     view->AddComponent<SharedUI>();  // its banners and the maintenance window
+    engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
 }
 }  // namespace
 

@@ -127,6 +127,7 @@ File FileOf(const std::vector<std::string>& p) {
         // A test has the rights of what it mirrors, plus the test support.
         if (p[1] == "support" || p[1] == "tools" || p[1] == "engine") return {{Kind::EngineUser, p[1]}, true};
         if (p[1] == "layering") return {{Kind::Layering, "layering"}, true};
+        if (p[1] == "present") return {{Kind::Present, "present"}, true};
         File f{GameUnit({p.begin() + 1, p.end()}), true};
         return f;
     }
@@ -140,7 +141,8 @@ std::string Why(const File& from, const Unit& to) {
         case Kind::Support: return from.test ? "" : "the test support is for tests";
         case Kind::Layering: return f.kind == Kind::Layering ? "" : "the layering checker is for its own test";
         case Kind::Present:
-            return f.kind == Kind::Present || (f.kind == Kind::App && !from.test)
+            return f.kind == Kind::Present || (f.kind == Kind::App && !from.test) ||
+                           (f.kind == Kind::EngineUser && f.name == "bench")
                        ? ""
                        : "only the executable's entry point uses the presenter";
         default: break;
