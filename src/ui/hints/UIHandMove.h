@@ -1,14 +1,15 @@
 #pragma once
 // The animated hint hand: slides onto the screen and taps a target, peels something off it,
 // or drags from one place to another again and again, until the game hides it.
+#include <string>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-
-#include "ui/hints/HandAnimator.h"
 
 namespace vandoria {
 
@@ -21,6 +22,8 @@ public:
     static constexpr float TICK_SECONDS = 0.02f;
     static constexpr float HIDE_SECONDS = 0.5f;
     static constexpr float DRAG_PAUSE_SECONDS = 0.5f;
+    // A built-in controller with the tap and peel gestures, for hands built in code.
+    static inline const std::string HAND_CONTROLLER = "UI/HandHintController";
 
     DISPLAY_INITIAL enterFrom = DISPLAY_INITIAL::BOTTOM_RIGHT;
     MODE_INTERACTION interaction = MODE_INTERACTION::TOUCH;
@@ -29,7 +32,7 @@ public:
     engine::Ref<engine::RectTransform> targetInUI;  // replaces finalTargetHand when set
     bool startHidden = false;
     engine::Ref<engine::RectTransform> handToMove;
-    engine::Ref<HandAnimator> handAnimator;
+    engine::Ref<engine::Animator> handAnimator;  // bool parameters "touch" and "peeling"
     engine::Ref<engine::Image> handImage;
     engine::SpritePtr handNormalImage, handTouchImage;
     float width = 0.0f, height = 0.0f;

@@ -27,7 +27,8 @@ protected:
         hint->gameObject()->SetActive(false);
         handRect = RectTransform::Create("Hand", hint);
         image = handRect->gameObject()->AddComponent<Image>();
-        animator = handRect->gameObject()->AddComponent<HandAnimator>();
+        animator = handRect->gameObject()->AddComponent<Animator>();
+        animator->SetController(AnimatorController::Load(UIHandMove::HAND_CONTROLLER));
         hand = hint->gameObject()->AddComponent<UIHandMove>();
         hand->handToMove = handRect;
         hand->handImage = image;
@@ -57,7 +58,7 @@ protected:
 
     RectTransform *area, *first, *final, *handRect;
     Image* image;
-    HandAnimator* animator;
+    Animator* animator;
     UIHandMove* hand;
 };
 
@@ -95,6 +96,8 @@ TEST_F(UIHandMoveTest, TapHintWaitsItsDelayApproachesAndTapsOneTickAfterArriving
     EXPECT_TRUE(handRect->gameObject()->activeSelf());
     EXPECT_FALSE(hand->movingHand);
     EXPECT_EQ(image->sprite, hand->handNormalImage);  // a tap never changes the picture
+    Run(0.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Touch"));
 }
 
 TEST_F(UIHandMoveTest, TargetInUIReplacesTheFinalTarget) {
