@@ -144,3 +144,40 @@ TEST_F(DrawListBuilderTest, BoxesAreOrderedFarToNearAndHiddenBehindTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+class CanvasOrderTest : public uitest::UITest {};
+
+TEST_F(CanvasOrderTest, CanvasesDrawBySortingOrderAndNestedOverridesBySorting) {
+    Canvas* front = uitest::MakeCanvas("front", 5);
+    Canvas* back = uitest::MakeCanvas("back", -1);
+    auto colourAt = [](Transform* parent, Color c) {
+        auto* img = uitest::MakeBox("img", parent, {50, 50}, {10, 10})->gameObject()->AddComponent<Image>();
+        img->color = c;
+        return img;
+    };
+    colourAt(front->transform(), Color::red());
+    colourAt(back->transform(), Color::green());
+    // A nested canvas under the back one that sorts itself above everything.
+    RectTransform* nested = uitest::MakeBox("nested", back->transform(), {50, 50}, {100, 100});
+    Canvas* top = nested->gameObject()->AddComponent<Canvas>();
+    top->overrideSorting = true;
+    top->sortingOrder = 9;
+    colourAt(nested, Color::blue());
+    // And one that does not: it draws with the back canvas.
+    RectTransform* plain = uitest::MakeBox("plain", back->transform(), {50, 50}, {100, 100});
+    plain->gameObject()->AddComponent<Canvas>();
+    colourAt(plain, Color::yellow());
+    Frames(1);
+
+    DrawList list;
+    DrawListBuilder::Build(list);
+    std::vector<Color> order;
+    for (const auto& c : list.commands) order.push_back(c.color);
+    EXPECT_EQ(order, (std::vector<Color>{Color::green(), Color::yellow(), Color::red(), Color::blue()}));
+}
+
+}  // namespace
