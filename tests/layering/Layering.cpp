@@ -95,7 +95,7 @@ Unit IncludeUnit(const std::string& include) {
     if (p[0] == "engine") return EngineUnit({p.begin() + 1, p.end()});
     if (p[0] == "support") return {Kind::Support, "support"};
     if (p[0] == "layering") return {Kind::Layering, "layering"};
-    if (p[0] == "present") return {Kind::Present, "present"};  // the presenter tests' helpers
+    if (p[0] == "present") return {Kind::Present, "present"};  // the presenter tests' own helpers
     return GameUnit(p);
 }
 
