@@ -151,10 +151,16 @@ void DrawListBuilder::AddCanvases(DrawList& out) {
     std::vector<Canvas*> roots;
     for (Canvas* c : InstanceRegistry<Canvas>::Get().Active())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Every graphic with the sorting order of its canvas (a nested canvas that overrides
+    // sorting draws with its own), then stably by that order: hierarchy order within one.
+    std::vector<std::pair<int, Graphic*>> graphics;
     for (Canvas* c : roots)
-        for (Graphic* g : c->GraphicsInDrawOrder()) AddGraphic(out, *g);
+        for (Graphic* g : c->GraphicsInDrawOrder()) {
+            Canvas* own = g->canvas();
+            graphics.emplace_back(own ? own->renderSortingOrder() : c->sortingOrder, g);
+        }
+    std::stable_sort(graphics.begin(), graphics.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, g] : graphics) AddGraphic(out, *g);
 }
 
 void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {

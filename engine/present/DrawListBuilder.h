@@ -10,7 +10,8 @@ class Text;
 
 // Reads the current player's scene after a frame and lists what it shows: first the
 // renderers' bounds seen through the main camera as flat-shaded boxes, far to near; then
-// the canvases by sorting order (ties in hierarchy order), each graphic in hierarchy order,
+// the canvases by sorting order (ties in hierarchy order; a nested canvas that overrides
+// sorting by its own), each graphic in hierarchy order,
 // clipped by the masks above it, with its canvas groups' alpha. It changes nothing.
 class DrawListBuilder {
 public:

@@ -43,7 +43,13 @@ TextCache::Line TextCache::Get(const std::string& text, int px) {
     }
     TTF_Font* font = Font(px);
     if (!font) return {};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    std::string shown = text;
+    if (shown.size() > kMaxLineBytes) {
+        size_t cut = kMaxLineBytes;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown.resize(cut);
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
     Entry e;
     e.lastUsed = frame_;
     if (s) {

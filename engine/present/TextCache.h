@@ -21,6 +21,8 @@ public:
     // Pixel sizes are clamped to this range.
     static constexpr int kMinPx = 1;
     static constexpr int kMaxPx = 512;
+    // Longer lines are rendered up to this many bytes (at a character boundary).
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     TextCache(SDL_Renderer* renderer, std::string fontPath);
     ~TextCache();

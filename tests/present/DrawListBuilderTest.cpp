@@ -144,3 +144,99 @@ TEST_F(DrawListBuilderTest, BoxesAreOrderedFarToNearAndHiddenBehindTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+class CanvasOrderTest : public uitest::UITest {};
+
+TEST_F(CanvasOrderTest, CanvasesDrawBySortingOrderAndNestedOverridesBySorting) {
+    Canvas* front = uitest::MakeCanvas("front", 5);
+    Canvas* back = uitest::MakeCanvas("back", -1);
+    auto colourAt = [](Transform* parent, Color c) {
+        auto* img = uitest::MakeBox("img", parent, {50, 50}, {10, 10})->gameObject()->AddComponent<Image>();
+        img->color = c;
+        return img;
+    };
+    colourAt(front->transform(), Color::red());
+    colourAt(back->transform(), Color::green());
+    // A nested canvas under the back one that sorts itself above everything.
+    RectTransform* nested = uitest::MakeBox("nested", back->transform(), {50, 50}, {100, 100});
+    Canvas* top = nested->gameObject()->AddComponent<Canvas>();
+    top->overrideSorting = true;
+    top->sortingOrder = 9;
+    colourAt(nested, Color::blue());
+    // And one that does not: it draws with the back canvas.
+    RectTransform* plain = uitest::MakeBox("plain", back->transform(), {50, 50}, {100, 100});
+    plain->gameObject()->AddComponent<Canvas>();
+    colourAt(plain, Color::yellow());
+    Frames(1);
+
+    DrawList list;
+    DrawListBuilder::Build(list);
+    std::vector<Color> order;
+    for (const auto& c : list.commands) order.push_back(c.color);
+    EXPECT_EQ(order, (std::vector<Color>{Color::green(), Color::yellow(), Color::red(), Color::blue()}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class CanvasScalingTest : public uitest::UITest {
+protected:
+    // One image of 100 x 50 units centred 100, 100 units from the canvas's lower-left corner.
+    Image* ImageOn(Canvas* c) {
+        auto* img = uitest::MakeBox("img", c->transform(), {100, 100}, {100, 50})->gameObject()->AddComponent<Image>();
+        Text* t = uitest::MakeBox("label", c->transform(), {100, 100}, {100, 50})->gameObject()->AddComponent<Text>();
+        t->text = "ab";
+        t->fontSize = 10;
+        t->alignment = TextAnchor::LowerLeft;
+        return img;
+    }
+    DrawList Build() {
+        Frames(1);
+        DrawList list;
+        DrawListBuilder::Build(list);
+        return list;
+    }
+};
+
+TEST_F(CanvasScalingTest, ScreenSpaceCanvasesFollowTheirScaler) {
+    Canvas* c = uitest::MakeCanvas();
+    auto* scaler = c->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(400, 300);  // the 800 x 600 screen: factor 2
+    ImageOn(c);
+    DrawList list = Build();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].rect, Rect(100, 150, 200, 100));
+    // Text at the generator's pixel size: 20 px, two characters of 10 px, from the lower left.
+    EXPECT_EQ(list.commands[1].fontPx, 20);
+    EXPECT_EQ(list.commands[1].rect, Rect(100, 150, 20, 20));
+}
+
+TEST_F(CanvasScalingTest, CameraCanvasesAreDrawnWhereTheCameraShowsThem) {
+    GameObject* camGo = GameObject::Create("cam");
+    camGo->transform()->SetPosition(Vector3(0, 0, -10));
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    Canvas* c = uitest::MakeCanvas();
+    c->renderMode = RenderMode::ScreenSpaceCamera;
+    c->worldCamera = cam;
+    c->planeDistance = 5;
+    ImageOn(c);
+    DrawList list = Build();
+    ASSERT_EQ(list.commands.size(), 2u);
+    const Rect r = list.commands[0].rect;
+    EXPECT_NEAR(r.x, 50, 0.01f);
+    EXPECT_NEAR(r.y, 75, 0.01f);
+    EXPECT_NEAR(r.width, 100, 0.01f);
+    EXPECT_NEAR(r.height, 50, 0.01f);
+    EXPECT_EQ(list.commands[1].fontPx, 10);
+}
+
+}  // namespace

@@ -84,6 +84,20 @@ TEST_F(OffscreenRendererTest, TextLinesAreCachedAndDroppedWhenNoLongerDrawn) {
     EXPECT_EQ(r->painter().texts().size(), 2u);  // "Bye" and the Arabic line
 }
 
+TEST_F(OffscreenRendererTest, OverlongLinesAndHugeSizesAreBounded) {
+    auto r = Open();
+    ASSERT_TRUE(r);
+    std::string longLine;
+    for (int i = 0; i < 3000; ++i) longLine += "\xd8\xa8";  // 6000 bytes of two-byte letters
+    TextCache::Line line = r->painter().texts().Get(longLine, 12);
+    ASSERT_NE(line.texture, nullptr);
+    // Cut to kMaxLineBytes: 2048 letters, none wider than the font size.
+    EXPECT_LE(line.width, static_cast<int>(TextCache::kMaxLineBytes / 2) * 12);
+    line = r->painter().texts().Get("A", 100000);
+    ASSERT_NE(line.texture, nullptr);
+    EXPECT_LE(line.height, TextCache::kMaxPx * 2);
+}
+
 TEST_F(OffscreenRendererTest, MissingFontIsLoggedOnceAndTextsBecomeBoxes) {
     PresenterSettings s;
     s.fontPath = data.path() + "/no-such-font.ttf";

@@ -54,8 +54,11 @@ inline void ExpectScenePixels(const engine::Texture2D& t, const engine::Color& b
         Color c = t.GetPixel(b.x, 48);
         float ch[3] = {c.r, c.g, c.b};
         EXPECT_GT(ch[b.channel], 0.5f) << "box at x " << b.x;
-        for (int k = 0; k < 3; ++k)
-            if (k != b.channel) EXPECT_LT(ch[k], 0.2f) << "box at x " << b.x;
+        for (int k = 0; k < 3; ++k) {
+            if (k != b.channel) {
+                EXPECT_LT(ch[k], 0.2f) << "box at x " << b.x;
+            }
+        }
     }
 
     // Ink inside each text's rectangle (latin: 205..255 x 190..210) and none just outside.
