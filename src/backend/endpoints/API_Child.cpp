@@ -96,6 +96,16 @@ engine::WebRequestPtr API_Child::PUT_Add_Coins(const ChildCoinDTO& coins) const 
     return NewRequest(Method::Put, Endpoints::CHILD_COINS, true, coins);
 }
 
+engine::WebRequestPtr API_Child::PUT_Buy_Item(const ZukaChild& child, const ZukaItemCatalog& article) const {
+    return NewRequest(Method::Put, Endpoints::CHILD_ITEMS, true,
+                      ChildItemBuyDTO(child.childId, {ZukaItem(article, article.quantity, -1)}));
+}
+
+engine::WebRequestPtr API_Child::DELETE_Consume_Item(const ZukaChild& child, const ZukaItemCatalog& article) const {
+    return NewRequest(Method::Delete, Endpoints::CHILD_ITEMS, true,
+                      ChildItemBuyDTO(child.childId, {ZukaItem(article, 1, -1)}));
+}
+
 bool API_Child::DoParse_Child(const std::string& reply) {
     ZukaChild child;
     if (!TryParseJson(reply, child)) return false;

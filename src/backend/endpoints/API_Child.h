@@ -10,7 +10,9 @@
 
 #include "backend/API.h"
 #include "backend/records/ChildCoinDTO.h"
+#include "backend/records/ChildItemBuyDTO.h"
 #include "backend/records/ZukaChild.h"
+#include "backend/records/ZukaItem.h"
 
 namespace vandoria {
 
@@ -41,6 +43,10 @@ public:
     // PUT "/child/coins", sent through API::WFR (shared mapping).
     engine::WebRequestPtr PUT_Add_Coins(const ZukaChild& child, std::int64_t coins) const;
     engine::WebRequestPtr PUT_Add_Coins(const ChildCoinDTO& coins) const;
+    // PUT "/child/items" (a purchase: the article's quantity) and DELETE "/child/items" (one
+    // unit used up), both with a ChildItemBuyDTO body and itemId -1; sent through API::WFR.
+    engine::WebRequestPtr PUT_Buy_Item(const ZukaChild& child, const ZukaItemCatalog& article) const;
+    engine::WebRequestPtr DELETE_Consume_Item(const ZukaChild& child, const ZukaItemCatalog& article) const;
 
     // The body of PUT and POST "/child": the child's JSON, its closing brace replaced by
     // `, "parent": { "parentId":<id> }}`.

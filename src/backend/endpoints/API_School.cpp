@@ -96,6 +96,18 @@ void API_School::DELETE_Student(const Student& student, TextCallback onSuccess, 
                                 Mapped(std::move(onError)));
 }
 
+void API_School::DownloadSchool(SchoolCallback onSchool, std::function<void()> onSessionOver) {
+    GET_School(
+        [onSchool = std::move(onSchool)](School school) {
+            Debug::Log("<api> - DONE GET SCHOOL");
+            if (onSchool) onSchool(std::move(school));
+        },
+        [onSessionOver = std::move(onSessionOver)](std::int64_t code, std::string) {
+            Debug::LogError("<api> - ERROR - General");
+            if (IsSessionOver(code) && onSessionOver) onSessionOver();
+        });
+}
+
 bool API_School::DoParse_Student(const std::string& reply) {
     Student student;
     if (!TryParseJson(reply, student)) return false;

@@ -41,6 +41,11 @@ public:
     void DELETE_Level(const Level& level, TextCallback onSuccess, ErrorCallback onError);
     void DELETE_Student(const Student& student, TextCallback onSuccess, ErrorCallback onError);
 
+    // The school download: GET_School; the school goes to onSchool. A failure logs
+    // "<api> - ERROR - General"; only an expired session (41) calls onSessionOver, so no
+    // network, maintenance or a server error leave the teacher signed in.
+    void DownloadSchool(SchoolCallback onSchool, std::function<void()> onSessionOver);
+
     // One student into studentParse; false (unchanged) when unreadable.
     static bool DoParse_Student(const std::string& reply);
     // The code of a failed school request that ends the session (only 41): the school

@@ -50,6 +50,33 @@ TEST_F(API_SchoolTest, FailuresReachTheScreensAsSessionCodes) {
     EXPECT_FALSE(API_School::IsSessionOver(0));  // no network: the teacher stays signed in
 }
 
+TEST_F(API_SchoolTest, TheDownloadEndsTheSessionOnlyWhenTheTokenIsRefused) {
+    struct Case {
+        const char* label;
+        int status;  // 0: no server listening
+        bool sessionOver;
+    } cases[] = {{"no network", 0, false},
+                 {"maintenance", 503, false},
+                 {"server error", 500, false},
+                 {"refused token", 401, true}};
+    for (const auto& c : cases) {
+        testsupport::ClosedPort closed;
+        API::urlServer = c.status == 0 ? closed.baseUrl() : server.baseUrl();
+        server.On("GET", "/school/3", CannedResponse(c.status == 0 ? 200 : c.status, ""));
+        engine::Debug::Capture cap;
+        bool ended = false;
+        api->DownloadSchool([](School) { ADD_FAILURE(); }, [&] { ended = true; });
+        ASSERT_TRUE(RunUntil([&] { return cap.Contains("<api> - ERROR - General"); })) << c.label;
+        EXPECT_EQ(ended, c.sessionOver) << c.label;
+    }
+    API::urlServer = server.baseUrl();
+    server.On("GET", "/school/3", CannedResponse(200, R"({"schoolId":3})"));
+    std::optional<School> got;
+    api->DownloadSchool([&](School s) { got = s; }, [] { ADD_FAILURE(); });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->schoolId, 3);
+}
+
 TEST_F(API_SchoolTest, WithoutASchoolNothingIsSent) {
     account.parent.school.reset();
     std::int64_t result = -1;
