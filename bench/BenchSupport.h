@@ -33,6 +33,16 @@ inline void ReportRatio(benchmark::State& state, const std::string& name, double
     state.counters["x_" + name] = benchmark::Counter(baseline > 0 ? measured / baseline : 0.0);
 }
 
+// Heap allocations made so far by the whole program (counted by the benchmark binary's
+// operator new).
+long Allocations();
+
+// Reports the heap allocations per iteration made since `before`.
+inline void ReportAllocations(benchmark::State& state, long before) {
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(Allocations() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations())));
+}
+
 // Seconds per iteration of the benchmark's own loop, as Google Benchmark timed it.
 inline double MeasuredPerIteration(const benchmark::State& state, double seconds) {
     return state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0.0;

@@ -1,6 +1,9 @@
 // Frames of a scene full of behaviours with Update: on roots and under chains of parents,
 // against a plain loop of virtual calls; and a canvas among plain objects.
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +12,21 @@
 #include "engine/ui/Canvas.h"
 
 #include "bench/BenchSupport.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+long bench::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+// Counts every allocation of the program, so a benchmark can show the frame allocates nothing.
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,9 +83,11 @@ void BM_UpdatesOnRoots(benchmark::State& state) {
         engine::Player player;
         Build(n, false);
         player.Tick(kFrame);
+        long allocations = bench::Allocations();
         auto start = bench::Clock::now();
         for (auto _ : state) player.Tick(kFrame);
         seconds = bench::SecondsSince(start);
+        bench::ReportAllocations(state, allocations);
     }
     bench::ReportRatio(state, "plain", bench::MeasuredPerIteration(state, seconds), PlainUpdates(n));
     state.SetItemsProcessed(state.iterations() * n);

@@ -51,9 +51,11 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
         engine::Player player;
         for (int i = 0; i < n; ++i) engine::GameObject::Create("waiter")->AddComponent<Waiter>();
         player.Tick(kFrame);
+        long allocations = bench::Allocations();
         auto start = bench::Clock::now();
         for (auto _ : state) player.Tick(kFrame);
         seconds = bench::SecondsSince(start);
+        bench::ReportAllocations(state, allocations);
     }
     bench::ReportRatio(state, "scan", bench::MeasuredPerIteration(state, seconds), ScanOf(n));
     state.SetItemsProcessed(state.iterations() * n);
@@ -80,9 +82,11 @@ void BM_FrameWithStaggeredRoutines(benchmark::State& state) {
             waiters.push_back(w);
         }
         player.Tick(kFrame);
+        long allocations = bench::Allocations();
         auto start = bench::Clock::now();
         for (auto _ : state) player.Tick(kFrame);
         seconds = bench::SecondsSince(start);
+        bench::ReportAllocations(state, allocations);
         long wakes = 0;
         for (Waiter* w : waiters) wakes += w->wakes;
         state.counters["due_per_frame"] =
