@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
