@@ -319,6 +319,8 @@ TEST_F(WebRequestTest, AStalledReplyFailsAfterTheStallTime) {
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->responseCode(), 0);
     EXPECT_EQ(request->error(), "Request timeout");
+}
+
 // In frames: a transfer completes before the routine pass, so the routine awaiting it goes on
 // in that same frame, and the request it sends next is under way before the frame ends.
 struct Chain : engine::Behaviour {
