@@ -149,6 +149,14 @@ public:
     std::vector<Language> languages;
     bool ENCRYPT_JSON_DATA = true;
     bool PRETTY_FORMAT_JSON = false;
+    // Canvas size in UI units and screen dpi / 100, kept current by ViewManager::ReviewSizeDevice.
+    float width = 0.0f;
+    float height = 0.0f;
+    float dpiScaleFactor = 1.0f;
+    // Intelligence key of the world being played, and the id of the world to load
+    // ("PK_LIN_World").
+    std::string keyWorld;
+    std::string worldToLoad;
     bool arIsSupported = true;
     NuvixCharacterIds characterIds;
 
