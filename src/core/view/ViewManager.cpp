@@ -411,6 +411,16 @@ void ViewManager::StoreCanvasMetrics(float width, float height, float dpiFactor)
     }
 }
 
+void ViewManager::FixShaderBug() { StartCoroutine(FixShaderBugRoutine()); }
+
+engine::Routine ViewManager::FixShaderBugRoutine() {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    engine::Screen::SetResolution(width + 10, height + 10);
+    co_await engine::Wait::Seconds(0.1f);
+    engine::Screen::SetResolution(width, height);
+}
+
 void ViewManager::ReviewSizeDevice() {
     const int screenWidth = engine::Screen::width();
     if (screenWidth == prevSize && canvasWidth > 0.0f) return;
