@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,33 @@ TEST_F(EncryptedFileStoreTest, AWrongKeySettingThenTheRightOneFindsTheOriginalAc
     EXPECT_TRUE(third.LoadZukaUserData(loaded));
     EXPECT_EQ(loaded.parent.email, "ana@example.com");
     EXPECT_EQ(loaded.token.accessToken, "abc");
+}
+
+// Damaged account files from a fixed seed: each is read or kept aside, never lost.
+TEST_F(EncryptedFileStoreTest, DamagedAccountFilesAreReadOrKeptNeverLost) {
+    ZukaUser user;
+    user.parent.email = "ana@example.com";
+    ASSERT_TRUE(store.SaveZukaUserData(user));
+    const auto path = Path(FileCatalog::ZUKA_USER_DATA);
+    const std::string good = Read(path);
+    std::mt19937 rng(1103);
+    for (int i = 0; i < 200; ++i) {
+        std::string damaged = good;
+        damaged[rng() % damaged.size()] = static_cast<char>(rng());
+        if (rng() % 2) damaged.resize(rng() % damaged.size());
+        Write(path, damaged);
+        EncryptedFileStore fresh(dir.path());
+        ZukaUser loaded;
+        if (!fresh.LoadZukaUserData(loaded)) {
+            EXPECT_EQ(Read(path), damaged);
+            fresh.SaveZukaUserData(ZukaUser{});
+            EXPECT_EQ(Read(path), damaged) << "an empty session never replaces it";
+        }
+    }
+    int copies = 0;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("zuka_user_data.json.damaged", 0) == 0) ++copies;
+    EXPECT_GT(copies, 0);
 }
 
 TEST_F(EncryptedFileStoreTest, FilesWrittenWithTheBuiltInKeyStillRead) {

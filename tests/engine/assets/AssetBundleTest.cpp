@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -279,6 +280,31 @@ TEST_F(AssetBundleTest, DamagedOrOversizedEntriesRefuseTheWholeBundle) {
         std::string error;
         EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// Damaged variants of a good bundle, from a fixed seed: each opens whole and intact or not at
+// all, and what opens loads its assets without crashing.
+TEST_F(AssetBundleTest, DamagedBundlesNeverOpenHalfway) {
+    std::mt19937 rng(1125);
+    for (int i = 0; i < 300; ++i) {
+        std::string damaged = bytes;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % damaged.size();
+            switch (rng() % 3) {
+                case 0: damaged[at] = static_cast<char>(rng()); break;
+                case 1: damaged.resize(at); break;
+                default: damaged.insert(at, std::string(1 + rng() % 16, static_cast<char>(rng()))); break;
+            }
+            if (damaged.empty()) break;
+        }
+        std::string error;
+        if (auto bundle = AssetBundle::LoadFromMemory(damaged, &error)) {
+            bundle->LoadAllAssets();
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
     }
 }
 
