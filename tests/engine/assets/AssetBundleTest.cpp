@@ -318,6 +318,13 @@ TEST_F(AssetBundleTest, AnAssetWhoseDataIsBrokenLoadsAsNothing) {
     ASSERT_TRUE(bundle);
     Debug::Capture log;
     EXPECT_FALSE(bundle->LoadAsset<Sprite>("bad"));
+    // A template nested a hundred thousand levels deep is not read either.
+    auto deep = AssetBundle::LoadFromMemory(bundletest::MakeZip(
+        {{"manifest.json",
+          R"({"format":1,"name":"x","assets":[{"path":"a/deep.prefab.json","name":"d","type":"template"}]})"},
+         {"a/deep.prefab.json", std::string(100000, '[') + std::string(100000, ']')}}));
+    ASSERT_TRUE(deep);
+    EXPECT_FALSE(deep->LoadAsset<ObjectTemplate>("d"));
     EXPECT_FALSE(bundle->LoadAsset<ObjectTemplate>("t"));
     EXPECT_TRUE(log.Contains("cannot load a/bad.png"));
     EXPECT_TRUE(bundle->LoadAllAssets().empty());
