@@ -63,7 +63,7 @@ public:
     // Deletes the "*.json" files directly inside the folder.
     static void DeletedFilesJsonInFolder(const std::string& path);
 
-    // Name of the temporary file a write of `path` goes through.
+    // Start of the name of every temporary file a write of `path` goes through.
     static std::string TempPathFor(const std::string& path);
 
     std::string DIR_ROOT;
