@@ -191,7 +191,7 @@ TEST_F(APITest, GenericRequestsReadTheirReplyAndPassFailuresThrough) {
     api->GET_Generic<Language>(
         Endpoints::SchoolById(3), [&](Language l) { read = l; }, onError);
     api->DELETE_Generic<std::string>(
-        Endpoints::CourseById(9), "", [](std::string) { ADD_FAILURE(); }, onError);
+        Endpoints::CourseById("9"), "", [](std::string) { ADD_FAILURE(); }, onError);
     api->PUT_Generic<Language>(
         Endpoints::SCHOOL_LEVEL, "{}", [](Language) { ADD_FAILURE(); }, onError);
     ASSERT_TRUE(RunUntil([&] { return read && errors.size() == 2; }));

@@ -48,18 +48,24 @@ struct WebRequest::Transfer {
 };
 
 // Owns the multi handle and the requests in flight; one per player, main thread only.
-// Pumped first in the player's Web phase; the player ending aborts what is in flight.
+// Finished transfers complete at the end of the Update phase, so the routines awaiting them
+// resume in the routine pass that follows, in the same frame; the Web phase moves the
+// transfers on, so a request sent this frame is under way before the frame ends. The
+// player ending aborts what is in flight.
 class WebRequestService : public PlayerService {
 public:
     WebRequestService() : player_(&Player::Current()) {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi_ = curl_multi_init();
-        hook_ = player_->AddHook(
-            FramePhase::Web, [this] { Pump(); }, HookOrder::First);
+        completeHook_ = player_->AddHook(
+            FramePhase::Update, [this] { Pump(); }, HookOrder::Last);
+        moveHook_ = player_->AddHook(
+            FramePhase::Web, [this] { MoveOn(); }, HookOrder::First);
     }
     ~WebRequestService() override {
-        player_->RemoveHook(hook_);
+        player_->RemoveHook(completeHook_);
+        player_->RemoveHook(moveHook_);
         // Normally empty (the player's end aborted everything); detach quietly otherwise.
         AbortAll(false);
         curl_multi_cleanup(multi_);
@@ -95,8 +101,19 @@ public:
         if (it != active_.end()) active_.erase(it);
     }
 
+    // Moves every transfer on without completing any: finished ones wait for the next Pump.
+    void MoveOn() {
+        if (pumping_ || active_.empty()) return;
+        pumping_ = true;
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        ReportProgress();
+        pumping_ = false;
+    }
+
     void Pump() {
         if (pumping_) return;  // a completion callback pumping again
+        if (active_.empty()) return;
         pumping_ = true;
         int running = 0;
         curl_multi_perform(multi_, &running);
@@ -112,8 +129,7 @@ public:
                 }
             }
         }
-        for (auto& r : active_)
-            if (r->transfer_ && r->transfer_->operation) r->transfer_->operation->SetProgress(r->downloadProgress_);
+        ReportProgress();
 
         for (auto& [request, code] : finished) {
             if (!request->transfer_) continue;  // aborted by an earlier completion
@@ -130,6 +146,11 @@ public:
     std::size_t InFlight() const { return active_.size(); }
 
 private:
+    void ReportProgress() {
+        for (auto& r : active_)
+            if (r->transfer_ && r->transfer_->operation) r->transfer_->operation->SetProgress(r->downloadProgress_);
+    }
+
     void Conclude(WebRequest& request, CURLcode code) {
         auto keep = request.shared_from_this();
         WebRequest::Transfer& t = *request.transfer_;
@@ -165,7 +186,8 @@ private:
     }
 
     Player* player_;
-    int hook_ = 0;
+    int completeHook_ = 0;
+    int moveHook_ = 0;
     CURLM* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> active_;
     bool pumping_ = false;

@@ -21,8 +21,20 @@ std::shared_ptr<Mesh> Mesh::Box(const Vector3& size) {
     const Vector3 h = size * 0.5f;
     for (int i = 0; i < 8; ++i)
         mesh->vertices.emplace_back((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    mesh->triangles = BoxTriangles();
     mesh->RecalculateBounds();
     return mesh;
+}
+
+const std::vector<int>& Mesh::BoxTriangles() {
+    // Each face as a quad a, b, c, d with (b - a) x (c - a) pointing out.
+    static const std::vector<int> triangles = [] {
+        const int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {1, 3, 7, 5}, {0, 4, 6, 2}, {4, 5, 7, 6}, {0, 2, 3, 1}};
+        std::vector<int> out;
+        for (const auto& f : faces) out.insert(out.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
+        return out;
+    }();
+    return triangles;
 }
 
 }  // namespace engine

@@ -12,8 +12,10 @@
 #include "engine/scene/Transform.h"
 
 #include "backend/BackendContext.h"
+#include "backend/endpoints/API_Parent.h"
 #include "core/analytics/VandoriaAnalytics.h"
 #include "core/bundles/BundleConstants.h"
+#include "core/children/ChildrenManager.h"
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
@@ -84,14 +86,28 @@ void DataManager::Awake() {
                 return &instance->zukaUser;
             },
             .schoolMode = [] { return schoolMode; },
-            .currentChild = []() -> const ZukaChild* {
-                if (!instance || ZUKA_CHILD_SET_APP.empty()) return nullptr;
-                for (const ZukaChild& child : instance->zukaUser.parent.children)
-                    if (std::to_string(child.childId) == ZUKA_CHILD_SET_APP) return &child;
-                return nullptr;
-            },
+            .currentChild = []() -> const ZukaChild* { return ChildrenManager::CurrentChild(); },
             .languages = []() -> std::vector<Language>* { return instance ? &instance->languages : nullptr; },
             .languageId = [](const std::string& iso) { return instance ? instance->GetLanguageIdByIsocode(iso) : 0; },
+            .accountToFill = []() -> ZukaUser* { return instance ? &instance->zukaUser : nullptr; },
+            .refreshSchoolMode = [] { return instance && instance->FromSchool(); },
+            .userLogged =
+                [] {
+                    SetSoundBackground(0);
+                    SetZukaChildSet("");
+                    SetModeViewPet("VR");
+                    DetectLanguage();
+                },
+            .currentChildReplaced =
+                [](const ZukaChild& child) {
+                    ChildrenManager::GetCurrentZukaChild();
+                    ChildrenManager::SetZukaChildInAccount(child);
+                },
+            .currentStudentReplaced =
+                [](const Student& student) {
+                    ChildrenManager::SetStudentInSchool(student);
+                    ChildrenManager::GetCurrentStudent();
+                },
         });
     }
     // A duplicate goes on with the steps below; the static flags keep their effects to one per process.
@@ -208,7 +224,7 @@ bool DataManager::UserLogged() {
 
 bool DataManager::FromSchool() {
     const Parent& parent = zukaUser.parent;
-    if (!parent.school || parent.accessLevel == "null") {
+    if (!API_Parent::IsSchoolAccount(parent)) {
         schoolMode = false;
         return false;
     }

@@ -71,7 +71,8 @@ std::string NotSoSimpleJSON::AsText(const Node& node) {
     switch (node.type()) {
         case Node::value_t::string: return node.get_ref<const std::string&>();
         case Node::value_t::boolean: return node.get<bool>() ? "true" : "false";
-        case Node::value_t::null: return "null";
+        // As the record mapper reads it: a null text is the empty text.
+        case Node::value_t::null: return "";
         case Node::value_t::number_integer:
         case Node::value_t::number_unsigned:
         case Node::value_t::number_float: return node.dump();

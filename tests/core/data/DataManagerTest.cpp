@@ -9,6 +9,7 @@
 
 #include "backend/API.h"
 #include "backend/BackendContext.h"
+#include "core/children/ChildrenManager.h"
 #include "core/files/CipherSettings.h"
 #include "core/files/EncryptedFileStore.h"
 #include "core/files/FileCatalog.h"
@@ -212,9 +213,12 @@ TEST_F(DataManagerTest, BackEndContextReadsTheInstance) {
     dm->zukaUser.token = {"t", "Bearer"};
     EXPECT_EQ(Backend().Account(), &dm->zukaUser);
     EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    // The current child is the children service's selection.
     DataManager::SetZukaChildSet("5");
+    ChildrenManager::RefreshCurrentChild();
     EXPECT_EQ(Backend().CurrentChild(), &dm->zukaUser.parent.children[1]);
     DataManager::SetZukaChildSet("6");
+    ChildrenManager::RefreshCurrentChild();
     EXPECT_EQ(Backend().CurrentChild(), nullptr);
     EXPECT_FALSE(Backend().SchoolMode());
     DataManager::schoolMode = true;

@@ -54,6 +54,20 @@ public:
     // The loudness it would play at: volume, mute and the listener's volume.
     float effectiveVolume() const;
     int oneShotsPlaying() const { return static_cast<int>(shots_.size()); }
+    // For an audio output: whether the clip sounds now (playing, past its delay, not paused),
+    // and each one-shot with the seconds of it already played.
+    bool clipSounding() const { return playing_ && !paused_ && delay_ <= 0.0; }
+    bool isPaused() const { return paused_; }
+    struct OneShotState {
+        AudioClipPtr clip;
+        double elapsed;
+        float volumeScale;
+    };
+    std::vector<OneShotState> oneShots() const {
+        std::vector<OneShotState> out;
+        for (const auto& s : shots_) out.push_back({s.clip, s.clip->length - s.left, s.volume});
+        return out;
+    }
 
     // A new object at `position` playing `clip` once, destroyed when it ends.
     static void PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume = 1.0f);

@@ -13,12 +13,17 @@ class Mesh {
 public:
     std::string name;
     std::vector<Vector3> vertices;
+    // Triangles as vertex indices, three per triangle, clockwise seen from the front.
+    std::vector<int> triangles;
     // Local bounding box; RecalculateBounds fits it to the vertices.
     Bounds bounds;
 
     void RecalculateBounds();
-    // An axis-aligned box of the given size centred on the origin (8 corner vertices).
+    // An axis-aligned box of the given size centred on the origin (8 corner vertices, corner
+    // i at +x when bit 0 is set, +y for bit 1, +z for bit 2; 12 triangles facing out).
     static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3::one());
+    // The 36 indices of Box's triangles.
+    static const std::vector<int>& BoxTriangles();
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

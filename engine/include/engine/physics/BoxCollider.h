@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// An axis-aligned box in the object's space.
+class BoxCollider : public Collider {
+public:
+    Vector3 size = Vector3::one();
+    ColliderShape shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Box;
+        s.size = size;
+        return s;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Mesh;
+class Rigidbody;
+
+// What a collider is in the physics world: its kind and its dimensions in its own space
+// (before the object's scale).
+struct ColliderShape {
+    enum class Kind { Box, Sphere, Capsule, Mesh };
+    Kind kind = Kind::Box;
+    Vector3 size = Vector3::one();  // box
+    float radius = 0.5f;            // sphere, capsule
+    float height = 2.0f;            // capsule, end to end
+    int direction = 1;              // capsule axis: 0 X, 1 Y, 2 Z
+    std::shared_ptr<Mesh> mesh;     // mesh (its convex hull)
+};
+
+// A shape on an object that the physics world collides and queries. It joins the world
+// while it is enabled on an active object. With a Rigidbody on the object or a parent it
+// moves with that body; without one it is static and follows its transform.
+class Collider : public Behaviour {
+public:
+    // Centre in the object's own space.
+    Vector3 center;
+    // A trigger reports OnTrigger* and does not push anything.
+    bool isTrigger = false;
+
+    // The Rigidbody on this object or the nearest parent, else null.
+    Rigidbody* attachedRigidbody() const;
+    // World-space box around the shape.
+    Bounds bounds() const;
+    virtual ColliderShape shape() const = 0;
+
+    // Called when the collider becomes enabled on an active object: it joins the world.
+    void OnEnable() override;
+    // Called when it is disabled, deactivated or destroyed: it leaves the world.
+    void OnDisable() override;
+};
+
+}  // namespace engine

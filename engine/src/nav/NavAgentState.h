@@ -1,0 +1,26 @@
+#pragma once
+#include <DetourPathCorridor.h>
+#include <cstdint>
+
+#include "engine/math/Math.h"
+#include "engine/nav/NavMeshPath.h"
+
+namespace engine::detail {
+
+// An agent's place on the mesh and its path (the corridor of polygons to the target).
+struct NavAgentState {
+    dtPathCorridor corridor;
+    bool onMesh = false;
+    bool warned = false;
+    uint64_t bakeVersion = 0;
+    bool hasPath = false;
+    bool isStopped = false;
+    Vector3 destination;
+    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+    Vector3 position;  // on the mesh
+    Vector3 velocity, desiredVelocity, steeringTarget;
+    float remaining = Mathf::Infinity;
+    NavMeshPath rest;
+};
+
+}  // namespace engine::detail

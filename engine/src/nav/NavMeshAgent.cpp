@@ -1,0 +1,85 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/GameObject.h"
+
+#include "nav/NavAgentState.h"
+#include "nav/NavWorld.h"
+
+namespace engine {
+
+NavMeshAgent::NavMeshAgent() : state_(std::make_unique<detail::NavAgentState>()) { state_->corridor.init(512); }
+
+NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::OnEnable() { NavWorld::Get().Add(this); }
+
+void NavMeshAgent::OnDisable() {
+    if (NavWorld* w = NavWorld::TryGet()) w->Remove(this);
+    state_->onMesh = false;
+    state_->velocity = state_->desiredVelocity = Vector3::zero();
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+    detail::NavAgentState& s = *state_;
+    NavWorld* w = NavWorld::TryGet();
+    if (!w || !s.onMesh || !w->query()) {
+        if (w) w->LogOnce("[Nav] SetDestination on agent \"" + name() + "\", which is not on a navigation mesh");
+        return false;
+    }
+    std::vector<dtPolyRef> polys;
+    Vector3 end;
+    const NavMeshPathStatus status = w->PlanPolys(s.corridor.getFirstPoly(), s.position, target, areaMask, polys, end);
+    s.destination = target;
+    s.status = status;
+    if (status == NavMeshPathStatus::PathInvalid) {
+        s.hasPath = false;
+        return false;
+    }
+    s.corridor.reset(s.corridor.getFirstPoly(), &s.position.x);
+    s.corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
+    s.hasPath = true;
+    s.remaining = Vector3::Distance(s.position, end);
+    // Corners and the exact rest follow at the agent's next update; the straight line is
+    // a lower bound until then.
+    NavMeshPath p;
+    if (w->Path(s.position, target, areaMask, p)) s.remaining = p.length();
+    return true;
+}
+
+Vector3 NavMeshAgent::destination() const { return state_->destination; }
+
+float NavMeshAgent::remainingDistance() const {
+    return state_->hasPath || state_->remaining == 0 ? state_->remaining : Mathf::Infinity;
+}
+
+bool NavMeshAgent::hasPath() const { return state_->hasPath; }
+NavMeshPathStatus NavMeshAgent::pathStatus() const { return state_->status; }
+NavMeshPath NavMeshAgent::path() const { return state_->rest; }
+Vector3 NavMeshAgent::steeringTarget() const { return state_->steeringTarget; }
+Vector3 NavMeshAgent::desiredVelocity() const { return state_->desiredVelocity; }
+Vector3 NavMeshAgent::velocity() const { return state_->velocity; }
+Vector3 NavMeshAgent::nextPosition() const { return state_->position + Vector3(0, baseOffset, 0); }
+bool NavMeshAgent::isOnNavMesh() const { return state_->onMesh && isActiveAndEnabled(); }
+bool NavMeshAgent::isStopped() const { return state_->isStopped; }
+void NavMeshAgent::SetIsStopped(bool stopped) { state_->isStopped = stopped; }
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+    transform()->SetPosition(position);
+    state_->hasPath = false;
+    state_->velocity = Vector3::zero();
+    NavWorld* w = NavWorld::TryGet();
+    if (!w || !isActiveAndEnabled()) return false;
+    w->Place(this);
+    if (state_->onMesh && updatePosition) transform()->SetPosition(nextPosition());
+    return state_->onMesh;
+}
+
+void NavMeshAgent::ResetPath() {
+    state_->hasPath = false;
+    state_->remaining = Mathf::Infinity;
+    state_->rest.ClearCorners();
+    if (state_->onMesh) state_->corridor.reset(state_->corridor.getFirstPoly(), &state_->position.x);
+}
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "nav/NavWorld.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+#include "nav/NavAgentState.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxPolys = 512;
+constexpr int kMaxCorners = 64;
+
+}  // namespace
+
+NavWorld::NavWorld() : player_(&Player::Current()) {
+    std::fill(std::begin(areaCost), std::end(areaCost), 1.0f);
+    hook_ = player_->AddHook(FramePhase::Update, [this] { UpdateAgents(Time::deltaTime()); });
+}
+
+NavWorld::~NavWorld() { player_->RemoveHook(hook_); }
+
+NavWorld& NavWorld::Get() { return Player::Current().Service<NavWorld>(); }
+
+NavWorld* NavWorld::TryGet() {
+    Player* p = Player::TryCurrent();
+    return p ? p->TryService<NavWorld>() : nullptr;
+}
+
+void NavWorld::LogOnce(const std::string& line) {
+    if (std::find(logged_.begin(), logged_.end(), line) != logged_.end()) return;
+    logged_.push_back(line);
+    Debug::LogWarning(line);
+}
+
+bool NavWorld::Build(NavMeshSurface* surface, NavGeometry geometry, const NavBakeSettings& settings) {
+    if (geometry.empty()) {
+        RemoveData(surface);
+        return false;
+    }
+    if (!shares_.count(surface)) order_.push_back(surface);
+    shares_[surface] = Share{std::move(geometry), settings};
+    Rebake();
+    return mesh_ != nullptr;
+}
+
+void NavWorld::RemoveData(NavMeshSurface* surface) {
+    if (!shares_.erase(surface)) return;
+    std::erase(order_, surface);
+    dirty_ = true;
+}
+
+void NavWorld::Rebake() {
+    NavGeometry all;
+    NavBakeSettings settings;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Share& s = shares_[order_[i]];
+        if (i == 0) settings = s.settings;  // the first surface's agent
+        const int base = static_cast<int>(all.vertices.size() / 3);
+        all.vertices.insert(all.vertices.end(), s.geometry.vertices.begin(), s.geometry.vertices.end());
+        for (int t : s.geometry.triangles) all.triangles.push_back(base + t);
+        all.areas.insert(all.areas.end(), s.geometry.areas.begin(), s.geometry.areas.end());
+    }
+    dirty_ = false;
+    query_.reset();
+    mesh_.reset();
+    ++version_;
+    if (!all.empty()) {
+        std::string error;
+        mesh_ = BakeNavMesh(all, settings, &error);
+        if (!mesh_) Debug::LogWarning("[Nav] Bake gave no mesh: " + error);
+    }
+    if (mesh_) {
+        query_.reset(dtAllocNavMeshQuery());
+        if (!query_ || dtStatusFailed(query_->init(mesh_.get(), 4096))) {
+            query_.reset();
+            mesh_.reset();
+        }
+    }
+    for (NavMeshAgent* a : agents_) Place(a);
+}
+
+dtQueryFilter NavWorld::Filter(int areaMask) const {
+    dtQueryFilter f;
+    f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+    f.setExcludeFlags(0);
+    for (int a = 0; a < 32; ++a) f.setAreaCost(a + 1, std::max(areaCost[a], 1e-3f));
+    return f;
+}
+
+dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
+    if (!query()) return 0;
+    const dtQueryFilter f = Filter(areaMask);
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(query_->findNearestPoly(&p.x, &extents.x, &f, &ref, nearest)) || !ref) return 0;
+    if (onMesh) *onMesh = Vector3(nearest[0], nearest[1], nearest[2]);
+    return ref;
+}
+
+bool NavWorld::Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) {
+    hit = NavMeshHit{};
+    if (!query()) {
+        LogOnce("[Nav] No navigation mesh; nothing is found on it");
+        return false;
+    }
+    if (!(maxDistance > 0)) return false;
+    const float d = std::min(maxDistance, 1.0e4f);
+    Vector3 onMesh;
+    const dtPolyRef ref = Nearest(p, Vector3(d, d, d), areaMask, &onMesh);
+    if (!ref) return false;
+    const float dist = Vector3::Distance(p, onMesh);
+    if (dist > maxDistance) return false;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    mesh_->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    hit.position = onMesh;
+    hit.distance = dist;
+    hit.mask = 1 << std::max(0, poly->getArea() - 1);
+    hit.hit = true;
+    return true;
+}
+
+NavMeshPathStatus NavWorld::PlanPolys(dtPolyRef startRef, const Vector3& start, const Vector3& target, int areaMask,
+                                      std::vector<dtPolyRef>& polys, Vector3& end) {
+    polys.clear();
+    const dtQueryFilter f = Filter(areaMask);
+    Vector3 targetOnMesh;
+    // The target snaps to the mesh near it; far away it still gives the nearest reachable end.
+    dtPolyRef endRef = Nearest(target, Vector3(2, 4, 2), areaMask, &targetOnMesh);
+    if (!endRef) endRef = Nearest(target, Vector3(50, 50, 50), areaMask, &targetOnMesh);
+    if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;
+    std::vector<dtPolyRef> buf(kMaxPolys);
+    int n = 0;
+    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &targetOnMesh.x, &f, buf.data(), &n, kMaxPolys);
+    if (dtStatusFailed(st) || n == 0) return NavMeshPathStatus::PathInvalid;
+    buf.resize(static_cast<size_t>(n));
+    polys = std::move(buf);
+    const bool complete = polys.back() == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
+    // A target off the mesh, more than a step away, leaves the path short of it too.
+    const bool snappedFar =
+        Vector3::Distance(Vector3(target.x, 0, target.z), Vector3(targetOnMesh.x, 0, targetOnMesh.z)) > 0.5f;
+    if (complete) {
+        end = targetOnMesh;
+        return snappedFar ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    }
+    float closest[3];
+    query_->closestPointOnPoly(polys.back(), &targetOnMesh.x, closest, nullptr);
+    end = Vector3(closest[0], closest[1], closest[2]);
+    return NavMeshPathStatus::PathPartial;
+}
+
+bool NavWorld::Path(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
+    path.ClearCorners();
+    if (!query()) {
+        LogOnce("[Nav] No navigation mesh; nothing is found on it");
+        return false;
+    }
+    Vector3 start;
+    const dtPolyRef startRef = Nearest(source, Vector3(2, 4, 2), areaMask, &start);
+    std::vector<dtPolyRef> polys;
+    Vector3 end;
+    const NavMeshPathStatus status = PlanPolys(startRef, start, target, areaMask, polys, end);
+    if (status == NavMeshPathStatus::PathInvalid) return false;
+    float corners[kMaxCorners * 3];
+    int n = 0;
+    query_->findStraightPath(&start.x, &end.x, polys.data(), static_cast<int>(polys.size()), corners, nullptr, nullptr,
+                             &n, kMaxCorners);
+    for (int i = 0; i < n; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    path.status = status;
+    return n > 0;
+}
+
+void NavWorld::Add(NavMeshAgent* agent) {
+    if (std::find(agents_.begin(), agents_.end(), agent) == agents_.end()) agents_.push_back(agent);
+    Place(agent);
+}
+
+void NavWorld::Remove(NavMeshAgent* agent) { std::erase(agents_, agent); }
+
+void NavWorld::Place(NavMeshAgent* agent) {
+    detail::NavAgentState& s = agent->state();
+    s.bakeVersion = version_;
+    s.onMesh = false;
+    const Vector3 at = agent->transform()->position() - Vector3(0, agent->baseOffset, 0);
+    Vector3 onMesh;
+    const dtPolyRef ref = query()
+                              ? Nearest(at, Vector3(agent->radius * 2 + 0.5f, agent->height, agent->radius * 2 + 0.5f),
+                                        agent->areaMask, &onMesh)
+                              : 0;
+    if (!ref) {
+        if (!s.warned) {
+            Debug::LogWarning("[Nav] Agent \"" + agent->name() + "\" is not close enough to a navigation mesh");
+            s.warned = true;
+        }
+        s.hasPath = false;
+        s.velocity = s.desiredVelocity = Vector3::zero();
+        return;
+    }
+    s.onMesh = true;
+    s.warned = false;
+    s.position = onMesh;
+    s.corridor.reset(ref, &onMesh.x);
+    if (s.hasPath) agent->SetDestination(s.destination);
+}
+
+namespace {
+
+Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+void NavWorld::UpdateAgents(float dt) {
+    const std::vector<NavMeshAgent*> agents = agents_;
+    for (NavMeshAgent* a : agents) {
+        if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) continue;
+        detail::NavAgentState& s = a->state();
+        if (!query() && !s.onMesh) continue;
+        if (s.bakeVersion != version_) Place(a);
+        if (!s.onMesh || !query()) continue;
+        Transform* t = a->transform();
+        const dtQueryFilter f = Filter(a->areaMask);
+
+        // A transform moved by someone else carries the agent along the surface.
+        const Vector3 at = t->position() - Vector3(0, a->baseOffset, 0);
+        if (a->updatePosition && !Mathf::Approximately(Vector3::Distance(Flat(at), Flat(s.position)), 0.0f)) {
+            s.corridor.movePosition(&at.x, query_.get(), &f);
+            s.position = Vector3(s.corridor.getPos()[0], s.corridor.getPos()[1], s.corridor.getPos()[2]);
+        }
+
+        s.desiredVelocity = Vector3::zero();
+        s.rest.ClearCorners();
+        if (s.hasPath) {
+            float corners[kMaxCorners * 3];
+            unsigned char flags[kMaxCorners];
+            dtPolyRef refs[kMaxCorners];
+            const int n = s.corridor.findCorners(corners, flags, refs, kMaxCorners, query_.get(), &f);
+            s.rest.corners.push_back(s.position);
+            for (int i = 0; i < n; ++i)
+                s.rest.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+            s.rest.status = s.status;
+            s.remaining = s.rest.length();
+            s.steeringTarget = n > 0 ? s.rest.corners[1] : s.position;
+            if (s.remaining <= 0.01f) {
+                // At the end: the path is done.
+                s.hasPath = false;
+                s.remaining = 0;
+            } else if (s.remaining > a->stoppingDistance) {
+                float want = a->speed;
+                if (a->autoBraking && n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END)) {
+                    const float left = s.remaining - a->stoppingDistance;
+                    want = std::min(want, std::sqrt(2.0f * std::max(a->acceleration, 1e-3f) * left));
+                }
+                s.desiredVelocity = Vector3(s.steeringTarget - s.position).normalized() * want;
+            }
+        }
+        if (s.isStopped) s.desiredVelocity = Vector3::zero();
+        s.velocity = Vector3::MoveTowards(s.velocity, s.desiredVelocity, a->acceleration * dt);
+        Vector3 step = s.velocity * dt;
+        // Never past the end of the path.
+        if (s.hasPath && step.magnitude() > s.remaining) step = step.normalized() * s.remaining;
+        if (step.sqrMagnitude() > 0) {
+            const Vector3 next = s.position + step;
+            s.corridor.movePosition(&next.x, query_.get(), &f);
+            Vector3 moved(s.corridor.getPos()[0], s.corridor.getPos()[1], s.corridor.getPos()[2]);
+            float h = moved.y;
+            if (dtStatusSucceed(query_->getPolyHeight(s.corridor.getFirstPoly(), &moved.x, &h))) moved.y = h;
+            if (dt > 0) s.velocity = Vector3(moved - s.position) * (1.0f / dt);
+            s.position = moved;
+            if (s.hasPath) {
+                float corners[kMaxCorners * 3];
+                unsigned char flags[kMaxCorners];
+                dtPolyRef refs[kMaxCorners];
+                const int n = s.corridor.findCorners(corners, flags, refs, kMaxCorners, query_.get(), &f);
+                NavMeshPath rest;
+                rest.corners.push_back(s.position);
+                for (int i = 0; i < n; ++i)
+                    rest.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+                rest.status = s.status;
+                s.rest = rest;
+                s.remaining = rest.length();
+                if (s.remaining <= 0.01f && s.status == NavMeshPathStatus::PathComplete) {
+                    s.remaining = 0;
+                }
+            }
+        }
+        if (a->updatePosition) t->SetPosition(s.position + Vector3(0, a->baseOffset, 0));
+        const Vector3 flat = Flat(s.velocity);
+        if (a->updateRotation && flat.magnitude() > 0.05f) {
+            const Quaternion want = Quaternion::LookRotation(flat);
+            t->SetRotation(Quaternion::RotateTowards(t->rotation(), want, a->angularSpeed * dt));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+#include <DetourNavMeshQuery.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/scene/Player.h"
+
+#include "nav/NavGeometry.h"
+#include "nav/NavMeshBaker.h"
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshSurface;
+
+// The current player's navigation: the geometry of each baked surface, the one Detour mesh
+// made from all of them, its query object, the area costs and the agents moved after
+// Update. Made on first use.
+class NavWorld : public PlayerService {
+public:
+    NavWorld();
+    ~NavWorld() override;
+    static NavWorld& Get();
+    static NavWorld* TryGet();
+
+    // Takes a surface's geometry and rebakes; false when the surface gave nothing.
+    bool Build(NavMeshSurface* surface, NavGeometry geometry, const NavBakeSettings& settings);
+    void RemoveData(NavMeshSurface* surface);
+    bool hasMesh() {
+        Ensure();
+        return mesh_ != nullptr;
+    }
+    uint64_t version() const { return version_; }
+
+    void Add(NavMeshAgent* agent);
+    void Remove(NavMeshAgent* agent);
+    // One frame of every agent.
+    void UpdateAgents(float dt);
+    // Places an agent on the mesh at its transform (after a bake or when it is enabled).
+    void Place(NavMeshAgent* agent);
+
+    // Queries; the filter follows the area mask and the costs.
+    dtQueryFilter Filter(int areaMask) const;
+    dtNavMeshQuery* query() {
+        Ensure();
+        return mesh_ ? query_.get() : nullptr;
+    }
+    // The polygon nearest `p` within the box of half size `extents`, with the point on it.
+    dtPolyRef Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh);
+    bool Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask);
+    // A polygon path from (startRef, start) toward target; the end point is set to where it ends.
+    NavMeshPathStatus PlanPolys(dtPolyRef startRef, const Vector3& start, const Vector3& target, int areaMask,
+                                std::vector<dtPolyRef>& polys, Vector3& end);
+    bool Path(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);
+    // Logs a line once per text for this player.
+    void LogOnce(const std::string& line);
+
+    float areaCost[32];
+
+private:
+    struct QueryFree {
+        void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+    };
+    void Rebake();
+    // Surfaces that left bake on the next use, so a scene unloading bakes nothing.
+    void Ensure() {
+        if (dirty_) Rebake();
+    }
+    bool dirty_ = false;
+
+    Player* player_;
+    int hook_ = 0;
+    struct Share {
+        NavGeometry geometry;
+        NavBakeSettings settings;
+    };
+    std::map<NavMeshSurface*, Share> shares_;
+    std::vector<NavMeshSurface*> order_;
+    NavMeshData mesh_;
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
+    uint64_t version_ = 0;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<std::string> logged_;
+};
+
+}  // namespace engine

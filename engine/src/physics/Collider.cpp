@@ -1,0 +1,39 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+
+#include "physics/PhysicsWorld.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+
+Bounds Collider::bounds() const {
+    const ColliderShape s = shape();
+    Bounds local;
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: local = Bounds(center, s.size); break;
+        case ColliderShape::Kind::Sphere: local = Bounds(center, Vector3::one() * (2.0f * s.radius)); break;
+        case ColliderShape::Kind::Capsule: {
+            Vector3 size = Vector3::one() * (2.0f * s.radius);
+            size[std::clamp(s.direction, 0, 2)] = std::max(s.height, 2.0f * s.radius);
+            local = Bounds(center, size);
+            break;
+        }
+        case ColliderShape::Kind::Mesh:
+            local = s.mesh ? Bounds(center + s.mesh->bounds.center, s.mesh->bounds.size()) : Bounds(center, {});
+            break;
+    }
+    return Renderer::TransformBounds(local, transform()->localToWorldMatrix());
+}
+
+void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->Remove(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Player.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// The current player's physics world on Bullet: the colliders and bodies that joined it,
+// one simulation step per fixed step, the contact bookkeeping behind the OnCollision* and
+// OnTrigger* calls, and the queries behind Physics. Made on first use.
+class PhysicsWorld : public PlayerService {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    static PhysicsWorld& Get();
+    // The world when the current player has one, else null (nothing to leave).
+    static PhysicsWorld* TryGet();
+
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    void Add(Rigidbody* rb);
+    void Remove(Rigidbody* rb);
+
+    // One step of dt: poses in, simulate, poses out, contact calls.
+    void Step(float dt);
+    void Sync();
+
+    Vector3 gravity;
+    bool queriesHitTriggers = true;
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
+    std::vector<RaycastHit> Ray(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                QueryTriggerInteraction q, bool all);
+    std::vector<RaycastHit> SphereSweep(const Vector3& origin, float radius, const Vector3& direction,
+                                        float maxDistance, int layerMask, QueryTriggerInteraction q);
+    std::vector<Collider*> Overlap(bool sphere, const Vector3& center, const Vector3& halfExtents,
+                                   const Quaternion& orientation, int layerMask, QueryTriggerInteraction q);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    Player* player_;
+    int hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/scene/Transform.h"
+
+#include "physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Rigidbody::SetVelocity(const Vector3& v) {
+    velocity_ = v;
+    pending_.hasVelocity = true;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& w) {
+    angularVelocity_ = w;
+    pending_.hasAngularVelocity = true;
+}
+
+Vector3 Rigidbody::position() const {
+    return pending_.hasMovePosition ? pending_.movePosition : transform()->position();
+}
+
+Quaternion Rigidbody::rotation() const {
+    return pending_.hasMoveRotation ? pending_.moveRotation : transform()->rotation();
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (isKinematic) return;
+    switch (mode) {
+        case ForceMode::Force: pending_.force += glm::vec3(force); break;
+        case ForceMode::Acceleration: pending_.force += glm::vec3(force * mass); break;
+        case ForceMode::Impulse: pending_.impulse += glm::vec3(force); break;
+        case ForceMode::VelocityChange: pending_.impulse += glm::vec3(force * mass); break;
+    }
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (isKinematic) return;
+    switch (mode) {
+        case ForceMode::Force:
+        case ForceMode::Acceleration: pending_.torque += glm::vec3(torque); break;
+        case ForceMode::Impulse:
+        case ForceMode::VelocityChange: pending_.angularImpulse += glm::vec3(torque); break;
+    }
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& at, ForceMode mode) {
+    AddForce(force, mode);
+    AddTorque(Vector3::Cross(at - position(), force), mode);
+}
+
+void Rigidbody::MovePosition(const Vector3& p) {
+    pending_.movePosition = p;
+    pending_.hasMovePosition = true;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    pending_.moveRotation = q;
+    pending_.hasMoveRotation = true;
+}
+
+void Rigidbody::Sleep() {
+    pending_.sleepRequest = 1;
+    velocity_ = angularVelocity_ = Vector3::zero();
+    sleeping_ = true;
+}
+
+void Rigidbody::WakeUp() {
+    pending_.sleepRequest = 2;
+    sleeping_ = false;
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(this); }
+
+void Rigidbody::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->Remove(this);
+}
+
+}  // namespace engine
