@@ -277,6 +277,16 @@ TEST_F(EncryptedFileStoreTest, AnUnreadableSchoolFileIsAFailedRead) {
     EXPECT_FALSE(store.LoadSchoolData(school));
     EXPECT_TRUE(log.Contains("<school><data> - SCHOOL DATA NOT READABLE"));
     EXPECT_EQ(school.name, "kept");
+    EXPECT_EQ(Read(Path(FileCatalog::SCHOOL_DATA) + ".damaged"), "{\"name\": [");
+
+    // Unreadable and impossible to copy (a folder): never written over.
+    fs::remove(Path(FileCatalog::SCHOOL_DATA));
+    fs::create_directories(Path(FileCatalog::SCHOOL_DATA) + "/inside");
+    EXPECT_FALSE(store.LoadSchoolData(school));
+    log.Clear();
+    EXPECT_FALSE(store.SaveSchoolData(&school));
+    EXPECT_TRUE(log.Contains("school file left untouched"));
+    EXPECT_TRUE(fs::is_directory(Path(FileCatalog::SCHOOL_DATA) + "/inside"));
 }
 
 TEST_F(EncryptedFileStoreTest, SchoolFileFollowsTheAccountInSchoolMode) {
