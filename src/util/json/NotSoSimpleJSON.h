@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Component.h"
+
 // Describes a record's public fields to NotSoSimpleJSON. Place it in the record's
 // namespace, after the record:
 //
@@ -42,9 +44,15 @@ namespace vandoria {
 // becomes an empty optional or pointer when the target can hold one, else the target
 // type's default value; mapping goes on for the other members. The tree is an
 // ordered_json, so objects keep the order of their members.
-class NotSoSimpleJSON {
+//
+// It may also sit on a scene object: when it starts it logs what "[1,2,3]" maps to as an
+// integer array.
+class NotSoSimpleJSON : public engine::Behaviour {
 public:
     using Node = nlohmann::ordered_json;
+
+    // Called before the first frame.
+    void Start() override;
 
     // A record that reads itself from its own node. Returning false aborts the whole
     // mapping: the outermost Parse then yields nothing and reports `error`.
