@@ -597,6 +597,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<Event> Events() {
         std::vector<Event> events;
+        std::map<std::pair<uint64_t, uint64_t>, PairState> next;
         auto now = CollectTouches();
         for (auto& [key, t] : now) {
             const bool trigger = t.a->isTrigger || t.b->isTrigger;
@@ -608,22 +609,15 @@ struct PhysicsWorld::Impl {
             const bool known = it != touching.end() && it->second.trigger == trigger;
             events.push_back(Event{known ? Phase::Stay : Phase::Enter, trigger, t.a, t.b, std::move(t.contacts),
                                    VelocityOf(ra), VelocityOf(rb)});
+            next[key] = PairState{t.a, t.b, trigger};
         }
+        // Enter and stay come in pair order, exits after them.
         for (auto& [key, st] : touching) {
-            bool still = false;
-            for (auto& e : events)
-                if (e.phase != Phase::Exit && SerialOf(e.a.get()) == key.first && SerialOf(e.b.get()) == key.second &&
-                    e.trigger == st.trigger) {
-                    still = true;
-                    break;
-                }
+            auto it = next.find(key);
+            const bool still = it != next.end() && it->second.trigger == st.trigger;
             if (!still && st.a && st.b) events.push_back(Event{Phase::Exit, st.trigger, st.a, st.b, {}, {}, {}});
         }
-        touching.clear();
-        for (auto& e : events)
-            if (e.phase != Phase::Exit)
-                touching[{SerialOf(e.a.get()), SerialOf(e.b.get())}] = PairState{e.a, e.b, e.trigger};
-        // Enter and stay come in pair order, exits after them.
+        touching = std::move(next);
         return events;
     }
 

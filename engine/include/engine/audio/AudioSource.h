@@ -54,6 +54,10 @@ public:
     // The loudness it would play at: volume, mute and the listener's volume.
     float effectiveVolume() const;
     int oneShotsPlaying() const { return static_cast<int>(shots_.size()); }
+    // Fills `samples` with one channel of what it plays from its position on: the clip's
+    // values times the effective volume (a mono clip feeds every channel; a looping clip
+    // wraps); zeros when stopped, paused, past the end or for a channel the clip lacks.
+    void GetOutputData(std::vector<float>& samples, int channel) const;
 
     // A new object at `position` playing `clip` once, destroyed when it ends.
     static void PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume = 1.0f);
