@@ -8,8 +8,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -93,6 +96,21 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector
             if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
             return std::make_unique<btCapsuleShape>(r, cylinder);
         }
+        case ColliderShape::Kind::Box2D: {
+            Vector3 half(std::abs(s.size.x * scale.x) * 0.5f, std::abs(s.size.y * scale.y) * 0.5f, 0.5f);
+            if (std::max(half.x, half.y) < kThin) return nullptr;
+            half = Vector3::Max(half, Vector3(kThin, kThin, kThin));
+            auto box = std::make_unique<btBoxShape>(Bt(half));
+            box->setMargin(std::min(0.01f, std::min(half.x, half.y) * 0.5f));
+            return box;
+        }
+        case ColliderShape::Kind::Circle2D: {
+            const float r = std::abs(s.radius) * std::max(std::abs(scale.x), std::abs(scale.y));
+            if (r < kThin) return nullptr;
+            auto disc = std::make_unique<btCylinderShapeZ>(btVector3(r, r, 0.5f));
+            disc->setMargin(std::min(0.01f, r * 0.5f));
+            return disc;
+        }
         case ColliderShape::Kind::Mesh: {
             if (!s.mesh || s.mesh->vertices.size() < 4) return nullptr;
             auto hull = std::make_unique<btConvexHullShape>();
@@ -108,22 +126,26 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector
     return nullptr;
 }
 
-// The collider's pose in the world (its centre carried through its transform).
-btTransform WorldPose(const Collider* c) {
-    const Transform* t = c->transform();
-    const Vector3 p = t->TransformPoint(c->center);
+// 2D poses lie in the plane z = 0 and turn about Z only.
+btTransform Pose(Vector3 p, const Quaternion& q, bool flat) {
     btTransform out;
+    if (flat) {
+        p.z = 0;
+        out.setRotation(Bt(Quaternion::Euler(0, 0, q.eulerAngles().z)));
+    } else {
+        out.setRotation(Bt(q));
+    }
     out.setOrigin(Bt(p));
-    out.setRotation(Bt(t->rotation()));
     return out;
 }
 
-btTransform BodyPose(const Transform* t) {
-    btTransform out;
-    out.setOrigin(Bt(t->position()));
-    out.setRotation(Bt(t->rotation()));
-    return out;
+// The collider's pose in the world (its centre carried through its transform).
+btTransform WorldPose(const Collider* c) {
+    const Transform* t = c->transform();
+    return Pose(t->TransformPoint(c->localCenter()), t->rotation(), c->is2D());
 }
+
+btTransform BodyPose(const Transform* t, bool flat) { return Pose(t->position(), t->rotation(), flat); }
 
 // Kinematic bodies report the pose the world asks them to travel to.
 struct TargetMotionState : btMotionState {
@@ -185,6 +207,7 @@ struct PhysicsWorld::Impl {
     Filter filter;
 
     uint64_t nextSerial = 1;
+    Vector2 gravity2D = Vector2(0, -9.81f);
     std::map<uint64_t, std::unique_ptr<ColliderEntry>> colliders;
     std::map<uint64_t, std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
@@ -219,6 +242,11 @@ struct PhysicsWorld::Impl {
         return nullptr;
     }
 
+    bool IsFlat(const btCollisionObject* o) const {
+        if (o->getUserIndex() == kTagBody) return static_cast<BodyEntry*>(o->getUserPointer())->rb->is2D();
+        return static_cast<ColliderEntry*>(o->getUserPointer())->collider->is2D();
+    }
+
     int LayerOf(const btCollisionObject* o) const {
         if (o->getUserIndex() == kTagBody) return static_cast<BodyEntry*>(o->getUserPointer())->rb->gameObject()->layer;
         return static_cast<ColliderEntry*>(o->getUserPointer())->collider->gameObject()->layer;
@@ -228,8 +256,9 @@ struct PhysicsWorld::Impl {
         if (!a || !b || a->getUserIndex() == 0 || b->getUserIndex() == 0) return true;
         Rigidbody* ra = OwnerOf(a);
         Rigidbody* rb = OwnerOf(b);
-        if (!ra && !rb) return false;  // two static colliders never meet
-        if (ra == rb) return false;    // parts of one body
+        if (IsFlat(a) != IsFlat(b)) return false;  // 2D and 3D never meet
+        if (!ra && !rb) return false;              // two static colliders never meet
+        if (ra == rb) return false;                // parts of one body
         const int la = std::clamp(LayerOf(a), 0, 31), lb = std::clamp(LayerOf(b), 0, 31);
         return (ignoredLayers[la] & (1u << lb)) == 0;
     }
@@ -251,8 +280,10 @@ struct PhysicsWorld::Impl {
         return it == colliderIndex.end() ? 0 : it->second->serial;
     }
 
+    bool flatQuery = false;  // set while a 2D query runs
+
     bool Passes(const Collider* c, int layerMask, QueryTriggerInteraction q, bool hitTriggers) const {
-        if (!c) return false;
+        if (!c || c->is2D() != flatQuery) return false;
         if ((layerMask & (1 << std::clamp(c->gameObject()->layer, 0, 31))) == 0) return false;
         if (c->isTrigger) {
             if (q == QueryTriggerInteraction::Ignore) return false;
@@ -347,7 +378,7 @@ struct PhysicsWorld::Impl {
             else
                 b.shape->calculateLocalInertia(mass, inertia);
         }
-        b.motion.pose = BodyPose(rb->transform());
+        b.motion.pose = BodyPose(rb->transform(), rb->is2D());
         btRigidBody::btRigidBodyConstructionInfo info(mass, b.kinematic ? &b.motion : nullptr, b.shape.get(), inertia);
         info.m_startWorldTransform = b.motion.pose;
         info.m_friction = 0.6f;
@@ -404,9 +435,11 @@ struct PhysicsWorld::Impl {
             Rigidbody* rb = b->rb;
             Transform* t = rb->transform();
             std::vector<Collider*> children = owned[b.get()];
+            // A body takes colliders of its own kind only.
+            std::erase_if(children, [rb](const Collider* c) { return c->is2D() != rb->is2D(); });
             std::vector<ShapeKey> keys;
             std::vector<btTransform> poses;
-            const btTransform inv = BodyPose(t).inverse();
+            const btTransform inv = BodyPose(t, rb->is2D()).inverse();
             for (Collider* c : children) {
                 keys.push_back(KeyOf(c->shape(), c->transform()->lossyScale()));
                 poses.push_back(inv * WorldPose(c));
@@ -431,10 +464,7 @@ struct PhysicsWorld::Impl {
         if (b.kinematic) {
             Vector3 pos = p.hasMovePosition ? p.movePosition : t->position();
             Quaternion rot = p.hasMoveRotation ? p.moveRotation : t->rotation();
-            btTransform pose;
-            pose.setOrigin(Bt(pos));
-            pose.setRotation(Bt(rot));
-            b.motion.pose = pose;
+            b.motion.pose = Pose(pos, rot, rb->is2D());
         } else {
             if (b.appliedMass != rb->mass) {
                 const float mass = std::max(rb->mass, 1e-7f);
@@ -449,16 +479,15 @@ struct PhysicsWorld::Impl {
             if (p.hasMovePosition) pos = p.movePosition;
             if (p.hasMoveRotation) rot = p.moveRotation;
             if (!Near(pos, b.lastPos) || !Near(rot, b.lastRot)) {
-                btTransform pose;
-                pose.setOrigin(Bt(pos));
-                pose.setRotation(Bt(rot));
+                const btTransform pose = Pose(pos, rot, rb->is2D());
                 body->setWorldTransform(pose);
                 body->setInterpolationWorldTransform(pose);
                 body->activate(true);
                 b.lastPos = pos;
                 b.lastRot = rot;
             }
-            body->setGravity(rb->useGravity ? world.getGravity() : btVector3(0, 0, 0));
+            const btVector3 g = rb->is2D() ? Bt(Vector3(gravity2D.x, gravity2D.y, 0)) : world.getGravity();
+            body->setGravity(rb->useGravity ? g * rb->gravityFactor() : btVector3(0, 0, 0));
             auto damping = [dt](float d) {
                 if (d <= 0 || dt <= 0) return 0.0f;
                 return std::clamp(1.0f - std::pow(std::max(0.0f, 1.0f - d * dt), 1.0f / dt), 0.0f, 1.0f);
@@ -522,8 +551,16 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             const btTransform& pose = b->body->getWorldTransform();
-            t->SetPosition(Ev(pose.getOrigin()));
-            t->SetRotation(Eq(pose.getRotation()));
+            if (rb->is2D()) {
+                // The plane holds x, y and the turn about Z; the transform keeps its depth and tilt.
+                const Vector3 e = t->eulerAngles();
+                const Vector3 p = Ev(pose.getOrigin());
+                t->SetPosition(Vector3(p.x, p.y, t->position().z));
+                t->SetRotation(Quaternion::Euler(e.x, e.y, Eq(pose.getRotation()).eulerAngles().z));
+            } else {
+                t->SetPosition(Ev(pose.getOrigin()));
+                t->SetRotation(Eq(pose.getRotation()));
+            }
             b->lastPos = t->position();
             b->lastRot = t->rotation();
             rb->SetStepResult(Ev(b->body->getLinearVelocity()), Ev(b->body->getAngularVelocity()),
@@ -652,8 +689,44 @@ struct PhysicsWorld::Impl {
         return c;
     }
 
+    static void Deliver2D(const Event& e, Collider* self, Collider* other, bool flip, const Vector3& vSelf,
+                          const Vector3& vOther) {
+        if (e.phase == Phase::Stay) return;  // 2D contacts report entering and leaving
+        const auto receivers = Receivers(self);
+        auto* other2D = static_cast<Collider2D*>(other);
+        if (e.trigger) {
+            for (const auto& r : receivers) {
+                Behaviour* b = r.get();
+                if (!b || !other) continue;
+                if (e.phase == Phase::Enter) b->OnTriggerEnter2D(*other2D);
+                if (e.phase == Phase::Exit) b->OnTriggerExit2D(*other2D);
+            }
+            return;
+        }
+        Collision2D c;
+        c.collider = other2D;
+        c.otherCollider = static_cast<Collider2D*>(self);
+        c.rigidbody = dynamic_cast<Rigidbody2D*>(other->attachedRigidbody());
+        c.otherRigidbody = dynamic_cast<Rigidbody2D*>(self->attachedRigidbody());
+        c.gameObject = other->gameObject();
+        c.transform = other->transform();
+        const Vector3 rel = vOther - vSelf;
+        c.relativeVelocity = Vector2(rel.x, rel.y);
+        for (const ContactPoint& p : e.contacts) {
+            const Vector3 n = flip ? Vector3(p.normal * -1.0f) : p.normal;
+            c.contacts.push_back(ContactPoint2D{Vector2(p.point.x, p.point.y), Vector2(n.x, n.y), p.separation});
+        }
+        for (const auto& r : receivers) {
+            Behaviour* b = r.get();
+            if (!b) continue;
+            if (e.phase == Phase::Enter) b->OnCollisionEnter2D(c);
+            if (e.phase == Phase::Exit) b->OnCollisionExit2D(c);
+        }
+    }
+
     static void Deliver(const Event& e, Collider* self, Collider* other, bool flip, const Vector3& vSelf,
                         const Vector3& vOther) {
+        if (self->is2D()) return Deliver2D(e, self, other, flip, vSelf, vOther);
         const auto receivers = Receivers(self);
         if (e.trigger) {
             for (const auto& r : receivers) {
@@ -749,12 +822,14 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
 
 void PhysicsWorld::Sync() {
     impl_->world.setGravity(Bt(gravity));
+    impl_->gravity2D = gravity2D;
     impl_->Sync(0.0f);
 }
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     impl_->world.setGravity(Bt(gravity));
+    impl_->gravity2D = gravity2D;
     impl_->Sync(dt);
     impl_->world.stepSimulation(dt, 0);
     impl_->WriteBack();
@@ -806,9 +881,10 @@ void AddHit(std::vector<RaycastHit>& hits, const RaycastHit& h) {
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::Ray(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                          int layerMask, QueryTriggerInteraction q, bool all) {
+                                          int layerMask, QueryTriggerInteraction q, bool all, bool flat) {
     std::vector<RaycastHit> hits;
     Sync();
+    impl_->flatQuery = flat;
     if (impl_->EmptyForQueries()) return hits;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
@@ -855,6 +931,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereSweep(const Vector3& origin, float r
                                                   float maxDistance, int layerMask, QueryTriggerInteraction q) {
     std::vector<RaycastHit> hits;
     Sync();
+    impl_->flatQuery = false;
     if (impl_->EmptyForQueries()) return hits;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
@@ -909,9 +986,11 @@ std::vector<RaycastHit> PhysicsWorld::SphereSweep(const Vector3& origin, float r
 }
 
 std::vector<Collider*> PhysicsWorld::Overlap(bool sphere, const Vector3& center, const Vector3& halfExtents,
-                                             const Quaternion& orientation, int layerMask, QueryTriggerInteraction q) {
+                                             const Quaternion& orientation, int layerMask, QueryTriggerInteraction q,
+                                             bool flat) {
     std::vector<Collider*> out;
     Sync();
+    impl_->flatQuery = flat;
     if (impl_->EmptyForQueries()) return out;
     std::unique_ptr<btCollisionShape> shape;
     if (sphere) {
