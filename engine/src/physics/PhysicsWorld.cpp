@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
+#include "engine/input/WorldPointerEvents.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision.h"
@@ -17,6 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
+#include "physics/PointerPicker.h"
 
 namespace engine {
 
@@ -762,6 +765,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()), player_(&Player:
     gravity = Vector3(0, -9.81f, 0);
     hook_ = player_->AddHook(
         FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); }, HookOrder::First);
+    // Presses on world objects find them through the colliders, unless the game picks itself.
+    WorldPointerEvents& presses = WorldPointerEvents::current();
+    if (!presses.hasPicker()) presses.SetPicker(PickUnderPointer);
 }
 
 PhysicsWorld::~PhysicsWorld() { player_->RemoveHook(hook_); }
