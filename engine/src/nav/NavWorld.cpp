@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPolys = 512;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr int kMaxCorners = 64;
 
 }  // namespace
@@ -97,7 +100,7 @@ dtQueryFilter NavWorld::Filter(int areaMask) const {
 }
 
 dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
-    if (!query()) return 0;
+    if (!query() || !Finite(p) || !Finite(extents)) return 0;
     const dtQueryFilter f = Filter(areaMask);
     dtPolyRef ref = 0;
     float nearest[3];

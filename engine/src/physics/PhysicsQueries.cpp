@@ -68,6 +68,7 @@ std::vector<RaycastHit> PhysicsWorld::Ray(const Vector3& origin, const Vector3& 
     Sync();
     impl_->flatQuery = flat;
     if (impl_->EmptyForQueries()) return hits;
+    if (!Finite(origin) || !Finite(direction)) return hits;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
     if (dir.sqrMagnitude() == 0 || reach <= 0) return hits;
@@ -115,6 +116,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereSweep(const Vector3& origin, float r
     Sync();
     impl_->flatQuery = false;
     if (impl_->EmptyForQueries()) return hits;
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(radius)) return hits;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
     if (dir.sqrMagnitude() == 0 || reach <= 0 || !(radius > 0)) return hits;
@@ -174,6 +176,9 @@ std::vector<Collider*> PhysicsWorld::Overlap(bool sphere, const Vector3& center,
     Sync();
     impl_->flatQuery = flat;
     if (impl_->EmptyForQueries()) return out;
+    if (!Finite(center) || !Finite(halfExtents) || !Finite(Vector3(orientation.x, orientation.y, orientation.z)) ||
+        !std::isfinite(orientation.w))
+        return out;
     std::unique_ptr<btCollisionShape> shape;
     if (sphere) {
         if (!(halfExtents.x > 0)) return out;

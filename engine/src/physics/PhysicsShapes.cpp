@@ -7,10 +7,33 @@
 namespace engine::bullet {
 
 namespace {
+
+// A shape over a mesh's triangles that owns them.
+struct TriangleStore {
+    std::unique_ptr<btTriangleMesh> triangles;
+};
+class TriangleMeshShape : private TriangleStore, public btBvhTriangleMeshShape {
+public:
+    explicit TriangleMeshShape(std::unique_ptr<btTriangleMesh> t)
+        : TriangleStore{std::move(t)}, btBvhTriangleMeshShape(triangles.get(), true) {}
+};
+
+std::unique_ptr<btCollisionShape> MakeTriangles(const Mesh& mesh, const Vector3& scale) {
+    auto t = std::make_unique<btTriangleMesh>();
+    const int n = static_cast<int>(mesh.vertices.size());
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        t->addTriangle(Bt(Vector3::Scale(mesh.vertices[a], scale)), Bt(Vector3::Scale(mesh.vertices[b], scale)),
+                       Bt(Vector3::Scale(mesh.vertices[c], scale)));
+    }
+    if (t->getNumTriangles() == 0) return nullptr;
+    return std::make_unique<TriangleMeshShape>(std::move(t));
+}
 float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 }  // namespace
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector3& scale) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector3& scale, bool allowConcave) {
     constexpr float kThin = 1e-4f;
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
@@ -57,6 +80,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector
             return disc;
         }
         case ColliderShape::Kind::Mesh: {
+            if (s.mesh && !s.convex && allowConcave && !s.mesh->triangles.empty()) return MakeTriangles(*s.mesh, scale);
             if (!s.mesh || s.mesh->vertices.size() < 4) return nullptr;
             auto hull = std::make_unique<btConvexHullShape>();
             for (const Vector3& v : s.mesh->vertices) hull->addPoint(Bt(Vector3::Scale(v, scale)), false);

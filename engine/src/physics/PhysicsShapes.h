@@ -21,6 +21,7 @@ inline btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vector3 Ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quaternion Eq(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
 
+inline bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 inline bool Near(const Vector3& a, const Vector3& b) { return Vector3(a - b).sqrMagnitude() < 1e-10f; }
 inline bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
@@ -31,10 +32,12 @@ struct ShapeKey {
     float radius = 0, height = 0;
     int direction = 0;
     const Mesh* mesh = nullptr;
-    size_t vertexCount = 0;
+    size_t vertexCount = 0, triangleCount = 0;
+    bool convex = true;
     bool operator==(const ShapeKey& o) const {
         return kind == o.kind && Near(size, o.size) && Near(scale, o.scale) && radius == o.radius &&
-               height == o.height && direction == o.direction && mesh == o.mesh && vertexCount == o.vertexCount;
+               height == o.height && direction == o.direction && mesh == o.mesh && vertexCount == o.vertexCount &&
+               triangleCount == o.triangleCount && convex == o.convex;
     }
 };
 
@@ -48,11 +51,14 @@ inline ShapeKey KeyOf(const ColliderShape& s, const Vector3& scale) {
     k.direction = s.direction;
     k.mesh = s.mesh.get();
     k.vertexCount = s.mesh ? s.mesh->vertices.size() : 0;
+    k.triangleCount = s.mesh ? s.mesh->triangles.size() : 0;
+    k.convex = s.convex;
     return k;
 }
 
 // The Bullet shape for a collider at a scale, or null when it has no volume.
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector3& scale);
+// Concave shapes (a mesh's triangles) only where `allowConcave`: static colliders.
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector3& scale, bool allowConcave = false);
 
 // 2D poses lie in the plane z = 0 and turn about Z only.
 inline btTransform Pose(Vector3 p, const Quaternion& q, bool flat) {

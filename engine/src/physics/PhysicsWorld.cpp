@@ -82,7 +82,7 @@ uint64_t PhysicsWorld::Impl::SerialOf(const Collider* c) const {
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
     const ColliderShape s = e.collider->shape();
     e.key = KeyOf(s, e.collider->transform()->lossyScale());
-    e.shape = MakeShape(s, e.key.scale);
+    e.shape = MakeShape(s, e.key.scale, true);
     if (!e.shape) {
         if (!e.warnedEmpty) {
             Debug::LogWarning("[Physics] Collider \"" + e.collider->name() + "\" has no volume; it is left out");

@@ -18,7 +18,8 @@ struct ColliderShape {
     float radius = 0.5f;            // sphere, capsule, circle
     float height = 2.0f;            // capsule, end to end
     int direction = 1;              // capsule axis: 0 X, 1 Y, 2 Z
-    std::shared_ptr<Mesh> mesh;     // mesh (its convex hull)
+    std::shared_ptr<Mesh> mesh;     // mesh
+    bool convex = true;             // mesh: its convex hull, else its triangles (static colliders)
 };
 
 // A shape on an object that the physics world collides and queries. It joins the world
