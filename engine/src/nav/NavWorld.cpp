@@ -7,7 +7,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -73,6 +75,22 @@ void NavWorld::Rebake() {
         all.areas.insert(all.areas.end(), s.geometry.areas.begin(), s.geometry.areas.end());
     }
     dirty_ = false;
+    // Carving obstacles bake as walls: boxes that only block.
+    if (!all.empty())
+        for (Carve& c : obstacles_) {
+            c.baked = c.obstacle->carving && c.obstacle->isActiveAndEnabled();
+            if (!c.baked) continue;
+            c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
+            const int base = static_cast<int>(all.vertices.size() / 3);
+            const Vector3 mn = c.bakedBox.min(), mx = c.bakedBox.max();
+            for (int i = 0; i < 8; ++i)
+                all.vertices.insert(all.vertices.end(),
+                                    {(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z});
+            for (int t : Mesh::BoxTriangles()) all.triangles.push_back(base + t);
+            all.areas.insert(all.areas.end(), 12, 0);
+        }
+    sinceBake_ = 0;
+    obstaclesChanged_ = false;
     query_.reset();
     mesh_.reset();
     ++version_;
@@ -189,6 +207,47 @@ void NavWorld::Add(NavMeshAgent* agent) {
 
 void NavWorld::Remove(NavMeshAgent* agent) { std::erase(agents_, agent); }
 
+void NavWorld::Add(NavMeshObstacle* obstacle) {
+    for (const Carve& c : obstacles_)
+        if (c.obstacle == obstacle) return;
+    obstacles_.push_back(Carve{obstacle, false, {}, obstacle->carvedBounds(), 0});
+    if (obstacle->carving) obstaclesChanged_ = true;
+}
+
+void NavWorld::Remove(NavMeshObstacle* obstacle) {
+    for (const Carve& c : obstacles_)
+        if (c.obstacle == obstacle && c.baked) obstaclesChanged_ = true;
+    std::erase_if(obstacles_, [obstacle](const Carve& c) { return c.obstacle == obstacle; });
+}
+
+void NavWorld::CheckObstacles(float dt) {
+    sinceBake_ += dt;
+    bool rebake = obstaclesChanged_;
+    for (Carve& c : obstacles_) {
+        NavMeshObstacle* o = c.obstacle;
+        const Bounds box = o->carvedBounds();
+        const float moved =
+            Vector3::Distance(box.center, c.lastBox.center) + Vector3::Distance(box.extents, c.lastBox.extents);
+        c.still = moved > 1e-5f ? 0.0f : c.still + dt;
+        c.lastBox = box;
+        if (!o->carving) {
+            rebake = rebake || c.baked;
+            continue;
+        }
+        if (!c.baked) {
+            rebake = true;
+            continue;
+        }
+        const float drift =
+            Vector3::Distance(box.center, c.bakedBox.center) + Vector3::Distance(box.extents, c.bakedBox.extents);
+        if (drift <= o->carvingMoveThreshold) continue;
+        if (o->carveOnlyStationary && c.still < o->carvingTimeToStationary) continue;
+        rebake = true;
+    }
+    obstaclesChanged_ = rebake;
+    if (rebake && sinceBake_ >= 0.25f && !shares_.empty()) Rebake();
+}
+
 void NavWorld::Place(NavMeshAgent* agent) {
     detail::NavAgentState& s = agent->state();
     s.bakeVersion = version_;
@@ -222,6 +281,7 @@ Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void NavWorld::UpdateAgents(float dt) {
+    CheckObstacles(dt);
     const std::vector<NavMeshAgent*> agents = agents_;
     for (NavMeshAgent* a : agents) {
         if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) continue;
