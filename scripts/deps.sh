@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev libfribidi-dev libicu-dev libzip-dev libpng-dev zlib1g-dev

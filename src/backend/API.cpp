@@ -5,6 +5,7 @@
 #include "engine/core/Ascii.h"
 
 #include "backend/Endpoints.h"
+#include "util/json/JsonLimits.h"
 
 namespace vandoria {
 
@@ -26,20 +27,33 @@ constexpr MappingRow MAPPINGS[] = {
 };
 
 bool IsSecretName(const std::string& name) {
-    return engine::Ascii::FindIgnoreCase(name, "token") != std::string_view::npos ||
-           engine::Ascii::FindIgnoreCase(name, "password") != std::string_view::npos;
+    for (std::string_view word : {"token", "password", "authorization"})
+        if (engine::Ascii::FindIgnoreCase(name, word) != std::string_view::npos) return true;
+    return false;
 }
 
-void MaskSecrets(nlohmann::ordered_json& node) {
+// `text` with every occurrence of `secret` replaced by "(set)".
+std::string WithoutSecret(std::string text, const std::string& secret) {
+    if (secret.empty()) return text;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 5))
+        text.replace(at, secret.size(), "(set)");
+    return text;
+}
+
+// Masks members named like a secret and the current token's text anywhere. The tree was read
+// within JsonLimits, so the depth of the recursion is bounded.
+void MaskSecrets(nlohmann::ordered_json& node, const std::string& token) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (IsSecretName(it.key()) && !it.value().is_null() && !it.value().is_structured())
                 it.value() = "(set)";
             else
-                MaskSecrets(it.value());
+                MaskSecrets(it.value(), token);
         }
     } else if (node.is_array()) {
-        for (auto& element : node) MaskSecrets(element);
+        for (auto& element : node) MaskSecrets(element, token);
+    } else if (node.is_string() && !token.empty()) {
+        node = WithoutSecret(node.get<std::string>(), token);
     }
 }
 
@@ -136,14 +150,20 @@ int API::GetIntValue(const nlohmann::ordered_json& node) {
 }
 
 std::string API::LoggableReply(const std::string& reply) {
-    auto tree = nlohmann::ordered_json::parse(reply, nullptr, false);
-    if (tree.is_discarded()) {
-        // Not JSON: keep it out of the log when it may carry a secret.
-        if (IsSecretName(reply)) return "(" + std::to_string(reply.size()) + " bytes)";
-        return reply;
+    const ZukaUser* account = Backend().Account();
+    const std::string token = account ? account->token.accessToken : std::string();
+    auto hidden = [&] { return "(" + std::to_string(reply.size()) + " bytes)"; };
+    if (auto reason = JsonLimits::CheckText(reply)) {
+        // Not JSON, or too deep or large to walk: keep it out of the log when it may carry a
+        // secret or is not plain text.
+        if (*reason != "not JSON" || IsSecretName(reply)) return hidden();
+        return WithoutSecret(reply, token);
     }
-    MaskSecrets(tree);
-    return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    auto tree = nlohmann::ordered_json::parse(reply, nullptr, false);
+    if (tree.is_discarded()) return hidden();
+    MaskSecrets(tree, token);
+    // Member names too.
+    return WithoutSecret(tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), token);
 }
 
 void API::LogRequestError(const std::string& tag, const engine::WebRequest& request) {

@@ -197,8 +197,9 @@ public:
         }
     }
 
-    // The reply text as it may be logged: values of members whose name holds "token" or
-    // "password" are replaced by "(set)".
+    // The reply text as it may be logged: values of members whose name holds "token",
+    // "password" or "authorization", and the current token's text anywhere, are replaced by
+    // "(set)". A reply too deep or large to walk (JsonLimits) is logged as its size only.
     static std::string LoggableReply(const std::string& reply);
     static void LogRequestError(const std::string& tag, const engine::WebRequest& request);
     static void LogUnreadableReply(const std::string& tag);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/records/Language.h"
+#include "backend/records/Student.h"
 #include "backend/records/ZukaChild.h"
 #include "backend/records/ZukaUser.h"
 
@@ -23,12 +24,35 @@ struct BackendContext {
     std::function<std::vector<Language>*()> languages;
     // The catalogue id of an ISO code; 0 when the catalogue has none.
     std::function<int(const std::string& isoCode)> languageId;
+    // The account that login, sign-up and account replies fill (also before a token is
+    // stored); null drops what they read.
+    std::function<ZukaUser*()> accountToFill;
+    // Decides school mode again from the account just filled; true for a school account.
+    std::function<bool()> refreshSchoolMode;
+    // After a login: the preference resets of a new user (sound, selected child, pet view,
+    // language).
+    std::function<void()> userLogged;
+    // A reply's copy of the current child (family account) or current student (school):
+    // put in place of that record inside the account tree.
+    std::function<void(const ZukaChild&)> currentChildReplaced;
+    std::function<void(const Student&)> currentStudentReplaced;
 
     const ZukaUser* Account() const { return account ? account() : nullptr; }
     bool SchoolMode() const { return schoolMode && schoolMode(); }
     const ZukaChild* CurrentChild() const { return currentChild ? currentChild() : nullptr; }
     std::vector<Language>* Languages() const { return languages ? languages() : nullptr; }
     int LanguageId(const std::string& isoCode) const { return languageId ? languageId(isoCode) : 0; }
+    ZukaUser* AccountToFill() const { return accountToFill ? accountToFill() : nullptr; }
+    bool RefreshSchoolMode() const { return refreshSchoolMode && refreshSchoolMode(); }
+    void UserLogged() const {
+        if (userLogged) userLogged();
+    }
+    void CurrentChildReplaced(const ZukaChild& child) const {
+        if (currentChildReplaced) currentChildReplaced(child);
+    }
+    void CurrentStudentReplaced(const Student& student) const {
+        if (currentStudentReplaced) currentStudentReplaced(student);
+    }
 };
 
 // The context of the process, empty until set (and again after engine::StaticReset::RunAll).

@@ -72,7 +72,17 @@ inline std::string SchoolById(std::int64_t schoolId) { return std::string(SCHOOL
 inline std::string SchoolLevelById(std::int64_t schoolLevelId) {
     return std::string(SCHOOL_LEVEL) + "/" + std::to_string(schoolLevelId);
 }
-// "/course/<courseId>"
-inline std::string CourseById(std::int64_t courseId) { return std::string(COURSE) + "/" + std::to_string(courseId); }
+// "/course/<courseId>"; course ids are texts, encoded as a path segment.
+inline std::string CourseById(const std::string& courseId) {
+    return std::string(COURSE) + "/" + engine::WebRequest::EscapeURL(courseId);
+}
+// "/parent/<parentId>" with the id as text, encoded as a path segment.
+inline std::string ParentById(const std::string& parentId) {
+    return std::string(PARENT) + "/" + engine::WebRequest::EscapeURL(parentId);
+}
+// "/child/<childId>" with the id as text, encoded as a path segment.
+inline std::string ChildById(const std::string& childId) {
+    return std::string(CHILD) + "/" + engine::WebRequest::EscapeURL(childId);
+}
 
 }  // namespace vandoria::Endpoints

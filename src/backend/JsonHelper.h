@@ -57,7 +57,9 @@ public:
         return j.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
-    // A reply holding a bare JSON array, wrapped for FromJson: `{ "Items": ` reply `}`.
+    // A reply holding a bare JSON array, wrapped for FromJson as {"Items": reply}, built as a
+    // JSON value (the reply cannot add members of its own). A reply that is not readable JSON
+    // gives a text FromJson refuses.
     static std::string WrapList(const std::string& reply);
 };
 

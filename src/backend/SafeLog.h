@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/records/JsonRecord.h"
+#include "util/json/JsonLimits.h"
 
 namespace vandoria {
 
@@ -76,7 +77,8 @@ public:
         return safelog_detail::WriteFileAtomically(filename, bytes);
     }
 
-    // The stored list; empty when the file is missing or unreadable, or the format unknown.
+    // The stored list; empty when the file is missing or unreadable (nested too deep or too
+    // large included, see JsonLimits), or the format unknown.
     std::vector<T> Load() const {
         std::vector<T> list = Read();
         safelog_detail::LogCount(list.size());
@@ -101,6 +103,7 @@ private:
         if (format == FMT_JSON) {
             if (!TryParseJson(*bytes, l)) return {};
         } else if (format == FMT_BINARY) {
+            if (JsonLimits::CheckCbor(*bytes)) return {};
             try {
                 auto j = nlohmann::ordered_json::from_cbor(*bytes, true, false);
                 if (j.is_discarded()) return {};

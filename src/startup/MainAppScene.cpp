@@ -3,16 +3,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
+#include "ui/SharedUI.h"
 
 namespace vandoria {
 
 namespace {
 void BuildMainApp(engine::Scene) {
     engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    engine::GameObject* view = engine::GameObject::Create("ViewManager");
+    view->AddComponent<ViewManager>();
+    view->AddComponent<SharedUI>();  // its banners and the maintenance window
+    engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
 }
 }  // namespace
 

@@ -191,7 +191,7 @@ TEST_F(APITest, GenericRequestsReadTheirReplyAndPassFailuresThrough) {
     api->GET_Generic<Language>(
         Endpoints::SchoolById(3), [&](Language l) { read = l; }, onError);
     api->DELETE_Generic<std::string>(
-        Endpoints::CourseById(9), "", [](std::string) { ADD_FAILURE(); }, onError);
+        Endpoints::CourseById("9"), "", [](std::string) { ADD_FAILURE(); }, onError);
     api->PUT_Generic<Language>(
         Endpoints::SCHOOL_LEVEL, "{}", [](Language) { ADD_FAILURE(); }, onError);
     ASSERT_TRUE(RunUntil([&] { return read && errors.size() == 2; }));
@@ -228,6 +228,27 @@ TEST_F(APITest, RepliesAreLoggedWithoutTheirSecrets) {
         EXPECT_EQ(entry.message.find("tok-123"), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find("pw-77"), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find("abc.def"), std::string::npos) << entry.message;
+    }
+}
+
+TEST_F(APITest, LoggedRepliesHideEchoedAuthorizationAndTheTokenAnywhere) {
+    struct Case {
+        std::string reply;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {R"j({"headers":{"Authorization":"Bearer abc.def"}})j", R"j({"headers":{"Authorization":"(set)"}})j"},
+        {R"j({"echo":"you sent abc.def twice: abc.def"})j", R"j({"echo":"you sent (set) twice: (set)"})j"},
+        {R"j({"abc.def":1})j", R"j({"(set)":1})j"},
+        {R"j(["abc.def"])j", R"j(["(set)"])j"},
+        {"plain abc.def text", "plain (set) text"},
+        {"Bearer token= abc", "(17 bytes)"},
+        {std::string(100000, '['), "(100000 bytes)"},
+        {std::string(100000, '[') + std::string(100000, ']'), "(200000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.substr(0, 40));
+        EXPECT_EQ(API::LoggableReply(c.reply), c.logged);
     }
 }
 

@@ -54,6 +54,17 @@ TEST(JsonHelper, ListRepliesAreReadThroughTheWrapper) {
     EXPECT_EQ(kids[0].name, "Ana");
 }
 
+TEST(JsonHelper, AReplyCannotAddMembersToTheWrapper) {
+    // Pasted into a template, this would close the array and add an "Items" of its own.
+    const std::string smuggled = R"([], "Items": [{"languageId":9,"isoCode":"XX"}])";
+    std::vector<Language> items{Language("EN")};
+    EXPECT_FALSE(JsonHelper::TryFromJson(JsonHelper::WrapList(smuggled), items));
+    EXPECT_EQ(items.size(), 1u);
+    for (const std::string& bad : {std::string("[1,"), std::string(100000, '[')})
+        EXPECT_FALSE(JsonHelper::TryFromJson(JsonHelper::WrapList(bad), items));
+    EXPECT_EQ(JsonHelper::WrapList(R"([ {"isoCode" : "ES"} ])"), R"({ "Items": [{"isoCode":"ES"}]})");
+}
+
 TEST(JsonHelper, BadTextGivesAnErrorAndAnEmptyList) {
     const char* bad[] = {
         "", "[]", R"({"Items":[)", R"({"Items":{}})", R"({"Items":[1]})", R"({"Items":[{"childId":1}])",

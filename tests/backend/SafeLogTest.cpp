@@ -88,6 +88,21 @@ TEST_P(SafeLogTest, UnreadableFileGivesAnEmptyList) {
     EXPECT_TRUE(log.Load().empty());
 }
 
+TEST_P(SafeLogTest, DeepOrHugeFilesGiveAnEmptyList) {
+    SafeLog<ChildCoinDTO> log(path, GetParam());
+    std::string deep;
+    if (GetParam() == FMT_JSON) {
+        deep = "{\"v\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    } else {
+        deep = "\xa1\x61v" + std::string(100000, '\x81');  // {"v": [[[...
+        deep.push_back('\0');
+    }
+    WriteFile(deep);
+    EXPECT_TRUE(log.Load().empty());
+    EXPECT_TRUE(log.AddEntry({1, 2}));  // the next entry starts a new list
+    ASSERT_EQ(log.Load().size(), 1u);
+}
+
 TEST_P(SafeLogTest, SaveIntoAMissingFolderFails) {
     SafeLog<ChildCoinDTO> log((dir / "missing" / "f.json").string(), GetParam());
     EXPECT_FALSE(log.Save({{1, 2}}));

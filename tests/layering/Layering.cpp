@@ -95,6 +95,7 @@ Unit IncludeUnit(const std::string& include) {
     if (p[0] == "engine") return EngineUnit({p.begin() + 1, p.end()});
     if (p[0] == "support") return {Kind::Support, "support"};
     if (p[0] == "layering") return {Kind::Layering, "layering"};
+    if (p[0] == "present") return {Kind::Present, "present"};  // the presenter tests' own helpers
     return GameUnit(p);
 }
 
@@ -127,6 +128,7 @@ File FileOf(const std::vector<std::string>& p) {
         // A test has the rights of what it mirrors, plus the test support.
         if (p[1] == "support" || p[1] == "tools" || p[1] == "engine") return {{Kind::EngineUser, p[1]}, true};
         if (p[1] == "layering") return {{Kind::Layering, "layering"}, true};
+        if (p[1] == "present") return {{Kind::Present, "present"}, true};
         File f{GameUnit({p.begin() + 1, p.end()}), true};
         return f;
     }
@@ -140,7 +142,8 @@ std::string Why(const File& from, const Unit& to) {
         case Kind::Support: return from.test ? "" : "the test support is for tests";
         case Kind::Layering: return f.kind == Kind::Layering ? "" : "the layering checker is for its own test";
         case Kind::Present:
-            return f.kind == Kind::Present || (f.kind == Kind::App && !from.test)
+            return f.kind == Kind::Present || (f.kind == Kind::App && !from.test) ||
+                           (f.kind == Kind::EngineUser && f.name == "bench")
                        ? ""
                        : "only the executable's entry point uses the presenter";
         default: break;

@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         Edge{"tests/engine/ui/ATest.cpp", "support/EngineFixture.h", ""},
         Edge{"tests/engine/ui/ATest.cpp", "core/data/DataManager.h", "only the engine"},
         Edge{"tests/core/data/ATest.cpp", "activity/host/ActivityManager.h", "core may not use activity"},
-        Edge{"tools/pack/main.cpp", "util/text/TextUtils.h", "only the engine"}));
+        Edge{"tools/pack/main.cpp", "util/text/TextUtils.h", "only the engine"},
+        Edge{"tests/present/ATest.cpp", "engine/present/Presenter.h", ""},
+        Edge{"tests/present/ATest.cpp", "present/PresentScene.h", ""},
+        Edge{"tests/present/ATest.cpp", "core/data/DataManager.h", "only the engine"},
+        Edge{"tests/engine/ui/ATest.cpp", "engine/present/Presenter.h", "presenter"},
+        Edge{"bench/PresentBench.cpp", "engine/present/Presenter.h", ""},
+        Edge{"engine/src/ui/A.cpp", "engine/present/Presenter.h", "presenter"}));
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>
+#include <new>
 #include <set>
 #include <zip.h>
 
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
+#include "engine/core/Hash128.h"
 
 namespace engine {
 
@@ -29,26 +31,72 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-std::optional<std::string> ReadEntry(zip_t* archive, const std::string& path, std::string* error) {
+// Bounds on one entry: its declared size, and its size against the bytes it takes in the
+// archive (deflate cannot expand more than about 1032 to 1).
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{256} << 20;
+constexpr zip_uint64_t kMaxExpansion = 1100;
+constexpr size_t kChunkBytes = 64 * 1024;
+
+// The entry's bytes, read in bounded chunks and checked against its declared size and CRC.
+std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& path, size_t archiveBytes,
+                                     std::string* error) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(archive, path.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        !(st.valid & ZIP_STAT_COMP_SIZE)) {
         SetError(error, "missing entry " + path);
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen(archive, path.c_str(), 0);
+    if (st.size > kMaxEntryBytes || st.comp_size > archiveBytes || st.size > (st.comp_size + 64) * kMaxExpansion) {
+        SetError(error, "entry " + path + " declares " + std::to_string(st.size) + " bytes");
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
     if (!file) {
         SetError(error, "cannot open entry " + path + ": " + zip_strerror(archive));
         return std::nullopt;
     }
-    std::string out(static_cast<size_t>(st.size), '\0');
-    zip_int64_t got = out.empty() ? 0 : zip_fread(file, out.data(), out.size());
+    std::string out;
+    std::string why;
+    bool ok = true;
+    try {
+        std::string chunk(kChunkBytes, '\0');
+        for (;;) {
+            const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+            if (got < 0) {
+                why = zip_file_strerror(file);  // libzip's own CRC check at the end, say
+                ok = false;
+                break;
+            }
+            if (got == 0) break;
+            if (out.size() + static_cast<size_t>(got) > st.size) {
+                ok = false;  // more than it declared
+                break;
+            }
+            out.append(chunk.data(), static_cast<size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
     zip_fclose(file);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) {
-        SetError(error, "cannot read entry " + path);
+    if (!ok || out.size() != st.size) {
+        SetError(error, "cannot read entry " + path + (why.empty() ? "" : ": " + why));
+        return std::nullopt;
+    }
+    if ((st.valid & ZIP_STAT_CRC) && Crc32(std::string_view(out)) != st.crc) {
+        SetError(error, "entry " + path + " is damaged (CRC)");
         return std::nullopt;
     }
     return out;
+}
+
+std::optional<std::string> ReadEntry(zip_t* archive, const std::string& path, size_t archiveBytes, std::string* error) {
+    const zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
+    if (index < 0) {
+        SetError(error, "missing entry " + path);
+        return std::nullopt;
+    }
+    return ReadEntry(archive, static_cast<zip_uint64_t>(index), path, archiveBytes, error);
 }
 
 }  // namespace
@@ -90,7 +138,18 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     zip_error_fini(&zerr);
     bundle->archive_ = archive;
 
-    auto text = ReadEntry(archive, AssetBundleManifest::FILE_NAME, error);
+    // Every entry whole and intact before anything is used.
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* entryName = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!ReadEntry(archive, static_cast<zip_uint64_t>(i), entryName ? entryName : "?", bundle->bytes_.size(),
+                       error)) {
+            if (error) *error = "not a bundle: " + *error;
+            return nullptr;
+        }
+    }
+
+    auto text = ReadEntry(archive, AssetBundleManifest::FILE_NAME, bundle->bytes_.size(), error);
     if (!text) {
         if (error) *error = "not a bundle: " + *error;
         return nullptr;
@@ -171,7 +230,7 @@ const AssetBundle::Loaded* AssetBundle::LoadEntry(size_t index) {
     if (!archive_) return nullptr;
     const auto& entry = manifest_.assets[index];
     std::string error;
-    auto data = ReadEntry(archive_, entry.path, &error);
+    auto data = ReadEntry(archive_, entry.path, bytes_.size(), &error);
     Loaded loaded;
     if (data) {
         switch (types_[index]) {

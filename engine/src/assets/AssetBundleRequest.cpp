@@ -68,6 +68,9 @@ std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Send() {
 
     web_ = WebRequest::Get(url);
     web_->timeout = timeout;
+    web_->stallTimeout = stallTimeout;
+    web_->maxReplyBytes = maxBytes;
+    web_->allowFileUrls = allowFileUrls;
     std::weak_ptr<AssetBundleRequest> weak = self;
     web_->Send()->OnCompleted([weak](AsyncOperation&) {
         if (auto request = weak.lock()) request->OnDownloaded();

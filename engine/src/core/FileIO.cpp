@@ -2,12 +2,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,22 +48,39 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-bool WriteAndReplace(const std::string& path, const std::string& tmp, std::string_view contents, std::string* error) {
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, "Could not open " + tmp);
-    if (!WriteAll(fd, contents)) {
-        Fail(error, "Could not write " + tmp);
-        ::close(fd);
-        return false;
+// Closes the descriptor on every path out.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
     }
-    if (::fsync(fd) != 0) {
-        Fail(error, "Could not flush " + tmp);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) return Fail(error, "Could not close " + tmp);
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) return Fail(error, "Could not replace " + path);
+    int Release() { return std::exchange(fd, -1); }
+};
+
+// Makes the rename itself durable: the folder's entry is flushed too.
+bool SyncFolder(const fs::path& folder, std::string* error) {
+    const std::string name = folder.empty() ? std::string(".") : folder.string();
+    Fd dir{::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) return Fail(error, "Could not open " + name);
+    if (::fsync(dir.fd) != 0 && errno != EINVAL) return Fail(error, "Could not flush " + name);
     return true;
+}
+
+bool WriteAndReplace(const std::string& path, std::string& tmp, std::string_view contents, std::string* error) {
+    // A name of our own, created exclusively (never through an existing file or link), readable
+    // by the owner only.
+    std::vector<char> name(tmp.begin(), tmp.end());
+    for (char c : std::string_view("XXXXXX")) name.push_back(c);
+    name.push_back('\0');
+    Fd file{::mkostemp(name.data(), O_CLOEXEC)};
+    if (file.fd < 0) return Fail(error, "Could not create " + tmp);
+    tmp.assign(name.data());
+    if (!WriteAll(file.fd, contents)) return Fail(error, "Could not write " + tmp);
+    if (::fsync(file.fd) != 0) return Fail(error, "Could not flush " + tmp);
+    if (::close(file.Release()) != 0) return Fail(error, "Could not close " + tmp);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) return Fail(error, "Could not replace " + path);
+    tmp.clear();
+    return SyncFolder(fs::path(path).parent_path(), error);
 }
 }  // namespace
 
@@ -74,10 +94,48 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
             return false;
         }
     }
-    const std::string tmp = AtomicTempPath(path);
-    if (WriteAndReplace(path, tmp, contents, error)) return true;
-    fs::remove(tmp, ec);
-    return false;
+    std::string tmp = AtomicTempPath(path);
+    const bool ok = WriteAndReplace(path, tmp, contents, error);
+    // Only a temporary file this call created (its name has the unique suffix) is removed.
+    if (!ok && tmp != AtomicTempPath(path)) fs::remove(tmp, ec);
+    return ok;
+}
+
+std::optional<std::string> KeepDamagedCopy(const std::string& path, std::string* error) {
+    auto bytes = ReadFile(path);
+    if (!bytes) {
+        if (error) *error = "could not read " + path;
+        return std::nullopt;
+    }
+    constexpr int kMaxCopies = 1000;
+    for (int i = 0; i < kMaxCopies; ++i) {
+        const std::string name = path + ".damaged" + (i == 0 ? std::string() : "." + std::to_string(i));
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(name, ec))) {
+            if (ReadFile(name) == bytes) return name;  // this damage was kept already
+            continue;
+        }
+        // Written whole under a passing name, then linked to its own name, which fails rather
+        // than replace a copy that appeared meanwhile.
+        const std::string part = name + ".part";
+        if (!WriteFileAtomic(part, *bytes, error, false)) return std::nullopt;
+        const bool linked = ::link(part.c_str(), name.c_str()) == 0;
+        const int linkErrno = errno;
+        fs::remove(part, ec);
+        if (!linked) {
+            if (linkErrno == EEXIST) continue;
+            errno = linkErrno;
+            Fail(error, "Could not name " + name);
+            return std::nullopt;
+        }
+        if (ReadFile(name) != bytes) {
+            if (error) *error = "the copy " + name + " does not match";
+            return std::nullopt;
+        }
+        return name;
+    }
+    if (error) *error = "too many damaged copies of " + path;
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/net/WebRequest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 #include <curl/curl.h>
 
 #include "engine/core/Ascii.h"
+#include "engine/core/Debug.h"
 #include "engine/scene/Player.h"
 
 namespace engine {
@@ -33,6 +35,7 @@ struct WebRequest::Transfer {
     std::size_t uploadOffset = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool isFile = false;
+    bool tooLarge = false;
     std::shared_ptr<WebRequestAsyncOperation> operation;
 
     Transfer() : easy(curl_easy_init()) {}
@@ -45,18 +48,24 @@ struct WebRequest::Transfer {
 };
 
 // Owns the multi handle and the requests in flight; one per player, main thread only.
-// Pumped first in the player's Web phase; the player ending aborts what is in flight.
+// Finished transfers complete at the end of the Update phase, so the routines awaiting them
+// resume in the routine pass that follows, in the same frame; the Web phase moves the
+// transfers on, so a request sent this frame is under way before the frame ends. The
+// player ending aborts what is in flight.
 class WebRequestService : public PlayerService {
 public:
     WebRequestService() : player_(&Player::Current()) {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi_ = curl_multi_init();
-        hook_ = player_->AddHook(
-            FramePhase::Web, [this] { Pump(); }, HookOrder::First);
+        completeHook_ = player_->AddHook(
+            FramePhase::Update, [this] { Pump(); }, HookOrder::Last);
+        moveHook_ = player_->AddHook(
+            FramePhase::Web, [this] { MoveOn(); }, HookOrder::First);
     }
     ~WebRequestService() override {
-        player_->RemoveHook(hook_);
+        player_->RemoveHook(completeHook_);
+        player_->RemoveHook(moveHook_);
         // Normally empty (the player's end aborted everything); detach quietly otherwise.
         AbortAll(false);
         curl_multi_cleanup(multi_);
@@ -92,8 +101,19 @@ public:
         if (it != active_.end()) active_.erase(it);
     }
 
+    // Moves every transfer on without completing any: finished ones wait for the next Pump.
+    void MoveOn() {
+        if (pumping_ || active_.empty()) return;
+        pumping_ = true;
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        ReportProgress();
+        pumping_ = false;
+    }
+
     void Pump() {
         if (pumping_) return;  // a completion callback pumping again
+        if (active_.empty()) return;
         pumping_ = true;
         int running = 0;
         curl_multi_perform(multi_, &running);
@@ -109,8 +129,7 @@ public:
                 }
             }
         }
-        for (auto& r : active_)
-            if (r->transfer_ && r->transfer_->operation) r->transfer_->operation->SetProgress(r->downloadProgress_);
+        ReportProgress();
 
         for (auto& [request, code] : finished) {
             if (!request->transfer_) continue;  // aborted by an earlier completion
@@ -127,6 +146,11 @@ public:
     std::size_t InFlight() const { return active_.size(); }
 
 private:
+    void ReportProgress() {
+        for (auto& r : active_)
+            if (r->transfer_ && r->transfer_->operation) r->transfer_->operation->SetProgress(r->downloadProgress_);
+    }
+
     void Conclude(WebRequest& request, CURLcode code) {
         auto keep = request.shared_from_this();
         WebRequest::Transfer& t = *request.transfer_;
@@ -141,6 +165,8 @@ private:
             } else {
                 request.Finish(WebRequest::Result::Success, status, {});
             }
+        } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            request.Finish(WebRequest::Result::ConnectionError, 0, "Reply too large");
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             request.Finish(WebRequest::Result::ConnectionError, 0, "Request timeout");
         } else {
@@ -160,7 +186,8 @@ private:
     }
 
     Player* player_;
-    int hook_ = 0;
+    int completeHook_ = 0;
+    int moveHook_ = 0;
     CURLM* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> active_;
     bool pumping_ = false;
@@ -168,10 +195,22 @@ private:
 
 namespace {
 
-size_t WriteBody(char* ptr, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(ptr, size * count);
-    return size * count;
+bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+
+}  // namespace
+
+size_t WebRequest::WriteBody(char* ptr, size_t size, size_t count, void* user) {
+    auto* self = static_cast<WebRequest*>(user);
+    const size_t n = size * count;
+    if (self->body_.size() + n > self->maxReplyBytes) {
+        if (self->transfer_) self->transfer_->tooLarge = true;
+        return 0;  // curl stops the transfer
+    }
+    self->body_.append(ptr, n);
+    return n;
 }
+
+namespace {
 
 size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
     auto* t = static_cast<WebRequest::Transfer*>(user);
@@ -212,7 +251,15 @@ std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
     return std::make_shared<WebRequest>(Method::Delete, std::move(url));
 }
 
-void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) { requestHeaders_[name] = value; }
+bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+    if (name.empty() || name.find(':') != std::string::npos || HasLineBreakOrNul(name) || HasLineBreakOrNul(value)) {
+        Debug::LogError("WebRequest: header \"" + (HasLineBreakOrNul(name) ? std::string("?") : name) +
+                        "\" refused: a line break or NUL in it");
+        return false;
+    }
+    requestHeaders_[name] = value;
+    return true;
+}
 
 std::string WebRequest::GetRequestHeader(const std::string& name) const {
     auto it = requestHeaders_.find(name);
@@ -242,20 +289,28 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::Send() {
     }
     CURL* e = t->easy;
     t->isFile = StartsWithNoCase(url, "file:");
+    if (t->isFile && !allowFileUrls) {
+        Finish(Result::ConnectionError, 0, "file:// URLs are not allowed for this request");
+        op->Complete();
+        return op;
+    }
+    const bool secure = StartsWithNoCase(url, "https:");
     t->upload = uploadData;
     body_.clear();
     responseHeaders_.clear();
     statusLine_.clear();
 
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, allowFileUrls ? "http,https,file" : "http,https");
+    // Redirects stay on the web, and an https request never goes on in the clear.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(
         e, CURLOPT_HEADERFUNCTION, +[](char* ptr, size_t size, size_t count, void* user) -> size_t {
             auto* self = static_cast<WebRequest*>(user);
@@ -281,6 +336,10 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::Send() {
         });
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
     if (timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0));
+    if (stallTimeout > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(stallTimeout)));
+    }
 
     const bool withBody = method == Method::Post || method == Method::Put || !uploadData.empty();
     const char* verb = method == Method::Get    ? "GET"

@@ -1,5 +1,6 @@
 #include "engine/platform/Analytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,12 @@ constexpr const char* kFileName = "analytics.jsonl";
 struct AnalyticsState : PlayerService {
     std::vector<AnalyticsRecord> records;
     bool file = true;
+    size_t maxRecords = Analytics::MAX_RECORDS;
+    size_t maxFileBytes = Analytics::MAX_FILE_BYTES;
+    // The file, opened once (again when the data folder changes or after a rotation).
+    std::ofstream out;
+    std::string outPath;
+    size_t outBytes = 0;
 };
 AnalyticsState& S() { return Player::Current().Service<AnalyticsState>(); }
 
@@ -51,11 +58,32 @@ bool FromJson(const nlohmann::ordered_json& j, AnalyticsRecord& r) {
     return true;
 }
 
-// One line per report, written with one call so that a crash can cut at most the last line.
-void AppendLine(const AnalyticsRecord& r) {
+void Open(AnalyticsState& s, const std::string& path) {
+    s.out.close();
+    s.out.clear();
+    s.outPath = path;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    s.outBytes = ec ? 0 : static_cast<size_t>(size);
+    s.out.open(path, std::ios::binary | std::ios::app);
+}
+
+// One line per report, written with one call and flushed so that a crash can cut at most
+// the last line. A file past its size moves to "<file>.1" (replacing the older one).
+void AppendLine(AnalyticsState& s, const AnalyticsRecord& r) {
     std::string line = ToJson(r).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::ofstream out(Analytics::FilePath(), std::ios::binary | std::ios::app);
-    if (out) out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    const std::string path = Analytics::FilePath();
+    if (!s.out.is_open() || s.outPath != path) Open(s, path);
+    if (s.outBytes > 0 && s.outBytes + line.size() > s.maxFileBytes) {
+        s.out.close();
+        std::error_code ec;
+        std::filesystem::rename(path, path + ".1", ec);
+        Open(s, path);
+    }
+    if (!s.out) return;
+    s.out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    s.out.flush();
+    s.outBytes += line.size();
 }
 }  // namespace
 
@@ -100,8 +128,19 @@ void Analytics::Record(AnalyticsRecord record) {
         record.time = duration<double>(system_clock::now().time_since_epoch()).count();
     }
     auto& s = S();
-    if (s.file) AppendLine(record);
+    if (s.file) AppendLine(s, record);
+    if (s.records.size() >= s.maxRecords) {
+        // The oldest quarter goes at once, so trimming costs little per report.
+        const size_t drop = std::max<size_t>(1, std::min(s.records.size(), s.maxRecords / 4 + 1));
+        s.records.erase(s.records.begin(), s.records.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
     s.records.push_back(std::move(record));
+}
+
+void Analytics::SetLimits(size_t maxRecords, size_t maxFileBytes) {
+    auto& s = S();
+    s.maxRecords = std::max<size_t>(1, maxRecords);
+    s.maxFileBytes = maxFileBytes;
 }
 
 const std::vector<AnalyticsRecord>& Analytics::events() { return S().records; }

@@ -16,6 +16,8 @@ struct PrefsStore : PlayerService {
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
     bool dirty = false;
+    // The file on disk could not be read and no copy of it could be kept: never written over.
+    bool locked = false;
     std::string path;
 
     ~PrefsStore() override {
@@ -26,17 +28,31 @@ struct PrefsStore : PlayerService {
         if (loaded && p == path) return;
         path = p;
         loaded = true;
+        locked = false;
         values = nlohmann::json::object();
-        if (auto text = ReadFile(path)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+        auto text = ReadFile(path);
+        if (text) {
             auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (parsed.is_object())
+            if (parsed.is_object()) {
                 values = std::move(parsed);
-            else
-                Debug::LogWarning("Stored preferences could not be read; starting empty");
+                return;
+            }
+        }
+        // Kept under its own name before the empty store may be saved over it.
+        std::string error;
+        if (auto kept = KeepDamagedCopy(path, &error)) {
+            Debug::LogWarning("Stored preferences could not be read; kept as " +
+                              std::filesystem::path(*kept).filename().string() + ", starting empty");
+        } else {
+            locked = true;
+            Debug::LogError("Stored preferences could not be read nor copied (" + error +
+                            "); starting empty, the file is left untouched");
         }
     }
     bool Write() {
-        if (path.empty()) return false;
+        if (path.empty() || locked) return false;
         bool ok = WriteFileAtomic(path, values.dump());
         if (ok) dirty = false;
         return ok;

@@ -16,6 +16,15 @@ const std::string& Component::tag() const { return gameObject_->tag; }
 void Component::SendMessage(const std::string& m, const std::any& a) const { gameObject_->SendMessage(m, a); }
 void Component::BroadcastMessage(const std::string& m, const std::any& a) const { gameObject_->BroadcastMessage(m, a); }
 
+Behaviour::~Behaviour() {
+    // Normally stopped when the object was destroyed; a behaviour freed some other way
+    // must not leave routines pointing at it.
+    if (firstRoutine_ != kNone)
+        if (Player* p = Player::TryCurrent()) p->routines().StopAll(this);
+    if (listIndex_[0] != kNone || listIndex_[1] != kNone || listIndex_[2] != kNone)
+        if (auto* core = detail::PlayerCore::TryCurrent()) core->ForgetBehaviour(this);
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (value == enabled_) return;
     enabled_ = value;

@@ -1,7 +1,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/scene/Player.h"
 #include "engine/scene/Scene.h"
@@ -23,21 +22,13 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return detail::PlayerCore::Current().NewObject(name, parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g;) {
-        if (!g->activeSelf_) return false;
-        Transform* p = g->transform_->parent();
-        g = p ? p->gameObject() : nullptr;
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool value) {
     if (value == activeSelf_) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = value;
-    bool now = activeInHierarchy();
-    if (was != now) detail::PlayerCore::Current().OnActiveChanged(this, now);
+    detail::PlayerCore& core = detail::PlayerCore::Current();
+    core.RefreshActive(this);
+    if (was != activeInHierarchy_) core.OnActiveChanged(this, activeInHierarchy_);
 }
 
 Scene GameObject::scene() const { return Scene(scene_); }
@@ -99,7 +90,7 @@ GameObject* GameObject::Find(const std::string& path) {
     std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
     for (auto* scene : detail::PlayerCore::Current().loadedScenes())
         for (GameObject* r : scene->roots) {
-            if (r->name != rootName) continue;
+            if (r->detached_ || r->name != rootName) continue;
             GameObject* found = rest.empty() ? r : nullptr;
             if (!found)
                 if (Transform* t = r->transform()->Find(rest)) found = t->gameObject();
@@ -143,12 +134,19 @@ void DontDestroyOnLoad(Component* c) {
 namespace detail {
 std::vector<GameObject*> AllObjects() {
     std::vector<GameObject*> out;
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
-        out.push_back(g);
-        for (Transform* c : g->transform()->children()) walk(c->gameObject());
-    };
+    std::vector<GameObject*> stack;
     for (auto* scene : detail::PlayerCore::Current().loadedScenes())
-        for (GameObject* r : scene->roots) walk(r);
+        for (GameObject* r : scene->roots) {
+            if (!detail::PlayerCore::Listed(r)) continue;
+            stack.push_back(r);
+            while (!stack.empty()) {
+                GameObject* g = stack.back();
+                stack.pop_back();
+                out.push_back(g);
+                const auto& kids = g->transform()->children();
+                for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+            }
+        }
     return out;
 }
 }  // namespace detail

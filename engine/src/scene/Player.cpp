@@ -63,28 +63,43 @@ void Player::UseRealClock(bool real) {
 
 int Player::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     int id = nextHookId_++;
-    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    hooks_.insert(at, {id, phase, order, std::move(fn)});
+    auto& list = hooks_[static_cast<size_t>(phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const auto& h) { return o < h->order; });
+    list.insert(at, std::make_unique<Hook>(Hook{id, order, std::move(fn)}));
     return id;
 }
 
 void Player::RemoveHook(int id) {
-    for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h->id == id && !h->removed) {
+                h->removed = true;
+                hooksRemoved_ = true;
+            }
+    if (hookDepth_ == 0) DropRemovedHooks();
+}
+
+void Player::DropRemovedHooks() {
+    if (!hooksRemoved_) return;
+    for (auto& list : hooks_) std::erase_if(list, [](const auto& h) { return h->removed; });
+    hooksRemoved_ = false;
 }
 
 void Player::RunHooks(FramePhase phase) {
     // The hooks of this phase as they stand now: one may add or remove hooks. A removed hook
-    // does not run; an added one waits for the next frame.
-    std::vector<int> ids;
-    for (const Hook& h : hooks_)
-        if (h.phase == phase && h.fn) ids.push_back(h.id);
-    for (int id : ids) {
-        auto it = std::find_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; });
-        if (it == hooks_.end() || !it->fn) continue;
-        auto fn = it->fn;
-        fn();
-    }
+    // does not run (and is freed only after the run); an added one waits for the next frame.
+    std::vector<Hook*> run;
+    run.swap(hookRun_);
+    run.clear();
+    for (auto& h : hooks_[static_cast<size_t>(phase)])
+        if (!h->removed) run.push_back(h.get());
+    ++hookDepth_;
+    for (Hook* h : run)
+        if (!h->removed) h->fn();
+    --hookDepth_;
+    run.clear();
+    if (hookRun_.capacity() < run.capacity()) hookRun_.swap(run);
+    if (hookDepth_ == 0) DropRemovedHooks();
 }
 
 void Player::Tick(float dt) {

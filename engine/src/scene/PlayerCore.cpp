@@ -10,12 +10,23 @@
 namespace engine::detail {
 
 namespace {
-// Visits g and its descendants, depth first, parent before children.
+// Visits root and its descendants, depth first, parent before children; the children of an
+// object are read after f ran on it. Returning false from f skips the object's children.
+// Iterative, so a deep chain of parents cannot exhaust the stack.
 template <class F>
-void Walk(GameObject* g, F&& f) {
-    f(g);
-    std::vector<Transform*> kids = g->transform()->children();
-    for (Transform* c : kids) Walk(c->gameObject(), f);
+void Walk(GameObject* root, F&& f) {
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if constexpr (std::is_same_v<decltype(f(g)), bool>) {
+            if (!f(g)) continue;
+        } else {
+            f(g);
+        }
+        const auto& kids = g->transform()->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
 }
 }  // namespace
 
@@ -53,9 +64,32 @@ PlayerCore* PlayerCore::TryCurrent() {
 }
 
 void PlayerCore::DestroyAll() {
-    for (auto* scene : loadedScenes()) {
-        std::vector<GameObject*> roots = scene->roots;
-        for (GameObject* r : roots) DestroyObjectTree(r);
+    BeginTeardown();
+    for (auto* scene : loadedScenes()) DestroyRoots(scene);
+    EndTeardown();
+}
+
+void PlayerCore::DestroyRoots(SceneData* scene) {
+    std::vector<GameObject*> roots = scene->roots;  // callbacks may add roots: those stay
+    for (GameObject* r : roots)
+        if (!r->destroyQueued_) DestroyObjectTree(r);
+}
+
+void PlayerCore::EndTeardown() {
+    if (--teardownDepth_ > 0) return;
+    // Freeing runs destructors, which may destroy more: repeat until nothing is left.
+    while (!detachedScenes_.empty() || !doomed_.empty()) {
+        std::vector<SceneData*> scenes;
+        scenes.swap(detachedScenes_);
+        for (SceneData* scene : scenes) {
+            std::erase_if(scene->roots, [](GameObject* r) { return r->detached_; });
+            scene->detachedRoots = 0;
+        }
+        std::vector<GameObject*> doomed;
+        doomed.swap(doomed_);
+        ++teardownDepth_;
+        for (GameObject* g : doomed) FreeTree(g);
+        --teardownDepth_;
     }
 }
 
@@ -75,27 +109,64 @@ void PlayerCore::RunStarts() {
     }
 }
 
-void PlayerCore::RunUpdateList(std::vector<Ref<Behaviour>>& list, void (Behaviour::*hook)()) {
+void PlayerCore::RunUpdateList(std::vector<Behaviour*>& list, void (Behaviour::*hook)()) {
+    // By index: a hook may add behaviours (they wait for the next frame) or destroy some
+    // (their entries become null).
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i].get();
-        if (!b) {
-            listsDirty_ = true;
-            continue;
-        }
-        if (b->started_ && b->enabled_ && !b->destroyed_ && b->gameObject()->activeInHierarchy()) (b->*hook)();
+        Behaviour* b = list[i];
+        if (b && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) (b->*hook)();
     }
 }
 
+void PlayerCore::AddToList(std::vector<Behaviour*>& list, int which, Behaviour* b) {
+    b->listIndex_[which] = static_cast<uint32_t>(list.size());
+    list.push_back(b);
+}
+
+void PlayerCore::RemoveFromLists(Behaviour* b) {
+    std::vector<Behaviour*>* lists[] = {&updateList_, &fixedList_, &lateList_};
+    for (int k = 0; k < 3; ++k) {
+        uint32_t& at = b->listIndex_[k];
+        if (at == Behaviour::kNone) continue;
+        auto& list = *lists[k];
+        if (at < list.size() && list[at] == b) list[at] = nullptr;
+        at = Behaviour::kNone;
+        listsDirty_ = true;
+    }
+}
+
+void PlayerCore::ForgetBehaviour(Behaviour* b) { RemoveFromLists(b); }
+
 void PlayerCore::CompactLists() {
     if (!listsDirty_) return;
-    auto prune = [](std::vector<Ref<Behaviour>>& v) {
-        v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Behaviour>& r) { return !r; }), v.end());
-    };
-    prune(updateList_);
-    prune(fixedList_);
-    prune(lateList_);
+    std::vector<Behaviour*>* lists[] = {&updateList_, &fixedList_, &lateList_};
+    for (int k = 0; k < 3; ++k) {
+        auto& list = *lists[k];
+        size_t kept = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->listIndex_[k] = static_cast<uint32_t>(kept);
+            list[kept++] = b;
+        }
+        list.resize(kept);
+    }
     listsDirty_ = false;
+}
+
+void PlayerCore::RefreshActive(GameObject* root) {
+    std::vector<GameObject*>& stack = activeStack_;
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        Transform* p = g->transform_->parent_;
+        bool now = g->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+        if (now == g->activeInHierarchy_) continue;  // and so is everything below
+        g->activeInHierarchy_ = now;
+        for (Transform* c : g->transform_->children_) stack.push_back(c->gameObject());
+    }
 }
 
 GameObject* PlayerCore::NewObject(const std::string& name, Transform* parent) {
@@ -107,6 +178,7 @@ GameObject* PlayerCore::NewObject(const std::string& name, Transform* parent) {
     if (parent) {
         g->scene_ = parent->gameObject()->scene_;
         g->transform_->parent_ = parent;
+        g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
         parent->children_.push_back(g->transform_);
     } else {
         g->scene_ = activeScene_;
@@ -118,9 +190,9 @@ GameObject* PlayerCore::NewObject(const std::string& name, Transform* parent) {
 void PlayerCore::OnComponentAdded(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
-    if (b->hookMask_ & HookUpdate) updateList_.emplace_back(b);
-    if (b->hookMask_ & HookFixedUpdate) fixedList_.emplace_back(b);
-    if (b->hookMask_ & HookLateUpdate) lateList_.emplace_back(b);
+    if (b->hookMask_ & HookUpdate) AddToList(updateList_, 0, b);
+    if (b->hookMask_ & HookFixedUpdate) AddToList(fixedList_, 1, b);
+    if (b->hookMask_ & HookLateUpdate) AddToList(lateList_, 2, b);
     if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
 }
 
@@ -165,10 +237,10 @@ void PlayerCore::ActivateTree(GameObject* root) {
 }
 
 void PlayerCore::DeactivateTree(GameObject* root) {
-    std::function<void(GameObject*)> visit = [&](GameObject* g) {
-        if (g != root && !g->activeSelf_) return;  // already inactive below
-        for (auto& c : g->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+    Walk(root, [&](GameObject* g) {
+        if (g != root && !g->activeSelf_) return false;  // already inactive below
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
             if (b->onEnableCalled_) {
                 b->onEnableCalled_ = false;
@@ -176,10 +248,8 @@ void PlayerCore::DeactivateTree(GameObject* root) {
             }
             player_.routines().StopAll(b);
         }
-        std::vector<Transform*> kids = g->transform()->children();
-        for (Transform* k : kids) visit(k->gameObject());
-    };
-    visit(root);
+        return true;
+    });
 }
 
 void PlayerCore::OnActiveChanged(GameObject* root, bool nowActive) {
@@ -207,6 +277,7 @@ void PlayerCore::DestroyNow(Object* obj) {
     if (auto* g = dynamic_cast<GameObject*>(obj)) {
         DestroyObjectTree(g);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (c->gameObject() && c->gameObject()->destroyQueued_) return;  // goes with its object
         if (dynamic_cast<Transform*>(c)) {
             Debug::LogWarning("Destroying the transform component is not allowed");
             return;
@@ -217,6 +288,7 @@ void PlayerCore::DestroyNow(Object* obj) {
 
 void PlayerCore::ProcessDestroys() {
     if (destroyQueue_.empty()) return;
+    BeginTeardown();
     std::vector<PendingDestroy> later;
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
         PendingDestroy d = destroyQueue_[i];
@@ -228,6 +300,7 @@ void PlayerCore::ProcessDestroys() {
         DestroyNow(d.handle->target);
     }
     destroyQueue_.swap(later);
+    EndTeardown();
 }
 
 void PlayerCore::DestroyComponent(Component* c, bool removeFromOwner) {
@@ -241,7 +314,7 @@ void PlayerCore::DestroyComponent(Component* c, bool removeFromOwner) {
         }
         player_.routines().StopAll(b);
         if (b->awoken_) b->OnDestroy();
-        listsDirty_ = true;
+        RemoveFromLists(b);
     }
     if (removeFromOwner) {
         auto& comps = c->gameObject()->components_;
@@ -256,9 +329,7 @@ void PlayerCore::DestroyObjectTree(GameObject* root) {
     if (root->activeInHierarchy()) DeactivateTree(root);
     // OnDestroy, parent before children.
     Walk(root, [&](GameObject* g) {
-        std::vector<Component*> comps;
-        for (auto& c : g->components_) comps.push_back(c.get());
-        for (Component* c : comps) DestroyComponent(c, false);
+        for (size_t i = 0; i < g->components_.size(); ++i) DestroyComponent(g->components_[i].get(), false);
     });
     // Detach from the hierarchy.
     Transform* t = root->transform();
@@ -266,18 +337,40 @@ void PlayerCore::DestroyObjectTree(GameObject* root) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->parent_ = nullptr;
-    } else if (root->scene_) {
-        auto& roots = root->scene_->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    } else if (SceneData* scene = root->scene_) {
+        if (teardownDepth_ > 0) {
+            root->detached_ = true;
+            if (scene->detachedRoots++ == 0) detachedScenes_.push_back(scene);
+        } else {
+            auto& roots = scene->roots;
+            roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+        }
     }
-    // Free children before parents.
-    std::function<void(GameObject*)> free = [&](GameObject* g) {
-        std::vector<Transform*> kids = g->transform()->children_;
-        for (Transform* k : kids) free(k->gameObject());
-        RemoveFromStore(g);
-    };
-    free(root);
     listsDirty_ = true;
+    if (teardownDepth_ == 0) {
+        FreeTree(root);
+        return;
+    }
+    // Freed when the teardown closes; from now on the tree reads as destroyed.
+    Walk(root, [](GameObject* g) {
+        g->handle()->target = nullptr;
+        for (auto& c : g->components_) c->handle()->target = nullptr;
+    });
+    doomed_.push_back(root);
+}
+
+void PlayerCore::FreeTree(GameObject* root) {
+    // Children before parents, siblings in order: the reverse of a walk that takes the last
+    // child first.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (Transform* c : g->transform_->children_) stack.push_back(c->gameObject());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) RemoveFromStore(*it);
 }
 
 void PlayerCore::RemoveFromStore(GameObject* g) {
@@ -348,8 +441,9 @@ void PlayerCore::ApplySceneChange(int buildIndex, const std::string& requested) 
     }
     SceneBuilder build = *builder;  // the builder may register scenes
     std::string name = buildIndex >= 0 ? scenes.byIndex.at(buildIndex).name : requested;
-    std::vector<GameObject*> roots = activeScene_->roots;
-    for (GameObject* r : roots) DestroyObjectTree(r);
+    BeginTeardown();
+    DestroyRoots(activeScene_);
+    EndTeardown();
     auto scene = std::make_unique<SceneData>();
     scene->name = name;
     scene->buildIndex = buildIndex;

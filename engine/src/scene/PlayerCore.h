@@ -30,6 +30,7 @@ struct SceneData {
     bool persistent = false;
     double loadedAt = 0;  // scaled game time when it was built
     std::vector<GameObject*> roots;
+    size_t detachedRoots = 0;  // destroyed roots still listed while a teardown runs
 };
 
 // The scenes a player can load: the build list by index, the others by name.
@@ -68,6 +69,12 @@ public:
     // Destroys every object of every loaded scene (the player ending).
     void DestroyAll();
     void ReleaseObjects() { objects_.clear(); }
+    // False for a destroyed root that a teardown still lists in its scene.
+    static bool Listed(const GameObject* root) { return !root->detached_; }
+    // Recomputes the cached activeInHierarchy of g and, where it changed, of its descendants.
+    void RefreshActive(GameObject* g);
+    // Takes a behaviour freed outside a destroy out of the update lists.
+    void ForgetBehaviour(Behaviour* b);
 
     // Scene membership.
     void MoveToScene(GameObject* root, SceneData* scene);
@@ -111,7 +118,15 @@ private:
         int framesLeft = 0;
     };
 
-    void RunUpdateList(std::vector<Ref<Behaviour>>& list, void (Behaviour::*hook)());
+    // While a teardown is open, destroyed roots stay listed (marked) and destroyed trees stay
+    // allocated (their Refs already read null); closing it drops them in one pass each, so
+    // destroying n roots costs O(n) and callbacks never meet freed objects.
+    void BeginTeardown() { ++teardownDepth_; }
+    void EndTeardown();
+    void DestroyRoots(SceneData* scene);
+    void RunUpdateList(std::vector<Behaviour*>& list, void (Behaviour::*hook)());
+    void AddToList(std::vector<Behaviour*>& list, int which, Behaviour* b);
+    void RemoveFromLists(Behaviour* b);
     void ApplySceneChange(int buildIndex, const std::string& name);
     void AwakeAndEnable(Component* c);
     void ActivateTree(GameObject* g);
@@ -119,6 +134,7 @@ private:
     void DestroyObjectTree(GameObject* g);
     void DestroyComponent(Component* c, bool removeFromOwner);
     void RemoveFromStore(GameObject* g);
+    void FreeTree(GameObject* root);
 
     Player& player_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -127,9 +143,14 @@ private:
     std::unique_ptr<SceneData> persistentScene_;
     uint64_t nextSceneHandle_ = 1;
 
-    std::vector<Ref<Behaviour>> updateList_, fixedList_, lateList_, pendingStart_;
+    std::vector<Behaviour*> updateList_, fixedList_, lateList_;  // a destroyed behaviour's entry is null
+    std::vector<Ref<Behaviour>> pendingStart_;
     bool listsDirty_ = false;
     int awakeBatchDepth_ = 0;
+    int teardownDepth_ = 0;
+    std::vector<GameObject*> doomed_;         // destroyed trees to free when the teardown closes
+    std::vector<SceneData*> detachedScenes_;  // scenes whose roots list has marked entries
+    std::vector<GameObject*> activeStack_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingAwake_;
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<PendingScene> pendingScenes_;

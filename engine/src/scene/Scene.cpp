@@ -27,7 +27,14 @@ const std::string& Scene::name() const { return data_ ? data_->name : kEmpty; }
 
 int Scene::buildIndex() const { return data_ ? data_->buildIndex : -1; }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const { return data_ ? data_->roots : std::vector<GameObject*>{}; }
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    if (!data_) return out;
+    out.reserve(data_->roots.size() - data_->detachedRoots);
+    for (GameObject* r : data_->roots)
+        if (detail::PlayerCore::Listed(r)) out.push_back(r);
+    return out;
+}
 
 void SceneRegistry::Register(int buildIndex, const std::string& name, SceneBuilder builder) {
     if (auto* t = Table("register a scene")) t->byIndex[buildIndex] = {name, std::move(builder)};

@@ -25,9 +25,12 @@ Transform* Transform::GetChild(int index) const {
 int Transform::GetSiblingIndex() const {
     if (!parent_) {
         if (auto* scene = gameObject()->scene_) {
-            auto& roots = scene->roots;
-            auto it = std::find(roots.begin(), roots.end(), gameObject());
-            return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+            int index = 0;
+            for (GameObject* r : scene->roots) {
+                if (r == gameObject()) return index;
+                if (detail::PlayerCore::Listed(r)) ++index;
+            }
+            return 0;
         }
         return 0;
     }
@@ -167,6 +170,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale = Vector3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
     }
+    detail::PlayerCore::Current().RefreshActive(go);
     bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive) detail::PlayerCore::Current().OnActiveChanged(go, nowActive);
 }

@@ -5,10 +5,12 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 
+#include "core/children/ChildrenManager.h"
+
 namespace vandoria {
 
 void Coins::AddCoinsFromWorld(int n) {
-    int* balance = childrenService.currentChildCoins ? childrenService.currentChildCoins() : nullptr;
+    int* balance = childrenService.currentChildCoins ? childrenService.currentChildCoins() : CurrentChildCoins();
     if (!balance) {
         engine::Debug::LogWarning("<coins> - No current child: " + std::to_string(n) + " coins not paid");
         return;
@@ -19,6 +21,11 @@ void Coins::AddCoinsFromWorld(int n) {
     if (childrenService.refreshCoinsIndicator) childrenService.refreshCoinsIndicator();
     if (childrenService.addCoinsAccumulated) childrenService.addCoinsAccumulated(n);
     extraCoins = 0;
+}
+
+int* Coins::CurrentChildCoins() {
+    ZukaChild* child = ChildrenManager::CurrentChild();
+    return child ? &child->coins : nullptr;
 }
 
 int Coins::GetRandomCoins() { return engine::Random::Range(6, 15); }

@@ -10,10 +10,12 @@ namespace vandoria {
 // the single instance (ActivityManager::coins). The balance itself lives in the child's
 // record; `coins` is the working copy.
 //
-// Seam to the children service: Coins reaches the child's record and the back-end coin
-// batching only through `childrenService`, which that service fills when it starts (and
-// tests fill with their own counters). Each hook may be empty:
-//   currentChildCoins     -> the current child's `coins` field, or null without a child
+// Seam to the children service: Coins reaches the back-end coin batching and the coin
+// indicator through `childrenService` (tests fill it with their own counters). Each hook
+// may be empty:
+//   currentChildCoins     -> the current child's `coins` field, or null without a child;
+//                            empty: the record of ChildrenManager::CurrentChild() (the
+//                            current student in school mode) inside the account tree
 //   addCoinsAccumulated   -> coinsAccumulated += n, then ReviewCoinsAccumulated()
 //   refreshCoinsIndicator -> the top bar's coin indicator shows the balance again
 class Coins : public engine::Behaviour {
@@ -47,6 +49,10 @@ public:
     static int GetRandomCoins();
     // coinsWonByPlay, coinsWonByBonusTime and coinsNew to 0.
     void Clear();
+
+private:
+    // The balance of the child being played, or null.
+    static int* CurrentChildCoins();
 };
 
 }  // namespace vandoria

@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 
+#include "core/progress/ChildProgressFiles.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
@@ -125,6 +126,10 @@ engine::Routine ActivityManager::UpdateCR() {
         }
         co_await engine::Wait::Seconds(0.1f);
     }
+}
+
+void ActivityManager::LoadIntelligenceData(const std::string& name, const std::string& child_id) {
+    if (auto record = ChildProgressFiles::LoadIntelligenceData(name, child_id)) intelligenceData = std::move(*record);
 }
 
 }  // namespace vandoria

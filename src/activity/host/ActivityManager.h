@@ -1,6 +1,7 @@
 #pragma once
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "activity/cards/ACUnique.h"
 #include "activity/cards/AchievementCard.h"
 #include "core/navigation/PendingActivity.h"
+#include "core/progress/IntelligenceData.h"
 
 namespace vandoria {
 
@@ -72,6 +74,8 @@ public:
     bool haveComposed = false;
     std::shared_ptr<AchievementCard> generalCard;
     std::shared_ptr<ACUnique> uniqueCard = std::make_shared<ACUnique>();
+    // The device progress of the current activity's intelligence (LoadIntelligenceData).
+    std::optional<IntelligenceData> intelligenceData;
     // Scene setting: the next question touched by an answer is recorded but not counted.
     bool questionDataNotConsider = false;
 
@@ -108,6 +112,9 @@ public:
     // Number of activity codes of the current intelligence (activityIntelligence), of a
     // key, and of stories of a key; 0 for a key that is not in the catalogue.
     int GetNumberActivities() const;
+    // Puts the stored progress of intelligence `name` for `child_id` (empty: the current
+    // child) in intelligenceData, or a new record when there is none.
+    void LoadIntelligenceData(const std::string& name, const std::string& child_id);
     int GetNumberActivitiesBySlug(const std::string& inte) const;
     int GetNumberStoryBySlug(const std::string& slug) const;
 

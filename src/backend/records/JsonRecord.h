@@ -15,14 +15,19 @@
 // Callers read through TryParseJson, which never throws.
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "util/json/JsonLimits.h"
 #include "util/json/NotSoSimpleJSON.h"
 
 namespace vandoria {
@@ -46,6 +51,71 @@ inline double ShortestDouble(float f) {
     double d = static_cast<double>(f);
     std::from_chars(buf, ptr, d);
     return d;
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::bool_constant<!std::is_same_v<E, bool>> {};  // not the bit list
+
+// A number that must fit the field: integers within its range (reals truncated toward zero),
+// reals finite in its type. Anything else throws, which fails the whole read.
+template <class T, class J>
+T CheckedNumber(const J& node) {
+    if (!node.is_number()) throw std::invalid_argument("JSON number expected");
+    if constexpr (std::is_integral_v<T>) {
+        if (node.is_number_unsigned()) {
+            const auto u = node.template get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                throw std::out_of_range("number too large");
+            return static_cast<T>(u);
+        }
+        if (node.is_number_integer()) {
+            const auto i = node.template get<std::int64_t>();
+            if constexpr (std::is_signed_v<T>) {
+                if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max())
+                    throw std::out_of_range("number out of range");
+            } else {
+                if (i < 0 || static_cast<std::uint64_t>(i) > std::numeric_limits<T>::max())
+                    throw std::out_of_range("number out of range");
+            }
+            return static_cast<T>(i);
+        }
+        const double d = std::trunc(node.template get<double>());
+        // The bounds as reals: the lower one is exact, the upper one is the first value past it.
+        const double below = static_cast<double>(std::numeric_limits<T>::min());
+        const double past = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+        if (!(d >= below && d < past)) throw std::out_of_range("number out of range");
+        return static_cast<T>(d);
+    } else {
+        const double d = node.template get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            throw std::out_of_range("number out of range");
+        return static_cast<T>(d);
+    }
+}
+
+// Reads one value: numbers checked against their field, lists element by element, the rest
+// through its own from_json.
+template <class J, class T>
+void ReadValue(const J& node, T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        node.get_to(v);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        v = CheckedNumber<T>(node);
+    } else if constexpr (IsVector<T>::value) {
+        if (!node.is_array()) throw std::invalid_argument("JSON array expected");
+        T out;
+        out.reserve(node.size());
+        for (const auto& item : node) {
+            typename T::value_type e{};
+            ReadValue(item, e);
+            out.push_back(std::move(e));
+        }
+        v = std::move(out);
+    } else {
+        node.get_to(v);
+    }
 }
 
 template <class J>
@@ -77,7 +147,7 @@ void Read(const J& j, const char* key, T& v) {
             return;
         }
         typename T::value_type tmp{};
-        it->get_to(tmp);
+        ReadValue(*it, tmp);
         v = std::move(tmp);
     } else if constexpr (IsSharedPtr<T>::value) {
         if (it->is_null()) {
@@ -85,11 +155,11 @@ void Read(const J& j, const char* key, T& v) {
             return;
         }
         auto tmp = std::make_shared<typename T::element_type>();
-        it->get_to(*tmp);
+        ReadValue(*it, *tmp);
         v = std::move(tmp);
     } else {
         if (it->is_null()) return;
-        it->get_to(v);
+        ReadValue(*it, v);
     }
 }
 
@@ -110,17 +180,25 @@ void Read(const J& j, const char* key, T& v) {
     }                                                                                                                  \
     NOTSOSIMPLEJSON_FIELDS(Type, __VA_ARGS__)
 
-// Reads `text` into `out`. False, with `out` unchanged, when the text is not JSON or does
-// not fit T. Never throws.
+// Reads `text` into `out`. False, with `out` unchanged, when the text is not JSON, crosses the
+// bounds of JsonLimits (depth, members, size) or does not fit T (a number outside its field's
+// range included). Never throws; the reason goes to `error` when given.
 template <class T>
-bool TryParseJson(const std::string& text, T& out) noexcept {
+bool TryParseJson(const std::string& text, T& out, std::string* error = nullptr) noexcept {
     try {
+        if (auto reason = JsonLimits::CheckText(text)) {
+            if (error) *error = *reason;
+            return false;
+        }
         auto j = nlohmann::ordered_json::parse(text, nullptr, false);
         if (j.is_discarded()) return false;
         T tmp{};
         j.get_to(tmp);
         out = std::move(tmp);
         return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
     } catch (...) {
         return false;
     }

@@ -35,6 +35,12 @@ bool Failed(const engine::AssetBundleRequest& request) {
     return request.result() != engine::AssetBundleRequest::Result::Success;
 }
 
+// An answer came but held no bundle (a bad CRC, not a bundle, a damaged cached copy): not a
+// network or server error.
+bool DeliveredNoBundle(const engine::AssetBundleRequest& request) {
+    return request.result() == engine::AssetBundleRequest::Result::DataProcessingError;
+}
+
 }  // namespace
 
 // ---- lifecycle ----
@@ -222,15 +228,24 @@ engine::Routine ABManager::LoadAssetBundle(std::string assetBundleKey,
     const std::string url = BundleConstants::GetAssetBundleURL() + platform + "/" + item.fileName;
     const engine::CachedAssetBundle cached{CacheName(key), engine::Hash128::Parse(item.versionHashStr)};
     const bool wasCached = engine::Caching::IsVersionCached(cached);
+    // file:// only when the configured base is a local bundle folder.
+    const bool localFolder =
+        url.rfind("file://", 0) == 0 && BundleConstants::GetAssetBundleURL().rfind("file://", 0) == 0;
+    auto makeRequest = [&] {
+        auto r = engine::AssetBundleRequest::GetAssetBundle(url, cached, item.crc);
+        r->stallTimeout = stallTimeout;
+        r->allowFileUrls = localFolder;
+        return r;
+    };
 
-    auto request = engine::AssetBundleRequest::GetAssetBundle(url, cached, item.crc);
+    auto request = makeRequest();
     if (!onLoaded) www = request;
     co_await request->Send();
 
     if (wasCached && Failed(*request)) {
         Debug::LogWarning("<assetbundles> - redownloading AssetBundle becasuse of error!");
         engine::Caching::ClearCachedVersion(cached.name, cached.hash);
-        request = engine::AssetBundleRequest::GetAssetBundle(url, cached, item.crc);
+        request = makeRequest();
         if (!onLoaded) www = request;
         co_await request->Send();
     }
@@ -238,6 +253,15 @@ engine::Routine ABManager::LoadAssetBundle(std::string assetBundleKey,
     if (!onLoaded && cancelDownload) co_return;
 
     Debug::Log("<assetbundles> = Conection to: " + url);
+    if (DeliveredNoBundle(*request)) {
+        // The set goes on without it (the caller logs "Bundle is NULL").
+        Debug::LogError("<assetbundles> - Not a usable bundle: " + request->error());
+        if (onLoaded)
+            onLoaded(nullptr);
+        else
+            bundle = nullptr;
+        co_return;
+    }
     if (Failed(*request)) {
         Debug::LogError("<assetbundles> - WWW download had an error:" + request->error());
         Debug::LogError("On: " + key);

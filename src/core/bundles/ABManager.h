@@ -62,6 +62,8 @@ public:
     nlohmann::ordered_map<std::string, AssetInfo> assetinfo;
     // Scene setting: empty the whole bundle cache before each set download.
     bool cleanCache = false;
+    // Seconds without a byte from the asset host before a download counts as a network error.
+    double stallTimeout = engine::AssetBundleRequest::DEFAULT_STALL_TIMEOUT;
     std::vector<std::shared_ptr<BundleObject>> allAssetBundles;
     std::vector<int> downloadPercents;
     int currentBundleIteration = 0;

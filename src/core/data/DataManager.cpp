@@ -12,7 +12,9 @@
 #include "engine/scene/Transform.h"
 
 #include "backend/BackendContext.h"
+#include "backend/endpoints/API_Parent.h"
 #include "core/analytics/VandoriaAnalytics.h"
+#include "core/children/ChildrenManager.h"
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
@@ -60,7 +62,10 @@ const std::string DataManager::URL_TERMS_CONDITIONS_AR = DataManager::URL_WEBSIT
 // ---- Lifecycle ----
 
 void DataManager::Awake() {
+#ifdef NDEBUG
+    // Release builds keep the log quiet; debug builds keep it.
     Debug::SetLogEnabled(false);
+#endif
     DIR_ROOT = engine::Application::persistentDataPath();
 
     if (ClaimInstance()) {
@@ -75,14 +80,28 @@ void DataManager::Awake() {
                 return &instance->zukaUser;
             },
             .schoolMode = [] { return schoolMode; },
-            .currentChild = []() -> const ZukaChild* {
-                if (!instance || ZUKA_CHILD_SET_APP.empty()) return nullptr;
-                for (const ZukaChild& child : instance->zukaUser.parent.children)
-                    if (std::to_string(child.childId) == ZUKA_CHILD_SET_APP) return &child;
-                return nullptr;
-            },
+            .currentChild = []() -> const ZukaChild* { return ChildrenManager::CurrentChild(); },
             .languages = []() -> std::vector<Language>* { return instance ? &instance->languages : nullptr; },
             .languageId = [](const std::string& iso) { return instance ? instance->GetLanguageIdByIsocode(iso) : 0; },
+            .accountToFill = []() -> ZukaUser* { return instance ? &instance->zukaUser : nullptr; },
+            .refreshSchoolMode = [] { return instance && instance->FromSchool(); },
+            .userLogged =
+                [] {
+                    SetSoundBackground(0);
+                    SetZukaChildSet("");
+                    SetModeViewPet("VR");
+                    DetectLanguage();
+                },
+            .currentChildReplaced =
+                [](const ZukaChild& child) {
+                    ChildrenManager::GetCurrentZukaChild();
+                    ChildrenManager::SetZukaChildInAccount(child);
+                },
+            .currentStudentReplaced =
+                [](const Student& student) {
+                    ChildrenManager::SetStudentInSchool(student);
+                    ChildrenManager::GetCurrentStudent();
+                },
         });
     }
     // A duplicate goes on with the steps below; the static flags keep their effects to one per process.
@@ -199,7 +218,7 @@ bool DataManager::UserLogged() {
 
 bool DataManager::FromSchool() {
     const Parent& parent = zukaUser.parent;
-    if (!parent.school || parent.accessLevel == "null") {
+    if (!API_Parent::IsSchoolAccount(parent)) {
         schoolMode = false;
         return false;
     }
@@ -568,8 +587,10 @@ std::optional<std::string> DataManager::LoadEncrypted(const std::string& path, b
 bool DataManager::SaveZukaUserData() {
     const bool saved = Store().SaveZukaUserData(zukaUser);
     if (!saved) Debug::LogError("<data><user> - SaveZukaUserData() - account not written");
-    if (schoolMode) SaveSchoolData();
-    return saved;
+    // In school mode the save holds only when the school file was written too (without a school
+    // there is nothing to write).
+    const bool schoolSaved = !schoolMode || SaveSchoolData() || !school;
+    return saved && schoolSaved;
 }
 
 void DataManager::LoadZukaUserData() { existUserData = Store().LoadZukaUserData(zukaUser); }

@@ -1,5 +1,7 @@
 #include "core/files/Cipher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -8,18 +10,13 @@ namespace vandoria {
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kBlanks[] = {' ', '\t', '\r', '\n'};
 
-int Base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+bool HasBlank(std::string_view text) {
+    for (char b : kBlanks)
+        if (std::memchr(text.data(), b, text.size())) return true;
+    return false;
 }
-
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -65,65 +62,46 @@ std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_v
 }  // namespace
 
 std::string Cipher::ToBase64(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    auto byte = [&](size_t n) { return static_cast<unsigned char>(bytes[n]); };
-    for (; i + 3 <= bytes.size(); i += 3) {
-        unsigned v = (byte(i) << 16) | (byte(i + 1) << 8) | byte(i + 2);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');  // EVP_EncodeBlock writes a terminator
+    int written = 0;
+    // Bounded blocks keep the int lengths of the OpenSSL call in range; 3-byte multiples
+    // leave no padding between them.
+    constexpr size_t kBlock = size_t{3} << 28;
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t at = 0; at < bytes.size(); at += kBlock) {
+        size_t n = std::min(kBlock, bytes.size() - at);
+        written += EVP_EncodeBlock(o + written, reinterpret_cast<const unsigned char*>(bytes.data() + at),
+                                   static_cast<int>(n));
     }
-    size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        unsigned v = byte(i) << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        unsigned v = (byte(i) << 16) | (byte(i + 1) << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
-    }
+    out.resize(static_cast<size_t>(written));
     return out;
 }
 
 std::optional<std::string> Cipher::FromBase64(std::string_view text) {
-    std::string symbols;
-    symbols.reserve(text.size());
-    for (unsigned char c : text) {
-        if (!IsBlank(c)) symbols += static_cast<char>(c);
+    std::string stripped;
+    if (HasBlank(text)) {
+        stripped.reserve(text.size());
+        for (char c : text)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') stripped += c;
+        text = stripped;
     }
-    if (symbols.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
+    // OpenSSL reads "=" anywhere as zero bits: allow it only as the last one or two symbols.
     size_t padding = 0;
-    if (!symbols.empty() && symbols.back() == '=') ++padding;
-    if (symbols.size() >= 2 && symbols[symbols.size() - 2] == '=') ++padding;
-    std::string out;
-    out.reserve(symbols.size() / 4 * 3);
-    for (size_t i = 0; i < symbols.size(); i += 4) {
-        bool lastGroup = i + 4 == symbols.size();
-        unsigned v = 0;
-        for (size_t j = 0; j < 4; ++j) {
-            unsigned char c = static_cast<unsigned char>(symbols[i + j]);
-            int value;
-            if (c == '=') {
-                // Padding only at the end of the last group.
-                if (!lastGroup || j < 4 - padding) return std::nullopt;
-                value = 0;
-            } else {
-                value = Base64Value(c);
-                if (value < 0) return std::nullopt;
-            }
-            v = (v << 6) | static_cast<unsigned>(value);
-        }
-        out += static_cast<char>((v >> 16) & 0xFF);
-        if (!lastGroup || padding < 2) out += static_cast<char>((v >> 8) & 0xFF);
-        if (!lastGroup || padding < 1) out += static_cast<char>(v & 0xFF);
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
+    if (std::memchr(text.data(), '=', text.size() - padding)) return std::nullopt;
+    std::string out(text.size() / 4 * 3, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    size_t written = 0;
+    constexpr size_t kBlock = size_t{4} << 28;
+    for (size_t at = 0; at < text.size(); at += kBlock) {
+        size_t n = std::min(kBlock, text.size() - at);
+        int got =
+            EVP_DecodeBlock(o + written, reinterpret_cast<const unsigned char*>(text.data() + at), static_cast<int>(n));
+        if (got < 0 || static_cast<size_t>(got) != n / 4 * 3) return std::nullopt;  // a symbol outside the alphabet
+        written += static_cast<size_t>(got);
     }
+    out.resize(written - padding);
     return out;
 }
 

@@ -52,6 +52,11 @@ std::string EncryptedFileStore::PathOf(std::string_view relative) const {
 std::string EncryptedFileStore::TempPathFor(const std::string& path) { return engine::AtomicTempPath(path); }
 
 bool EncryptedFileStore::SaveEncrypted(const std::string& path, std::string_view data) const {
+    if (DIR_ROOT.empty()) {
+        // Paths would start at the file-system root.
+        engine::Debug::LogError("HandleEncryptSaveData() no data folder set");
+        return false;
+    }
     std::string error;
     std::string text;
     if (ENCRYPT_JSON_DATA) {
@@ -82,32 +87,65 @@ std::optional<std::string> EncryptedFileStore::LoadEncrypted(const std::string& 
     if (raw) {
         auto plain = Cipher::DecryptRJ128(cipher.key, cipher.iv, *raw, &error);
         if (plain) return plain;
+        // Files written before a key of this installation's own was set use the built-in pair.
+        const CipherSettings builtIn = CipherSettings::Defaults();
+        if (cipher.key != builtIn.key || cipher.iv != builtIn.iv) {
+            if (auto old = Cipher::DecryptRJ128(builtIn.key, builtIn.iv, *raw)) return old;
+        }
     }
     engine::Debug::LogError("HandleEncryptLoadData() " + error);
     engine::Debug::LogError("HandleEncryptLoadData() Trying to return raw data from file if any.");
     return raw;
 }
 
-bool EncryptedFileStore::SaveZukaUserData(const ZukaUser& user, bool schoolMode, const School* school) const {
+bool EncryptedFileStore::SaveZukaUserData(const ZukaUser& user, bool schoolMode, const School* school) {
     engine::Debug::LogWarning("<data><user> = SaveZukaUserData()");
     ZukaUser copy;
     copy.parent = user.parent;
     copy.token = user.token;
-    bool ok = SaveEncrypted(PathOf(FileCatalog::ZUKA_USER_DATA), ToJsonText(copy, PRETTY_FORMAT_JSON));
+    const std::string text = ToJsonText(copy, PRETTY_FORMAT_JSON);
+    bool ok = true;
+    if (accountFile == AccountFile::Locked) {
+        engine::Debug::LogError("<data><user> - account file left untouched: no copy of the unreadable file");
+        ok = false;
+    } else if (accountFile == AccountFile::Unread && text == ToJsonText(ZukaUser{}, PRETTY_FORMAT_JSON)) {
+        // Nothing to keep yet: the unreadable file stays as it is (the right key may read it).
+        engine::Debug::LogWarning("<data><user> - empty account not written over the unreadable file");
+    } else {
+        ok = SaveEncrypted(PathOf(FileCatalog::ZUKA_USER_DATA), text);
+        if (ok) accountFile = AccountFile::Normal;
+    }
     if (schoolMode) ok = SaveSchoolData(school) && ok;
     return ok;
 }
 
-bool EncryptedFileStore::LoadZukaUserData(ZukaUser& user) const {
+bool EncryptedFileStore::LoadZukaUserData(ZukaUser& user) {
     const std::string path = PathOf(FileCatalog::ZUKA_USER_DATA);
-    if (IsFile(path)) {
-        auto text = LoadEncrypted(path);
-        if (text && TryParseJson(*text, user)) return true;
-        // Keep what could not be read (a wrong key setting, say) rather than overwrite it.
-        std::error_code ec;
-        fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ec);
-        engine::Debug::LogError("<data><user> - USER DATA NOT READABLE, kept as " +
-                                std::string(FileCatalog::ZUKA_USER_DATA) + ".damaged");
+    accountFile = AccountFile::Normal;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        if (IsFile(path)) {
+            ZukaUser read;
+            auto text = LoadEncrypted(path);
+            if (text && TryParseJson(*text, read)) {
+                user = std::move(read);
+                return true;
+            }
+        }
+        // What could not be read (a wrong key setting, say) is kept under a name of its own
+        // before anything may replace it; without a checked copy the file is not touched at all.
+        std::string error;
+        auto kept = engine::KeepDamagedCopy(path, &error);
+        if (!kept) {
+            accountFile = AccountFile::Locked;
+            engine::Debug::LogError("<data><user> - USER DATA NOT READABLE, no copy could be kept (" + error +
+                                    "); the file is left untouched");
+        } else {
+            accountFile = AccountFile::Unread;
+            engine::Debug::LogError("<data><user> - USER DATA NOT READABLE, kept as " +
+                                    fs::path(*kept).filename().string());
+        }
+        return false;
     }
     engine::Debug::Log("<data><user> - NOT EXIST USER DATA");
     SaveZukaUserData(user);
@@ -128,7 +166,11 @@ bool EncryptedFileStore::LoadSchoolData(School& school) const {
     const std::string path = PathOf(FileCatalog::SCHOOL_DATA);
     if (IsFile(path)) {
         auto text = LoadEncrypted(path);
-        if (text && TryParseJson(*text, school)) return true;
+        School read;
+        if (text && TryParseJson(*text, read)) {
+            school = std::move(read);
+            return true;
+        }
         engine::Debug::LogError("<school><data> - SCHOOL DATA NOT READABLE");
         return false;
     }
@@ -144,7 +186,9 @@ void EncryptedFileStore::DeletedFilesJsonInFolder(const std::string& path) {
     std::error_code ec;
     std::vector<fs::path> files;
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+        std::error_code typeEc;
+        if (it->path().extension() == ".json" && !fs::is_directory(it->symlink_status(typeEc)))
+            files.push_back(it->path());
     }
     for (const auto& f : files) {
         std::error_code rm;
@@ -156,13 +200,15 @@ void EncryptedFileStore::DeletedFilesJsonInFolder(const std::string& path) {
 void EncryptedFileStore::DeleteFolder(const std::string& p) {
     engine::Debug::Log("<data> = DeleteFolder: " + p);
     std::error_code ec;
-    if (!fs::is_directory(p, ec)) {
+    if (!fs::is_directory(fs::symlink_status(p, ec))) {
         engine::Debug::LogError("<data> - Path not exists: " + p);
         return;
     }
+    // Links are removed as entries, never followed.
     std::vector<fs::path> files;
     for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_directory(ec)) files.push_back(it->path());
+        std::error_code typeEc;
+        if (!fs::is_directory(it->symlink_status(typeEc))) files.push_back(it->path());
     }
     for (const auto& f : files) {
         std::error_code rm;
@@ -178,7 +224,7 @@ void EncryptedFileStore::DeleteZukaChildFiles(const std::string& id) const {
     std::error_code ec;
     // A child id is one folder name; anything else would reach outside the child's folder.
     const bool plainName = !id.empty() && id != "." && id != ".." && id.find_first_of("/\\") == std::string::npos;
-    if (!plainName || !fs::is_directory(folder, ec)) {
+    if (!plainName || !fs::is_directory(fs::symlink_status(DIR_ROOT + "/" + id, ec))) {
         engine::Debug::LogWarning("<data> - Folder Child not ready");
         return;
     }

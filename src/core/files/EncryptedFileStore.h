@@ -27,21 +27,24 @@ public:
     // Replaces the file at `path` with `data` (enciphered when ENCRYPT_JSON_DATA), creating its
     // folders. The text goes to a temporary file in the same folder which then replaces the old
     // file, so a failed or interrupted write leaves the old file as it was. False on failure
-    // (logged as "HandleEncryptSaveData() " + reason).
+    // (logged as "HandleEncryptSaveData() " + reason), also when no data folder is set.
     bool SaveEncrypted(const std::string& path, std::string_view data) const;
-    // The file's text, deciphered when ENCRYPT_JSON_DATA; text that does not decipher is
-    // returned raw. nullopt when the file is missing or unreadable.
+    // The file's text, deciphered when ENCRYPT_JSON_DATA (with the configured pair, then the
+    // built-in one); text that does not decipher is returned raw. nullopt when the file is missing or unreadable.
     std::optional<std::string> LoadEncrypted(const std::string& path) const;
     // Deciphers only when both ENCRYPT_JSON_DATA and `encrypted` are true.
     std::optional<std::string> LoadEncrypted(const std::string& path, bool encrypted) const;
 
     // Writes {parent, token} of `user` to "zuka_user_data.json"; in school mode the school file
-    // follows. False when a write failed.
-    bool SaveZukaUserData(const ZukaUser& user, bool schoolMode = false, const School* school = nullptr) const;
+    // follows. False when a write failed. After an unreadable account file (see LoadZukaUserData)
+    // an empty account is not written over it, and nothing is while no copy of it could be kept.
+    bool SaveZukaUserData(const ZukaUser& user, bool schoolMode = false, const School* school = nullptr);
     // Reads "zuka_user_data.json" into `user` and returns true (the store's existUserData). When
     // the file is missing, `user` is written as it is and false is returned. A file that does
-    // not read as an account is kept beside it as "<name>.damaged" and counts as missing.
-    bool LoadZukaUserData(ZukaUser& user) const;
+    // not read as an account (after the built-in key was tried too) is first copied, checked, to
+    // a name of its own ("<name>.damaged", then ".damaged.1", ...; never over an earlier copy);
+    // `user` is left as it is, false is returned and the file stays as it was.
+    bool LoadZukaUserData(ZukaUser& user);
     // Writes `school` to "vandoria_school_data.json"; without one logs
     // "<school><data> - School NULL", writes nothing and returns false.
     bool SaveSchoolData(const School* school) const;
@@ -67,6 +70,11 @@ public:
     bool ENCRYPT_JSON_DATA = true;
     bool PRETTY_FORMAT_JSON = false;
     CipherSettings cipher;
+
+    // What the last LoadZukaUserData found: a readable or missing file, an unreadable one that was
+    // copied aside, or an unreadable one that could not be copied (never written this session).
+    enum class AccountFile { Normal, Unread, Locked };
+    AccountFile accountFile = AccountFile::Normal;
 };
 
 }  // namespace vandoria

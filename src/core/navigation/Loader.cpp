@@ -22,7 +22,10 @@ void Loader::Start() {
 
     auto* vm = ViewManager::instance;
     if (!vm) {
+        // Nothing says where to go: back to the menu rather than wait here.
         engine::Debug::LogError("<loader> - No view service: nothing to load");
+        const std::string back = WayBack(SceneName(SCENE::World));
+        if (!back.empty()) engine::SceneManager::LoadScene(back);
         return;
     }
     if (vm->needSynch) {
@@ -42,11 +45,31 @@ void Loader::ShowPercentage(float value) {
     }
 }
 
+std::string Loader::WayBack(const std::string& failed) {
+    const std::string world = ViewManager::instance ? ViewManager::instance->GetWorldScene() : SceneName(SCENE::World);
+    for (const std::string& scene : {world, SceneName(SCENE::MenuHouses), SceneName(SCENE::MainApp)})
+        if (scene != failed && engine::SceneRegistry::Has(scene)) return scene;
+    return {};
+}
+
+void Loader::LoadOrGoBack(const std::string& scene) {
+    if (engine::SceneRegistry::Has(scene)) {
+        engine::SceneManager::LoadScene(scene);
+        return;
+    }
+    const std::string back = WayBack(scene);
+    engine::Debug::LogError("<loader> - Scene not in the build: " + scene + "; back to " + back);
+    if (!back.empty()) engine::SceneManager::LoadScene(back);
+}
+
 void Loader::SaveAccountWhenLeavingWorld() {
     auto* vm = ViewManager::instance;
     if (!vm) return;
     vm->HideUIMain();
-    if (vm->lastScene == vm->GetWorldScene() && DataManager::instance) DataManager::instance->SaveZukaUserData();
+    if (vm->lastScene != vm->GetWorldScene() || !DataManager::instance) return;
+    // One more try before the world's changes are left to the next save.
+    if (!DataManager::instance->SaveZukaUserData() && !DataManager::instance->SaveZukaUserData())
+        engine::Debug::LogError("<loader> - Account not saved when leaving the world");
 }
 
 engine::Routine Loader::LoadSceneAsync(std::string levelName) {
@@ -55,7 +78,10 @@ engine::Routine Loader::LoadSceneAsync(std::string levelName) {
     co_await Wait::Seconds(0.5f);
 
     auto load = engine::SceneManager::LoadSceneAsync(levelName);
-    if (!load) co_return;  // not in the build list; the scene manager logged it
+    if (!load) {
+        LoadOrGoBack(levelName);  // not in the build: back rather than wait here
+        co_return;
+    }
     load->allowSceneActivation = false;
     while (load->progress() < 0.8f) {
         ShowPercentage(DOWNLOAD_FILLING_PERCENTAGE + load->progress() * ASYNC_SCENE_LOAD_FILLING_PERCENTAGE);
@@ -77,7 +103,8 @@ engine::Routine Loader::SyncAndLoadScene(std::string levelName) {
     if (ViewManager::instance) ViewManager::instance->newScene = levelName;
     if (message) message->gameObject()->SetActive(true);
 
-    auto complete = [] { return ABManager::instance && ABManager::instance->processComplete; };
+    if (!ABManager::instance) engine::Debug::LogError("<loader> - No bundle service: loading without the set");
+    auto complete = [] { return !ABManager::instance || ABManager::instance->processComplete; };
     while (!complete()) {
         co_await Wait::EndOfFrame();
         ShowPercentage(ABManager::instance ? static_cast<float>(ABManager::instance->GetDownloadProgress()) : 0.0f);
@@ -96,7 +123,7 @@ engine::Routine Loader::LoadScene(std::string s) {
     co_await Wait::Seconds(0.5f);
     SaveAccountWhenLeavingWorld();
     co_await Wait::Seconds(1.5f);
-    engine::SceneManager::LoadScene(s);
+    LoadOrGoBack(s);
 }
 
 void Loader::CancelDownload() {

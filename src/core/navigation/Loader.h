@@ -49,6 +49,10 @@ public:
     void CancelDownload();
 
 private:
+    // Where to go when `failed` cannot be loaded: the world, else the menu, else the main scene.
+    static std::string WayBack(const std::string& failed);
+    // Loads `scene`, or logs it and goes back (WayBack) when the build has no such scene.
+    static void LoadOrGoBack(const std::string& scene);
     void ShowPercentage(float value);
     void SaveAccountWhenLeavingWorld();
 };

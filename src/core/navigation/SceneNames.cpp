@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 
 namespace vandoria {
@@ -26,7 +27,15 @@ const std::array<std::string, SCENE_COUNT> kNames = {
 };
 }  // namespace
 
-const std::string& SceneName(SCENE scene) { return kNames[static_cast<size_t>(scene)]; }
+const std::string& SceneName(SCENE scene) {
+    const auto index = static_cast<int>(scene);
+    if (index < 0 || index >= SCENE_COUNT) {
+        static const std::string kUnknown = "unknown";
+        engine::Debug::LogError("<scene> - No scene at index " + std::to_string(index));
+        return kUnknown;
+    }
+    return kNames[static_cast<size_t>(index)];
+}
 
 void RegisterBuildList() {
     for (int i = 0; i < SCENE_COUNT; ++i) {

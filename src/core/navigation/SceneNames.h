@@ -24,7 +24,8 @@ enum class SCENE {
 
 constexpr int SCENE_COUNT = 15;
 
-// The scene's name as the build list writes it ("MenuHouses").
+// The scene's name as the build list writes it ("MenuHouses"); "unknown" (logged) for a value
+// outside the list.
 const std::string& SceneName(SCENE scene);
 
 // Registers every scene of the build list with its builder.

@@ -6,6 +6,8 @@
 
 #include "engine/core/Ascii.h"
 
+#include "util/json/JsonLimits.h"
+
 namespace vandoria {
 
 namespace {
@@ -42,6 +44,7 @@ std::int64_t RealToLong(double d) {
 }  // namespace
 
 std::optional<NotSoSimpleJSON::Node> NotSoSimpleJSON::ReadTree(const std::string& s) {
+    if (JsonLimits::CheckText(s)) return std::nullopt;
     Node tree = Node::parse(s, nullptr, false);
     if (tree.is_discarded()) return std::nullopt;
     return tree;
@@ -57,7 +60,8 @@ std::string NotSoSimpleJSON::AsText(const Node& node) {
     switch (node.type()) {
         case Node::value_t::string: return node.get_ref<const std::string&>();
         case Node::value_t::boolean: return node.get<bool>() ? "true" : "false";
-        case Node::value_t::null: return "null";
+        // As the record mapper reads it: a null text is the empty text.
+        case Node::value_t::null: return "";
         case Node::value_t::number_integer:
         case Node::value_t::number_unsigned:
         case Node::value_t::number_float: return node.dump();

@@ -84,11 +84,12 @@ public:
         return result;
     }
 
-    // The tree reader: nothing when the text is not JSON. Never throws.
+    // The tree reader: nothing when the text is not JSON or crosses the bounds of JsonLimits
+    // (depth, members of one object, size). Never throws.
     static std::optional<Node> ReadTree(const std::string& s);
 
     // Leaf conversions, as the tree reader's accessors give them.
-    // Text: strings as they are, numbers in decimal, "true"/"false", "null" for null,
+    // Text: strings as they are, numbers in decimal, "true"/"false", the empty text for null (as the record mapper),
     // the empty text for objects and arrays.
     static std::string AsText(const Node& node);
     // True for true, a non-zero number or the text "true" (any case).

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
 #include "support/EngineFixture.h"
 
 using vandoria::Coins;
@@ -71,6 +73,35 @@ TEST_F(CoinsTest, RandomPayIsSixToFourteen) {
     coins->Clear();
     EXPECT_EQ(coins->coinsWonByPlay + coins->coinsWonByBonusTime + coins->coinsNew, 0);
     EXPECT_EQ(coins->coinsTotalWon, 17);
+}
+
+// Without a hook the coins go to the children service's current child, which in school
+// mode is the current student, not a family child stored under the same preference.
+class CoinsDefaultTest : public testsupport::EngineTest {};
+
+TEST_F(CoinsDefaultTest, SchoolModePaysTheCurrentStudent) {
+    vandoria::DataManager* dm = nullptr;
+    {
+        engine::AwakeBatch batch(*player);
+        dm = engine::GameObject::Create("DataManager")->AddComponent<vandoria::DataManager>();
+        dm->debug = true;
+    }
+    vandoria::ZukaChild child;
+    child.childId = 31;
+    child.coins = 1;
+    dm->zukaUser.parent.children = {child};
+    vandoria::Student student(31, 6, "", "", "Pupil", 4);
+    vandoria::School school;
+    school.levels = {vandoria::Level(1, "L", {vandoria::Course("c", "C", {student})})};
+    dm->zukaUser.parent.accessLevel = "TEACHER";
+    dm->zukaUser.parent.school = school;
+    dm->school = school;
+    vandoria::ChildrenManager::RefreshCurrentChild();
+
+    auto* coins = engine::GameObject::Create("ActivityManager")->AddComponent<Coins>();
+    coins->AddCoinsFromWorld(5);
+    EXPECT_EQ(dm->school->levels[0].courses[0].children[0].coins, 9);
+    EXPECT_EQ(dm->zukaUser.parent.children[0].coins, 1);
 }
 
 }  // namespace

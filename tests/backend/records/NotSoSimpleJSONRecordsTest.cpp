@@ -19,7 +19,7 @@ TEST(NotSoSimpleJSON, ReadsALoginReply) {
     EXPECT_EQ(login->accessToken, "abc");
     EXPECT_EQ(login->tokenType, "Bearer");
     EXPECT_EQ(login->parent.parentId, 77);
-    EXPECT_EQ(login->parent.accessLevel, "null");
+    EXPECT_EQ(login->parent.accessLevel, "");  // null reads as the empty text
     EXPECT_FALSE(login->parent.school);
     EXPECT_TRUE(login->parent.confirmed);
     EXPECT_EQ(login->parent.language.isoCode, "ES");

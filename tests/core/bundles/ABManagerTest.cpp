@@ -185,6 +185,50 @@ TEST_F(ABManagerTest, FailedCachedVersionIsClearedAndFetchedOnce) {
     EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 0);
 }
 
+// An answer that holds no bundle is no network error: the bundle is skipped and the set
+// completes. A cached copy whose entry fails its CRC counts as one that fails to open.
+TEST_F(ABManagerTest, ADownloadThatIsNoBundleIsSkippedAndTheSetCompletes) {
+    MakeViewManager();
+    std::string damaged = BundleBytes(ACTIVITY_BUNDLE);
+    damaged[damaged.size() / 3] ^= 0x5a;  // inside an entry's data or headers
+    auto* ab = MakeManager();
+    for (const std::string& bytes : {std::string("not a bundle"), damaged}) {
+        log.Clear();
+        server.ClearRequests();
+        Serve(ACTIVITY_BUNDLE, {200, bytes, "application/octet-stream"});
+        ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+        ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+        EXPECT_FALSE(ab->networkError);
+        EXPECT_FALSE(NoConnectionWindowShown());
+        EXPECT_TRUE(log.Contains("<assetbundles> - Bundle is NULL (activities/pk3_llk_drp)"));
+        EXPECT_EQ(ab->readyAssets.size(), 1u);  // the set's other bundle
+        EXPECT_FALSE(Caching::IsVersionCached(CacheEntry(*ab, "activities/pk3_llk_drp")));
+    }
+
+    // A cached copy with a damaged entry is cleared and fetched again.
+    Serve(ACTIVITY_BUNDLE);
+    const auto entry = CacheEntry(*ab, "activities/pk3_llk_drp");
+    ASSERT_TRUE(Caching::StoreCachedVersion(entry.name, entry.hash, damaged));
+    server.ClearRequests();
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([ab] { return ab->processComplete; }));
+    EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 1);
+    EXPECT_EQ(Caching::ReadCachedVersion(entry.name, entry.hash), BundleBytes(ACTIVITY_BUNDLE));
+    EXPECT_TRUE(ab->GetAsset<Sprite>("rabbit"));
+}
+
+TEST_F(ABManagerTest, AStalledHostIsANetworkError) {
+    MakeViewManager();
+    Serve(ACTIVITY_BUNDLE, testsupport::CannedResponse(200, BundleBytes(ACTIVITY_BUNDLE), "application/octet-stream")
+                               .WithDelay(std::chrono::milliseconds(5000)));
+    auto* ab = MakeManager([](ABManager& m) { m.stallTimeout = 1; });
+    ASSERT_TRUE(ab->LoadBundle(ACTIVITY));
+    ASSERT_TRUE(StepUntil([] { return NoConnectionWindowShown(); }));
+    EXPECT_TRUE(ab->networkError);
+    EXPECT_FALSE(ab->processComplete);
+    EXPECT_TRUE(log.Contains("<assetbundles> - WWW download had an error:Request timeout"));
+}
+
 struct FailureCase {
     const char* name;
     bool cachedBroken;  // a broken copy sits in the cache first

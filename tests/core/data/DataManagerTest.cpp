@@ -9,6 +9,7 @@
 
 #include "backend/API.h"
 #include "backend/BackendContext.h"
+#include "core/children/ChildrenManager.h"
 #include "core/files/CipherSettings.h"
 #include "core/files/EncryptedFileStore.h"
 #include "core/files/FileCatalog.h"
@@ -93,7 +94,11 @@ TEST_F(DataManagerTest, FirstRunTakesTheDeviceLanguage) {
         engine::Application::SetSystemLanguage(c.device);
         engine::Debug::SetLogEnabled(true);
         Wake();
-        EXPECT_FALSE(engine::Debug::logEnabled());
+#ifdef NDEBUG
+        EXPECT_FALSE(engine::Debug::logEnabled());  // quiet in release builds only
+#else
+        EXPECT_TRUE(engine::Debug::logEnabled());
+#endif
         EXPECT_EQ(PlayerPrefs::GetString(DataManager::USER_LANG_IN_USE), c.stored);
         EXPECT_EQ(DataManager::lang, c.base);
         EXPECT_EQ(DataManager::lang_base, c.base);
@@ -208,9 +213,12 @@ TEST_F(DataManagerTest, BackEndContextReadsTheInstance) {
     dm->zukaUser.token = {"t", "Bearer"};
     EXPECT_EQ(Backend().Account(), &dm->zukaUser);
     EXPECT_EQ(Backend().CurrentChild(), nullptr);
+    // The current child is the children service's selection.
     DataManager::SetZukaChildSet("5");
+    ChildrenManager::RefreshCurrentChild();
     EXPECT_EQ(Backend().CurrentChild(), &dm->zukaUser.parent.children[1]);
     DataManager::SetZukaChildSet("6");
+    ChildrenManager::RefreshCurrentChild();
     EXPECT_EQ(Backend().CurrentChild(), nullptr);
     EXPECT_FALSE(Backend().SchoolMode());
     DataManager::schoolMode = true;
@@ -353,6 +361,13 @@ TEST_F(DataManagerTest, SchoolAccountSavesAlsoWriteTheSchoolFile) {
     EXPECT_TRUE(later->SaveZukaUserData());
     EXPECT_TRUE(log.Contains("<school><data> - School NULL"));
     EXPECT_FALSE(fs::exists(schoolFile));
+
+    // A school file that cannot be written fails the save, though the account was written.
+    later->school = School(7, "Escuela Norte", 30, "CL", {});
+    fs::create_directories(schoolFile + "/blocked");
+    log.Clear();
+    EXPECT_FALSE(later->SaveZukaUserData());
+    EXPECT_TRUE(log.Contains("<school><data> - SaveSchoolData() - school not written"));
     ExpectNoSecretsLogged("tok-SECRET-3");
 }
 

@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/core/Debug.h"
 
 #include "core/files/Cipher.h"
 #include "support/EngineFixture.h"
@@ -58,6 +62,52 @@ TEST_F(CipherSettingsTest, WrongLengthsAndBadFilesKeepDefaults) {
 
     WriteFile("not json");
     EXPECT_EQ(CipherSettings::Load(folder.path()).key, Cipher::DEFAULT_NETWORKHASH);
+}
+
+TEST_F(CipherSettingsTest, EachInstallationMakesAndKeepsItsOwnPair) {
+    testsupport::TempDir config;
+    const std::string configFolder = config.path() + "/vandoria";
+    CipherSettings::SetConfigFolder(configFolder);
+    engine::Debug::Capture log;
+    auto first = CipherSettings::Load(folder.path());
+    EXPECT_EQ(first.key.size(), Cipher::KEY_BYTES);
+    EXPECT_EQ(first.iv.size(), Cipher::IV_BYTES);
+    EXPECT_NE(first.key, Cipher::DEFAULT_NETWORKHASH);
+    EXPECT_FALSE(log.Contains(first.key));
+
+    const auto stored = std::filesystem::path(configFolder) / CipherSettings::INSTALL_FILE_NAME;
+    struct stat st {};
+    ASSERT_EQ(::stat(stored.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(configFolder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // The next run reads the same pair; a new installation gets another.
+    auto again = CipherSettings::Load(folder.path());
+    EXPECT_EQ(again.key, first.key);
+    EXPECT_EQ(again.iv, first.iv);
+    testsupport::TempDir other;
+    CipherSettings::SetConfigFolder(other.path());
+    EXPECT_NE(CipherSettings::Load(folder.path()).key, first.key);
+
+    // A setting still wins over the installation's pair.
+    setenv(CipherSettings::KEY_ENV, std::string(32, 'e').c_str(), 1);
+    EXPECT_EQ(CipherSettings::Load(folder.path()).key, std::string(32, 'e'));
+}
+
+TEST_F(CipherSettingsTest, AnUnreadableOrMisplacedInstallationPairFallsBackWithoutReplacingIt) {
+    testsupport::TempDir config;
+    const auto stored = std::filesystem::path(config.path()) / CipherSettings::INSTALL_FILE_NAME;
+    std::ofstream(stored) << "damaged";
+    CipherSettings::SetConfigFolder(config.path());
+    EXPECT_EQ(CipherSettings::Load(folder.path()).key, Cipher::DEFAULT_NETWORKHASH);
+    std::ifstream in(stored);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
+
+    // Kept inside the data folder it protects: not used.
+    CipherSettings::SetConfigFolder(folder.path() + "/config");
+    EXPECT_EQ(CipherSettings::Load(folder.path()).key, Cipher::DEFAULT_NETWORKHASH);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/config"));
 }
 
 }  // namespace

@@ -88,12 +88,21 @@ TEST_F(EncryptedFileStoreTest, InterruptedWriteLeavesTheOldFile) {
 
     // A write that cannot finish reports failure and leaves the file as it was.
     ASSERT_TRUE(store.SaveEncrypted(path, "old"));
-    fs::create_directories(EncryptedFileStore::TempPathFor(path));  // the temporary file cannot be made
+    const std::string longPath = Path(std::string(250, 'n'));  // no room for the temporary name
+    Write(longPath, before);
     engine::Debug::Capture log;
-    EXPECT_FALSE(store.SaveEncrypted(path, "newer"));
+    EXPECT_FALSE(store.SaveEncrypted(longPath, "newer"));
     EXPECT_TRUE(log.Contains("HandleEncryptSaveData() "));
-    EXPECT_EQ(Read(path), before);
-    EXPECT_EQ(store.LoadEncrypted(path), "old");
+    EXPECT_EQ(Read(longPath), before);
+    EXPECT_EQ(store.LoadEncrypted(longPath), "old");
+}
+
+TEST_F(EncryptedFileStoreTest, NoDataFolderWritesNothing) {
+    EncryptedFileStore unset;
+    engine::Debug::Capture log;
+    EXPECT_FALSE(unset.SaveEncrypted(unset.PathOf("vandoria_probe.json"), "{}"));
+    EXPECT_TRUE(log.Contains("HandleEncryptSaveData() no data folder set"));
+    EXPECT_FALSE(fs::exists("/vandoria_probe.json"));
 }
 
 TEST_F(EncryptedFileStoreTest, RenameOntoAFolderFails) {
@@ -143,13 +152,103 @@ TEST_F(EncryptedFileStoreTest, MissingAccountFileWritesTheEmptyAccount) {
     EXPECT_TRUE(store.LoadZukaUserData(again));
 }
 
-TEST_F(EncryptedFileStoreTest, UnreadableAccountFileIsKeptAside) {
+TEST_F(EncryptedFileStoreTest, UnreadableAccountFileIsKeptAsideAndNotReplacedByAnEmptyOne) {
     const auto path = Path(FileCatalog::ZUKA_USER_DATA);
     Write(path, "not an account");
     ZukaUser user;
+    user.parent.email = "in memory";
+    engine::Debug::Capture log;
     EXPECT_FALSE(store.LoadZukaUserData(user));
+    EXPECT_EQ(user.parent.email, "in memory");
+    EXPECT_TRUE(log.Contains("kept as zuka_user_data.json.damaged"));
     EXPECT_EQ(Read(path + ".damaged"), "not an account");
-    EXPECT_TRUE(store.LoadZukaUserData(user));  // the empty account written in its place
+    // The empty account of the session does not replace it ...
+    EXPECT_TRUE(store.SaveZukaUserData(ZukaUser{}));
+    EXPECT_EQ(Read(path), "not an account");
+    // ... an account with something in it does (a copy is kept).
+    ZukaUser signedIn;
+    signedIn.token.accessToken = "t";
+    EXPECT_TRUE(store.SaveZukaUserData(signedIn));
+    ZukaUser loaded;
+    EXPECT_TRUE(store.LoadZukaUserData(loaded));
+    EXPECT_EQ(loaded.token.accessToken, "t");
+}
+
+TEST_F(EncryptedFileStoreTest, RepeatedDamageKeepsEveryFileUnderItsOwnName) {
+    const auto path = Path(FileCatalog::ZUKA_USER_DATA);
+    ZukaUser user;
+    for (const char* text : {"first", "first", "second", "third"}) {
+        Write(path, text);
+        EXPECT_FALSE(store.LoadZukaUserData(user));
+    }
+    EXPECT_EQ(Read(path + ".damaged"), "first");
+    EXPECT_EQ(Read(path + ".damaged.1"), "second");
+    EXPECT_EQ(Read(path + ".damaged.2"), "third");
+    EXPECT_FALSE(fs::exists(path + ".damaged.3"));  // the same damage twice is one copy
+}
+
+TEST_F(EncryptedFileStoreTest, WithoutACopyTheUnreadableAccountIsNeverTouched) {
+    // A folder where the account file should be: it can be neither read nor copied.
+    const auto path = Path(FileCatalog::ZUKA_USER_DATA);
+    fs::create_directories(fs::path(path) / "inside");
+    ZukaUser user;
+    engine::Debug::Capture log;
+    EXPECT_FALSE(store.LoadZukaUserData(user));
+    EXPECT_TRUE(log.Contains("no copy could be kept"));
+    user.token.accessToken = "t";
+    EXPECT_FALSE(store.SaveZukaUserData(user));
+    EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
+}
+
+TEST_F(EncryptedFileStoreTest, AWrongKeySettingThenTheRightOneFindsTheOriginalAccount) {
+    const std::string right(32, 'r'), wrong(32, 'w');
+    auto storeWithKey = [&](const std::string& key) {
+        setenv(CipherSettings::KEY_ENV, key.c_str(), 1);
+        EncryptedFileStore s(dir.path());
+        unsetenv(CipherSettings::KEY_ENV);
+        return s;
+    };
+    ZukaUser original;
+    original.parent.email = "ana@example.com";
+    original.token.accessToken = "abc";
+    {
+        auto first = storeWithKey(right);
+        ASSERT_TRUE(first.SaveZukaUserData(original));
+    }
+    {
+        // A run with the wrong key: an empty session, saved as the game does at every scene.
+        auto second = storeWithKey(wrong);
+        ZukaUser session;
+        EXPECT_FALSE(second.LoadZukaUserData(session));
+        EXPECT_TRUE(second.SaveZukaUserData(session));
+    }
+    auto third = storeWithKey(right);
+    ZukaUser loaded;
+    EXPECT_TRUE(third.LoadZukaUserData(loaded));
+    EXPECT_EQ(loaded.parent.email, "ana@example.com");
+    EXPECT_EQ(loaded.token.accessToken, "abc");
+}
+
+TEST_F(EncryptedFileStoreTest, FilesWrittenWithTheBuiltInKeyStillRead) {
+    ZukaUser user;
+    user.parent.email = "old@example.com";
+    ASSERT_TRUE(store.SaveZukaUserData(user));
+    setenv(CipherSettings::KEY_ENV, std::string(32, 'n').c_str(), 1);
+    EncryptedFileStore configured(dir.path());
+    unsetenv(CipherSettings::KEY_ENV);
+    ZukaUser loaded;
+    EXPECT_TRUE(configured.LoadZukaUserData(loaded));
+    EXPECT_EQ(loaded.parent.email, "old@example.com");
+}
+
+TEST_F(EncryptedFileStoreTest, AnUnreadableSchoolFileIsAFailedRead) {
+    Write(Path(FileCatalog::SCHOOL_DATA), "{\"name\": [");
+    School school;
+    school.name = "kept";
+    engine::Debug::Capture log;
+    EXPECT_FALSE(store.LoadSchoolData(school));
+    EXPECT_TRUE(log.Contains("<school><data> - SCHOOL DATA NOT READABLE"));
+    EXPECT_EQ(school.name, "kept");
 }
 
 TEST_F(EncryptedFileStoreTest, SchoolFileFollowsTheAccountInSchoolMode) {
@@ -190,6 +289,24 @@ TEST_F(EncryptedFileStoreTest, DeletingAChildRemovesItsWholeFolder) {
     EXPECT_FALSE(fs::exists(store.GetPathFolderChild(id)));
     EXPECT_TRUE(fs::exists(Path("13/world_data_13.json")));
     EXPECT_TRUE(fs::exists(dir.path()));
+}
+
+TEST_F(EncryptedFileStoreTest, DeletingAChildNeverFollowsLinks) {
+    testsupport::TempDir outside;
+    Write(outside.path() + "/keep.json", "{}");
+    Write(outside.path() + "/deep/keep.json", "{}");
+    // The child's folder itself is a link ...
+    fs::create_directory_symlink(outside.path(), Path("21"));
+    store.DeleteZukaChildFiles("21");
+    // ... or holds links to a folder and to a file.
+    ASSERT_TRUE(store.SaveEncrypted(Path("22/world_data_22.json"), "{}"));
+    fs::create_directory_symlink(outside.path() + "/deep", Path("22/Activities"));
+    fs::create_symlink(outside.path() + "/keep.json", Path("22/link.json"));
+    store.DeleteZukaChildFiles("22");
+
+    EXPECT_TRUE(fs::exists(outside.path() + "/keep.json"));
+    EXPECT_TRUE(fs::exists(outside.path() + "/deep/keep.json"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Path("22"))));
 }
 
 TEST_F(EncryptedFileStoreTest, DeletingWithoutAFolderOrWithABadIdDoesNothing) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -208,4 +209,53 @@ TEST_F(LoaderTest, LeavingTheWorldSavesTheAccountOnceComingBackSavesNothing) {
     vm->LoadScene(SCENE::MenuHouses);
     RunTo(SceneName(SCENE::MenuHouses));
     EXPECT_EQ(log.Count(saved), 2u);
+}
+
+TEST_F(LoaderTest, TargetOutsideTheBuildGoesBackInsteadOfWaiting) {
+    for (bool bundleRoad : {false, true}) {
+        SCOPED_TRACE(bundleRoad ? "through the bundle road" : "plain change");
+        PlayerPrefs::SetInt(DataManager::INDEX_WORLD_OPEN, bundleRoad ? Loader::MUSICAL_HOUSE_INDEX : 3);
+        log.Clear();
+        vm->LoadScene(std::string("NoSuchScene"));
+        ASSERT_TRUE(StepUntil([] { return Active() == "Loader"; }));
+        RunTo(SceneName(SCENE::World));
+        EXPECT_TRUE(log.Contains("<loader> - Scene not in the build: NoSuchScene; back to World"));
+    }
+}
+
+TEST_F(LoaderTest, AFailedSaveWhenLeavingTheWorldIsTriedAgainAndReported) {
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
+    ASSERT_TRUE(DataManager::instance);
+    const std::string accountFile = DataManager::instance->DIR_ROOT + "/zuka_user_data.json";
+    std::filesystem::remove_all(accountFile);
+    std::filesystem::create_directories(accountFile + "/blocked");
+    log.Clear();
+    vm->LoadScene(SCENE::MenuHouses);
+    RunTo(SceneName(SCENE::MenuHouses));
+    EXPECT_EQ(log.Count("<data><user> = SaveZukaUserData()"), 2u);
+    EXPECT_TRUE(log.Contains("<loader> - Account not saved when leaving the world"));
+}
+
+TEST(SceneNamesTest, EveryIndexHasItsNameAndOthersAreUnknown) {
+    const std::vector<std::string> names = {"LoginSignUpAccount",
+                                            "MainApp",
+                                            "MenuHouses",
+                                            "Tutorial",
+                                            "World",
+                                            "Loader",
+                                            "Synchronization",
+                                            "NewActivityCompleted",
+                                            "PetView",
+                                            "PetView_BAK",
+                                            "PetViewArCore",
+                                            "PetViewArFallback",
+                                            "PetViewArKit",
+                                            "PetViewVR",
+                                            "WorldAR"};
+    ASSERT_EQ(names.size(), static_cast<size_t>(SCENE_COUNT));
+    for (int i = 0; i < SCENE_COUNT; ++i) EXPECT_EQ(SceneName(static_cast<SCENE>(i)), names[i]);
+    Debug::Capture log;
+    EXPECT_EQ(SceneName(static_cast<SCENE>(SCENE_COUNT)), "unknown");
+    EXPECT_EQ(SceneName(static_cast<SCENE>(-1)), "unknown");
+    EXPECT_TRUE(log.Contains("<scene> - No scene at index 15"));
 }

@@ -134,6 +134,7 @@ TEST_F(AssetBundleRequestTest, AnUnreadableCachedCopyIsAnErrorUntilItsVersionIsC
 TEST_F(AssetBundleRequestTest, FileUrlsAndUncachedRequestsWork) {
     bundletest::WriteFile(folder.path() + "/out/animals.bundle", bytes);
     auto local = AssetBundleRequest::GetAssetBundle("file://" + folder.path() + "/out/animals.bundle", crc);
+    local->allowFileUrls = true;
     local->Send();
     ASSERT_TRUE(Settle(local));
     ASSERT_EQ(local->result(), Result::Success) << local->error();

@@ -1,8 +1,12 @@
 #include "engine/assets/AssetBundle.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundleBuilder.h"
+#include "engine/core/Hash128.h"
 
 #include "support/BundleTestData.h"
 #include "support/EngineFixture.h"
@@ -234,6 +238,48 @@ TEST_F(AssetBundleTest, UnreadableBundlesAreRefusedWithAReason) {
     }
     EXPECT_TRUE(AssetBundle::LoadFromMemory(bundletest::MakeZip({{"manifest.json", manifestOk}, {"a/b.txt", "b"}})))
         << "a hand-made archive in the documented format loads";
+}
+
+// `zip` with the local and central headers of the entry whose CRC is `crc` changed: its CRC
+// replaced by `newCrc`, and its uncompressed size by `newSize` when given.
+std::string PatchEntry(std::string zip, std::uint32_t crc, std::uint32_t newCrc, std::optional<std::uint32_t> newSize) {
+    auto le = [](std::uint32_t v) {
+        std::string b(4, '\0');
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+        return b;
+    };
+    const std::string pattern = le(crc);
+    int patched = 0;
+    for (size_t at = zip.find(pattern); at != std::string::npos; at = zip.find(pattern, at + 4)) {
+        zip.replace(at, 4, le(newCrc));
+        if (newSize) zip.replace(at + 8, 4, le(*newSize));
+        ++patched;
+    }
+    EXPECT_EQ(patched, 2) << "local and central header";
+    return zip;
+}
+
+TEST_F(AssetBundleTest, DamagedOrOversizedEntriesRefuseTheWholeBundle) {
+    const std::string manifest = R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"text"}]})";
+    const std::string content = "the text of the entry";
+    const std::string zip = bundletest::MakeZip({{"manifest.json", manifest}, {"a/b.txt", content}});
+    ASSERT_TRUE(AssetBundle::LoadFromMemory(zip));
+    const std::uint32_t crc = Crc32(std::string_view(content));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"bad CRC", PatchEntry(zip, crc, crc ^ 1u, std::nullopt), "CRC"},
+        {"huge declared size", PatchEntry(zip, crc, crc, 0xfffffff0u), "declares 4294967280 bytes"},
+        {"more than declared", PatchEntry(zip, crc, crc, 3u), "cannot read entry a/b.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }
 
 TEST_F(AssetBundleTest, AnAssetWhoseDataIsBrokenLoadsAsNothing) {

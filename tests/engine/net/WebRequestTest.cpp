@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
+
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -243,9 +245,14 @@ TEST_F(WebRequestTest, ReadsLocalFilesThroughFileUrls) {
     }
     auto found = WebRequest::Get("file://" + (dir / "assets.bundle").string());
     auto missing = WebRequest::Get("file://" + (dir / "absent.bundle").string());
+    auto notAllowed = WebRequest::Get("file://" + (dir / "assets.bundle").string());
+    found->allowFileUrls = missing->allowFileUrls = true;
     Run(found);
     Run(missing);
+    Run(notAllowed);
     std::filesystem::remove_all(dir);
+    EXPECT_EQ(notAllowed->result(), Result::ConnectionError);
+    EXPECT_TRUE(notAllowed->text().empty());
 
     EXPECT_EQ(found->result(), Result::Success);
     EXPECT_EQ(found->responseCode(), 200);
@@ -254,6 +261,64 @@ TEST_F(WebRequestTest, ReadsLocalFilesThroughFileUrls) {
                            [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
     EXPECT_EQ(missing->result(), Result::ConnectionError);
     EXPECT_EQ(missing->responseCode(), 0);
+}
+
+TEST_F(WebRequestTest, RedirectsAreFollowedFiveTimesAtMost) {
+    for (int i = 0; i < 7; ++i)
+        server.On("GET", "/hop" + std::to_string(i),
+                  CannedResponse(302, "").WithHeader("Location", server.baseUrl() + "/hop" + std::to_string(i + 1)));
+    server.On("GET", "/hop7", CannedResponse(200, "arrived"));
+    auto five = WebRequest::Get(server.baseUrl() + "/hop2");
+    auto seven = WebRequest::Get(server.baseUrl() + "/hop0");
+    Run(five);
+    Run(seven);
+    EXPECT_EQ(five->result(), Result::Success);
+    EXPECT_EQ(five->text(), "arrived");
+    EXPECT_EQ(seven->result(), Result::ConnectionError);
+}
+
+TEST_F(WebRequestTest, RepliesBeyondTheirCapFail) {
+    server.On("GET", "/big", CannedResponse(200, std::string(5000, 'x')));
+    for (size_t cap : {size_t{5000}, size_t{4999}}) {
+        auto request = WebRequest::Get(server.baseUrl() + "/big");
+        request->maxReplyBytes = cap;
+        Run(request);
+        if (cap == 5000) {
+            EXPECT_EQ(request->result(), Result::Success);
+        } else {
+            EXPECT_EQ(request->result(), Result::ConnectionError);
+            EXPECT_EQ(request->error(), "Reply too large");
+            EXPECT_LE(request->text().size(), cap);
+        }
+    }
+}
+
+TEST_F(WebRequestTest, HeaderValuesWithLineBreaksAreRefused) {
+    server.On("GET", "/h", CannedResponse(200, "ok"));
+    auto request = WebRequest::Get(server.baseUrl() + "/h");
+    engine::Debug::Capture log;
+    EXPECT_FALSE(request->SetRequestHeader("Authorization", "Bearer x\r\nX-Injected: 1"));
+    EXPECT_FALSE(request->SetRequestHeader("X-Bad\nName", "v"));
+    EXPECT_FALSE(request->SetRequestHeader("X-Colon:", "v"));
+    EXPECT_TRUE(request->SetRequestHeader("X-Good", "v"));
+    EXPECT_FALSE(log.Contains("Bearer x"));
+    Run(request);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(server.requests()[0].HasHeader("X-Injected"));
+    EXPECT_FALSE(server.requests()[0].HasHeader("Authorization"));
+    EXPECT_EQ(server.requests()[0].Header("X-Good"), "v");
+    EXPECT_EQ(request->GetRequestHeader("X-Good"), "v");
+}
+
+TEST_F(WebRequestTest, AStalledReplyFailsAfterTheStallTime) {
+    server.On("GET", "/slow", CannedResponse(200, "late").WithDelay(3000ms));
+    auto request = WebRequest::Get(server.baseUrl() + "/slow");
+    request->timeout = 0;
+    request->stallTimeout = 1;
+    Run(request);
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(request->error(), "Request timeout");
 }
 
 TEST(WebRequestEscapeTest, PercentEncodesEverythingButUnreservedCharacters) {

@@ -76,4 +76,23 @@ TEST_F(AnalyticsTest, FileCanBeSwitchedOffAndBrokenLinesAreSkipped) {
     EXPECT_EQ(back[1].name, "after");
 }
 
+TEST_F(AnalyticsTest, MemoryAndFileStayBoundedWithOneOldFileKept) {
+    Analytics::SetLimits(10, 600);
+    for (int i = 0; i < 200; ++i) Analytics::CustomEvent("e" + std::to_string(i));
+    const auto& events = Analytics::events();
+    EXPECT_LE(events.size(), 10u);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "e199");
+    for (size_t i = 1; i < events.size(); ++i) EXPECT_LT(events[i - 1].time, events[i].time + 1e-3);
+
+    namespace fs = std::filesystem;
+    const std::string file = Analytics::FilePath();
+    EXPECT_LE(fs::file_size(file), 600u);
+    EXPECT_LE(fs::file_size(file + ".1"), 600u);
+    EXPECT_FALSE(fs::exists(file + ".2"));
+    auto lines = FileLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(nlohmann::json::parse(lines.back())["name"], "e199");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,33 @@ TEST_F(PlatformTest, CorruptPreferencesFileStartsEmpty) {
     std::ofstream(std::filesystem::path(data.path()) / "playerprefs.json") << "not json";
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("stars", 7), 7);
+}
+
+TEST_F(PlatformTest, CorruptPreferencesAreKeptBeforeTheEmptyStoreIsSaved) {
+    const auto file = std::filesystem::path(data.path()) / "playerprefs.json";
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* damage : {"{\"USER_LOGGED\": 1", "{\"USER_LOGGED\": 1", "[2]"}) {
+        std::ofstream(file) << damage;
+        Restart();
+        PlayerPrefs::SetInt("stars", 1);
+        Restart();  // quits and saves
+    }
+    EXPECT_EQ(read(file.string() + ".damaged"), "{\"USER_LOGGED\": 1");
+    EXPECT_EQ(read(file.string() + ".damaged.1"), "[2]");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged.2"));
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 1);
+
+    // Without a copy (unreadable as a file) the store starts empty and never saves over it.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+    Restart();
+    PlayerPrefs::SetInt("stars", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 
 TEST_F(PlatformTest, ResourcesResolveWithoutExtension) {

@@ -147,7 +147,7 @@ TEST(NotSoSimpleJSON, LeafConversions) {
         {"-2.9", "-2.9", true, -2, -2.9},
         {"true", "true", true, 1, 1.0},
         {"false", "false", false, 0, 0.0},
-        {"null", "null", false, 0, 0.0},
+        {"null", "", false, 0, 0.0},
         {"{}", "", false, 0, 0.0},
         {"[1]", "", false, 0, 0.0},
     };

@@ -7,7 +7,7 @@
 //
 // `Send` looks the version up in the cache first: a cached copy is loaded from disk at once
 // (the request is done when `Send` returns). Otherwise the file is downloaded with a
-// WebRequest (http, https or file://), its CRC-32 checked when `crc` is not 0, opened as a
+// WebRequest (http or https; file:// when allowed), its CRC-32 checked when `crc` is not 0, opened as a
 // bundle, and only then stored in the cache. A download that fails in any way stores
 // nothing.
 #include <cstdint>
@@ -47,8 +47,18 @@ public:
     const std::string url;
     const CachedAssetBundle cached;
     const std::uint32_t crc;
+    static constexpr double DEFAULT_STALL_TIMEOUT = 20.0;
+    static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{256} << 20;
+
     // Whole-download limit in seconds, read by Send; 0 or less: none.
     double timeout = 0.0;
+    // Seconds without a byte from the host before the download fails as a connection error;
+    // 0 or less: none. Read by Send.
+    double stallTimeout = DEFAULT_STALL_TIMEOUT;
+    // Largest download accepted (a connection error "Reply too large" beyond it).
+    std::size_t maxBytes = DEFAULT_MAX_BYTES;
+    // file:// URLs (a local bundle folder) are read only when set.
+    bool allowFileUrls = false;
 
     // Starts the request (once; later calls return the same request) and returns it to await.
     std::shared_ptr<AssetBundleRequest> Send();

@@ -18,6 +18,8 @@ public:
 
     void Add(AudioSource* source);
     void Update();
+    // The sources that sounded or were started since the last Update (some may be gone).
+    const std::vector<Ref<AudioSource>>& sources() const { return sources_; }
 
     float listenerVolume = 1.0f;
     bool listenerPaused = false;

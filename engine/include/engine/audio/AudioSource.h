@@ -58,6 +58,20 @@ public:
     // values times the effective volume (a mono clip feeds every channel; a looping clip
     // wraps); zeros when stopped, paused, past the end or for a channel the clip lacks.
     void GetOutputData(std::vector<float>& samples, int channel) const;
+    // For an audio output: whether the clip sounds now (playing, past its delay, not paused),
+    // and each one-shot with the seconds of it already played.
+    bool clipSounding() const { return playing_ && !paused_ && delay_ <= 0.0; }
+    bool isPaused() const { return paused_; }
+    struct OneShotState {
+        AudioClipPtr clip;
+        double elapsed;
+        float volumeScale;
+    };
+    std::vector<OneShotState> oneShots() const {
+        std::vector<OneShotState> out;
+        for (const auto& s : shots_) out.push_back({s.clip, s.clip->length - s.left, s.volume});
+        return out;
+    }
 
     // A new object at `position` playing `clip` once, destroyed when it ends.
     static void PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume = 1.0f);

@@ -48,6 +48,9 @@ public:
     using Headers = std::map<std::string, std::string, HeaderLess>;
 
     static constexpr double DEFAULT_TIMEOUT = 30.0;
+    // Redirects followed at most; never from https to http.
+    static constexpr long MAX_REDIRECTS = 5;
+    static constexpr std::size_t DEFAULT_MAX_REPLY_BYTES = std::size_t{16} << 20;
 
     WebRequest(Method method, std::string url);
     ~WebRequest();
@@ -70,9 +73,18 @@ public:
     // Whole-transfer limit in seconds; running past it is a connection error with status 0.
     // Zero or less means no limit.
     double timeout = DEFAULT_TIMEOUT;
+    // Seconds without a byte received before the transfer fails as a connection error
+    // "Request timeout" with status 0 (whole seconds, rounded up). Zero or less: no check.
+    double stallTimeout = 0.0;
+    // A longer reply body fails as a connection error "Reply too large" with status 0.
+    std::size_t maxReplyBytes = DEFAULT_MAX_REPLY_BYTES;
+    // file:// URLs are read only when set (a local bundle folder); otherwise they fail at once
+    // as a connection error.
+    bool allowFileUrls = false;
 
-    // Sets (or replaces) a request header.
-    void SetRequestHeader(const std::string& name, const std::string& value);
+    // Sets (or replaces) a request header. A name or value holding a line break or NUL is
+    // refused (logged without the value): false, and nothing is set.
+    bool SetRequestHeader(const std::string& name, const std::string& value);
     std::string GetRequestHeader(const std::string& name) const;
     const Headers& requestHeaders() const { return requestHeaders_; }
 
@@ -119,6 +131,8 @@ public:
 private:
     friend class WebRequestService;
     void Finish(Result result, long code, std::string error);
+    // curl's body callback: appends within maxReplyBytes.
+    static std::size_t WriteBody(char* ptr, std::size_t size, std::size_t count, void* user);
 
     Headers requestHeaders_;
     Headers responseHeaders_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -30,11 +31,16 @@ struct AnalyticsRecord {
     std::string Text(const std::string& key) const;
 };
 
-// Where the game's analytics reports end up: kept in memory (for tests) and appended as
-// one JSON line each to "analytics.jsonl" in the data folder, while the file is switched on
-// (the default). Nothing is sent anywhere. Per player.
+// Where the game's analytics reports end up: kept in memory (the latest MAX_RECORDS at most)
+// and appended as one JSON line each to "analytics.jsonl" in the data folder, while the file
+// is switched on (the default). The file is opened once; past MAX_FILE_BYTES it becomes
+// "analytics.jsonl.1" (one old file kept) and a new one starts. Nothing is sent anywhere.
+// Per player.
 class Analytics {
 public:
+    static constexpr size_t MAX_RECORDS = 1000;
+    static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;
+
     // A custom event with its parameters, in order.
     static void CustomEvent(const std::string& name, std::vector<AnalyticsParameter> parameters = {},
                             const std::string& service = "engine");
@@ -45,6 +51,9 @@ public:
     // Every report of this player, oldest first.
     static const std::vector<AnalyticsRecord>& events();
     static void Clear();
+
+    // Replaces both bounds for this player (tests use small ones).
+    static void SetLimits(size_t maxRecords, size_t maxFileBytes);
 
     static bool fileEnabled();
     static void SetFileEnabled(bool enabled);

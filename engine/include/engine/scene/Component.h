@@ -15,6 +15,7 @@ class Transform;
 namespace detail {
 class PlayerCore;
 }
+class RoutineScheduler;
 struct Collision;
 struct Collision2D;
 class Collider;
@@ -69,6 +70,8 @@ enum HookMask : uint32_t {
 // A component with an enabled flag, lifecycle hooks and routines.
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool enabled() const { return enabled_; }
     // Calls OnEnable / OnDisable when the object is active.
     void SetEnabled(bool value);
@@ -135,6 +138,10 @@ public:
 private:
     friend class GameObject;
     friend class detail::PlayerCore;
+    friend class RoutineScheduler;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    uint32_t firstRoutine_ = kNone, lastRoutine_ = kNone;  // its routines' slots, oldest first
+    uint32_t listIndex_[3] = {kNone, kNone, kNone};        // its place in the update, fixed and late lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

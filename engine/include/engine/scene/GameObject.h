@@ -53,7 +53,8 @@ public:
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // This object and all its parents are active (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
     Scene scene() const;
@@ -140,7 +141,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
+    bool detached_ = false;  // destroyed root still listed in its scene during a teardown
     detail::SceneData* scene_ = nullptr;
     size_t storeIndex_ = 0;
 };

@@ -23,9 +23,9 @@ enum class FramePhase {
     Input,       // before the fixed steps
     FixedStep,   // inside each fixed step, before FixedUpdate (physics)
     AfterFixed,  // inside each fixed step, after FixedUpdate (contacts)
-    Update,      // after Update, before routines
+    Update,      // after Update, before routines (web requests complete last)
     LateUpdate,  // after LateUpdate (tweens)
-    Web,         // web requests complete, then downloads move on
+    Web,         // transfers move on, then downloads
     EndOfFrame,  // after end-of-frame routines, before destroys
 };
 
@@ -36,6 +36,7 @@ inline constexpr int First = -1000;  // the phase's source: devices apply input,
 inline constexpr int Layout = -200;  // canvases and layouts are current
 inline constexpr int Default = 0;    // the UI's pointer handling, gestures, tweens, audio
 inline constexpr int World = 100;    // world objects' pointer handling, after the UI took its share
+inline constexpr int Last = 1000;    // the phase's sink: web requests complete just before the routines
 }  // namespace HookOrder
 
 // Per-player state of an engine facility; created on first use, destroyed with the player.
@@ -52,8 +53,8 @@ class PlayerCore;
 }
 
 // Owns the objects, scenes, routines and services, and runs the frame loop:
-// input; fixed steps (physics, FixedUpdate); Start; Update; routines; LateUpdate; tweens;
-// web requests; end-of-frame routines; destroys; a pending scene change.
+// input; fixed steps (physics, FixedUpdate); Start; Update; web requests complete; routines;
+// LateUpdate; tweens; transfers move on; end-of-frame routines; destroys; a pending scene change.
 // One player exists at a time; tests make one per test. Everything the engine keeps lives
 // in the player (its services, its scenes), so a new player is a fresh engine.
 class Player {
@@ -121,12 +122,14 @@ private:
     friend class detail::PlayerCore;
     struct Hook {
         int id;
-        FramePhase phase;
         int order;
         std::function<void()> fn;
+        bool removed = false;  // dropped once no phase is running
     };
+    static constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
 
     void RunHooks(FramePhase phase);
+    void DropRemovedHooks();
     void RunFixedSteps();
 
     Clock clock_;
@@ -134,7 +137,10 @@ private:
     bool realClock_ = false;
     double realStart_ = 0;
 
-    std::vector<Hook> hooks_;
+    std::vector<std::unique_ptr<Hook>> hooks_[kPhaseCount];  // per phase, by order then age
+    std::vector<Hook*> hookRun_;                             // the phase's hooks as a run starts
+    int hookDepth_ = 0;
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unordered_map<std::type_index, PlayerService*> services_;

@@ -29,8 +29,6 @@ namespace engine {
 class Routine;
 
 namespace detail {
-struct RoutineTask;
-
 enum class WaitKind { None, Frame, Seconds, RealSeconds, FixedStep, EndOfFrame, Until, While, Async, Child };
 
 struct WaitSpec {
@@ -64,7 +62,7 @@ inline Awaitable While(std::function<bool()> pred) { return {{detail::WaitKind::
 class Routine {
 public:
     struct promise_type {
-        detail::RoutineTask* task = nullptr;
+        uint32_t slot = 0xFFFFFFFFu;  // the scheduler's slot for this routine
         detail::WaitSpec wait;
         std::exception_ptr error;
 

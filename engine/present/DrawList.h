@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// One thing to draw, in screen pixels with the origin at the bottom left (as the engine's
+// screen points). Built from the engine's state by DrawListBuilder, drawn by Painter.
+struct DrawCommand {
+    enum class Kind {
+        Fill,       // `rect` in `color`
+        Sprite,     // `source` (texture pixels, bottom-left origin) of `texture` into `rect`, tinted
+        Text,       // one laid-out line, `text`, `fontPx` high, stretched to `rect`
+        Triangles,  // `points` in threes, tinted, textured through `uvs` (0..1) when `texture` is set
+    };
+    Kind kind = Kind::Fill;
+    Rect rect;
+    Color color = Color::white();
+    // Drawing outside this rectangle is cut away when `clipped`.
+    bool clipped = false;
+    Rect clip;
+    std::shared_ptr<Texture2D> texture;
+    Rect source;
+    std::string text;
+    int fontPx = 0;
+    std::vector<Vector2> points;
+    std::vector<Vector2> uvs;
+};
+
+// A frame's drawing, back to front.
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    void Clear() { commands.clear(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+#include "engine/present/DrawListBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Utf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/InstanceRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Corner i of a box: bit 0 picks max x, bit 1 max y, bit 2 max z.
+struct Face {
+    std::array<int, 4> corners;
+    Vector3 normal;
+};
+const std::array<Face, 6> kFaces{{
+    {{0, 2, 6, 4}, Vector3(-1, 0, 0)},
+    {{1, 3, 7, 5}, Vector3(1, 0, 0)},
+    {{0, 1, 5, 4}, Vector3(0, -1, 0)},
+    {{2, 3, 7, 6}, Vector3(0, 1, 0)},
+    {{0, 1, 3, 2}, Vector3(0, 0, -1)},
+    {{4, 5, 7, 6}, Vector3(0, 0, 1)},
+}};
+
+// Light from above, a little from the left and the front: the faces of a box read apart.
+const Vector3 kLight = Vector3(-0.4f, 1.0f, -0.6f).normalized();
+
+bool Empty(const Rect& r) { return !(r.width > 0) || !(r.height > 0); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+// The largest rectangle of the aspect `size` centred in `r`.
+Rect FitAspect(const Rect& r, Vector2 size) {
+    if (!(size.x > 0) || !(size.y > 0)) return r;
+    float s = std::min(r.width / size.x, r.height / size.y);
+    Vector2 c = r.center();
+    return Rect(c.x - size.x * s / 2, c.y - size.y * s / 2, size.x * s, size.y * s);
+}
+
+// Where the ray from `c` at `angle` (radians) leaves `r`.
+Vector2 RayToEdge(const Rect& r, Vector2 c, float angle) {
+    Vector2 d(std::cos(angle), std::sin(angle));
+    float t = 1e30f;
+    if (d.x > 1e-6f) t = std::min(t, (r.xMax() - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, (r.xMin() - c.x) / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (r.yMax() - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, (r.yMin() - c.y) / d.y);
+    return c + d * t;
+}
+
+// The pie of a radially filled image: centre, first angle and full sweep (degrees,
+// counter-clockwise positive) for each method and origin.
+void RadialShape(const Image& img, const Rect& r, Vector2& centre, float& start, float& sweep) {
+    const int o = img.fillOrigin;
+    switch (img.fillMethod) {
+        case Image::FillMethod::Radial90: {
+            static const float corners[4][3] = {{0, 0, 0}, {0, 1, 270}, {1, 1, 180}, {1, 0, 90}};
+            const float* k = corners[((o % 4) + 4) % 4];
+            centre = Vector2(r.xMin() + r.width * k[0], r.yMin() + r.height * k[1]);
+            start = img.fillClockwise ? k[2] + 90 : k[2];
+            sweep = 90;
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            static const float edges[4][3] = {{0.5f, 0, 0}, {0, 0.5f, 270}, {0.5f, 1, 180}, {1, 0.5f, 90}};
+            const float* k = edges[((o % 4) + 4) % 4];
+            centre = Vector2(r.xMin() + r.width * k[0], r.yMin() + r.height * k[1]);
+            start = img.fillClockwise ? k[2] + 180 : k[2];
+            sweep = 180;
+            break;
+        }
+        default: {
+            static const float starts[4] = {270, 180, 90, 0};  // bottom, left, top, right
+            centre = r.center();
+            start = starts[((o % 4) + 4) % 4];
+            sweep = 360;
+            break;
+        }
+    }
+    if (img.fillClockwise) sweep = -sweep;
+}
+
+}  // namespace
+
+void DrawListBuilder::Build(DrawList& out) {
+    out.Clear();
+    if (Camera* cam = Camera::main()) AddBoxes(out, *cam);
+    AddCanvases(out);
+}
+
+void DrawListBuilder::AddBoxes(DrawList& out, const Camera& camera) {
+    const Transform* ct = camera.transform();
+    const Vector3 eye = ct->position(), forward = ct->forward();
+    struct Box {
+        float depth;
+        Bounds bounds;
+        Color color;
+    };
+    std::vector<Box> boxes;
+    for (Renderer* r : FindObjectsOfType<Renderer>()) {
+        if (!r->enabled) continue;
+        Bounds b = r->bounds();
+        if (b.extents == Vector3::zero()) continue;
+        MaterialPtr m = r->sharedMaterial();
+        boxes.push_back({Vector3::Dot(b.center - eye, forward), b, m ? m->color() : Color::white()});
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.depth > b.depth; });
+    for (const Box& box : boxes) {
+        if (box.depth + box.bounds.extents.magnitude() <= camera.nearClipPlane) continue;
+        const Vector3 mn = box.bounds.min(), mx = box.bounds.max();
+        std::array<Vector3, 8> corners;
+        for (int i = 0; i < 8; ++i) corners[i] = Vector3(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z);
+        for (const Face& f : kFaces) {
+            Vector3 centre = (corners[f.corners[0]] + corners[f.corners[2]]) * 0.5f;
+            Vector3 toEye = camera.orthographic ? Vector3(-forward) : Vector3(eye - centre);
+            if (Vector3::Dot(f.normal, toEye) <= 0) continue;
+            std::array<Vector2, 4> p;
+            bool inFront = true;
+            for (int k = 0; k < 4; ++k) {
+                Vector3 s = camera.WorldToScreenPoint(corners[f.corners[k]]);
+                inFront = inFront && s.z >= camera.nearClipPlane;
+                p[k] = Vector2(s.x, s.y);
+            }
+            if (!inFront) continue;
+            float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(f.normal, kLight));
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Triangles;
+            c.color = Color(box.color.r * shade, box.color.g * shade, box.color.b * shade, box.color.a);
+            c.points = {p[0], p[1], p[2], p[0], p[2], p[3]};
+            out.commands.push_back(std::move(c));
+        }
+    }
+}
+
+void DrawListBuilder::AddCanvases(DrawList& out) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : InstanceRegistry<Canvas>::Get().Active())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    // Every graphic with the sorting order of its canvas (a nested canvas that overrides
+    // sorting draws with its own), then stably by that order: hierarchy order within one.
+    std::vector<std::pair<int, Graphic*>> graphics;
+    for (Canvas* c : roots)
+        for (Graphic* g : c->GraphicsInDrawOrder()) {
+            Canvas* own = g->canvas();
+            graphics.emplace_back(own ? own->renderSortingOrder() : c->sortingOrder, g);
+        }
+    std::stable_sort(graphics.begin(), graphics.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, g] : graphics) AddGraphic(out, *g);
+}
+
+void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
+    RectTransform* rt = g.rectTransform();
+    if (!rt) return;
+    const Rect rect = rt->GetScreenRect();
+    if (Empty(rect)) return;
+    const float alpha = g.effectiveAlpha();
+    if (!(alpha > 0)) return;
+
+    DrawCommand base;
+    for (const Transform* t = rt; t; t = t->parent()) {
+        GameObject* o = t->gameObject();
+        auto* m = o->GetComponent<Mask>();
+        auto* m2 = o->GetComponent<RectMask2D>();
+        bool clips = (m && m->enabled()) || (m2 && m2->enabled());
+        if (!clips) continue;
+        if (t == rt && m && m->enabled() && !m->showMaskGraphic) return;
+        auto* mrt = dynamic_cast<const RectTransform*>(t);
+        if (!mrt) continue;
+        Rect r = mrt->GetScreenRect();
+        base.clip = base.clipped ? Intersect(base.clip, r) : r;
+        base.clipped = true;
+    }
+    if (base.clipped && Empty(base.clip)) return;
+
+    Color color = g.color;
+    color.a = alpha;
+    if (auto* img = dynamic_cast<const Image*>(&g)) return AddImage(out, *img, rect, color, std::move(base));
+    if (auto* text = dynamic_cast<const Text*>(&g)) return AddText(out, *text, rect, color, std::move(base));
+    base.rect = rect;
+    base.color = color;
+    if (auto* raw = dynamic_cast<const RawImage*>(&g); raw && raw->texture && raw->texture->width() > 0) {
+        const float w = static_cast<float>(raw->texture->width()), h = static_cast<float>(raw->texture->height());
+        base.kind = DrawCommand::Kind::Sprite;
+        base.texture = raw->texture;
+        base.source = Rect(raw->uvRect.x * w, raw->uvRect.y * h, raw->uvRect.width * w, raw->uvRect.height * h);
+    }
+    out.commands.push_back(std::move(base));
+}
+
+void DrawListBuilder::AddImage(DrawList& out, const Image& img, const Rect& full, const Color& color,
+                               DrawCommand base) {
+    const Sprite* sprite = img.sprite.get();
+    const bool textured = sprite && sprite->texture && sprite->texture->width() > 0 && !Empty(sprite->rect);
+    Rect rect = full;
+    if (img.preserveAspect && sprite && (img.type == Image::Type::Simple || img.type == Image::Type::Filled))
+        rect = FitAspect(full, sprite->rect.size());
+    Rect source = textured ? sprite->rect : Rect();
+    base.color = color;
+    if (textured) base.texture = sprite->texture;
+
+    const bool filled = img.type == Image::Type::Filled && img.fillAmount() < 1.0f;
+    if (filled && !(img.fillAmount() > 0)) return;
+    if (filled && (img.fillMethod == Image::FillMethod::Horizontal || img.fillMethod == Image::FillMethod::Vertical)) {
+        const float f = img.fillAmount();
+        const bool fromEnd = img.fillOrigin == 1;
+        if (img.fillMethod == Image::FillMethod::Horizontal) {
+            if (fromEnd) rect.x += rect.width * (1 - f), source.x += source.width * (1 - f);
+            rect.width *= f;
+            source.width *= f;
+        } else {
+            if (fromEnd) rect.y += rect.height * (1 - f), source.y += source.height * (1 - f);
+            rect.height *= f;
+            source.height *= f;
+        }
+    } else if (filled) {
+        Vector2 centre;
+        float start, sweep;
+        RadialShape(img, rect, centre, start, sweep);
+        sweep *= img.fillAmount();
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 5.0f)));
+        const float tw = textured ? static_cast<float>(sprite->texture->width()) : 1.0f;
+        const float th = textured ? static_cast<float>(sprite->texture->height()) : 1.0f;
+        auto uv = [&](Vector2 p) {
+            float u = (p.x - rect.x) / rect.width, v = (p.y - rect.y) / rect.height;
+            return Vector2((source.x + u * source.width) / tw, (source.y + v * source.height) / th);
+        };
+        base.kind = DrawCommand::Kind::Triangles;
+        base.rect = rect;
+        Vector2 prev = RayToEdge(rect, centre, start * Mathf::Deg2Rad);
+        for (int i = 1; i <= steps; ++i) {
+            Vector2 next = RayToEdge(rect, centre, (start + sweep * i / steps) * Mathf::Deg2Rad);
+            for (Vector2 p : {centre, prev, next}) {
+                base.points.push_back(p);
+                if (textured) base.uvs.push_back(uv(p));
+            }
+            prev = next;
+        }
+        out.commands.push_back(std::move(base));
+        return;
+    }
+    base.rect = rect;
+    if (textured) {
+        base.kind = DrawCommand::Kind::Sprite;
+        base.source = source;
+    } else {
+        base.kind = DrawCommand::Kind::Fill;
+        base.texture.reset();
+    }
+    out.commands.push_back(std::move(base));
+}
+
+void DrawListBuilder::AddText(DrawList& out, const Text& text, const Rect& rect, const Color& color, DrawCommand base) {
+    const TextGenerator gen = text.cachedTextGenerator();
+    if (gen.lines.empty()) return;
+    // The generator lays out in canvas pixels; a camera canvas may show them larger or smaller.
+    const float laidOutWidth = text.rectTransform()->rect().width * text.pixelsPerUnit();
+    const float k = laidOutWidth > 0 ? rect.width / laidOutWidth : 1.0f;
+    const float px = static_cast<float>(gen.fontSizeUsedForBestFit) * k;
+    const float lineHeight = px * TextGenerator::kLineHeight * text.lineSpacing;
+    const float block = lineHeight * static_cast<float>(gen.lines.size());
+    const float top = rect.yMax() - (rect.height - block) * AnchorFractionY(text.alignment);
+    base.kind = DrawCommand::Kind::Text;
+    base.color = color;
+    base.fontPx = std::max(1, static_cast<int>(std::lround(px)));
+    for (size_t i = 0; i < gen.lines.size(); ++i) {
+        const std::u16string& line = gen.lines[i];
+        if (line.find_first_not_of(u" \t") == std::u16string::npos) continue;
+        const float w = static_cast<float>(line.size()) * TextGenerator::kAdvance * px;
+        DrawCommand c = base;
+        c.rect = Rect(rect.xMin() + (rect.width - w) * AnchorFractionX(text.alignment),
+                      top - lineHeight * static_cast<float>(i + 1), w, lineHeight);
+        c.text = Utf::ToUtf8(line);
+        out.commands.push_back(std::move(c));
+    }
+}
+
+}  // namespace engine

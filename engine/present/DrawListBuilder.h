@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/present/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class Graphic;
+class Image;
+class Text;
+
+// Reads the current player's scene after a frame and lists what it shows: first the
+// renderers' bounds seen through the main camera as flat-shaded boxes, far to near; then
+// the canvases by sorting order (ties in hierarchy order; a nested canvas that overrides
+// sorting by its own), each graphic in hierarchy order,
+// clipped by the masks above it, with its canvas groups' alpha. It changes nothing.
+class DrawListBuilder {
+public:
+    static void Build(DrawList& out);
+
+    static void AddBoxes(DrawList& out, const Camera& camera);
+    static void AddCanvases(DrawList& out);
+
+private:
+    static void AddGraphic(DrawList& out, const Graphic& g);
+    static void AddImage(DrawList& out, const Image& image, const Rect& rect, const Color& color, DrawCommand base);
+    static void AddText(DrawList& out, const Text& text, const Rect& rect, const Color& color, DrawCommand base);
+};
+
+}  // namespace engine

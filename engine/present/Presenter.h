@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/present/DrawList.h"
+#include "engine/present/PresenterSettings.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Painter;
+class SdlSession;
+class SoundPresenter;
+class Window;
+
+// The desktop form of the platform: a window that shows the current player's scene after
+// each frame, feeds the window's input to the engine before it, and plays its sound. It
+// reads the engine's state and changes it only through input, the screen's size and quit.
+//
+// A frame of the game: PumpEvents(), Player::Tick(dt), Present().
+class Presenter {
+public:
+    // Null (logged) when there is no display; the caller then runs headless.
+    static std::unique_ptr<Presenter> Open(const PresenterSettings& settings = {});
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Called before a frame: window events become input for it, the screen follows the window.
+    void PumpEvents();
+    // Called after a frame: draws and shows it, and outputs the frame's sound.
+    void Present();
+    // Draws the current state (unshown) and reads it back: a screenshot of the last frame.
+    Texture2D Capture();
+
+    Window& window() { return *window_; }
+    Painter& painter() { return *painter_; }
+    SoundPresenter& sound() { return *sound_; }
+    // The display paces the frames (vsync); without it the caller caps the rate.
+    bool vsync() const;
+
+private:
+    Presenter() = default;
+    void FollowWindow();
+    void Draw();
+
+    PresenterSettings settings_;
+    std::unique_ptr<SdlSession> sdl_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<SoundPresenter> sound_;
+    DrawList list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/present/PresenterSettings.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+// The game's window and its renderer (vsync when asked, else whatever SDL gives, falling back
+// to the software renderer). Sizes are drawable pixels, which on a high-DPI display are more
+// than the window's points.
+class Window {
+public:
+    // Null with the reason in `error` when no window can be opened (no display).
+    static std::unique_ptr<Window> Open(const PresenterSettings& settings, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::uint32_t id() const;
+    bool vsync() const { return vsync_; }
+
+    // Re-reads the drawable size (after a resize or a move to another display).
+    void Refresh();
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    // Drawable pixels per window point (mouse positions come in points).
+    float pixelScale() const { return pixelScale_; }
+    // The display's dots per inch: SDL's answer, else 96 x the pixel scale.
+    float dpi() const;
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    float pixelScale_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "backend/endpoints/API_Concept.h"
+
+#include <utility>
+
+#include "engine/platform/Application.h"
+
+#include "backend/Endpoints.h"
+
+namespace vandoria {
+
+void API_Concept::EnsureInit() {
+    if (init) return;
+    logsAttemps.emplace(engine::Application::persistentDataPath() + "/zuka_user_logs_attempts.json", FMT_JSON);
+    init = true;
+}
+
+engine::WebRequestPtr API_Concept::PUT_ConceptAttempt(const ZukaConceptAttemptDTO& attempt) const {
+    return NewRequest(engine::WebRequest::Method::Put, Endpoints::ATTEMPT, true, attempt);
+}
+
+engine::Routine API_Concept::WFR_PUT_ConceptAttempt(engine::WebRequestPtr request,
+                                                    std::function<void(int)> callback) const {
+    return WaitForReply(std::move(request), ResultMapping::Attempt, "<api><attempt>", nullptr, std::move(callback));
+}
+
+engine::Routine API_Concept::SendConceptAttempt(ZukaConceptAttemptDTO attempt, AttemptQueue queue,
+                                                std::function<void(int)> callback) const {
+    auto request = PUT_ConceptAttempt(attempt);
+    int result = 0;
+    co_await WFR_PUT_ConceptAttempt(request, [&result](int code) { result = code; });
+    if (result == 0 && queue) queue(attempt);
+    if (callback) callback(result);
+}
+
+}  // namespace vandoria

@@ -1,0 +1,114 @@
+#include "ui/SharedUI.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include "core/view/ViewManager.h"
+#include "ui/banner/UICompanionMessage.h"
+#include "ui/banner/UINPCMessage.h"
+#include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/effects/Shadow.h"
+#include "ui/windows/UIWindowsMaintenance.h"
+
+namespace vandoria {
+
+using namespace engine;
+
+namespace {
+
+constexpr float GROW_SECONDS = 0.3f;  // per unit of scale, both ways
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    return rt;
+}
+
+Text* Label(Transform* parent) {
+    RectTransform* rt = Box("Text", parent, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+    Text* t = rt->gameObject()->AddComponent<Text>();
+    t->resizeTextForBestFit = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+// Banners are built inactive so their settings are in place when they wake.
+void BuildCompanionBanner(ViewManager& vm, Transform* canvas) {
+    RectTransform* cont = Box("BannerCompanion", canvas, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+    GameObject* root = cont->gameObject();
+    root->SetActive(false);
+    auto* group = root->AddComponent<CanvasGroup>();
+    RectTransform* banner = Box("Banner", cont, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    banner->gameObject()->AddComponent<Image>();
+    banner->gameObject()->AddComponent<Shadow>();
+    auto* anim = banner->gameObject()->AddComponent<AnimateScaleUpDown>();
+    anim->fromZero = true;
+    anim->secondsToTarget = GROW_SECONDS;
+    anim->secondsToOrigin = GROW_SECONDS;
+    Text* text = Label(banner);
+    RectTransform* circle = Box("CircleCompanion", cont, Vector2(0.0f, 0.5f), Vector2(0.5f, 0.5f));
+    circle->gameObject()->AddComponent<Image>();
+    auto* message = root->AddComponent<UICompanionMessage>();
+    message->contRect = cont;
+    message->canvasGroup = group;
+    message->anim = anim;
+    message->circleCompanion = circle;
+    message->bannerMessage = banner;
+    message->textMessage = text;
+    message->textRect = dynamic_cast<RectTransform*>(text->transform());
+    ViewManager::TurnOffCanvasGroup(group);
+    root->SetActive(true);
+    vm.bannerCompanion = message;
+}
+
+void BuildNpcBanner(ViewManager& vm, Transform* canvas) {
+    // Rests just below the bottom edge; the slide raises it into view.
+    RectTransform* cont = Box("BannerNPC", canvas, Vector2(0.5f, 0.0f), Vector2(0.5f, 1.0f));
+    GameObject* root = cont->gameObject();
+    root->SetActive(false);
+    auto* group = root->AddComponent<CanvasGroup>();
+    RectTransform* panel = Box("Panel", cont, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+    panel->gameObject()->AddComponent<Image>();
+    Text* text = Label(panel);
+    GameObject* left = Box("TriangleLeft", panel, Vector2(0.0f, 0.0f), Vector2(0.5f, 0.5f))->gameObject();
+    GameObject* right = Box("TriangleRight", panel, Vector2(1.0f, 0.0f), Vector2(0.5f, 0.5f))->gameObject();
+    auto* message = root->AddComponent<UINPCMessage>();
+    message->contRect = cont;
+    message->canvasGroup = group;
+    message->bannerMessage = panel;
+    message->textMessage = text;
+    message->textRect = dynamic_cast<RectTransform*>(text->transform());
+    message->triangleLeft = left;
+    message->triangleRight = right;
+    ViewManager::TurnOffCanvasGroup(group);
+    root->SetActive(true);
+    vm.bannerNPC = message;
+}
+
+}  // namespace
+
+void SharedUI::Start() {
+    auto* vm = gameObject()->GetComponent<ViewManager>();
+    if (vm && ViewManager::instance == vm) Attach(*vm);
+}
+
+void SharedUI::Attach(ViewManager& vm) {
+    if (!vm.canvasGeneralElementsApp) return;
+    Transform* canvas = vm.canvasGeneralElementsApp->transform();
+    // Banners draw under the shared windows.
+    if (!vm.bannerNPC) {
+        BuildNpcBanner(vm, canvas);
+        vm.bannerNPC->transform()->SetAsFirstSibling();
+    }
+    if (!vm.bannerCompanion) {
+        BuildCompanionBanner(vm, canvas);
+        vm.bannerCompanion->transform()->SetAsFirstSibling();
+    }
+    UIWindowsMaintenance::AttachTo(vm);
+}
+
+}  // namespace vandoria

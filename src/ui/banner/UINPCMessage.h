@@ -1,0 +1,78 @@
+#pragma once
+// The citizens' speech banner (ViewManager::bannerNPC): slides up from the bottom edge with
+// the line a citizen says, stays for the voice clip and slides back down.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include "core/Links.h"
+#include "ui/banner/BannerLayout.h"
+
+namespace vandoria {
+
+// Corner radii of the panel's rounded image (clockwise from the upper left).
+struct CornerRadii {
+    engine::Vector4 r;
+};
+
+class UINPCMessage : public engine::Behaviour, public MessageBannerLink {
+public:
+    engine::Ref<engine::RectTransform> contRect;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::RectTransform> bannerMessage;
+    engine::Ref<engine::Text> textMessage;
+    engine::Ref<engine::RectTransform> textRect;
+    CornerRadii imageBanner;
+    engine::Ref<engine::GameObject> triangleLeft, triangleRight;
+    float wT = 0.0f, hT = 0.0f, xT = 0.0f;
+    float wB = 0.0f, hB = 0.0f, xB = 0.0f;
+    float sC = 0.0f, xC = 0.0f;
+    bool msgDisplayed = false;
+    bool wasHided = false;
+    engine::Coroutine lastShowMessageRunnig;
+    float secondsToShow = 0.4f;
+    float secondsToHide = 0.25f;
+    engine::Ref<engine::RectTransform> rect;  // own rectangle, moved by the slides
+    engine::Vector2 targetPosition;
+
+    // Called before the first update: lays out and rests at the bottom.
+    void Start() override;
+
+    void ResizeUIElements();
+    void SetContainer();
+    void PutInBottom();
+    void ChangeTriangle();
+    void SetOneLine(const std::string& msg);
+    void SetDobleLineSize(const std::string& msg);
+    void SetOneLineExpresion(const std::string& msg);
+    void SetLinesByLeght(const std::string& msg);
+    void SetTextRect();
+
+    // Shows the banner (sliding up when hidden); timeHide > 0 schedules the slide down.
+    void ShowMessage(float timeHide);
+    engine::Routine RunTimeMessage(float t);
+    void HideMessage();
+    void HideMessageNow() override;
+    bool IsShowingMessage() const override { return msgDisplayed; }
+
+    void MoveTop(float seconds);
+    void MoveBottom(float seconds);
+    void MoveGuiElement(const engine::Vector2& position);
+    void DoneTop() {}
+    void DoneBottom() { PutInBottom(); }
+
+private:
+    void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment);
+    engine::RectTransform* Own();
+    void Slide(const engine::Vector2& to, float seconds, bool down);
+
+    BannerLayout layout_;
+};
+
+}  // namespace vandoria

@@ -1,0 +1,13 @@
+#include "ui/effects/ActionOnCollision.h"
+
+#include "engine/core/Debug.h"
+#include "engine/physics/Collision.h"
+
+namespace vandoria {
+
+void ActionOnCollision::OnCollisionEnter(const engine::Collision& collision) {
+    engine::Debug::Log("Collision Enter");
+    if (actionOnCollisionEnter) actionOnCollisionEnter(collision.gameObject);
+}
+
+}  // namespace vandoria

@@ -1,0 +1,48 @@
+#include "ui/helpers/UIButtonContinue.h"
+
+#include "engine/core/Debug.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace vandoria {
+
+void UIButtonContinue::SetButton(bool enable) {
+    if (!buttonContinue) return;
+    if (auto* trigger = buttonContinue->gameObject()->GetComponent<engine::EventTrigger>()) trigger->SetEnabled(enable);
+    buttonContinue->SetEnabled(enable);
+}
+
+void UIButtonContinue::EnableButtonContinue() {
+    SetButton(true);
+    if (imgBanner) imgBanner->color = colorEnableBanner;
+    if (shadow) shadow->effectColor = colorEnableShadow;
+    if (arrow) arrow->SetActive(true);
+    if (loader) loader->SetActive(false);
+}
+
+void UIButtonContinue::DisableButtonContinue() {
+    SetButton(false);
+    if (imgBanner) imgBanner->color = colorDisableBanner;
+    if (shadow) shadow->effectColor = colorDisableShadow;
+    if (arrow) arrow->SetActive(true);
+    if (loader) loader->SetActive(false);
+}
+
+void UIButtonContinue::EnableLoader(bool show) {
+    if (show) {
+        if (arrow) arrow->SetActive(false);
+        if (loader) loader->SetActive(true);
+        engine::Debug::Log("<ui><loader> - Show Loader False");
+    } else {
+        if (arrow) arrow->SetActive(true);
+        if (loader) loader->SetActive(false);
+        engine::Debug::Log("<ui><loader> - Show Arrow True");
+    }
+}
+
+void UIButtonContinue::EnableOnlyLoader(bool show) {
+    if (!loader) return;
+    loader->SetActive(show);
+    SetButton(!show);
+}
+
+}  // namespace vandoria
