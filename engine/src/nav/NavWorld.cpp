@@ -46,15 +46,36 @@ void NavWorld::LogOnce(const std::string& line) {
     Debug::LogWarning(line);
 }
 
+namespace {
+
+// Whether some triangle could be walked on: not a blocker, not degenerate, not too steep.
+bool HasWalkable(const NavGeometry& g, const NavBakeSettings& s) {
+    const float minUp = std::cos(std::clamp(s.slope, 0.0f, 89.0f) * Mathf::Deg2Rad);
+    for (size_t t = 0; t < g.areas.size(); ++t) {
+        if (g.areas[t] == 0) continue;
+        const float* a = &g.vertices[static_cast<size_t>(g.triangles[t * 3]) * 3];
+        const float* b = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + 1]) * 3];
+        const float* c = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + 2]) * 3];
+        const Vector3 e0(b[0] - a[0], b[1] - a[1], b[2] - a[2]), e1(c[0] - a[0], c[1] - a[1], c[2] - a[2]);
+        const Vector3 n = Vector3::Cross(e0, e1);
+        const float len = n.magnitude();
+        if (len > 1e-8f && n.y / len >= minUp) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool NavWorld::Build(NavMeshSurface* surface, NavGeometry geometry, const NavBakeSettings& settings) {
-    if (geometry.empty()) {
+    if (!HasWalkable(geometry, settings)) {
         RemoveData(surface);
         return false;
     }
     if (!shares_.count(surface)) order_.push_back(surface);
     shares_[surface] = Share{std::move(geometry), settings};
-    Rebake();
-    return mesh_ != nullptr;
+    // Baked at the next use, so surfaces built one after another in a frame bake once.
+    dirty_ = true;
+    return true;
 }
 
 void NavWorld::RemoveData(NavMeshSurface* surface) {
