@@ -121,11 +121,13 @@ void PhysicsWorld::Impl::Deliver2D(const Event& e, Collider* self, Collider* oth
                                    const Vector3& vOther) {
     if (e.phase == Phase::Stay) return;  // 2D contacts report entering and leaving
     const auto receivers = Receivers(self);
+    const Ref<Collider> otherRef(other);  // a call may destroy it at once
     auto* other2D = static_cast<Collider2D*>(other);
     if (e.trigger) {
         for (const auto& r : receivers) {
             Behaviour* b = r.get();
-            if (!b || !other) continue;
+            if (!b) continue;
+            if (!otherRef) return;
             if (e.phase == Phase::Enter) b->OnTriggerEnter2D(*other2D);
             if (e.phase == Phase::Exit) b->OnTriggerExit2D(*other2D);
         }
@@ -147,6 +149,7 @@ void PhysicsWorld::Impl::Deliver2D(const Event& e, Collider* self, Collider* oth
     for (const auto& r : receivers) {
         Behaviour* b = r.get();
         if (!b) continue;
+        if (!otherRef) return;
         if (e.phase == Phase::Enter) b->OnCollisionEnter2D(c);
         if (e.phase == Phase::Exit) b->OnCollisionExit2D(c);
     }
@@ -156,10 +159,12 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Collider* self, Collider* other
                                  const Vector3& vOther) {
     if (self->is2D()) return Deliver2D(e, self, other, flip, vSelf, vOther);
     const auto receivers = Receivers(self);
+    const Ref<Collider> otherRef(other);  // a call may destroy it at once
     if (e.trigger) {
         for (const auto& r : receivers) {
             Behaviour* b = r.get();
-            if (!b || !other) continue;
+            if (!b) continue;
+            if (!otherRef) return;
             if (e.phase == Phase::Enter) b->OnTriggerEnter(*other);
             if (e.phase == Phase::Stay) b->OnTriggerStay(*other);
             if (e.phase == Phase::Exit) b->OnTriggerExit(*other);
@@ -170,6 +175,7 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Collider* self, Collider* other
     for (const auto& r : receivers) {
         Behaviour* b = r.get();
         if (!b) continue;
+        if (!otherRef) return;
         if (e.phase == Phase::Enter) b->OnCollisionEnter(c);
         if (e.phase == Phase::Stay) b->OnCollisionStay(c);
         if (e.phase == Phase::Exit) b->OnCollisionExit(c);

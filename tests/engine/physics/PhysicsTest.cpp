@@ -61,6 +61,15 @@ struct SelfDestruct : Behaviour {
     }
 };
 
+// Removes what enters at once, as tear-down code may.
+struct Devour : Behaviour {
+    int calls = 0;
+    void OnTriggerEnter(Collider& other) override {
+        ++calls;
+        DestroyImmediate(other.gameObject());
+    }
+};
+
 class PhysicsTest : public testsupport::EngineTest {
 protected:
     PhysicsTest() { player->clock().fixedDeltaTime = kDt; }
@@ -381,6 +390,17 @@ TEST_F(PhysicsTest, DestroyingInsideACallbackIsSafe) {
     EXPECT_EQ(eater->calls, 1);
     Steps(10);
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vector3::down(), 3.0f));
+
+    // Gone at once inside a call: the next behaviour of the object is not called with it.
+    BoxCollider* pit = Box("pit", {-5, 3, 0}, {1, 1, 1});
+    pit->isTrigger = true;
+    auto* first = pit->gameObject()->AddComponent<Devour>();
+    auto* second = pit->gameObject()->AddComponent<Devour>();
+    Rigidbody* crumb = Ball("crumb", {-5, 4, 0}, 0.2f);
+    Ref<GameObject> crumbRef(crumb->gameObject());
+    Steps(40);
+    EXPECT_FALSE(crumbRef);
+    EXPECT_EQ(first->calls + second->calls, 1);
 }
 
 TEST_F(PhysicsTest, ChildCollidersBelongToTheBodyAndReportToIt) {
