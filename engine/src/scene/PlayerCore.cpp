@@ -451,6 +451,7 @@ void PlayerCore::ApplySceneChange(int buildIndex, const std::string& requested) 
     scene->name = name;
     scene->buildIndex = buildIndex;
     scene->handle = nextSceneHandle_++;
+    scene->loadedAt = player_.clock().time;
     activeScene_ = scene.get();
     scenes_.push_back(std::move(scene));
     {
