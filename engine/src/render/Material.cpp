@@ -27,6 +27,13 @@ float Material::GetFloat(const std::string& property) const {
 
 void Material::SetFloat(const std::string& property, float value) { floats_[property] = value; }
 
+Vector2 Material::GetTextureScale(const std::string& property) const {
+    auto it = textureScales_.find(property);
+    return it != textureScales_.end() ? it->second : Vector2::one();
+}
+
+void Material::SetTextureScale(const std::string& property, const Vector2& scale) { textureScales_[property] = scale; }
+
 std::shared_ptr<Material> Material::Instantiate() const {
     auto copy = std::make_shared<Material>(*this);
     copy->name = name + " (Instance)";

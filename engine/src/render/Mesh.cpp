@@ -2,6 +2,12 @@
 
 namespace engine {
 
+int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
+    for (int i = 0; i < blendShapeCount(); ++i)
+        if (blendShapeNames[i] == shapeName) return i;
+    return -1;
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = Bounds();

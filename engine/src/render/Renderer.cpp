@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -59,6 +60,21 @@ Bounds MeshRenderer::bounds() const {
 Bounds SkinnedMeshRenderer::bounds() const {
     if (!sharedMesh) return Renderer::bounds();
     return TransformBounds(sharedMesh->bounds, transform()->localToWorldMatrix());
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    if (index < 0 || index >= static_cast<int>(blendShapeWeights_.size())) return 0.0f;
+    return blendShapeWeights_[index];
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    int count = sharedMesh ? sharedMesh->blendShapeCount() : 0;
+    if (index < 0 || index >= count) {
+        Debug::LogError("SkinnedMeshRenderer: no blend shape " + std::to_string(index));
+        return;
+    }
+    if (static_cast<int>(blendShapeWeights_.size()) < count) blendShapeWeights_.resize(count, 0.0f);
+    blendShapeWeights_[index] = weight;
 }
 
 }  // namespace engine

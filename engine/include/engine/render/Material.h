@@ -28,6 +28,12 @@ public:
     // A missing number reads as 0.
     float GetFloat(const std::string& property) const;
     void SetFloat(const std::string& property, float value);
+    // A texture's tiling; a texture never scaled reads as (1, 1).
+    Vector2 GetTextureScale(const std::string& property) const;
+    void SetTextureScale(const std::string& property, const Vector2& scale);
+    // The main texture's tiling ("_MainTex").
+    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void SetMainTextureScale(const Vector2& scale) { SetTextureScale("_MainTex", scale); }
 
     // A copy named "<name> (Instance)".
     std::shared_ptr<Material> Instantiate() const;
@@ -35,6 +41,7 @@ public:
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    std::map<std::string, Vector2> textureScales_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

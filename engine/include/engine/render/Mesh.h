@@ -17,6 +17,12 @@ public:
     std::vector<int> triangles;
     // Local bounding box; RecalculateBounds fits it to the vertices.
     Bounds bounds;
+    // Names of the blend shapes (morph targets), by index.
+    std::vector<std::string> blendShapeNames;
+
+    int blendShapeCount() const { return static_cast<int>(blendShapeNames.size()); }
+    // The index of a blend shape by name; -1 when there is none.
+    int GetBlendShapeIndex(const std::string& shapeName) const;
 
     void RecalculateBounds();
     // An axis-aligned box of the given size centred on the origin (8 corner vertices, corner

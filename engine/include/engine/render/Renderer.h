@@ -46,6 +46,14 @@ class SkinnedMeshRenderer : public Renderer {
 public:
     MeshPtr sharedMesh;
     Bounds bounds() const override;
+
+    // The weight (0..100 by convention) of blend shape `index` of the mesh; 0 when never set.
+    float GetBlendShapeWeight(int index) const;
+    // Sets a blend shape's weight; an index outside the mesh's shapes is ignored (logged).
+    void SetBlendShapeWeight(int index, float weight);
+
+private:
+    std::vector<float> blendShapeWeights_;
 };
 
 }  // namespace engine
