@@ -10,12 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
+#include "companion/expressions/BodyRotations.h"
 #include "companion/eyes/EyeLook.h"
 #include "companion/voice/Speak.h"
 
 namespace vandoria {
-
-class BodyRotations;
 
 // The companion's voice, expressions and eyes: the one way the rest of the game makes a
 // companion model talk, emote and look. Each expression fires one animator parameter
