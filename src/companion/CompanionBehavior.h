@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
+#include "activity/host/CompanionVoice.h"
 #include "companion/expressions/BodyRotations.h"
 #include "companion/eyes/EyeLook.h"
 #include "companion/voice/Speak.h"
@@ -19,7 +20,7 @@ namespace vandoria {
 // The companion's voice, expressions and eyes: the one way the rest of the game makes a
 // companion model talk, emote and look. Each expression fires one animator parameter
 // unless the base layer already plays the matching state, then eases the pupils.
-class CompanionBehavior : public engine::Behaviour {
+class CompanionBehavior : public engine::Behaviour, public CompanionVoice {
 public:
     engine::Ref<engine::Animator> animator;        // taken when created
     engine::Ref<Speak> speak;                      // taken when created
@@ -41,8 +42,8 @@ public:
     void InitValues();
 
     // Speech: `Say` replaces what is being said and returns at once; a null clip silences.
-    void Say(const engine::AudioClipPtr& audioClip);
-    bool IsSpeaking() const;
+    void Say(const engine::AudioClipPtr& audioClip) override;
+    bool IsSpeaking() const override;
     // Length of the last clip said (also after it ended); 0 before anything was said.
     float GetClipToSayLength() const;
     void Silence();

@@ -37,7 +37,11 @@ void Speak::LateUpdate() {
     }
     if (!audioToSpeak || !audioToSpeak->isPlaying()) target = default_value;
     vv += (target - vv) * std::clamp(blend, 0.0f, 1.0f);
-    if (rendererCompanion) rendererCompanion->SetBlendShapeWeight(blend_shape_id, std::clamp(vv, 0.0f, 100.0f));
+    // A model without the mouth shape keeps its face (and the log stays quiet).
+    if (!rendererCompanion || !rendererCompanion->sharedMesh || blend_shape_id < 0 ||
+        blend_shape_id >= rendererCompanion->sharedMesh->blendShapeCount())
+        return;
+    rendererCompanion->SetBlendShapeWeight(blend_shape_id, std::clamp(vv, 0.0f, 100.0f));
 }
 
 }  // namespace vandoria

@@ -114,6 +114,15 @@ TEST_F(SpeakTest, LengthOfTheLastClipSaid) {
     EXPECT_EQ(model.mouth(), 20.0f);
 }
 
+TEST_F(SpeakTest, ModelWithoutTheMouthShapeIsLeftAlone) {
+    engine::Debug::Capture log;
+    model.speak->blend_shape_id = 5;
+    model.behavior->Say(Ramp());
+    Frames(3, kDt);
+    EXPECT_EQ(model.mouth(), 0.0f);
+    EXPECT_TRUE(log.entries().empty());
+}
+
 TEST_F(SpeakTest, DelayedClipPlaysAfterItsDelayUnlessTheComponentIsDisabled) {
     auto clip = Ramp();
     model.speak->PlayAudioClipDelayed(clip, 0.5f);
