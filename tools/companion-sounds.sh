@@ -17,6 +17,21 @@ specials="$res/Companion/Sounds/Congrats Specials"
 # The hello clip of CompanionConstants::HELLO_SOUND_PATH.
 say "$res/Sounds/ES/Test/Teacher/Names/name_robot.wav" es "¡Hola! Soy tu amigo robot."
 
+# Everyday congratulations, named by their text keys and saying the texts of the tables.
+congrats="$res/Companion/Sounds/Congrats"
+say "$congrats/ES/companion_great.wav" es "¡Genial!"
+say "$congrats/ES/companion_very_good.wav" es "¡Muy bien!"
+say "$congrats/ES/companion_fantastic.wav" es "¡Fantástico!"
+say "$congrats/EN/companion_great.wav" en "Great!"
+say "$congrats/EN/companion_very_good.wav" en "Very good!"
+say "$congrats/EN/companion_fantastic.wav" en "Fantastic!"
+say "$congrats/PT/companion_great.wav" pt "Ótimo!"
+say "$congrats/PT/companion_very_good.wav" pt "Muito bem!"
+say "$congrats/PT/companion_fantastic.wav" pt "Fantástico!"
+say "$congrats/AR/companion_great.wav" ar "رائع!"
+say "$congrats/AR/companion_very_good.wav" ar "أحسنت!"
+say "$congrats/AR/companion_fantastic.wav" ar "مذهل!"
+
 # Specials, listed in this order: new record, activity completed, game completed.
 say "$specials/ES/1_new_record.wav" es "¡Nuevo récord!"
 say "$specials/ES/2_activity_completed.wav" es "¡Completaste la actividad!"
