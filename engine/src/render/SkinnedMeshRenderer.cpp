@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -9,7 +10,11 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
-    if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount() || !std::isfinite(weight)) return;
+    if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount()) {
+        Debug::LogError("SkinnedMeshRenderer: no blend shape " + std::to_string(index));
+        return;
+    }
+    if (!std::isfinite(weight)) return;
     if (static_cast<int>(weights_.size()) < sharedMesh->blendShapeCount())
         weights_.resize(static_cast<size_t>(sharedMesh->blendShapeCount()), 0.0f);
     weights_[static_cast<size_t>(index)] = weight;
