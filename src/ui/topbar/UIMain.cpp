@@ -169,7 +169,12 @@ void UIMain::HideSkipTutorialButton() { Show(btSkipTutorial, false); }
 
 void UIMain::ReviewLanguage() {
     if (DataManager::instance) DataManager::instance->SetLanguageUserAccount();
-    SetLanguage(DataManager::GetSavedLang());
+    // Nothing stored yet (no account): keep the language the data store fixed when it woke
+    // rather than switching the texts to no language.
+    LANGUAGE saved = DataManager::GetSavedLang();
+    if (saved == LANGUAGE::_null) saved = DataManager::lang;
+    if (saved == LANGUAGE::_null) return;
+    SetLanguage(saved);
 }
 
 const UILanguageIcon* UIMain::GetLanguageIcon(LANGUAGE lang) const {

@@ -103,7 +103,8 @@ TEST_F(MenuHousesTest, CentreHouseDecidesTheCloudThePercentageAndThePlayButton) 
     Open(0);
     EXPECT_EQ(menu->textPercentage->text, "45%");
     EXPECT_EQ(menu->percentageGroup->alpha, 1.0f);
-    EXPECT_EQ(menu->textCloud->text, DataManager::GetTextUI("ui_name_intelligence_world_lin"));
+    EXPECT_EQ(menu->textCloud->text, "Linguistic world");
+    EXPECT_EQ(menu->textAdvices->text, "Read, listen and play with words.");
     EXPECT_EQ(UIMenuHousesSwipe::worldToLoad, ChildProgressFiles::GetFileWorldByIntelligence("LIN").value_or("?"));
     swipe->MoveToHouseTouch(HouseKeys::COMPANION);
     EXPECT_EQ(menu->textCloud->text, "Luis");

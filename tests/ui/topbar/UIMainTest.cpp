@@ -169,3 +169,18 @@ TEST_F(UIMainTest, BackButtonLeavesAPetSceneForTheLastOneOrTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+class UIMainWithoutAccountTest : public uitest::ServicesTest {};
+
+TEST_F(UIMainWithoutAccountTest, NoStoredLanguageKeepsTheStoresLanguage) {
+    PlayerPrefs::DeleteKey(DataManager::USER_LANG_IN_USE);
+    Boot();
+    const LANGUAGE before = DataManager::lang;
+    Bar()->ReviewLanguage();
+    EXPECT_EQ(DataManager::lang, before);
+    EXPECT_NE(PlayerPrefs::GetString(DataManager::USER_LANG_IN_USE), "_null");
+}
+
+}  // namespace
