@@ -16,6 +16,7 @@
 
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
+#include "ui/houses/HousesSwipeGestures.h"
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/houses/UIMenuHousesAboveText.h"
 #include "ui/houses/UIMenuHousesButtonPlay.h"
@@ -85,6 +86,7 @@ void BuildMenuHouses(Scene) {
     auto* swipe = rig->AddComponent<UIMenuHousesSwipe>();
     swipe->camera = camera;
     swipe->intelligencesColor = HouseColors();
+    rig->AddComponent<HousesSwipeGestures>()->carousel = swipe;
 
     GameObject* houses = GameObject::Create("Houses");
     for (int i = 0; i < HouseKeys::COUNT; ++i) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSimulator.h"
+
 #include "ui/houses/UIMenuHousesButtonPlay.h"
 #include "ui/houses/UIMenuHousesContainer.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
@@ -56,6 +58,23 @@ TEST_F(MenuHousesTest, SwipesWrapAroundTheRingAndTintTheBackground) {
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 9);
     Settle();
     EXPECT_EQ(swipe->background, swipe->intelligencesColor[9]);
+}
+
+TEST_F(MenuHousesTest, FingerSwipesTurnTheRing) {
+    Open(4);
+    auto swipeFinger = [&](float fromX, float toX) {
+        InputSimulator::PressFinger(0, {fromX, 300});
+        Frames(1);
+        InputSimulator::MoveFinger(0, {toX, 300});
+        Frames(1);
+        InputSimulator::ReleaseFinger(0, {toX, 300});
+        Frames(1);
+    };
+    swipeFinger(600, 200);  // the finger moves left: the next house
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 5);
+    Settle();
+    swipeFinger(200, 600);
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 4);
 }
 
 TEST_F(MenuHousesTest, ASwipeDuringAStepIsRefusedButTheDragHintIsDone) {
