@@ -13,6 +13,7 @@
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/houses/UIMenuHousesButtonPlay.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
+#include "ui/topbar/WorldOnboardingLink.h"
 
 namespace vandoria {
 
@@ -437,11 +438,35 @@ void UIMain::SwitchCameraMode() {
 }
 
 void UIMain::DisplayPassports() {
-    if (!DataManager::OnboardingCompleted() || !ViewManager::instance) return;
-    if (!ViewManager::IsPointerOverUIObject()) return;
+    if (!DataManager::OnboardingCompleted()) {
+        if (!engine::FindObjectOfType<WorldManagerLink>()) return;
+        if (auto* onboarding = engine::FindObjectOfType<WorldOnboardingLink>();
+            onboarding && onboarding->canTouchPassportWinned()) {
+            Debug::LogWarning("<onboarding> = Go to step 2");
+            onboarding->SetStepOnboarding(2);
+        }
+        return;
+    }
+    if (!ViewManager::instance || !ViewManager::IsPointerOverUIObject()) return;
     ViewManager::instance->HideBanners();
     ViewManager::SetColorsIntelligences();
     ViewManager::instance->ShowWindowsPassport(true);
+}
+
+void UIMain::DisplayPassportOnboarding(bool display) {
+    if (canvasGroupOnboarding) {
+        canvasGroupOnboarding->alpha = display ? 1.0f : 0.0f;
+        canvasGroupOnboarding->interactable = display;
+        canvasGroupOnboarding->blocksRaycasts = display;
+    }
+    if (!display) return;
+    if (passportBookOnboarding) passportBookOnboarding->SetActive(true);
+    if (isActiveAndEnabled()) StartCoroutine(LaunchPopUpAnim());
+}
+
+engine::Routine UIMain::LaunchPopUpAnim() {
+    co_await engine::Wait::Seconds(1.6f);
+    if (anim) anim->SetEnabled(true);
 }
 
 void UIMain::DisplayDailyReward() {

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,7 @@
 #include "core/Links.h"
 #include "core/text/LanguageCode.h"
 #include "ui/buttons/UICoinsIndicator.h"
+#include "ui/hints/UIHandMove.h"
 #include "ui/hud/UIAvatarWorldView.h"
 #include "ui/topbar/UIButtonLang.h"
 #include "ui/topbar/UILanguageIcon.h"
@@ -73,6 +76,11 @@ public:
     float initXPos = 6.5f;
     // The pet identifier the child has selected (empty: none); the pet service sets it.
     std::string currentPetSelected;
+    // The passport step of the world onboarding: its hint hands, overlay, book and pop-up.
+    engine::Ref<UIHandMove> uIHandTouchPassportButton, uIHandTouchPassport, uIHandMovePassportGridClose;
+    engine::Ref<engine::CanvasGroup> canvasGroupOnboarding;
+    engine::Ref<engine::GameObject> passportBookOnboarding;
+    engine::Ref<engine::Animator> anim;  // enabled 1.6 s after the overlay opens
 
     // Called before the first update: scales the containers and refreshes.
     void Start() override;
@@ -116,6 +124,9 @@ public:
     void SwitchCameraMode();
     void DisplayPassports();
     void DisplayDailyReward();
+    // Shows or hides the onboarding's passport overlay.
+    void DisplayPassportOnboarding(bool display);
+    engine::Routine LaunchPopUpAnim();
     void ResizeViewUIMain();
     void DoByChangeScene();
 

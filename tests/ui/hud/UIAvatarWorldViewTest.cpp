@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/API.h"
+#include "ui/hud/UIAvatarProfileField.h"
 #include "ui/support/ServicesFixture.h"
 
 using namespace engine;
@@ -61,6 +63,30 @@ TEST_F(UIAvatarWorldViewTest, SmallerBarsLeaveMoreRoom) {
         avatar->ResizeCoinsContainer();
         EXPECT_NEAR(avatar->REST_SPACE, ViewManager::canvasWidth * factor - (30.0f + 25.0f + 40.0f), 1e-3f) << scale;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIAvatarWorldViewTest, PaletteColoursByName) {
+    GameObject* field = GameObject::Create("Field");
+    auto* image = field->AddComponent<Image>();
+    auto* profile = field->AddComponent<UIAvatarProfileField>();
+    profile->backgroundColor = field;
+    profile->SetAvatarColorBackground("green");
+    ASSERT_TRUE(profile->color);
+    EXPECT_EQ(image->color, profile->color->color);
+    const Color green = image->color;
+    profile->SetAvatarColorBackground("black");  // not in the palette
+    EXPECT_EQ(image->color, green);
+
+    // Disconnected, the badge reads the child's colour as a palette name.
+    API::disconnect = true;
+    UIAvatarWorldView* avatar = Bar()->avatar.get();
+    avatar->SetAvatarColorBackground("blue");
+    EXPECT_EQ(avatar->backgroundColor->GetComponent<Image>()->color, ViewManager::GetNuvixColorAvatar("blue")->color);
+    API::disconnect = false;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/support/ServicesFixture.h"
 #include "ui/topbar/UISwitch.h"
+#include "ui/topbar/WorldOnboardingLink.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -181,6 +182,56 @@ TEST_F(UIMainWithoutAccountTest, NoStoredLanguageKeepsTheStoresLanguage) {
     Bar()->ReviewLanguage();
     EXPECT_EQ(DataManager::lang, before);
     EXPECT_NE(PlayerPrefs::GetString(DataManager::USER_LANG_IN_USE), "_null");
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeWorld : engine::Behaviour, vandoria::WorldManagerLink, vandoria::WorldOnboardingLink {
+    bool waitsForPassport = false;
+    std::vector<int> steps;
+    void SetNeedRefreshWorld() override {}
+    void SetEnableVoices(bool) override {}
+    bool canTouchPassportWinned() const override { return waitsForPassport; }
+    void SetStepOnboarding(int n) override { steps.push_back(n); }
+};
+
+class UIMainOnboardingTest : public uitest::ServicesTest {
+protected:
+    UIMainOnboardingTest() {
+        Boot();
+        LogIn();
+        DataManager::SetOnboardingCompleted(0);
+    }
+};
+
+TEST_F(UIMainOnboardingTest, PassportButtonMovesTheOnboardingOnOnlyWhenItWaits) {
+    auto* world = GameObject::Create("World")->AddComponent<FakeWorld>();
+    Frames(1);
+    Bar()->DisplayPassports();
+    EXPECT_TRUE(world->steps.empty());
+    world->waitsForPassport = true;
+    Bar()->DisplayPassports();
+    EXPECT_EQ(world->steps, std::vector<int>{2});
+}
+
+TEST_F(UIMainOnboardingTest, PassportOverlayOpensItsPopUpAfterADelay) {
+    UIMain* bar = Bar();
+    GameObject* overlay = GameObject::Create("Overlay");
+    bar->canvasGroupOnboarding = overlay->AddComponent<CanvasGroup>();
+    bar->anim = overlay->AddComponent<Animator>();
+    bar->anim->SetEnabled(false);
+    bar->DisplayPassportOnboarding(true);
+    EXPECT_FLOAT_EQ(bar->canvasGroupOnboarding->alpha, 1.0f);
+    EXPECT_TRUE(bar->canvasGroupOnboarding->blocksRaycasts);
+    Frames(100);  // 1.56 s
+    EXPECT_FALSE(bar->anim->enabled());
+    Frames(4);
+    EXPECT_TRUE(bar->anim->enabled());
+    bar->DisplayPassportOnboarding(false);
+    EXPECT_FLOAT_EQ(bar->canvasGroupOnboarding->alpha, 0.0f);
+    EXPECT_FALSE(bar->canvasGroupOnboarding->interactable);
 }
 
 }  // namespace
