@@ -3,6 +3,8 @@
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "startup/MainAppScene.h"
+#include "ui/houses/MenuHousesScene.h"
+#include "ui/hud/WorldScene.h"
 
 namespace vandoria {
 
@@ -10,6 +12,8 @@ void RegisterScenes() {
     RegisterBuildList();
     RegisterLoaderScene();
     RegisterMainAppScene();
+    RegisterMenuHousesScene();
+    RegisterWorldScene();
 }
 
 }  // namespace vandoria
