@@ -15,6 +15,8 @@
 
 #include "engine/scene/Component.h"
 
+#include "util/json/TypeTraits.h"
+
 // Describes a record's public fields to NotSoSimpleJSON. Place it in the record's
 // namespace, after the record:
 //
@@ -117,23 +119,13 @@ private:
     };
 
     template <class T>
-    struct IsVector : std::false_type {};
-    template <class E, class A>
-    struct IsVector<std::vector<E, A>> : std::true_type {};
+    using IsVector = traits::IsVector<T>;
     template <class T>
-    struct IsOptional : std::false_type {};
-    template <class E>
-    struct IsOptional<std::optional<E>> : std::true_type {};
+    using IsOptional = traits::IsOptional<T>;
     template <class T>
-    struct IsSharedPtr : std::false_type {};
-    template <class E>
-    struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+    using IsSharedPtr = traits::IsSharedPtr<T>;
     template <class T>
-    struct IsMap : std::false_type {};
-    template <class K, class V, class C, class A>
-    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-    template <class K, class V, class H, class E, class A>
-    struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+    using IsMap = traits::IsMap<T>;
 
     struct ProbeVisitor {
         template <class F>
