@@ -1,8 +1,17 @@
 #include "activity/host/ActivityManager.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Screen.h"
 
+#include "activity/bar/ActivityBar.h"
+#include "activity/cards/AchievementCardsFile.h"
+#include "activity/coins/Coins.h"
+#include "core/Links.h"
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
+#include "core/navigation/SceneNames.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/view/ViewManager.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
@@ -112,20 +121,218 @@ void ActivityManager::ResetTimer() {
 void ActivityManager::CheckSeconds() {
     timePlayingInSeconds = static_cast<int>(seconds);
     if (seconds > 60.0f) {
-        seconds = 0.0f;
+        seconds -= 60.0f;
         minutes += 1.0f;
         timePlayingInMinutes = static_cast<int>(minutes);
     }
 }
 
 engine::Routine ActivityManager::UpdateCR() {
+    double last = engine::Time::timeAsDouble();
     for (;;) {
+        const double now = engine::Time::timeAsDouble();
         if (!stopTimer) {
-            seconds += engine::Time::deltaTime() + 0.1f;
+            seconds += static_cast<float>(now - last);
             CheckSeconds();
+        }
+        last = now;
+        if (needRefreshInteValues && ViewManager::instance &&
+            engine::SceneManager::GetActiveScene().name() == ViewManager::instance->GetWorldScene()) {
+            needRefreshInteValues = false;
+            StartCoroutine(RunRefreshIntelligencesPlataformChild());
         }
         co_await engine::Wait::Seconds(0.1f);
     }
+}
+
+engine::Routine ActivityManager::RunRefreshIntelligencesPlataformChild() {
+    co_await engine::Wait::Seconds(1.0f);
+    RefreshIntelligencesPlataformChild();
+}
+
+void ActivityManager::RefreshIntelligencesPlataformChild() {
+    engine::Debug::Log("<activity> - Refresh intelligences of the child");
+    if (downloadIntelligencesChild) downloadIntelligencesChild();
+}
+
+std::string ActivityManager::CurrentChildId() { return std::to_string(ChildrenManager::GetCurrentIDChild()); }
+
+void ActivityManager::LoadInfoIntelligenceSimulate(const std::string& name, bool setInte) {
+    activityToPlay = name;
+    activityFinished = false;
+    finishShown_ = false;
+    if (!setInte) activityIntelligence = GetIntelligencePlayed();
+    const std::string childId = CurrentChildId();
+    intelligenceData = IntelligenceData(activityIntelligence);
+    LoadIntelligenceData(activityIntelligence, childId);
+    AchievementCardsFile::LoadArchievementsCardsData(childId, activityToPlay);
+    SetActivityData();
+}
+
+void ActivityManager::InitAttemps(const std::string& slug, bool forceEnded) {
+    attempts.clear();
+    activitySlug = slug;
+    activityEnded = forceEnded;
+}
+
+void ActivityManager::AddAttempt(const std::string& archievementCardSlug, const std::string& conceptSlug,
+                                 bool success) {
+    playQuestionInActivity = true;
+    attempts.emplace_back(archievementCardSlug, conceptSlug, success);
+}
+
+void ActivityManager::DisplayFinishView() {
+    if (finishShown_) {
+        engine::Debug::LogWarning("<activity> - Finish view already shown for " + activityToPlay);
+        return;
+    }
+    finishShown_ = true;
+    activityEnded = true;
+    if (bar) bar->HideInmediatily();
+    if (canvasGeneralElements) StartCoroutine(ViewManager::FadeOutCanvasGroup(canvasGeneralElements, 0.0f));
+    activityFinished = true;
+    if (coins) {
+        if (isGame) {
+            coins->AddCoinsWonDirectly();
+        } else {
+            coins->AddCoinsByActivity();
+        }
+    }
+    stopTimer = true;
+    SaveTimePlayed();
+    HaveNewRecord();
+    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
+                                                         : std::nullopt);
+    SaveAchievementsCardsActivity();
+    if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
+    if (ViewManager::instance) {
+        ViewManager::instance->needSynch = false;
+        ViewManager::instance->LoadScene(SCENE::NewActivityCompleted);
+    }
+}
+
+void ActivityManager::CloseActivity(CLOSE_ACTIVITY closeActivity) {
+    if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
+    if (ViewManager::instance) ViewManager::instance->needSynch = false;
+    DataManager::baseI18NLoaded = false;
+    if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetNeedRefreshWorld();
+
+    if (closeActivity == CLOSE_ACTIVITY::IN_ACTIVITY && !needShowFinishViewInExit) {
+        stopTimer = true;
+        SaveTimePlayed();
+        ShowCanvasActivityManager(false);
+        if (bar) {
+            bar->ResetAll();
+            bar->HideInmediatily();
+        }
+        if (playQuestionInActivity) {
+            SaveAchievementsCardsActivity();
+            SaveNewActivityData();
+        }
+    } else if (closeActivity == CLOSE_ACTIVITY::IN_FINISH_VIEW) {
+        SaveNewActivityData();
+        if (bar) bar->ResetAll();
+    }
+
+    needShowFinishViewInExit = false;
+    spriteIconActivity = nullptr;
+    addCoinsDirectly = false;
+    CleanDataLastActivity();
+    // The next activity counts its own time.
+    ResetTimer();
+    engine::Screen::SetSleepTimeoutNever(false);
+    if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetEnableVoices(true);
+    if (ViewManager::instance) ViewManager::instance->LoadScene(ViewManager::instance->GetWorldScene());
+}
+
+void ActivityManager::CleanDataLastActivity() {
+    cardsUnique.clear();
+    cardsComposed.clear();
+    uniqueCard = nullptr;
+    haveComposed = false;
+    detachedActivityData_ = ActivityData("");
+    activityData = &detachedActivityData_;
+    activityToPlay = "";
+    activityIntelligence = "";
+    playQuestionInActivity = false;
+    isGame = false;
+    finishShown_ = false;
+}
+
+void ActivityManager::CleanDataForResetActivity() {
+    cardsUnique.clear();
+    cardsComposed.clear();
+    uniqueCard = nullptr;
+    haveComposed = false;
+    intelligenceData = IntelligenceData();
+    detachedActivityData_ = ActivityData("");
+    activityData = &detachedActivityData_;
+    playQuestionInActivity = false;
+    isGame = false;
+    finishShown_ = false;
+}
+
+void ActivityManager::ShowButtonExit(bool show) {
+    if (canvasGroupButtonExit) ViewManager::ActiveCanvasGroup(canvasGroupButtonExit.get(), show);
+}
+
+void ActivityManager::ShowCanvasActivityManager(bool show) {
+    if (canvasGeneralElements) ViewManager::ActiveCanvasGroup(canvasGeneralElements.get(), show);
+}
+
+void ActivityManager::DisplayButtonExitFirst() {
+    ShowButtonExit(true);
+    ShowCanvasActivityManager(true);
+}
+
+void ActivityManager::SetActivityData() {
+    if (!intelligenceData) intelligenceData = IntelligenceData(activityIntelligence);
+    if (ActivityData* entry = intelligenceData->GetActivityData()) {
+        activityData = entry;
+        return;
+    }
+    intelligenceData->activities.emplace_back(activityToPlay);
+    activityData = &intelligenceData->activities.back();
+}
+
+void ActivityManager::SaveTimePlayed() { timePlayed = static_cast<int>(minutes * 60.0f + seconds); }
+
+bool ActivityManager::HaveNewRecord() {
+    if (!activityData->playedFirtsTime) {
+        activityData->playedFirtsTime = true;
+        SetTimeChallengeData();
+        haveNewRecord = false;
+        return false;
+    }
+    CompareTimes();
+    return haveNewRecord;
+}
+
+void ActivityManager::CompareTimes() {
+    const int bestMinutes = activityData->bestTimeMinutes;
+    const int bestSeconds = activityData->bestTimeSeconds;
+    if (bestMinutes < timePlayingInMinutes ||
+        (bestMinutes == timePlayingInMinutes && timePlayingInSeconds >= bestSeconds)) {
+        haveNewRecord = false;
+        return;
+    }
+    haveNewRecord = true;
+    if (coins) coins->SetBonusCoinsChallenge();
+    SetTimeChallengeData();
+}
+
+void ActivityManager::SetTimeChallengeData() { activityData->SetNewRecord(timePlayingInMinutes, timePlayingInSeconds); }
+
+void ActivityManager::SaveNewActivityData() {
+    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
+                                                         : std::nullopt);
+    if (!intelligenceData) return;
+    intelligenceData->SetProgressIntelligence(GetNumberActivities());
+    ChildProgressFiles::SaveIntelligenceData(activityIntelligence, CurrentChildId(), *intelligenceData);
+}
+
+void ActivityManager::SaveAchievementsCardsActivity() {
+    AchievementCardsFile::SaveAchievementsCardsData(CurrentChildId(), activityToPlay);
 }
 
 void ActivityManager::LoadIntelligenceData(const std::string& name, const std::string& child_id) {
