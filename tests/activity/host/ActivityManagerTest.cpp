@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/navigation/SceneNames.h"
+#include "core/view/ViewManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;
@@ -133,6 +135,26 @@ TEST_F(ActivityManagerTest, MinuteTurnsOnlyAboveSixtySeconds) {
     EXPECT_EQ(host->timePlayingInMinutes + host->timePlayingInSeconds + host->timePlayed, 0);
     EXPECT_EQ(host->seconds + host->minutes, 0.0f);
     EXPECT_TRUE(host->stopTimer);
+}
+
+TEST_F(ActivityManagerTest, ProgressRefreshWaitsForTheWorldScene) {
+    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    RegisterBuildList();
+    int downloads = 0;
+    ActivityManager::downloadIntelligencesChild = [&] { ++downloads; };
+    ActivityManager::needRefreshInteValues = true;  // an accepted attempt
+    Frames(128);
+    EXPECT_EQ(downloads, 0) << "not outside the world";
+    EXPECT_TRUE(ActivityManager::needRefreshInteValues);
+
+    engine::SceneManager::LoadScene(SceneName(SCENE::World));
+    Frames(32);
+    EXPECT_FALSE(ActivityManager::needRefreshInteValues);
+    EXPECT_EQ(downloads, 0) << "the download starts 1 s later";
+    Frames(64);
+    EXPECT_EQ(downloads, 1);
+    Frames(128);
+    EXPECT_EQ(downloads, 1);
 }
 
 }  // namespace

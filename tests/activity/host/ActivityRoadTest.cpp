@@ -1,0 +1,159 @@
+// One activity's road through the host: a small game announces its rounds, answers them,
+// and finishes or leaves; the child's coins, best time, cards and progress file follow.
+#include <gtest/gtest.h>
+
+#include "activity/bar/ActivityBar.h"
+#include "activity/coins/Coins.h"
+#include "activity/host/ActivityManager.h"
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
+#include "core/progress/ChildProgressFiles.h"
+#include "support/EngineFixture.h"
+
+namespace vandoria {
+namespace {
+
+constexpr const char* CODE = "K5_LML_DJG2";  // MUS
+
+// A game of three rounds that uses the host as the activities do.
+class TestGame : public engine::Behaviour {
+public:
+    void Start() override {
+        ActivityManager* host = ActivityManager::instance;
+        host->bar->SetInfo(3, false);
+        host->LoadInfoIntelligenceSimulate(CODE, false);
+        host->InitAttemps(CODE, false);
+        host->PlayTimer();
+    }
+    void Answer(bool success) {
+        ActivityManager* host = ActivityManager::instance;
+        host->AddAttempt("UAC_RSGRA", "concept", success);
+        if (success) host->bar->Increase();
+        if (host->bar->Finish()) host->DisplayFinishView();
+    }
+};
+
+class ActivityRoadTest : public testsupport::EngineTest {
+protected:
+    ActivityRoadTest() {
+        {
+            engine::AwakeBatch batch(*player);
+            dm = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+            dm->debug = true;
+            dm->debugLanguage = LANGUAGE::ES;
+        }
+        ZukaChild child;
+        child.childId = 12;
+        child.coins = 10;
+        dm->zukaUser.parent.children = {child};
+        DataManager::SetZukaChildSet("12");
+        ChildrenManager::RefreshCurrentChild();
+
+        auto* go = engine::GameObject::Create("ActivityManager");
+        host = go->AddComponent<ActivityManager>();
+        host->coins = engine::Ref<Coins>(go->AddComponent<Coins>());
+        host->bar = engine::Ref<ActivityBar>(go->AddComponent<ActivityBar>());
+        Frames(1);
+    }
+
+    int Balance() const { return dm->zukaUser.parent.children[0].coins; }
+    TestGame* Launch() {
+        auto* game = engine::GameObject::Create("Game")->AddComponent<TestGame>();
+        Frames(1);
+        return game;
+    }
+    IntelligenceData Progress() const { return ChildProgressFiles::LoadIntelligenceData("MUS", "12").value(); }
+
+    DataManager* dm = nullptr;
+    ActivityManager* host = nullptr;
+};
+
+TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScreen) {
+    TestGame* game = Launch();
+    EXPECT_EQ(ActivityManager::activityIntelligence, "MUS");
+    EXPECT_FALSE(host->stopTimer);
+    Frames(64 * 3 + 16);  // 3.25 s
+    game->Answer(true);
+    game->Answer(false);
+    game->Answer(true);
+    EXPECT_FALSE(ActivityManager::activityFinished);
+    game->Answer(true);
+
+    EXPECT_TRUE(ActivityManager::activityFinished);
+    EXPECT_TRUE(host->activityEnded);
+    EXPECT_TRUE(host->stopTimer);
+    const int paid = Balance() - 10;
+    EXPECT_GE(paid, 6);
+    EXPECT_LE(paid, 14);
+    EXPECT_EQ(host->coins->coinsTotalWon, paid);
+    EXPECT_EQ(host->timePlayed, 3);
+    EXPECT_TRUE(host->activityData->playedFirtsTime);
+    EXPECT_FALSE(host->haveNewRecord) << "a first finish sets the best time";
+    EXPECT_EQ(host->attempts.size(), 4u);
+
+    host->DisplayFinishView();  // a second request of the same activity
+    EXPECT_EQ(Balance() - 10, paid) << "coins are paid once per activity";
+
+    EXPECT_TRUE(Progress().activities.empty()) << "the progress file waits for the finish screen to be left";
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    const IntelligenceData saved = Progress();
+    ASSERT_EQ(saved.activities.size(), 1u);
+    EXPECT_EQ(saved.activities[0].name, CODE);
+    EXPECT_TRUE(saved.activities[0].playedFirtsTime);
+    EXPECT_EQ(ActivityManager::activityToPlay, "");
+    EXPECT_EQ(host->bar->toWin, 0);
+
+    // The next activity is paid again.
+    game = Launch();
+    for (int i = 0; i < 3; ++i) game->Answer(true);
+    EXPECT_GT(Balance() - 10, paid);
+}
+
+TEST_F(ActivityRoadTest, ClosingBeforeAnyAnswerSavesNothingAndResetsTheTimer) {
+    Launch();
+    Frames(64 * 2);
+    EXPECT_GT(host->seconds, 1.5f);
+    host->CloseCurrentActivity();
+    EXPECT_TRUE(Progress().activities.empty());
+    EXPECT_EQ(Balance(), 10);
+    EXPECT_EQ(host->seconds, 0.0f) << "a closed activity's time does not run into the next one";
+    EXPECT_EQ(host->timePlayingInSeconds, 0);
+    EXPECT_TRUE(host->stopTimer);
+    EXPECT_EQ(ActivityManager::activityToPlay, "");
+    EXPECT_FALSE(host->playQuestionInActivity);
+}
+
+TEST_F(ActivityRoadTest, LeavingAfterAnAnswerSavesTheProgress) {
+    TestGame* game = Launch();
+    game->Answer(true);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_ACTIVITY);
+    ASSERT_EQ(Progress().activities.size(), 1u);
+    EXPECT_EQ(Balance(), 10) << "no pay without a finish";
+}
+
+TEST_F(ActivityRoadTest, RecordOnlyWhenStrictlyFaster) {
+    struct Case {
+        int bestMin, bestSec, min, sec;
+        bool record;
+    };
+    const Case cases[] = {
+        {1, 30, 1, 30, false}, {1, 30, 1, 29, true}, {1, 30, 2, 0, false}, {1, 30, 0, 59, true}, {0, 10, 0, 11, false}};
+    for (const Case& c : cases) {
+        ActivityData entry("X");
+        entry.playedFirtsTime = true;
+        entry.SetNewRecord(c.bestMin, c.bestSec);
+        host->activityData = &entry;
+        host->timePlayingInMinutes = c.min;
+        host->timePlayingInSeconds = c.sec;
+        host->coins->coins = Balance();
+        const int before = Balance();
+        EXPECT_EQ(host->HaveNewRecord(), c.record) << c.min << ":" << c.sec;
+        EXPECT_EQ(Balance() - before, c.record ? 5 : 0);
+        EXPECT_EQ(entry.bestTimeMinutes * 60 + entry.bestTimeSeconds,
+                  c.record ? c.min * 60 + c.sec : c.bestMin * 60 + c.bestSec);
+    }
+    host->CleanDataLastActivity();
+}
+
+}  // namespace
+}  // namespace vandoria
