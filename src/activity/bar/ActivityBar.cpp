@@ -91,6 +91,7 @@ bool ActivityBar::Finish() const {
 void ActivityBar::SetProgress() { StartCoroutine(RefreshProgress()); }
 
 void ActivityBar::Reset() {
+    ++fillGeneration_;
     SetFillWidth(0.0f);
     fillWidth = 0.0f;
     increase = false;
@@ -146,19 +147,27 @@ void ActivityBar::SetFillWidth(float width) {
 }
 
 engine::Routine ActivityBar::RefreshProgress() {
-    const float start = rectBarFilled ? rectBarFilled->sizeDelta().x : 0.0f;
+    // Overlapping changes add up: each animation moves the fill by its own share only, and a
+    // reset ends the animations that were running.
+    const int generation = fillGeneration_;
     const float duration = increase ? fillTime : restFillTime;
     const float add = fillWidth;
     if (rectBarFilledProceduralImage) {
         rectBarFilledProceduralImage->color = engine::Color(0.29803923f, 0.5686275f, 1.0f, 1.0f);
     }
+    float applied = 0.0f;
+    auto moveTo = [&](float share) {
+        SetFillWidth((rectBarFilled ? rectBarFilled->sizeDelta().x : 0.0f) + share - applied);
+        applied = share;
+    };
     float t = 0.0f;
     while (t < duration) {
         t += engine::Time::deltaTime();
-        SetFillWidth(start + std::clamp(t / duration, 0.0f, 1.0f) * add);
+        moveTo(std::clamp(t / duration, 0.0f, 1.0f) * add);
         co_await engine::Wait::Frame();
+        if (generation != fillGeneration_) co_return;
     }
-    SetFillWidth(start + add);
+    moveTo(add);
 }
 
 engine::Routine ActivityBar::DisplayRings() {

@@ -59,7 +59,7 @@ public:
     // Every round is won (true with no rounds at all).
     bool Finish() const;
     void SetProgress();
-    // The fill to 0 at once.
+    // The fill to 0 at once; running fill animations end.
     void Reset();
     // No rounds, none won, the fill to 0.
     void ResetAll();
@@ -77,6 +77,8 @@ private:
     engine::Routine LauchRings();
     void SetFillWidth(float width);
     void SetTrigger(const char* clear, const char* set);
+
+    int fillGeneration_ = 0;  // raised by every reset
 };
 
 }  // namespace vandoria

@@ -1,7 +1,10 @@
 #include "activity/host/ActivityManager.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture2D.h"
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/cards/AchievementCardsFile.h"
@@ -75,6 +78,18 @@ int ActivityManager::GetNumberActivities() const { return CountOf(pkActivities, 
 int ActivityManager::GetNumberActivitiesBySlug(const std::string& inte) const { return CountOf(pkActivities, inte); }
 
 int ActivityManager::GetNumberStoryBySlug(const std::string& slug) const { return CountOf(storiesIndex, slug); }
+
+std::shared_ptr<engine::Sprite> ActivityManager::GetIconInActivityManager(const std::string& activity) {
+    if (activity.empty()) return nullptr;
+    const auto path = engine::Resources::Resolve("World/Images/Portal Icons/Sprites/" + activity);
+    if (!path) return nullptr;
+    const auto png = engine::ReadFile(*path);
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (!png || !texture->LoadImage(*png)) return nullptr;
+    auto sprite = engine::Sprite::Create(texture);
+    sprite->name = activity;
+    return sprite;
+}
 
 std::string ActivityManager::GetIntelligencePlayed() {
     const size_t first = activityToPlay.find('_');

@@ -147,6 +147,9 @@ public:
     void LoadIntelligenceData(const std::string& name, const std::string& child_id);
     int GetNumberActivitiesBySlug(const std::string& inte) const;
     int GetNumberStoryBySlug(const std::string& slug) const;
+    // The portal icon of an activity or story ("World/Images/Portal Icons/Sprites/<code>"
+    // in the built-in resources), or null when there is none.
+    static std::shared_ptr<engine::Sprite> GetIconInActivityManager(const std::string& activity);
 
     // The intelligence key of activityToPlay, read from the letters of its middle part
     // ("PK3_LLV_DVU" LIN, "PK3_MLN_SN5" MAT, "K5_LML_XMN" MUS, "S1G7_LIE_ANV" INTER); ""

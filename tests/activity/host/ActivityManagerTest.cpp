@@ -1,6 +1,12 @@
 #include "activity/host/ActivityManager.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
+#include "engine/render/Texture2D.h"
 
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
@@ -155,6 +161,20 @@ TEST_F(ActivityManagerTest, ProgressRefreshWaitsForTheWorldScene) {
     EXPECT_EQ(downloads, 1);
     Frames(128);
     EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(ActivityManagerTest, PortalIconFromTheBuiltInResources) {
+    const std::string root = data.path() + "/resources";
+    std::filesystem::create_directories(root + "/World/Images/Portal Icons/Sprites");
+    engine::Texture2D texture(4, 2);
+    ASSERT_TRUE(
+        engine::WriteFileAtomic(root + "/World/Images/Portal Icons/Sprites/K5_LML_XMN.png", texture.EncodeToPNG()));
+    engine::Resources::SetRoot(root);
+    auto icon = ActivityManager::GetIconInActivityManager("K5_LML_XMN");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name, "K5_LML_XMN");
+    EXPECT_FALSE(ActivityManager::GetIconInActivityManager("K5_LML_RMN1"));
+    EXPECT_FALSE(ActivityManager::GetIconInActivityManager(""));
 }
 
 }  // namespace
