@@ -1,19 +1,24 @@
 #include "activity/host/ActivityManager.h"
 
+#include <chrono>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture2D.h"
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/cards/AchievementCardsFile.h"
 #include "activity/coins/Coins.h"
+#include "backend/endpoints/API_Concept.h"
 #include "core/Links.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
 #include "util/text/Utf16.h"
 
@@ -196,6 +201,94 @@ void ActivityManager::AddAttempt(const std::string& archievementCardSlug, const 
     attempts.emplace_back(archievementCardSlug, conceptSlug, success);
 }
 
+void ActivityManager::EndAttempts() {
+    if (attempts.empty()) {
+        attemptEmpty = true;
+        return;
+    }
+    ZukaChild child;
+    child.childId = ChildrenManager::GetCurrentIDChild();
+    if (activitySlug.empty()) {
+        attemptEmpty = true;
+        engine::Debug::LogError("<activitymanager> - NULL or empty data for this attempt");
+    } else {
+        attemptDTO = ZukaConceptAttemptDTO(child, activitySlug, std::string(LanguageName(DataManager::lang)), attempts,
+                                           timePlayed, coins ? coins->coinsTotalWon : 0,
+                                           std::chrono::system_clock::now(), activityEnded);
+        attemptEmpty = false;
+    }
+    attempts.clear();
+}
+
+void ActivityManager::QueueAttempt(const ZukaConceptAttemptDTO& record) {
+    if (record.learningActivitySlug.empty()) {
+        engine::Debug::LogError("<activitymanager> - Log Attempts NULL");
+        return;
+    }
+    if (!queueAttempt) {
+        engine::Debug::LogWarning("<activitymanager> - No offline queue yet: attempt of " +
+                                  record.learningActivitySlug + " kept in memory");
+        unqueuedAttempts.push_back(record);
+        return;
+    }
+    for (const ZukaConceptAttemptDTO& waiting : unqueuedAttempts) queueAttempt(waiting);
+    unqueuedAttempts.clear();
+    queueAttempt(record);
+}
+
+engine::Routine ActivityManager::SendAttemps() {
+    if (attemptEmpty || !attemptDTO || attemptDTO->child.childId == 0) co_return;
+    auto* api = engine::FindObjectOfType<API_Concept>();
+    if (api && engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+        // The record and the purpose belong to this request, whatever the host holds when
+        // the reply comes.
+        const ZukaConceptAttemptDTO record = *attemptDTO;
+        const ATTEMPS_SENT_FOR purpose = attempsSentFor;
+        engine::Ref<ActivityManager> self(this);
+        StartCoroutine(api->SendConceptAttempt(record, QueueAttempt, [self, purpose, record](int code) {
+            if (self) self->OnAttemptReply(code, purpose, record);
+        }));
+    } else {
+        QueueAttempt(*attemptDTO);
+    }
+    co_await engine::Wait::Frame();
+}
+
+void ActivityManager::OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& record) {
+    switch (code) {
+        case 1:
+            if (purpose == ATTEMPS_SENT_FOR::TO_NORMAL) {
+                needRefreshInteValues = true;
+            } else {
+                StartCoroutine(RunRefreshIntelligencesPlataformChild());
+            }
+            break;
+        case 41:
+            // The session ended: the child's answers wait in the queue for the next login.
+            if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
+            QueueAttempt(record);
+            break;
+        case 0:
+            engine::Debug::LogError(std::string("<api><attempts> - ERROR - General ") +
+                                    (purpose == ATTEMPS_SENT_FOR::TO_NORMAL ? "TO_NORMAL" : "TO_GET_PERCENTAGES"));
+            break;  // the request's record was queued by the send itself
+        default: break;
+    }
+}
+
+engine::Routine ActivityManager::ProcessInfo(ATTEMPS_SENT_FOR purpose) {
+    attempsSentFor = purpose;
+    EndAttempts();
+    StartCoroutine(SendAttemps());
+    co_await engine::Wait::Frame();
+}
+
+engine::Routine ActivityManager::ProcessInfoActivity() { return ProcessInfo(ATTEMPS_SENT_FOR::TO_NORMAL); }
+
+engine::Routine ActivityManager::ProcessInfoActivityForPercentages() {
+    return ProcessInfo(ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES);
+}
+
 void ActivityManager::DisplayFinishView() {
     if (finishShown_) {
         engine::Debug::LogWarning("<activity> - Finish view already shown for " + activityToPlay);
@@ -218,6 +311,10 @@ void ActivityManager::DisplayFinishView() {
     HaveNewRecord();
     activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
                                                          : std::nullopt);
+    if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+        StartCoroutine(ProcessInfoActivityForPercentages());
+    }
+    StartCoroutine(ProcessInfoActivity());
     SaveAchievementsCardsActivity();
     if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
     if (ViewManager::instance) {
@@ -241,6 +338,7 @@ void ActivityManager::CloseActivity(CLOSE_ACTIVITY closeActivity) {
             bar->HideInmediatily();
         }
         if (playQuestionInActivity) {
+            StartCoroutine(ProcessInfoActivity());
             SaveAchievementsCardsActivity();
             SaveNewActivityData();
         }

@@ -49,6 +49,8 @@ public:
         bool addCoinsDirectly = false;
         bool needRefreshInteValues = false;
         std::function<void()> downloadIntelligencesChild;
+        std::function<void(const ZukaConceptAttemptDTO&)> queueAttempt;
+        std::vector<ZukaConceptAttemptDTO> unqueuedAttempts;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
 
@@ -70,6 +72,11 @@ public:
     // Downloads the current child's back-end progress in both languages (the data store's
     // DownloadIntelligencesChild(AttemptPlayed)); empty: the refresh only logs.
     static inline std::function<void()>& downloadIntelligencesChild = state().downloadIntelligencesChild;
+    // Appends a record to the offline attempt queue and writes the queue (the data store's
+    // logsAttemps and SaveLogsAttemps); empty: the record waits in unqueuedAttempts, which
+    // the queue takes over once it is set.
+    static inline std::function<void(const ZukaConceptAttemptDTO&)>& queueAttempt = state().queueAttempt;
+    static inline std::vector<ZukaConceptAttemptDTO>& unqueuedAttempts = state().unqueuedAttempts;
 
     // The intelligence keys in the order the progress views walk them.
     std::vector<std::string> keyInteString{"LIN", "MAT", "MUS", "KIN", "NAT", "VIS", "INTRA", "INTER"};
@@ -102,6 +109,11 @@ public:
     // The attempts of the current activity (InitAttemps, AddAttempt).
     std::vector<ZukaConceptAttempt> attempts;
     std::string activitySlug;
+    // Purpose of the latest upload, the latest record built, and whether the latest
+    // EndAttempts built none.
+    ATTEMPS_SENT_FOR attempsSentFor = ATTEMPS_SENT_FOR::TO_NORMAL;
+    std::optional<ZukaConceptAttemptDTO> attemptDTO;
+    bool attemptEmpty = false;
     // The activity counts as completed in its attempt record.
     bool activityEnded = false;
     // The last finish beat the stored best time.
@@ -165,6 +177,16 @@ public:
     void InitAttemps(const std::string& slug, bool forceEnded);
     // One answer; requires InitAttemps in this activity.
     void AddAttempt(const std::string& archievementCardSlug, const std::string& conceptSlug, bool success);
+    // The attempt list becomes one record (attemptDTO); the list is dropped.
+    void EndAttempts();
+    // Delivers attemptDTO: PUT /attempt when online (a failed or refused upload queues the
+    // record that was sent), else the offline queue.
+    engine::Routine SendAttemps();
+    // EndAttempts and SendAttemps for a normal upload or one whose success fetches the
+    // child's percentages at once.
+    engine::Routine ProcessInfoActivity();
+    engine::Routine ProcessInfoActivityForPercentages();
+
     // Called when the game is over: pays the coins, fixes the play time and the record,
     // saves the cards and opens the finish scene. Runs once per activity; a second call
     // is logged and ignored.
@@ -235,6 +257,11 @@ private:
     // seconds unless the timer is stopped, and starts the progress refresh once the world
     // scene is active again after an accepted attempt.
     engine::Routine UpdateCR();
+
+    engine::Routine ProcessInfo(ATTEMPS_SENT_FOR purpose);
+    // The reply to the upload of `record`, sent for `purpose`.
+    void OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& record);
+    static void QueueAttempt(const ZukaConceptAttemptDTO& record);
 
     // Decimal id of the current child (the current student in school mode).
     static std::string CurrentChildId();

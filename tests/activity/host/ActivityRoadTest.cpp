@@ -5,10 +5,13 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "backend/API.h"
+#include "backend/endpoints/API_Concept.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace vandoria {
 namespace {
@@ -53,7 +56,31 @@ protected:
         host = go->AddComponent<ActivityManager>();
         host->coins = engine::Ref<Coins>(go->AddComponent<Coins>());
         host->bar = engine::Ref<ActivityBar>(go->AddComponent<ActivityBar>());
+        ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
+        ActivityManager::downloadIntelligencesChild = [this] { ++downloads; };
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         Frames(1);
+    }
+    ~ActivityRoadTest() override { engine::WebRequest::Shutdown(); }
+
+    // The back end on loopback, the account's token and the data store's concept endpoint.
+    void GoOnline() {
+        API::urlServer = server.baseUrl();
+        dm->zukaUser.token = {"abc.def", "Bearer"};
+        dm->gameObject()->AddComponent<API_Concept>();
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000; ++i) {
+            player->Tick(1.0f / 64.0f);
+            if (done()) return true;
+            engine::WebRequest::Poll(10);
+        }
+        return false;
+    }
+    void PlayToTheEnd() {
+        TestGame* game = Launch();
+        for (int i = 0; i < 3; ++i) game->Answer(true);
     }
 
     int Balance() const { return dm->zukaUser.parent.children[0].coins; }
@@ -66,6 +93,9 @@ protected:
 
     DataManager* dm = nullptr;
     ActivityManager* host = nullptr;
+    std::vector<ZukaConceptAttemptDTO> queued;
+    int downloads = 0;
+    testsupport::LoopbackServer server;
 };
 
 TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScreen) {
@@ -89,7 +119,14 @@ TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScree
     EXPECT_EQ(host->timePlayed, 3);
     EXPECT_TRUE(host->activityData->playedFirtsTime);
     EXPECT_FALSE(host->haveNewRecord) << "a first finish sets the best time";
-    EXPECT_EQ(host->attempts.size(), 4u);
+    Frames(2);
+    ASSERT_EQ(queued.size(), 1u) << "offline: the record goes to the queue";
+    EXPECT_EQ(queued[0].conceptAttempts.size(), 4u);
+    EXPECT_EQ(queued[0].learningActivitySlug, CODE);
+    EXPECT_EQ(queued[0].child.childId, 12);
+    EXPECT_EQ(queued[0].coins, paid);
+    EXPECT_EQ(queued[0].duration, 3);
+    EXPECT_TRUE(queued[0].completed);
 
     host->DisplayFinishView();  // a second request of the same activity
     EXPECT_EQ(Balance() - 10, paid) << "coins are paid once per activity";
@@ -116,6 +153,8 @@ TEST_F(ActivityRoadTest, ClosingBeforeAnyAnswerSavesNothingAndResetsTheTimer) {
     host->CloseCurrentActivity();
     EXPECT_TRUE(Progress().activities.empty());
     EXPECT_EQ(Balance(), 10);
+    Frames(2);
+    EXPECT_TRUE(queued.empty()) << "no answer, no attempt";
     EXPECT_EQ(host->seconds, 0.0f) << "a closed activity's time does not run into the next one";
     EXPECT_EQ(host->timePlayingInSeconds, 0);
     EXPECT_TRUE(host->stopTimer);
@@ -129,6 +168,54 @@ TEST_F(ActivityRoadTest, LeavingAfterAnAnswerSavesTheProgress) {
     host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_ACTIVITY);
     ASSERT_EQ(Progress().activities.size(), 1u);
     EXPECT_EQ(Balance(), 10) << "no pay without a finish";
+    Frames(2);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_FALSE(queued[0].completed);
+}
+
+TEST_F(ActivityRoadTest, AttemptsWaitInMemoryUntilAQueueIsSet) {
+    ActivityManager::queueAttempt = nullptr;
+    PlayToTheEnd();
+    Frames(2);
+    ASSERT_EQ(ActivityManager::unqueuedAttempts.size(), 1u);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
+    PlayToTheEnd();
+    Frames(2);
+    EXPECT_EQ(queued.size(), 2u) << "the waiting record goes first";
+    EXPECT_TRUE(ActivityManager::unqueuedAttempts.empty());
+}
+
+TEST_F(ActivityRoadTest, OnlineFinishSendsOneAttemptAndFetchesThePercentages) {
+    GoOnline();
+    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    PlayToTheEnd();
+    ASSERT_TRUE(RunUntil([&] { return downloads > 0; })) << "the percentage upload refreshes the progress";
+    Frames(64);
+    ASSERT_EQ(server.requests().size(), 1u);
+    auto body = nlohmann::json::parse(server.lastRequest()->body);
+    EXPECT_EQ(body["learningActivitySlug"], CODE);
+    EXPECT_EQ(body["conceptAttempts"].size(), 3u);
+    EXPECT_EQ(body["coins"], host->coins->coinsTotalWon);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_FALSE(ActivityManager::needRefreshInteValues) << "sent for the percentages, not for a normal upload";
+}
+
+TEST_F(ActivityRoadTest, RefusedOrFailedUploadQueuesTheRecordItSent) {
+    GoOnline();
+    for (int status : {401, 500}) {
+        queued.clear();
+        server.ClearRequests();
+        server.On("PUT", "/attempt", testsupport::CannedResponse(status, ""));
+        PlayToTheEnd();
+        ASSERT_TRUE(host->attemptDTO);
+        host->attemptDTO->learningActivitySlug = "LATER_RECORD";  // the host moves on
+        ASSERT_TRUE(RunUntil([&] { return !queued.empty(); })) << status;
+        Frames(8);
+        ASSERT_EQ(queued.size(), 1u) << status;
+        EXPECT_EQ(queued[0].learningActivitySlug, CODE) << status;
+        host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    }
 }
 
 TEST_F(ActivityRoadTest, RecordOnlyWhenStrictlyFaster) {
