@@ -173,6 +173,22 @@ TEST_F(ActivityRoadTest, LeavingAfterAnAnswerSavesTheProgress) {
     EXPECT_FALSE(queued[0].completed);
 }
 
+TEST_F(ActivityRoadTest, LeavingFromTheGamesOwnEndScreenSkipsTheMidActivitySaving) {
+    TestGame* game = Launch();
+    game->Answer(true);
+    host->needShowFinishViewInExit = true;  // the game shows its own continue button
+    host->CloseCurrentActivity();
+    EXPECT_TRUE(Progress().activities.empty());
+    Frames(2);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_FALSE(host->needShowFinishViewInExit);
+
+    game = Launch();
+    game->Answer(true);
+    host->CloseCurrentActivity();
+    EXPECT_EQ(Progress().activities.size(), 1u) << "the next exit saves again";
+}
+
 TEST_F(ActivityRoadTest, AttemptsWaitInMemoryUntilAQueueIsSet) {
     ActivityManager::queueAttempt = nullptr;
     PlayToTheEnd();
