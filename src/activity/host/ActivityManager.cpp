@@ -1,8 +1,25 @@
 #include "activity/host/ActivityManager.h"
 
-#include "engine/core/StaticReset.h"
+#include <chrono>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture2D.h"
+
+#include "activity/bar/ActivityBar.h"
+#include "activity/cards/AchievementCardsFile.h"
+#include "activity/coins/Coins.h"
+#include "backend/endpoints/API_Concept.h"
+#include "core/Links.h"
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
+#include "core/navigation/SceneNames.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/text/LanguageCode.h"
+#include "core/view/ViewManager.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
@@ -67,6 +84,18 @@ int ActivityManager::GetNumberActivitiesBySlug(const std::string& inte) const { 
 
 int ActivityManager::GetNumberStoryBySlug(const std::string& slug) const { return CountOf(storiesIndex, slug); }
 
+std::shared_ptr<engine::Sprite> ActivityManager::GetIconInActivityManager(const std::string& activity) {
+    if (activity.empty()) return nullptr;
+    const auto path = engine::Resources::Resolve("World/Images/Portal Icons/Sprites/" + activity);
+    if (!path) return nullptr;
+    const auto png = engine::ReadFile(*path);
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (!png || !texture->LoadImage(*png)) return nullptr;
+    auto sprite = engine::Sprite::Create(texture);
+    sprite->name = activity;
+    return sprite;
+}
+
 std::string ActivityManager::GetIntelligencePlayed() {
     const size_t first = activityToPlay.find('_');
     if (first == std::string::npos) return "";
@@ -112,20 +141,311 @@ void ActivityManager::ResetTimer() {
 void ActivityManager::CheckSeconds() {
     timePlayingInSeconds = static_cast<int>(seconds);
     if (seconds > 60.0f) {
-        seconds = 0.0f;
+        seconds -= 60.0f;
         minutes += 1.0f;
         timePlayingInMinutes = static_cast<int>(minutes);
     }
 }
 
 engine::Routine ActivityManager::UpdateCR() {
+    double last = engine::Time::timeAsDouble();
     for (;;) {
+        const double now = engine::Time::timeAsDouble();
         if (!stopTimer) {
-            seconds += engine::Time::deltaTime() + 0.1f;
+            seconds += static_cast<float>(now - last);
             CheckSeconds();
+        }
+        last = now;
+        if (needRefreshInteValues && ViewManager::instance &&
+            engine::SceneManager::GetActiveScene().name() == ViewManager::instance->GetWorldScene()) {
+            needRefreshInteValues = false;
+            StartCoroutine(RunRefreshIntelligencesPlataformChild());
         }
         co_await engine::Wait::Seconds(0.1f);
     }
+}
+
+engine::Routine ActivityManager::RunRefreshIntelligencesPlataformChild() {
+    co_await engine::Wait::Seconds(1.0f);
+    RefreshIntelligencesPlataformChild();
+}
+
+void ActivityManager::RefreshIntelligencesPlataformChild() {
+    engine::Debug::Log("<activity> - Refresh intelligences of the child");
+    if (downloadIntelligencesChild) downloadIntelligencesChild();
+}
+
+std::string ActivityManager::CurrentChildId() { return std::to_string(ChildrenManager::GetCurrentIDChild()); }
+
+void ActivityManager::LoadInfoIntelligenceSimulate(const std::string& name, bool setInte) {
+    activityToPlay = name;
+    activityFinished = false;
+    finishShown_ = false;
+    if (!setInte) activityIntelligence = GetIntelligencePlayed();
+    const std::string childId = CurrentChildId();
+    intelligenceData = IntelligenceData(activityIntelligence);
+    LoadIntelligenceData(activityIntelligence, childId);
+    AchievementCardsFile::LoadArchievementsCardsData(childId, activityToPlay);
+    SetActivityData();
+}
+
+void ActivityManager::InitAttemps(const std::string& slug, bool forceEnded) {
+    attempts.clear();
+    activitySlug = slug;
+    activityEnded = forceEnded;
+}
+
+void ActivityManager::AddAttempt(const std::string& archievementCardSlug, const std::string& conceptSlug,
+                                 bool success) {
+    playQuestionInActivity = true;
+    attempts.emplace_back(archievementCardSlug, conceptSlug, success);
+}
+
+void ActivityManager::EndAttempts() {
+    if (attempts.empty()) {
+        attemptEmpty = true;
+        return;
+    }
+    ZukaChild child;
+    child.childId = ChildrenManager::GetCurrentIDChild();
+    if (activitySlug.empty()) {
+        attemptEmpty = true;
+        engine::Debug::LogError("<activitymanager> - NULL or empty data for this attempt");
+    } else {
+        attemptDTO = ZukaConceptAttemptDTO(child, activitySlug, std::string(LanguageName(DataManager::lang)), attempts,
+                                           timePlayed, coins ? coins->coinsTotalWon : 0,
+                                           std::chrono::system_clock::now(), activityEnded);
+        attemptEmpty = false;
+    }
+    attempts.clear();
+}
+
+void ActivityManager::QueueAttempt(const ZukaConceptAttemptDTO& record) {
+    if (record.learningActivitySlug.empty()) {
+        engine::Debug::LogError("<activitymanager> - Log Attempts NULL");
+        return;
+    }
+    if (!queueAttempt) {
+        engine::Debug::LogWarning("<activitymanager> - No offline queue yet: attempt of " +
+                                  record.learningActivitySlug + " kept in memory");
+        unqueuedAttempts.push_back(record);
+        return;
+    }
+    for (const ZukaConceptAttemptDTO& waiting : unqueuedAttempts) queueAttempt(waiting);
+    unqueuedAttempts.clear();
+    queueAttempt(record);
+}
+
+engine::Routine ActivityManager::SendAttemps() {
+    if (attemptEmpty || !attemptDTO || attemptDTO->child.childId == 0) co_return;
+    auto* api = engine::FindObjectOfType<API_Concept>();
+    if (api && engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+        // The record and the purpose belong to this request, whatever the host holds when
+        // the reply comes.
+        const ZukaConceptAttemptDTO record = *attemptDTO;
+        const ATTEMPS_SENT_FOR purpose = attempsSentFor;
+        engine::Ref<ActivityManager> self(this);
+        StartCoroutine(api->SendConceptAttempt(record, QueueAttempt, [self, purpose, record](int code) {
+            if (self) self->OnAttemptReply(code, purpose, record);
+        }));
+    } else {
+        QueueAttempt(*attemptDTO);
+    }
+    co_await engine::Wait::Frame();
+}
+
+void ActivityManager::OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& record) {
+    switch (code) {
+        case 1:
+            if (purpose == ATTEMPS_SENT_FOR::TO_NORMAL) {
+                needRefreshInteValues = true;
+            } else {
+                StartCoroutine(RunRefreshIntelligencesPlataformChild());
+            }
+            break;
+        case 41:
+            // The session ended: the child's answers wait in the queue for the next login.
+            if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
+            QueueAttempt(record);
+            break;
+        case 0:
+            engine::Debug::LogError(std::string("<api><attempts> - ERROR - General ") +
+                                    (purpose == ATTEMPS_SENT_FOR::TO_NORMAL ? "TO_NORMAL" : "TO_GET_PERCENTAGES"));
+            break;  // the request's record was queued by the send itself
+        default: break;
+    }
+}
+
+engine::Routine ActivityManager::ProcessInfo(ATTEMPS_SENT_FOR purpose) {
+    attempsSentFor = purpose;
+    EndAttempts();
+    StartCoroutine(SendAttemps());
+    co_await engine::Wait::Frame();
+}
+
+engine::Routine ActivityManager::ProcessInfoActivity() { return ProcessInfo(ATTEMPS_SENT_FOR::TO_NORMAL); }
+
+engine::Routine ActivityManager::ProcessInfoActivityForPercentages() {
+    return ProcessInfo(ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES);
+}
+
+void ActivityManager::DisplayFinishView() {
+    if (finishShown_) {
+        engine::Debug::LogWarning("<activity> - Finish view already shown for " + activityToPlay);
+        return;
+    }
+    finishShown_ = true;
+    activityEnded = true;
+    if (bar) bar->HideInmediatily();
+    if (canvasGeneralElements) StartCoroutine(ViewManager::FadeOutCanvasGroup(canvasGeneralElements, 0.0f));
+    activityFinished = true;
+    if (coins) {
+        if (isGame) {
+            coins->AddCoinsWonDirectly();
+        } else {
+            coins->AddCoinsByActivity();
+        }
+    }
+    stopTimer = true;
+    SaveTimePlayed();
+    HaveNewRecord();
+    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
+                                                         : std::nullopt);
+    if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+        StartCoroutine(ProcessInfoActivityForPercentages());
+    }
+    StartCoroutine(ProcessInfoActivity());
+    SaveAchievementsCardsActivity();
+    if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
+    if (ViewManager::instance) {
+        ViewManager::instance->needSynch = false;
+        ViewManager::instance->LoadScene(SCENE::NewActivityCompleted);
+    }
+}
+
+void ActivityManager::CloseActivity(CLOSE_ACTIVITY closeActivity) {
+    if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
+    if (ViewManager::instance) ViewManager::instance->needSynch = false;
+    DataManager::baseI18NLoaded = false;
+    if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetNeedRefreshWorld();
+
+    if (closeActivity == CLOSE_ACTIVITY::IN_ACTIVITY && !needShowFinishViewInExit) {
+        stopTimer = true;
+        SaveTimePlayed();
+        ShowCanvasActivityManager(false);
+        if (bar) {
+            bar->ResetAll();
+            bar->HideInmediatily();
+        }
+        if (playQuestionInActivity) {
+            StartCoroutine(ProcessInfoActivity());
+            SaveAchievementsCardsActivity();
+            SaveNewActivityData();
+        }
+    } else if (closeActivity == CLOSE_ACTIVITY::IN_FINISH_VIEW) {
+        SaveNewActivityData();
+        if (bar) bar->ResetAll();
+    }
+
+    needShowFinishViewInExit = false;
+    spriteIconActivity = nullptr;
+    addCoinsDirectly = false;
+    CleanDataLastActivity();
+    // The next activity counts its own time.
+    ResetTimer();
+    engine::Screen::SetSleepTimeoutNever(false);
+    if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetEnableVoices(true);
+    if (ViewManager::instance) ViewManager::instance->LoadScene(ViewManager::instance->GetWorldScene());
+}
+
+void ActivityManager::CleanDataLastActivity() {
+    cardsUnique.clear();
+    cardsComposed.clear();
+    uniqueCard = nullptr;
+    haveComposed = false;
+    detachedActivityData_ = ActivityData("");
+    activityData = &detachedActivityData_;
+    activityToPlay = "";
+    activityIntelligence = "";
+    playQuestionInActivity = false;
+    isGame = false;
+    finishShown_ = false;
+}
+
+void ActivityManager::CleanDataForResetActivity() {
+    cardsUnique.clear();
+    cardsComposed.clear();
+    uniqueCard = nullptr;
+    haveComposed = false;
+    intelligenceData = IntelligenceData();
+    detachedActivityData_ = ActivityData("");
+    activityData = &detachedActivityData_;
+    playQuestionInActivity = false;
+    isGame = false;
+    finishShown_ = false;
+}
+
+void ActivityManager::ShowButtonExit(bool show) {
+    if (canvasGroupButtonExit) ViewManager::ActiveCanvasGroup(canvasGroupButtonExit.get(), show);
+}
+
+void ActivityManager::ShowCanvasActivityManager(bool show) {
+    if (canvasGeneralElements) ViewManager::ActiveCanvasGroup(canvasGeneralElements.get(), show);
+}
+
+void ActivityManager::DisplayButtonExitFirst() {
+    ShowButtonExit(true);
+    ShowCanvasActivityManager(true);
+}
+
+void ActivityManager::SetActivityData() {
+    if (!intelligenceData) intelligenceData = IntelligenceData(activityIntelligence);
+    if (ActivityData* entry = intelligenceData->GetActivityData()) {
+        activityData = entry;
+        return;
+    }
+    intelligenceData->activities.emplace_back(activityToPlay);
+    activityData = &intelligenceData->activities.back();
+}
+
+void ActivityManager::SaveTimePlayed() { timePlayed = static_cast<int>(minutes * 60.0f + seconds); }
+
+bool ActivityManager::HaveNewRecord() {
+    if (!activityData->playedFirtsTime) {
+        activityData->playedFirtsTime = true;
+        SetTimeChallengeData();
+        haveNewRecord = false;
+        return false;
+    }
+    CompareTimes();
+    return haveNewRecord;
+}
+
+void ActivityManager::CompareTimes() {
+    const int bestMinutes = activityData->bestTimeMinutes;
+    const int bestSeconds = activityData->bestTimeSeconds;
+    if (bestMinutes < timePlayingInMinutes ||
+        (bestMinutes == timePlayingInMinutes && timePlayingInSeconds >= bestSeconds)) {
+        haveNewRecord = false;
+        return;
+    }
+    haveNewRecord = true;
+    if (coins) coins->SetBonusCoinsChallenge();
+    SetTimeChallengeData();
+}
+
+void ActivityManager::SetTimeChallengeData() { activityData->SetNewRecord(timePlayingInMinutes, timePlayingInSeconds); }
+
+void ActivityManager::SaveNewActivityData() {
+    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
+                                                         : std::nullopt);
+    if (!intelligenceData) return;
+    intelligenceData->SetProgressIntelligence(GetNumberActivities());
+    ChildProgressFiles::SaveIntelligenceData(activityIntelligence, CurrentChildId(), *intelligenceData);
+}
+
+void ActivityManager::SaveAchievementsCardsActivity() {
+    AchievementCardsFile::SaveAchievementsCardsData(CurrentChildId(), activityToPlay);
 }
 
 void ActivityManager::LoadIntelligenceData(const std::string& name, const std::string& child_id) {

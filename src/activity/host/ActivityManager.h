@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -11,16 +12,21 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "activity/cards/ACComposed.h"
 #include "activity/cards/ACUnique.h"
 #include "activity/cards/AchievementCard.h"
+#include "backend/records/ZukaConceptAttempt.h"
 #include "core/navigation/PendingActivity.h"
+#include "core/progress/ActivityData.h"
 #include "core/progress/IntelligenceData.h"
 
 namespace vandoria {
 
 struct BundleObject;  // a content set of the asset-bundle manager
+class ActivityBar;
 class Coins;
 
 // The host of every activity: one instance for the whole run, on an object that survives
@@ -44,6 +50,9 @@ public:
         bool isGame = false;
         bool addCoinsDirectly = false;
         bool needRefreshInteValues = false;
+        std::function<void()> downloadIntelligencesChild;
+        std::function<void(const ZukaConceptAttemptDTO&)> queueAttempt;
+        std::vector<ZukaConceptAttemptDTO> unqueuedAttempts;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
 
@@ -62,6 +71,14 @@ public:
     static inline bool& addCoinsDirectly = state().addCoinsDirectly;
     // The child's back-end progress must be fetched again once the world is active.
     static inline bool& needRefreshInteValues = state().needRefreshInteValues;
+    // Downloads the current child's back-end progress in both languages (the data store's
+    // DownloadIntelligencesChild(AttemptPlayed)); empty: the refresh only logs.
+    static inline std::function<void()>& downloadIntelligencesChild = state().downloadIntelligencesChild;
+    // Appends a record to the offline attempt queue and writes the queue (the data store's
+    // logsAttemps and SaveLogsAttemps); empty: the record waits in unqueuedAttempts, which
+    // the queue takes over once it is set.
+    static inline std::function<void(const ZukaConceptAttemptDTO&)>& queueAttempt = state().queueAttempt;
+    static inline std::vector<ZukaConceptAttemptDTO>& unqueuedAttempts = state().unqueuedAttempts;
 
     // The intelligence keys in the order the progress views walk them.
     std::vector<std::string> keyInteString{"LIN", "MAT", "MUS", "KIN", "NAT", "VIS", "INTRA", "INTER"};
@@ -81,8 +98,33 @@ public:
     // Scene setting: the next question touched by an answer is recorded but not counted.
     bool questionDataNotConsider = false;
 
-    // The coin component (scene).
+    // The coin component and the round bar (scene).
     engine::Ref<Coins> coins;
+    engine::Ref<ActivityBar> bar;
+    // The general canvas (bar and controls) and the exit button (scene).
+    engine::Ref<engine::CanvasGroup> canvasGeneralElements;
+    engine::Ref<engine::CanvasGroup> canvasGroupButtonExit;
+
+    // The entry of the current activity inside intelligenceData (SetActivityData), or a
+    // detached record named "" between activities; never null.
+    ActivityData* activityData = &detachedActivityData_;
+    // The attempts of the current activity (InitAttemps, AddAttempt).
+    std::vector<ZukaConceptAttempt> attempts;
+    std::string activitySlug;
+    // Purpose of the latest upload, the latest record built, and whether the latest
+    // EndAttempts built none.
+    ATTEMPS_SENT_FOR attempsSentFor = ATTEMPS_SENT_FOR::TO_NORMAL;
+    std::optional<ZukaConceptAttemptDTO> attemptDTO;
+    bool attemptEmpty = false;
+    // The activity counts as completed in its attempt record.
+    bool activityEnded = false;
+    // The last finish beat the stored best time.
+    bool haveNewRecord = false;
+    // The activity has reached its own end screen: an exit from inside it skips the
+    // mid-activity saving.
+    bool needShowFinishViewInExit = false;
+    // Portal icon of the current activity (set by the world portal); cleared on close.
+    std::shared_ptr<engine::Sprite> spriteIconActivity;
 
     // Congratulations and effects. The companion's voice in activities and the effect
     // source are scene data, as are the two effect clips.
@@ -129,6 +171,9 @@ public:
     void LoadIntelligenceData(const std::string& name, const std::string& child_id);
     int GetNumberActivitiesBySlug(const std::string& inte) const;
     int GetNumberStoryBySlug(const std::string& slug) const;
+    // The portal icon of an activity or story ("World/Images/Portal Icons/Sprites/<code>"
+    // in the built-in resources), or null when there is none.
+    static std::shared_ptr<engine::Sprite> GetIconInActivityManager(const std::string& activity);
 
     // The intelligence key of activityToPlay, read from the letters of its middle part
     // ("PK3_LLV_DVU" LIN, "PK3_MLN_SN5" MAT, "K5_LML_XMN" MUS, "S1G7_LIE_ANV" INTER); ""
@@ -136,13 +181,72 @@ public:
     // so those set activityIntelligence themselves.
     static std::string GetIntelligencePlayed();
 
+    // ---- The host interface, in the order a game uses it ------------------------------
+    // Sets up the activity `name`: its intelligence (unless setInte: the game has put it in
+    // activityIntelligence), the child's progress record, its cards and its entry.
+    void LoadInfoIntelligenceSimulate(const std::string& name, bool setInte);
+    // A new empty attempt list for the activity `slug`.
+    void InitAttemps(const std::string& slug, bool forceEnded);
+    // One answer; requires InitAttemps in this activity.
+    void AddAttempt(const std::string& archievementCardSlug, const std::string& conceptSlug, bool success);
+    // The attempt list becomes one record (attemptDTO); the list is dropped.
+    void EndAttempts();
+    // Delivers attemptDTO: PUT /attempt when online (a failed or refused upload queues the
+    // record that was sent), else the offline queue.
+    engine::Routine SendAttemps();
+    // EndAttempts and SendAttemps for a normal upload or one whose success fetches the
+    // child's percentages at once.
+    engine::Routine ProcessInfoActivity();
+    engine::Routine ProcessInfoActivityForPercentages();
+
+    // Called when the game is over: pays the coins, fixes the play time and the record,
+    // saves the cards and opens the finish scene. Runs once per activity; a second call
+    // is logged and ignored.
+    void DisplayFinishView();
+
+    // The exit button: CloseActivity(IN_ACTIVITY).
+    void CloseCurrentActivity() { CloseActivity(CLOSE_ACTIVITY::IN_ACTIVITY); }
+    // Leaves the activity (from inside it or from the finish screen) and returns to the
+    // world; saves what the activity reached. The play timer starts again from 0.
+    void CloseActivity(CLOSE_ACTIVITY closeActivity);
+    // After every close: cards, codes and the activity's entry emptied.
+    void CleanDataLastActivity();
+    // Play again from the finish screen: the same activity is loaded again.
+    void CleanDataForResetActivity();
+
+    // The exit-button and general canvas groups shown or hidden at once.
+    void ShowButtonExit(bool show);
+    void ShowCanvasActivityManager(bool show);
+    void DisplayButtonExitFirst();
+
+    // ---- Progress and best time ----------------------------------------------------------
+    // activityData = the entry of activityToPlay in intelligenceData, appended when missing.
+    void SetActivityData();
+    // timePlayed = minutes * 60 + seconds, truncated.
+    void SaveTimePlayed();
+    // False on the first finish (the time becomes the best); else whether this time is
+    // strictly faster, which pays the record bonus.
+    bool HaveNewRecord();
+    void CompareTimes();
+    void SetTimeChallengeData();
+    // The activity's progress from its general card, the intelligence's progress, and the
+    // progress file written.
+    void SaveNewActivityData();
+    // Saves the activity's cards to the child's card file.
+    void SaveAchievementsCardsActivity();
+
     void PlayTimer() { stopTimer = false; }
     void StopTimer() { stopTimer = true; }
     // All five counters to 0; the timer stopped.
     void ResetTimer();
     // Whole seconds from the running seconds; above 60 the minute turns and the seconds
-    // restart at 0 (exactly 60 does not turn it).
+    // above 60 carry into the new minute (exactly 60 does not turn it).
     void CheckSeconds();
+
+    // Waits 1 s, then RefreshIntelligencesPlataformChild.
+    engine::Routine RunRefreshIntelligencesPlataformChild();
+    // Downloads the child's back-end progress again (downloadIntelligencesChild).
+    void RefreshIntelligencesPlataformChild();
 
     // Shuffles in place, each order equally likely (Fisher-Yates on engine::Random).
     // Any random-access container: vectors, std::array, built-in arrays.
@@ -181,10 +285,22 @@ public:
 private:
     void SetSpecial(size_t index);
     void PlayEffect(const engine::AudioClipPtr& clip);
-    // Every 0.1 s while enabled: adds the wait and the last frame to the running seconds
-    // unless the timer is stopped.
+    // Every 0.1 s while enabled: adds the time elapsed since the last round to the running
+    // seconds unless the timer is stopped, and starts the progress refresh once the world
+    // scene is active again after an accepted attempt.
     engine::Routine UpdateCR();
 
+    engine::Routine ProcessInfo(ATTEMPS_SENT_FOR purpose);
+    // The reply to the upload of `record`, sent for `purpose`.
+    void OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& record);
+    static void QueueAttempt(const ZukaConceptAttemptDTO& record);
+
+    // Decimal id of the current child (the current student in school mode).
+    static std::string CurrentChildId();
+
+    ActivityData detachedActivityData_{""};
+    // DisplayFinishView has run for the current activity.
+    bool finishShown_ = false;
     engine::Coroutine timerRoutine_;
 };
 

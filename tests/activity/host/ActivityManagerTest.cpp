@@ -1,7 +1,15 @@
 #include "activity/host/ActivityManager.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
+#include "engine/render/Texture2D.h"
+
+#include "core/navigation/SceneNames.h"
+#include "core/view/ViewManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;
@@ -92,22 +100,28 @@ TEST_F(ActivityManagerTest, LaterHostDestroysItselfAndTheFirstKeepsItsState) {
     EXPECT_FALSE(host->stopTimer);
 }
 
-TEST_F(ActivityManagerTest, TimerCountsWaitPlusFrameOnlyWhileRunning) {
+TEST_F(ActivityManagerTest, TimerMeasuresElapsedTimeOnlyWhileRunning) {
     EXPECT_TRUE(host->stopTimer);
     Frames(64, 1.0f / 32.0f);
     EXPECT_EQ(host->seconds, 0.0f);
 
     host->PlayTimer();
-    ASSERT_TRUE(player->RunUntil([&] { return host->seconds > 0.0f; }, 1.0f, 1.0f / 32.0f));
-    EXPECT_FLOAT_EQ(host->seconds, 1.0f / 32.0f + 0.1f) << "one round: the 0.1 s wait plus the last frame";
-    Frames(32, 1.0f / 32.0f);
-    const float running = host->seconds;
-    EXPECT_GT(running, 0.5f);
-    EXPECT_EQ(host->timePlayingInSeconds, static_cast<int>(running));
+    Frames(320, 1.0f / 32.0f);  // 10 s of play
+    EXPECT_NEAR(host->seconds, 10.0f, 0.15f) << "elapsed time, not wait plus frame per round";
+    EXPECT_EQ(host->timePlayingInSeconds, static_cast<int>(host->seconds));
 
     host->StopTimer();
+    const float running = host->seconds;
     Frames(32, 1.0f / 32.0f);
     EXPECT_EQ(host->seconds, running);
+}
+
+TEST_F(ActivityManagerTest, TimerCarriesSecondsAcrossTheMinute) {
+    host->PlayTimer();
+    Frames(64 * 150, 1.0f / 64.0f);  // 150 s
+    const float total = host->minutes * 60.0f + host->seconds;
+    EXPECT_EQ(host->timePlayingInMinutes, 2);
+    EXPECT_NEAR(total, 150.0f, 0.15f);
 }
 
 TEST_F(ActivityManagerTest, MinuteTurnsOnlyAboveSixtySeconds) {
@@ -117,7 +131,7 @@ TEST_F(ActivityManagerTest, MinuteTurnsOnlyAboveSixtySeconds) {
     EXPECT_EQ(host->timePlayingInMinutes, 0);
     host->seconds = 60.125f;
     host->CheckSeconds();
-    EXPECT_EQ(host->seconds, 0.0f);
+    EXPECT_EQ(host->seconds, 0.125f) << "the part above 60 carries into the new minute";
     EXPECT_EQ(host->timePlayingInMinutes, 1);
     EXPECT_EQ(host->timePlayingInSeconds, 60) << "shows 60 for the round in which the minute turns";
 
@@ -127,6 +141,40 @@ TEST_F(ActivityManagerTest, MinuteTurnsOnlyAboveSixtySeconds) {
     EXPECT_EQ(host->timePlayingInMinutes + host->timePlayingInSeconds + host->timePlayed, 0);
     EXPECT_EQ(host->seconds + host->minutes, 0.0f);
     EXPECT_TRUE(host->stopTimer);
+}
+
+TEST_F(ActivityManagerTest, ProgressRefreshWaitsForTheWorldScene) {
+    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    RegisterBuildList();
+    int downloads = 0;
+    ActivityManager::downloadIntelligencesChild = [&] { ++downloads; };
+    ActivityManager::needRefreshInteValues = true;  // an accepted attempt
+    Frames(128);
+    EXPECT_EQ(downloads, 0) << "not outside the world";
+    EXPECT_TRUE(ActivityManager::needRefreshInteValues);
+
+    engine::SceneManager::LoadScene(SceneName(SCENE::World));
+    Frames(32);
+    EXPECT_FALSE(ActivityManager::needRefreshInteValues);
+    EXPECT_EQ(downloads, 0) << "the download starts 1 s later";
+    Frames(64);
+    EXPECT_EQ(downloads, 1);
+    Frames(128);
+    EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(ActivityManagerTest, PortalIconFromTheBuiltInResources) {
+    const std::string root = data.path() + "/resources";
+    std::filesystem::create_directories(root + "/World/Images/Portal Icons/Sprites");
+    engine::Texture2D texture(4, 2);
+    ASSERT_TRUE(
+        engine::WriteFileAtomic(root + "/World/Images/Portal Icons/Sprites/K5_LML_XMN.png", texture.EncodeToPNG()));
+    engine::Resources::SetRoot(root);
+    auto icon = ActivityManager::GetIconInActivityManager("K5_LML_XMN");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name, "K5_LML_XMN");
+    EXPECT_FALSE(ActivityManager::GetIconInActivityManager("K5_LML_RMN1"));
+    EXPECT_FALSE(ActivityManager::GetIconInActivityManager(""));
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "activity/host/ActivityHostBuilder.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include "activity/bar/ActivityBar.h"
+#include "activity/coins/Coins.h"
+#include "activity/host/ActivityManager.h"
+#include "activity/host/AudioManager.h"
+
+namespace vandoria {
+
+namespace {
+const char* const BAR_CONTROLLER = "Activity/ActivityBarController";
+
+engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
+                           engine::Vector2 anchorMax) {
+    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
+    rt->SetAnchors(anchorMin, anchorMax);
+    return rt;
+}
+
+// The bar at the top of the canvas: its frame, the fill stretched over the frame's height
+// from its left edge, and the parent of the rings.
+ActivityBar* BuildBar(engine::Transform* parent) {
+    engine::RectTransform* root = Box("ActivityBar", parent, {0.5f, 1.0f}, {0.5f, 1.0f});
+    engine::RectTransform* range = Box("BarRange", root, {0.5f, 0.5f}, {0.5f, 0.5f});
+    range->gameObject()->AddComponent<engine::Image>();
+    engine::RectTransform* filled = Box("BarFilled", range, {0.0f, 0.0f}, {0.0f, 1.0f});
+    filled->SetPivot({0.0f, 0.5f});
+    filled->SetSizeDelta({0.0f, 0.0f});
+    auto* fillImage = filled->gameObject()->AddComponent<engine::Image>();
+    engine::RectTransform* rings = Box("Rings", range, {0.5f, 0.5f}, {0.5f, 0.5f});
+
+    auto* animator = root->gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::Load(BAR_CONTROLLER));
+    auto* bar = root->gameObject()->AddComponent<ActivityBar>();
+    bar->rectBarRange = engine::Ref<engine::RectTransform>(range);
+    bar->rectBarFilled = engine::Ref<engine::RectTransform>(filled);
+    bar->rectBarFilledProceduralImage = engine::Ref<engine::Image>(fillImage);
+    bar->animator = engine::Ref<engine::Animator>(animator);
+    bar->ringsParent = engine::Ref<engine::Transform>(rings);
+    bar->ringTemplate.lifeTime = 1.0f;
+    bar->ringTemplate.sizeInc = 2.0f;
+    return bar;
+}
+}  // namespace
+
+ActivityManager* ActivityHostBuilder::CreateHost() {
+    if (ActivityManager::instance) return ActivityManager::instance;
+    engine::RectTransform* root = engine::RectTransform::Create("ActivityManager");
+    root->gameObject()->AddComponent<engine::Canvas>();
+
+    engine::RectTransform* general = Box("CanvasGeneralElements", root, {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto* generalGroup = general->gameObject()->AddComponent<engine::CanvasGroup>();
+    ActivityBar* bar = BuildBar(general);
+
+    engine::RectTransform* exit = Box("ButtonExit", root, {0.0f, 1.0f}, {0.0f, 1.0f});
+    auto* exitGroup = exit->gameObject()->AddComponent<engine::CanvasGroup>();
+    exit->gameObject()->AddComponent<engine::Image>();
+    auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();
+
+    engine::GameObject::Create("AudioCompanion", root)->AddComponent<engine::AudioSource>();
+    engine::GameObject::Create("AudioEffect", root)->AddComponent<engine::AudioSource>();
+
+    auto* coins = root->gameObject()->AddComponent<Coins>();
+    auto* host = root->gameObject()->AddComponent<ActivityManager>();
+    host->coins = engine::Ref<Coins>(coins);
+    host->bar = engine::Ref<ActivityBar>(bar);
+    host->canvasGeneralElements = engine::Ref<engine::CanvasGroup>(generalGroup);
+    host->canvasGroupButtonExit = engine::Ref<engine::CanvasGroup>(exitGroup);
+    exitButton->onClick.AddListener([] {
+        if (ActivityManager::instance) ActivityManager::instance->CloseCurrentActivity();
+    });
+    host->ShowButtonExit(false);
+    host->ShowCanvasActivityManager(false);
+    return host;
+}
+
+AudioManager* ActivityHostBuilder::CreateSceneAudio(int sources) {
+    engine::GameObject* root = engine::GameObject::Create("AudioManager");
+    for (int i = 0; i < sources; ++i) {
+        engine::GameObject::Create("Source" + std::to_string(i), root)->AddComponent<engine::AudioSource>();
+    }
+    auto* discrete = engine::GameObject::Create("DiscreteSource")->AddComponent<engine::AudioSource>();
+    auto* audio = root->AddComponent<AudioManager>();
+    audio->discreteAudioSource = engine::Ref<engine::AudioSource>(discrete);
+    return audio;
+}
+
+}  // namespace vandoria
