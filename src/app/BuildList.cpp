@@ -2,6 +2,7 @@
 
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
+#include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
 
 namespace vandoria {
@@ -9,6 +10,7 @@ namespace vandoria {
 void RegisterScenes() {
     RegisterBuildList();
     RegisterLoaderScene();
+    RegisterSynchronizationScene();
     RegisterMainAppScene();
 }
 
