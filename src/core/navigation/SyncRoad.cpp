@@ -13,6 +13,7 @@
 #include "backend/endpoints/API_Intelligence.h"
 #include "backend/endpoints/API_Item.h"
 #include "backend/endpoints/API_Parent.h"
+#include "core/catalogs/CatalogueFiles.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/files/FileCatalog.h"
@@ -170,9 +171,7 @@ engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)
         co_await items.WFR_GET_ItemCatalogList(items.GET_ItemCatalogList(), [&](int c) { code = c; });
         if (code == 1) {
             PetInventory::itemCatalogs = API_Item::itemCatalogListParse;
-            if (DataManager::instance)
-                DataManager::instance->SaveEncrypted(PathOf(FileCatalog::INVENTORY_DATA),
-                                                     JsonHelper::ToJson(API_Item::itemCatalogListParse));
+            CatalogueFiles::SaveInfoBaseItemsData(API_Item::itemCatalogListParse);
         } else if (auto end = stopFor(code)) {
             co_return finish(*end);
         } else {

@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 
 #include "backend/Endpoints.h"
+#include "core/catalogs/CatalogueFiles.h"
 #include "core/files/FileCatalog.h"
 #include "core/offline/OfflineTestSupport.h"
 
@@ -65,6 +66,7 @@ TEST_F(SyncRoadTest, TwoChildrenInTwoLanguagesInOrderThenTheMenu) {
     EXPECT_EQ(applied[1].id, "carnival");
     EXPECT_EQ(store->zukaUser.parent.children.size(), 2u);
     EXPECT_TRUE(SyncRoad::state().donePrimaryLang && SyncRoad::state().doneSecondaryLang);
+    EXPECT_TRUE(CatalogueFiles::HaveInfoBaseItems());
 }
 
 TEST_F(SyncRoadTest, LogsAreReplayedInPlaceOfTheItemCatalogue) {
