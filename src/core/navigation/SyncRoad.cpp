@@ -13,6 +13,7 @@
 #include "backend/endpoints/API_Intelligence.h"
 #include "backend/endpoints/API_Item.h"
 #include "backend/endpoints/API_Parent.h"
+#include "backend/endpoints/API_School.h"
 #include "core/catalogs/CatalogueFiles.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -210,7 +211,24 @@ engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)
     // 4. Every child's progress, primary language first, then the secondary one.
     std::vector<ZukaChild> children = DataManager::instance->zukaUser.parent.children;
     if (DataManager::instance->FromSchool()) {
-        // A school's progress is its students' (the school itself is not downloaded here).
+        // The school, then its students' progress. Only 41 ends the session.
+        std::optional<int> schoolCode;
+        Endpoint<API_School>(*owner).GET_School(
+            [&](School school) {
+                Debug::Log("<api> - DONE GET SCHOOL");
+                if (DataManager::instance) {
+                    DataManager::instance->school = std::move(school);
+                    DataManager::instance->SaveSchoolData();
+                }
+                schoolCode = 1;
+            },
+            [&](std::int64_t code, const std::string&) {
+                Debug::LogError("<api> - ERROR - General");
+                schoolCode = static_cast<int>(code);
+            });
+        co_await engine::Wait::Until([&] { return schoolCode.has_value(); });
+        if (auto end = stopFor(*schoolCode)) co_return finish(*end);
+        if (*schoolCode != 1 || !DataManager::instance) co_return finish(End::Menu);
         ChildrenManager::GetTotalStudentInSchool();
         children.assign(ChildrenManager::linealStudentInSchool.begin(), ChildrenManager::linealStudentInSchool.end());
     }

@@ -117,6 +117,37 @@ TEST_F(SyncRoadTest, EachErrorEndsInAVisibleState) {
     }
 }
 
+TEST_F(SyncRoadTest, ASchoolIsDownloadedThenItsStudentsProgress) {
+    const char* teacher =
+        R"({"parentId":11,"accessLevel":"TEACHER","school":{"schoolId":3},"language":{"isoCode":"es"},)"
+        R"("secondaryLanguage":{"isoCode":"en"}})";
+    server.On("GET", "/parent/11", {200, teacher});
+    server.On("GET", "/school/3",
+              {200, R"({"schoolId":3,"levels":[{"schoolLevelId":4,"courses":[{"courseId":"c1",)"
+                    R"("children":[{"childId":1},{"childId":2}]}]}]})"});
+    store->zukaUser.parent.accessLevel = "TEACHER";
+    store->zukaUser.parent.school = School();
+    store->zukaUser.parent.school->schoolId = 3;
+    EXPECT_EQ(Run(), End::Menu);
+    EXPECT_EQ(ProgressRequests().size(), 4u);
+    ASSERT_TRUE(store->school.has_value());
+    EXPECT_EQ(store->school->levels.size(), 1u);
+
+    struct Row {
+        int status;
+        End end;
+    };
+    for (const Row& row : {Row{401, End::ExpiredSession}, Row{503, End::Maintenance}, Row{500, End::Menu}}) {
+        SCOPED_TRACE(row.status);
+        server.ClearRequests();
+        DataManager::SetUserLogged(1);
+        server.OnNext("GET", "/school/3", {row.status, ""});
+        EXPECT_EQ(Run(), row.end);
+        EXPECT_TRUE(ProgressRequests().empty());
+        EXPECT_EQ(DataManager::USER_LOGGED_APP, 1);
+    }
+}
+
 TEST_F(SyncRoadTest, OfflineAtTheStartShowsTheNoConnectionWindow) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_EQ(Run(), End::NoConnection);
