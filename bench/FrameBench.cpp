@@ -1,56 +1,126 @@
-// One frame of a scene full of behaviours, and of a scene full of waiting routines.
+// Frames of a scene full of behaviours with Update: on roots and under chains of parents,
+// against a plain loop of virtual calls; and a canvas among plain objects.
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 
+#include "bench/BenchSupport.h"
+
 namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+long bench::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+// Counts every allocation of the program, so a benchmark can show the frame allocates nothing.
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kChain = 100;  // depth of each chain of parents
 
 struct Spinner : engine::Behaviour {
     float angle = 0;
     void Update() override { angle += engine::Time::deltaTime(); }
 };
 
-struct Waiter : engine::Behaviour {
-    engine::Routine Loop() {
-        for (;;) co_await engine::Wait::Seconds(10.0f);
-    }
-    void Start() override { StartCoroutine(Loop()); }
+// The floor: the same work as virtual calls over objects in a vector.
+struct PlainSpinner {
+    virtual ~PlainSpinner() = default;
+    virtual void Update(float dt) { angle += dt; }
+    float angle = 0;
 };
 
-void BM_FrameWithUpdates(benchmark::State& state) {
-    engine::Debug::SetLogEnabled(false);
-    engine::Player player;
-    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("spinner")->AddComponent<Spinner>();
-    player.Tick(1.0f / 60);
-    for (auto _ : state) player.Tick(1.0f / 60);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+double PlainUpdates(int n) {
+    std::vector<std::unique_ptr<PlainSpinner>> all;
+    for (int i = 0; i < n; ++i) all.push_back(std::make_unique<PlainSpinner>());
+    return bench::SecondsPerCall(
+        [&] {
+            for (auto& s : all) s->Update(kFrame);
+            benchmark::ClobberMemory();
+        },
+        20);
 }
-BENCHMARK(BM_FrameWithUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameWithWaitingRoutines(benchmark::State& state) {
-    engine::Debug::SetLogEnabled(false);
-    engine::Player player;
-    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("waiter")->AddComponent<Waiter>();
-    player.Tick(1.0f / 60);
-    for (auto _ : state) player.Tick(1.0f / 60);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+// n spinners; with chains, each is the child of the one before it, kChain deep.
+void Build(int n, bool chains) {
+    engine::Transform* parent = nullptr;
+    for (int i = 0; i < n; ++i) {
+        if (!chains || i % kChain == 0) parent = nullptr;
+        engine::GameObject* g = engine::GameObject::Create("spinner", parent);
+        g->AddComponent<Spinner>();
+        parent = g->transform();
+    }
 }
-BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+double FrameOf(int n, bool chains) {
+    engine::Player player;
+    Build(n, chains);
+    player.Tick(kFrame);
+    return bench::SecondsPerCall([&] { player.Tick(kFrame); }, 20);
+}
 
-namespace {
+// Baseline: the same updates as virtual calls on plain objects.
+void BM_UpdatesOnRoots(benchmark::State& state) {
+    engine::Debug::SetLogEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    double seconds = 0;
+    {
+        engine::Player player;
+        Build(n, false);
+        player.Tick(kFrame);
+        long allocations = bench::Allocations();
+        auto start = bench::Clock::now();
+        for (auto _ : state) player.Tick(kFrame);
+        seconds = bench::SecondsSince(start);
+        bench::ReportAllocations(state, allocations);
+    }
+    bench::ReportRatio(state, "plain", bench::MeasuredPerIteration(state, seconds), PlainUpdates(n));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_UpdatesOnRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// A frame of a scene with one canvas among 10,000 plain objects: the canvas and event
-// systems must not walk the scene.
+// Baseline: the same number of behaviours on roots.
+void BM_UpdatesUnderParents(benchmark::State& state) {
+    engine::Debug::SetLogEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    double seconds = 0;
+    {
+        engine::Player player;
+        Build(n, true);
+        player.Tick(kFrame);
+        auto start = bench::Clock::now();
+        for (auto _ : state) player.Tick(kFrame);
+        seconds = bench::SecondsSince(start);
+    }
+    bench::ReportRatio(state, "roots", bench::MeasuredPerIteration(state, seconds), FrameOf(n, false));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_UpdatesUnderParents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A frame of a scene with one canvas among plain objects: the canvas and event systems
+// must not walk the scene.
 void BM_FrameWithCanvasAmongObjects(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
     engine::Player player;
     engine::GameObject::Create("canvas")->AddComponent<engine::Canvas>();
     for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("prop");
-    player.Tick(1.0f / 60);
-    for (auto _ : state) player.Tick(1.0f / 60);
+    player.Tick(kFrame);
+    for (auto _ : state) player.Tick(kFrame);
 }
 BENCHMARK(BM_FrameWithCanvasAmongObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

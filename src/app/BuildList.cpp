@@ -4,6 +4,8 @@
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
+#include "ui/houses/MenuHousesScene.h"
+#include "ui/hud/WorldScene.h"
 
 namespace vandoria {
 
@@ -12,6 +14,8 @@ void RegisterScenes() {
     RegisterLoaderScene();
     RegisterSynchronizationScene();
     RegisterMainAppScene();
+    RegisterMenuHousesScene();
+    RegisterWorldScene();
 }
 
 }  // namespace vandoria

@@ -11,6 +11,7 @@
 #include "ui/banner/UINPCMessage.h"
 #include "ui/effects/AnimateScaleUpDown.h"
 #include "ui/effects/Shadow.h"
+#include "ui/topbar/TopBarBuilder.h"
 #include "ui/windows/UIWindowsMaintenance.h"
 
 namespace vandoria {
@@ -97,6 +98,7 @@ void SharedUI::Start() {
 }
 
 void SharedUI::Attach(ViewManager& vm) {
+    TopBarBuilder::AttachTo(vm);
     if (!vm.canvasGeneralElementsApp) return;
     Transform* canvas = vm.canvasGeneralElementsApp->transform();
     // Banners draw under the shared windows.

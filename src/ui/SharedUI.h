@@ -1,7 +1,7 @@
 #pragma once
-// Puts this library's shared pieces on the persistent view service: the companion and
-// citizen banners on its canvas (ViewManager::bannerCompanion, bannerNPC) and the
-// maintenance window's component on its window.
+// Puts this library's shared pieces on the persistent view service: the top bar
+// (ViewManager::uIMain), the companion and citizen banners on its canvas
+// (ViewManager::bannerCompanion, bannerNPC) and the maintenance window's component on its window.
 #include "engine/scene/Component.h"
 
 namespace vandoria {

@@ -58,7 +58,7 @@ std::vector<std::string> Split(const std::string& path) {
     return parts;
 }
 
-enum class Kind { Unknown, Engine, Present, Game, App, EngineUser, Support, Layering };
+enum class Kind { Unknown, Engine, Present, Game, App, EngineUser, Support, Layering, Bench };
 
 struct Unit {
     Kind kind = Kind::Unknown;
@@ -96,6 +96,7 @@ Unit IncludeUnit(const std::string& include) {
     if (p[0] == "support") return {Kind::Support, "support"};
     if (p[0] == "layering") return {Kind::Layering, "layering"};
     if (p[0] == "present") return {Kind::Present, "present"};  // the presenter tests' own helpers
+    if (p[0] == "bench") return {Kind::Bench, "bench"};
     return GameUnit(p);
 }
 
@@ -123,7 +124,9 @@ File FileOf(const std::vector<std::string>& p) {
         if (p.size() > 2 && p[1] == "src") return {EngineUnit({p.begin() + 2, p.end()})};
         return {};
     }
-    if (p[0] == "tools" || p[0] == "bench") return {{Kind::EngineUser, p[0]}};
+    if (p[0] == "tools") return {{Kind::EngineUser, p[0]}};
+    // The benchmarks measure engine and game code alike, with the tests' loopback server.
+    if (p[0] == "bench") return {{Kind::Bench, "bench"}, true};
     if (p[0] == "tests") {
         // A test has the rights of what it mirrors, plus the test support.
         if (p[1] == "support" || p[1] == "tools" || p[1] == "engine") return {{Kind::EngineUser, p[1]}, true};
@@ -141,9 +144,9 @@ std::string Why(const File& from, const Unit& to) {
         case Kind::Unknown: return "names no module folder (includes are root-relative)";
         case Kind::Support: return from.test ? "" : "the test support is for tests";
         case Kind::Layering: return f.kind == Kind::Layering ? "" : "the layering checker is for its own test";
+        case Kind::Bench: return f.kind == Kind::Bench ? "" : "the benchmarks' helpers are for the benchmarks";
         case Kind::Present:
-            return f.kind == Kind::Present || (f.kind == Kind::App && !from.test) ||
-                           (f.kind == Kind::EngineUser && f.name == "bench")
+            return f.kind == Kind::Present || (f.kind == Kind::App && !from.test) || f.kind == Kind::Bench
                        ? ""
                        : "only the executable's entry point uses the presenter";
         default: break;
@@ -161,6 +164,7 @@ std::string Why(const File& from, const Unit& to) {
         case Kind::EngineUser:
         case Kind::Layering: return to.kind == Kind::Engine ? "" : f.name + " may use only the engine";
         case Kind::App: return "";
+        case Kind::Bench: return to.kind == Kind::App ? "only the executable uses app/" : "";
         case Kind::Game: break;
         default: return "";
     }

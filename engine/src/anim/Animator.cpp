@@ -28,6 +28,7 @@ void Animator::OnDisable() {
 
 void Animator::SetController(AnimatorControllerPtr controller) {
     controller_ = std::move(controller);
+    parameters_ = controller_ ? controller_->parameters : std::vector<AnimatorControllerParameter>{};
     Rebind();
 }
 
@@ -36,7 +37,7 @@ void Animator::Rebind() {
     values_.clear();
     warned_.clear();
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) values_.push_back(Value{p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : parameters_) values_.push_back(Value{p.defaultFloat, p.defaultInt, p.defaultBool});
     for (int l = 0; l < static_cast<int>(controller_->layers.size()); ++l) {
         layers_.emplace_back();
         const auto& layer = controller_->layers[l];

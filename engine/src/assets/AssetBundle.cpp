@@ -90,6 +90,21 @@ std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, const s
     return out;
 }
 
+// Bundle JSON nested deeper than this is refused: its readers and writers recurse per level.
+constexpr int kMaxJsonDepth = 128;
+
+// The JSON of an entry, or a discarded value when it is not JSON or nested too deep.
+nlohmann::json ParseBundleJson(const std::string& text) {
+    bool tooDeep = false;
+    nlohmann::json::parser_callback_t watch = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    auto json = nlohmann::json::parse(text, watch, false);
+    if (tooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return json;
+}
+
 std::optional<std::string> ReadEntry(zip_t* archive, const std::string& path, size_t archiveBytes, std::string* error) {
     const zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
     if (index < 0) {
@@ -154,7 +169,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
         if (error) *error = "not a bundle: " + *error;
         return nullptr;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = ParseBundleJson(*text);
     if (json.is_discarded() || !json.is_object()) {
         SetError(error, "unreadable manifest.json");
         return nullptr;
@@ -263,7 +278,7 @@ const AssetBundle::Loaded* AssetBundle::LoadEntry(size_t index) {
                 break;
             }
             case AssetType::Template: {
-                auto json = nlohmann::json::parse(*data, nullptr, false);
+                auto json = ParseBundleJson(*data);
                 if (json.is_discarded()) {
                     error = "not readable JSON";
                     break;

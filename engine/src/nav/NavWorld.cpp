@@ -3,10 +3,13 @@
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -17,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPolys = 512;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr int kMaxCorners = 64;
 
 }  // namespace
@@ -41,15 +46,36 @@ void NavWorld::LogOnce(const std::string& line) {
     Debug::LogWarning(line);
 }
 
+namespace {
+
+// Whether some triangle could be walked on: not a blocker, not degenerate, not too steep.
+bool HasWalkable(const NavGeometry& g, const NavBakeSettings& s) {
+    const float minUp = std::cos(std::clamp(s.slope, 0.0f, 89.0f) * Mathf::Deg2Rad);
+    for (size_t t = 0; t < g.areas.size(); ++t) {
+        if (g.areas[t] == 0) continue;
+        const float* a = &g.vertices[static_cast<size_t>(g.triangles[t * 3]) * 3];
+        const float* b = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + 1]) * 3];
+        const float* c = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + 2]) * 3];
+        const Vector3 e0(b[0] - a[0], b[1] - a[1], b[2] - a[2]), e1(c[0] - a[0], c[1] - a[1], c[2] - a[2]);
+        const Vector3 n = Vector3::Cross(e0, e1);
+        const float len = n.magnitude();
+        if (len > 1e-8f && n.y / len >= minUp) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool NavWorld::Build(NavMeshSurface* surface, NavGeometry geometry, const NavBakeSettings& settings) {
-    if (geometry.empty()) {
+    if (!HasWalkable(geometry, settings)) {
         RemoveData(surface);
         return false;
     }
     if (!shares_.count(surface)) order_.push_back(surface);
     shares_[surface] = Share{std::move(geometry), settings};
-    Rebake();
-    return mesh_ != nullptr;
+    // Baked at the next use, so surfaces built one after another in a frame bake once.
+    dirty_ = true;
+    return true;
 }
 
 void NavWorld::RemoveData(NavMeshSurface* surface) {
@@ -70,6 +96,22 @@ void NavWorld::Rebake() {
         all.areas.insert(all.areas.end(), s.geometry.areas.begin(), s.geometry.areas.end());
     }
     dirty_ = false;
+    // Carving obstacles bake as walls: boxes that only block.
+    if (!all.empty())
+        for (Carve& c : obstacles_) {
+            c.baked = c.obstacle->carving && c.obstacle->isActiveAndEnabled();
+            if (!c.baked) continue;
+            c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
+            const int base = static_cast<int>(all.vertices.size() / 3);
+            const Vector3 mn = c.bakedBox.min(), mx = c.bakedBox.max();
+            for (int i = 0; i < 8; ++i)
+                all.vertices.insert(all.vertices.end(),
+                                    {(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z});
+            for (int t : Mesh::BoxTriangles()) all.triangles.push_back(base + t);
+            all.areas.insert(all.areas.end(), 12, 0);
+        }
+    sinceBake_ = 0;
+    obstaclesChanged_ = false;
     query_.reset();
     mesh_.reset();
     ++version_;
@@ -97,7 +139,7 @@ dtQueryFilter NavWorld::Filter(int areaMask) const {
 }
 
 dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
-    if (!query()) return 0;
+    if (!query() || !Finite(p) || !Finite(extents)) return 0;
     const dtQueryFilter f = Filter(areaMask);
     dtPolyRef ref = 0;
     float nearest[3];
@@ -186,6 +228,47 @@ void NavWorld::Add(NavMeshAgent* agent) {
 
 void NavWorld::Remove(NavMeshAgent* agent) { std::erase(agents_, agent); }
 
+void NavWorld::Add(NavMeshObstacle* obstacle) {
+    for (const Carve& c : obstacles_)
+        if (c.obstacle == obstacle) return;
+    obstacles_.push_back(Carve{obstacle, false, {}, obstacle->carvedBounds(), 0});
+    if (obstacle->carving) obstaclesChanged_ = true;
+}
+
+void NavWorld::Remove(NavMeshObstacle* obstacle) {
+    for (const Carve& c : obstacles_)
+        if (c.obstacle == obstacle && c.baked) obstaclesChanged_ = true;
+    std::erase_if(obstacles_, [obstacle](const Carve& c) { return c.obstacle == obstacle; });
+}
+
+void NavWorld::CheckObstacles(float dt) {
+    sinceBake_ += dt;
+    bool rebake = obstaclesChanged_;
+    for (Carve& c : obstacles_) {
+        NavMeshObstacle* o = c.obstacle;
+        const Bounds box = o->carvedBounds();
+        const float moved =
+            Vector3::Distance(box.center, c.lastBox.center) + Vector3::Distance(box.extents, c.lastBox.extents);
+        c.still = moved > 1e-5f ? 0.0f : c.still + dt;
+        c.lastBox = box;
+        if (!o->carving) {
+            rebake = rebake || c.baked;
+            continue;
+        }
+        if (!c.baked) {
+            rebake = true;
+            continue;
+        }
+        const float drift =
+            Vector3::Distance(box.center, c.bakedBox.center) + Vector3::Distance(box.extents, c.bakedBox.extents);
+        if (drift <= o->carvingMoveThreshold) continue;
+        if (o->carveOnlyStationary && c.still < o->carvingTimeToStationary) continue;
+        rebake = true;
+    }
+    obstaclesChanged_ = rebake;
+    if (rebake && sinceBake_ >= 0.25f && !shares_.empty()) Rebake();
+}
+
 void NavWorld::Place(NavMeshAgent* agent) {
     detail::NavAgentState& s = agent->state();
     s.bakeVersion = version_;
@@ -219,6 +302,7 @@ Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void NavWorld::UpdateAgents(float dt) {
+    CheckObstacles(dt);
     const std::vector<NavMeshAgent*> agents = agents_;
     for (NavMeshAgent* a : agents) {
         if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) continue;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class NavMeshAgent;
+class NavMeshObstacle;
 class NavMeshSurface;
 
 // The current player's navigation: the geometry of each baked surface, the one Detour mesh
@@ -36,6 +37,8 @@ public:
 
     void Add(NavMeshAgent* agent);
     void Remove(NavMeshAgent* agent);
+    void Add(NavMeshObstacle* obstacle);
+    void Remove(NavMeshObstacle* obstacle);
     // One frame of every agent.
     void UpdateAgents(float dt);
     // Places an agent on the mesh at its transform (after a bake or when it is enabled).
@@ -82,6 +85,18 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
     uint64_t version_ = 0;
     std::vector<NavMeshAgent*> agents_;
+    // Carving obstacles: the box each was last baked with (none when it was not), how long
+    // it has stood still, and the time since the last bake.
+    struct Carve {
+        NavMeshObstacle* obstacle = nullptr;
+        bool baked = false;
+        Bounds bakedBox, lastBox;
+        float still = 0;
+    };
+    std::vector<Carve> obstacles_;
+    float sinceBake_ = 0;
+    bool obstaclesChanged_ = false;
+    void CheckObstacles(float dt);
     std::vector<std::string> logged_;
 };
 

@@ -102,11 +102,17 @@ public:
     }
 
     // Moves every transfer on without completing any: finished ones wait for the next Pump.
+    // A transfer goes through several steps (connect, send, read); while sockets are ready
+    // now, it takes the next step at once rather than a frame later. Never waits.
     void MoveOn() {
         if (pumping_ || active_.empty()) return;
         pumping_ = true;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
+        for (int round = 0; round < kMoveOnRounds; ++round) {
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int ready = 0;
+            if (running == 0 || curl_multi_poll(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+        }
         ReportProgress();
         pumping_ = false;
     }
@@ -184,6 +190,8 @@ private:
         }
         active_.clear();
     }
+
+    static constexpr int kMoveOnRounds = 4;
 
     Player* player_;
     int completeHook_ = 0;

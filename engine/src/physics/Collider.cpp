@@ -13,6 +13,7 @@ Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rig
 
 Bounds Collider::bounds() const {
     const ColliderShape s = shape();
+    const Vector3 center = localCenter();
     Bounds local;
     switch (s.kind) {
         case ColliderShape::Kind::Box: local = Bounds(center, s.size); break;
@@ -23,6 +24,8 @@ Bounds Collider::bounds() const {
             local = Bounds(center, size);
             break;
         }
+        case ColliderShape::Kind::Box2D: local = Bounds(center, Vector3(s.size.x, s.size.y, 0)); break;
+        case ColliderShape::Kind::Circle2D: local = Bounds(center, Vector3(2 * s.radius, 2 * s.radius, 0)); break;
         case ColliderShape::Kind::Mesh:
             local = s.mesh ? Bounds(center + s.mesh->bounds.center, s.mesh->bounds.size()) : Bounds(center, {});
             break;

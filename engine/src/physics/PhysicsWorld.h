@@ -31,16 +31,19 @@ public:
     void Sync();
 
     Vector3 gravity;
+    Vector2 gravity2D = Vector2(0, -9.81f);
     bool queriesHitTriggers = true;
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;
 
+    // `flat` queries see the 2D colliders only, others the 3D ones only.
     std::vector<RaycastHit> Ray(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                                QueryTriggerInteraction q, bool all);
+                                QueryTriggerInteraction q, bool all, bool flat = false);
     std::vector<RaycastHit> SphereSweep(const Vector3& origin, float radius, const Vector3& direction,
                                         float maxDistance, int layerMask, QueryTriggerInteraction q);
     std::vector<Collider*> Overlap(bool sphere, const Vector3& center, const Vector3& halfExtents,
-                                   const Quaternion& orientation, int layerMask, QueryTriggerInteraction q);
+                                   const Quaternion& orientation, int layerMask, QueryTriggerInteraction q,
+                                   bool flat = false);
 
     struct Impl;
 

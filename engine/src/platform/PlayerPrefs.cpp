@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+constexpr int kMaxDepth = 16;
+
 struct PrefsStore : PlayerService {
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
@@ -34,8 +36,16 @@ struct PrefsStore : PlayerService {
         if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
         auto text = ReadFile(path);
         if (text) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (parsed.is_object()) {
+            // Preferences are flat; anything nested deeper is damage, and would be written
+            // back through a recursive writer.
+            bool tooDeep = false;
+            nlohmann::json::parser_callback_t watch = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                                 nlohmann::json&) {
+                if (depth > kMaxDepth) tooDeep = true;
+                return !tooDeep;
+            };
+            auto parsed = nlohmann::json::parse(*text, watch, false);
+            if (!tooDeep && parsed.is_object()) {
                 values = std::move(parsed);
                 return;
             }

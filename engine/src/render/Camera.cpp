@@ -8,8 +8,8 @@ namespace engine {
 
 float Camera::aspect() const {
     if (aspect_ > 0.0f) return aspect_;
-    const int h = Screen::height();
-    return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
+    const Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
 void Camera::Awake() { InstanceRegistry<Camera>::Register(this); }

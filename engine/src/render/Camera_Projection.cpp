@@ -16,10 +16,23 @@ Vector2 HalfExtents(const Camera& c) {
 }
 }  // namespace
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+namespace {
+// The full surface the camera draws on: its target texture or the screen.
+Vector2 SurfaceSize(const Camera& c) {
+    if (c.targetTexture)
+        return Vector2(static_cast<float>(c.targetTexture->width()), static_cast<float>(c.targetTexture->height()));
+    return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+}  // namespace
+
+int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width); }
+int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height); }
 Rect Camera::pixelRect() const {
-    return Rect(0, 0, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
+    const Vector2 s = SurfaceSize(*this);
+    // The viewport rectangle, clipped to the surface.
+    const float x0 = Mathf::Clamp01(rect.xMin()), y0 = Mathf::Clamp01(rect.yMin());
+    const float x1 = Mathf::Clamp01(rect.xMax()), y1 = Mathf::Clamp01(rect.yMax());
+    return Rect(x0 * s.x, y0 * s.y, (x1 - x0) * s.x, (y1 - y0) * s.y);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

@@ -10,7 +10,7 @@ Material::Material(std::string name_, std::string shaderName_)
 }
 
 bool Material::HasProperty(const std::string& property) const {
-    return colors_.count(property) > 0 || floats_.count(property) > 0;
+    return colors_.count(property) > 0 || floats_.count(property) > 0 || textures_.count(property) > 0;
 }
 
 Color Material::GetColor(const std::string& property) const {
@@ -26,6 +26,31 @@ float Material::GetFloat(const std::string& property) const {
 }
 
 void Material::SetFloat(const std::string& property, float value) { floats_[property] = value; }
+
+TexturePtr Material::GetTexture(const std::string& property) const {
+    auto it = textures_.find(property);
+    return it != textures_.end() ? it->second.texture : nullptr;
+}
+
+void Material::SetTexture(const std::string& property, TexturePtr texture) {
+    textures_[property].texture = std::move(texture);
+}
+
+Vector2 Material::GetTextureScale(const std::string& property) const {
+    auto it = textures_.find(property);
+    return it != textures_.end() ? it->second.scale : Vector2(1, 1);
+}
+
+void Material::SetTextureScale(const std::string& property, const Vector2& scale) { textures_[property].scale = scale; }
+
+Vector2 Material::GetTextureOffset(const std::string& property) const {
+    auto it = textures_.find(property);
+    return it != textures_.end() ? it->second.offset : Vector2();
+}
+
+void Material::SetTextureOffset(const std::string& property, const Vector2& offset) {
+    textures_[property].offset = offset;
+}
 
 std::shared_ptr<Material> Material::Instantiate() const {
     auto copy = std::make_shared<Material>(*this);

@@ -2,6 +2,16 @@
 
 namespace engine {
 
+int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
+    for (size_t i = 0; i < blendShapeNames.size(); ++i)
+        if (blendShapeNames[i] == shapeName) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Mesh::GetBlendShapeName(int index) const {
+    return index >= 0 && index < blendShapeCount() ? blendShapeNames[static_cast<size_t>(index)] : std::string();
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = Bounds();

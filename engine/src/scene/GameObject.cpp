@@ -36,12 +36,14 @@ Scene GameObject::scene() const { return Scene(scene_); }
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(c));
     detail::PlayerCore::Current().OnComponentAdded(raw);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->gameObject_ = this;
+    t->objectActive_ = activeInHierarchy_;
     t->TakeHierarchyFrom(*transform_);
     Transform* old = transform_;
     transform_ = t.get();

@@ -14,7 +14,6 @@
 namespace engine {
 
 namespace {
-Player* g_current = nullptr;
 
 double RealNow() {
     using namespace std::chrono;
@@ -23,8 +22,8 @@ double RealNow() {
 }  // namespace
 
 Player::Player() : routines_(std::make_unique<RoutineScheduler>()) {
-    if (g_current) Debug::LogWarning("A second Player replaces the current one");
-    g_current = this;
+    if (current_) Debug::LogWarning("A second Player replaces the current one");
+    current_ = this;
     core_ = std::make_unique<detail::PlayerCore>(*this);
     Random::InitState(Random::DEFAULT_SEED);
     realStart_ = RealNow();
@@ -43,18 +42,13 @@ Player::~Player() {
     }
     services_.clear();
     core_.reset();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Player& Player::Current() {
-    if (!g_current) {
-        Debug::LogError("No Player exists");
-        std::abort();
-    }
-    return *g_current;
+void Player::NoPlayer() {
+    Debug::LogError("No Player exists");
+    std::abort();
 }
-
-Player* Player::TryCurrent() { return g_current; }
 
 void Player::UseRealClock(bool real) {
     realClock_ = real;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -115,7 +116,7 @@ void PlayerCore::RunUpdateList(std::vector<Behaviour*>& list, void (Behaviour::*
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->started_ && b->enabled_ && b->gameObject()->activeInHierarchy_) (b->*hook)();
+        if (b && b->started_ && b->enabled_ && b->objectActive_) (b->*hook)();
     }
 }
 
@@ -165,6 +166,7 @@ void PlayerCore::RefreshActive(GameObject* root) {
         bool now = g->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now == g->activeInHierarchy_) continue;  // and so is everything below
         g->activeInHierarchy_ = now;
+        for (auto& comp : g->components_) comp->objectActive_ = now;
         for (Transform* c : g->transform_->children_) stack.push_back(c->gameObject());
     }
 }
@@ -179,6 +181,7 @@ GameObject* PlayerCore::NewObject(const std::string& name, Transform* parent) {
         g->scene_ = parent->gameObject()->scene_;
         g->transform_->parent_ = parent;
         g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        g->transform_->objectActive_ = g->activeInHierarchy_;
         parent->children_.push_back(g->transform_);
     } else {
         g->scene_ = activeScene_;
@@ -448,6 +451,7 @@ void PlayerCore::ApplySceneChange(int buildIndex, const std::string& requested) 
     scene->name = name;
     scene->buildIndex = buildIndex;
     scene->handle = nextSceneHandle_++;
+    scene->loadedAt = player_.clock().time;
     activeScene_ = scene.get();
     scenes_.push_back(std::move(scene));
     {

@@ -28,6 +28,7 @@ struct SceneData {
     int buildIndex = -1;
     uint64_t handle = 0;
     bool persistent = false;
+    double loadedAt = 0;  // scaled game time when it was built
     std::vector<GameObject*> roots;
     size_t detachedRoots = 0;  // destroyed roots still listed while a teardown runs
 };

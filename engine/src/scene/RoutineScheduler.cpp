@@ -18,12 +18,22 @@ using detail::WaitKind;
 namespace {
 int PhaseRank(FramePhase p) { return static_cast<int>(p); }
 
-bool EarlierOrder(const WaitEntry& a, const WaitEntry& b) { return a.order < b.order; }
+// Comparators as function objects, so the sorts and heap operations inline them.
+struct EarlierOrderFn {
+    bool operator()(const WaitEntry& a, const WaitEntry& b) const { return a.order < b.order; }
+};
 // Heap comparators: the smallest on top.
-bool LaterOrder(const WaitEntry& a, const WaitEntry& b) { return a.order > b.order; }
-bool LaterDue(const TimerEntry& a, const TimerEntry& b) {
-    return a.due > b.due || (a.due == b.due && a.entry.order > b.entry.order);
-}
+struct LaterOrderFn {
+    bool operator()(const WaitEntry& a, const WaitEntry& b) const { return a.order > b.order; }
+};
+struct LaterDueFn {
+    bool operator()(const TimerEntry& a, const TimerEntry& b) const {
+        return a.due > b.due || (a.due == b.due && a.entry.order > b.entry.order);
+    }
+};
+constexpr EarlierOrderFn EarlierOrder;
+constexpr LaterOrderFn LaterOrder;
+constexpr LaterDueFn LaterDue;
 
 void PushTimer(std::vector<TimerEntry>& heap, double due, const WaitEntry& e) {
     heap.push_back({due, e});

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 #include "activity/cards/ACComposed.h"
 #include "activity/cards/ACUnique.h"
@@ -82,6 +84,16 @@ public:
     // The coin component (scene).
     engine::Ref<Coins> coins;
 
+    // Congratulations and effects. The companion's voice in activities and the effect
+    // source are scene data, as are the two effect clips.
+    engine::Ref<engine::AudioSource> audioCompanion;
+    std::vector<engine::AudioClipPtr> companionCongrats;         // shuffled everyday clips
+    int currentCongrat = 0;                                      // index of the next one
+    std::vector<engine::AudioClipPtr> companionSpecialCongrats;  // record, activity, game
+    engine::AudioClipPtr effectLevelCompleted;
+    engine::AudioClipPtr effectActivityCompleted;
+    engine::Ref<engine::AudioSource> audioEffect;
+
     // The activity catalogue: activity codes by intelligence key, the last of each list
     // being that intelligence's story, and the story of each key. Keys in insertion order.
     nlohmann::ordered_map<std::string, std::vector<std::string>> pkActivities;
@@ -147,8 +159,28 @@ public:
     static void DisorderOptionsID(std::vector<std::string>& options) { DisorderOptions(options); }
     static void DisorderStringOptions(std::vector<std::string>& options) { DisorderOptions(options); }
     static void DisorderCharOptions(std::vector<char16_t>& options) { DisorderOptions(options); }
+    static void DisorderAudioClips(std::vector<engine::AudioClipPtr>& clips) { DisorderOptions(clips); }
+
+    // Every clip of "Companion/Sounds/Congrats/<LANG>/", shuffled; the next is the first.
+    void PrepareCongratsCompanion();
+    // Puts the next congratulation on audioCompanion; the order wraps without a new shuffle.
+    void NextCongrat();
+    // The next congratulation, played.
+    void PlayCongratsSound();
+    // When empty, fills the specials from "Companion/Sounds/Congrats Specials/<LANG>/" in
+    // listing order (record, activity completed, game completed).
+    void PrepareSpecialCongratsCompanion();
+    // Put the first, second or third special on audioCompanion; a missing one leaves it.
+    void SetAudioNewRecord() { SetSpecial(0); }
+    void SetAudioActivityCompleted() { SetSpecial(1); }
+    void SetAudioGameCompleted() { SetSpecial(2); }
+    // Play an effect clip on audioEffect.
+    void PlayEffectLevelCompleted() { PlayEffect(effectLevelCompleted); }
+    void PlayEffectActivityCompleted() { PlayEffect(effectActivityCompleted); }
 
 private:
+    void SetSpecial(size_t index);
+    void PlayEffect(const engine::AudioClipPtr& clip);
     // Every 0.1 s while enabled: adds the wait and the last frame to the running seconds
     // unless the timer is stopped.
     engine::Routine UpdateCR();

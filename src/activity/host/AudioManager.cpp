@@ -61,8 +61,17 @@ float AudioManager::PlaySuccessSound() { return PlayOnIdle(successClip); }
 
 float AudioManager::PlayWrongSound() { return PlayOnIdle(wrongClip); }
 
+CompanionVoice* AudioManager::Companion() const { return dynamic_cast<CompanionVoice*>(companionBehavior.get()); }
+
 void AudioManager::PlayClipOnCompanion(const engine::AudioClipPtr& clip) {
-    if (companionSay) companionSay(clip);
+    if (CompanionVoice* voice = Companion()) voice->Say(clip);
+}
+
+bool AudioManager::PlayClipOnCompanionIfNotSpeaking(const engine::AudioClipPtr& clip) {
+    CompanionVoice* voice = Companion();
+    if (!voice || voice->IsSpeaking()) return false;
+    voice->Say(clip);
+    return true;
 }
 
 void AudioManager::PlayDiscreteClip(const engine::AudioClipPtr& clip) {

@@ -1,11 +1,13 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Singleton.h"
+
+#include "activity/host/CompanionVoice.h"
 
 namespace vandoria {
 
@@ -19,10 +21,9 @@ public:
     engine::AudioClipPtr wrongClip;                              // scene
     engine::Ref<engine::AudioSource> discreteAudioSource;        // scene
 
-    // Seam to the companion speech component of the scene (CompanionBehavior::Say: the
-    // companion says the clip with lip-sync, replacing what it was saying). Set by the
-    // scene that has a companion; empty, clips for the companion are not played.
-    std::function<void(const engine::AudioClipPtr&)> companionSay;
+    // The scene's talking companion (scene): a behaviour that is a CompanionVoice. None,
+    // clips for the companion are not played.
+    engine::Ref<engine::Behaviour> companionBehavior;
 
     // Called when created: becomes instance (replacing the previous scene's manager) and
     // collects the pool's sources.
@@ -41,10 +42,13 @@ public:
     float PlayWrongSound();
     // The companion says the clip.
     void PlayClipOnCompanion(const engine::AudioClipPtr& clip);
+    // The companion says the clip unless it is speaking; false when it was (or is missing).
+    bool PlayClipOnCompanionIfNotSpeaking(const engine::AudioClipPtr& clip);
     // The discreet source plays the clip, replacing whatever it was playing.
     void PlayDiscreteClip(const engine::AudioClipPtr& clip);
 
 private:
+    CompanionVoice* Companion() const;
     engine::AudioSource* FirstIdleSource() const;
     float PlayOnIdle(const engine::AudioClipPtr& clip);
 };

@@ -29,19 +29,14 @@
 
 #include "util/json/JsonLimits.h"
 #include "util/json/NotSoSimpleJSON.h"
+#include "util/json/TypeTraits.h"
 
 namespace vandoria {
 
 namespace json_record {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class E>
-struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+using traits::IsOptional;
+using traits::IsSharedPtr;
 
 // The double nearest to the shortest decimal text of `f`, so 0.1f is written as 0.1.
 inline double ShortestDouble(float f) {

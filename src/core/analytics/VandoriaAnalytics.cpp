@@ -66,8 +66,9 @@ void VandoriaAnalytics::KWEvent(const std::string& e) {
     engine::Debug::Log("<analytics> = KWEvent() " + e + " sdk initialized: " + (sdkInitialized ? "true" : "false") +
                        " run sdk: " + (runSdk ? "true" : "false"));
     if (!SdkOn()) return;
-    std::string lower = UnicodeText::ToLower(e);
-    Analytics::CustomEvent(lower, {{lower + "_pn", lower + "_ll"}}, SDK_SERVICE);
+    // The same value form as every other report: an empty name is "empty".
+    const std::string name = GetString(e);
+    Analytics::CustomEvent(name, {{name + "_pn", name + "_ll"}}, SDK_SERVICE);
 }
 
 void VandoriaAnalytics::SdkUserLogin() {

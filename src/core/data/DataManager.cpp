@@ -14,6 +14,7 @@
 #include "backend/BackendContext.h"
 #include "backend/endpoints/API_Parent.h"
 #include "core/analytics/VandoriaAnalytics.h"
+#include "core/bundles/BundleConstants.h"
 #include "core/children/ChildrenManager.h"
 #include "core/offline/OfflineLogs.h"
 #include "util/scene/SceneUtils.h"
@@ -52,8 +53,13 @@ bool IsMissing(const Language& l) { return l.languageId == 0 && l.name.empty() &
 
 }  // namespace
 
-const std::string DataManager::URL_PASSPORT_COVERS_STORIES =
-    UrlSetting("VANDORIA_ASSETS_URL", "https://assets.vandoria.example/") + "Resources/Passports+Covers/";
+std::string DataManager::URL_PASSPORT_COVERS_STORIES() {
+    // The same host as the bundles, so one setting names it.
+    const auto environments = BundleConstants::environments();
+    const auto it = environments.find(BundleConstants::BuildEnvironment);
+    const std::string base = it == environments.end() ? std::string() : it->second.Url;
+    return base + "/Resources/Passports+Covers/";
+}
 const std::string DataManager::URL_WEBSITE = UrlSetting("VANDORIA_WEBSITE_URL", "https://www.vandoria.example/");
 const std::string DataManager::URL_TERMS_CONDITIONS_ES = DataManager::URL_WEBSITE + "es/terms/";
 const std::string DataManager::URL_TERMS_CONDITIONS_EN = DataManager::URL_WEBSITE + "en/terms/";
@@ -355,7 +361,8 @@ void DataManager::SetBaseExtLang(LANGUAGE base) {
             break;
         case LANGUAGE::EN: lang_ext = previous == LANGUAGE::AR ? LANGUAGE::AR : LANGUAGE::ES; break;
         case LANGUAGE::AR:
-            if (instance) {
+            // Only a signed-in account has a parent to ask; otherwise the extra language stays.
+            if (instance && !instance->zukaUser.token.accessToken.empty()) {
                 const Language& secondary = instance->zukaUser.parent.secondaryLanguage;
                 std::optional<Language> known;
                 if (!secondary.name.empty()) known = instance->GetLanguageByIsocode(secondary.isoCode);
@@ -510,6 +517,7 @@ bool DataManager::HaveArabicLanguage() const {
 }
 
 DataManager::LANGUAGE DataManager::GetExtraLanguageForArabic() const {
+    if (zukaUser.token.accessToken.empty()) return LANGUAGE::_null;  // no account
     const Parent& p = zukaUser.parent;
     std::string code = p.secondaryLanguage.isoCode;
     if (code == "AR" && p.language.isoCode != "AR") code = p.language.isoCode;

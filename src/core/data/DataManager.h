@@ -129,8 +129,9 @@ public:
     static inline const std::string LAYER_OBJ_ONLY_CAM = "ObjectOnlyInOneCamera";
     static inline const std::string PATH_PET_CATALOG = "Pets/PetCatalog";
     static inline const std::string NAME_FILE_I18N = TextTable::NAME_FILE_I18N;
-    // The asset host ($VANDORIA_ASSETS_URL) + "Resources/Passports+Covers/".
-    static const std::string URL_PASSPORT_COVERS_STORIES;
+    // The asset host's base URL (the bundles' host of the build environment, see
+    // BundleConstants) + "/Resources/Passports+Covers/".
+    static std::string URL_PASSPORT_COVERS_STORIES();
     // The maker's site ($VANDORIA_WEBSITE_URL, ending in "/") and its terms pages.
     static const std::string URL_WEBSITE;
     static const std::string URL_TERMS_CONDITIONS_ES;
@@ -149,6 +150,14 @@ public:
     std::vector<Language> languages;
     bool ENCRYPT_JSON_DATA = true;
     bool PRETTY_FORMAT_JSON = false;
+    // Canvas size in UI units and screen dpi / 100, kept current by ViewManager::ReviewSizeDevice.
+    float width = 0.0f;
+    float height = 0.0f;
+    float dpiScaleFactor = 1.0f;
+    // Intelligence key of the world being played, and the id of the world to load
+    // ("PK_LIN_World").
+    std::string keyWorld;
+    std::string worldToLoad;
     bool arIsSupported = true;
     NuvixCharacterIds characterIds;
 

@@ -152,26 +152,40 @@ bool EncryptedFileStore::LoadZukaUserData(ZukaUser& user) {
     return false;
 }
 
-bool EncryptedFileStore::SaveSchoolData(const School* school) const {
+bool EncryptedFileStore::SaveSchoolData(const School* school) {
     engine::Debug::LogWarning("<school><data> = SaveSchoolData()");
     if (!school) {
         engine::Debug::LogError("<school><data> - School NULL");
         return false;
     }
+    if (schoolFileLocked) {
+        engine::Debug::LogError("<school><data> - school file left untouched: no copy of the unreadable file");
+        return false;
+    }
     return SaveEncrypted(PathOf(FileCatalog::SCHOOL_DATA), ToJsonText(*school, PRETTY_FORMAT_JSON));
 }
 
-bool EncryptedFileStore::LoadSchoolData(School& school) const {
+bool EncryptedFileStore::LoadSchoolData(School& school) {
     engine::Debug::LogWarning("<school><data> = LoadSchoolData()");
     const std::string path = PathOf(FileCatalog::SCHOOL_DATA);
-    if (IsFile(path)) {
-        auto text = LoadEncrypted(path);
+    schoolFileLocked = false;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) {
         School read;
-        if (text && TryParseJson(*text, read)) {
-            school = std::move(read);
-            return true;
+        if (IsFile(path)) {
+            auto text = LoadEncrypted(path);
+            if (text && TryParseJson(*text, read)) {
+                school = std::move(read);
+                return true;
+            }
         }
         engine::Debug::LogError("<school><data> - SCHOOL DATA NOT READABLE");
+        // Kept under its own name before a save may replace it; without a copy it stays.
+        std::string error;
+        if (auto kept = engine::KeepDamagedCopy(path, &error))
+            engine::Debug::LogError("<school><data> - kept as " + fs::path(*kept).filename().string());
+        else
+            schoolFileLocked = true;
         return false;
     }
     engine::Debug::Log("<school><data> - NOT EXIST USER DATA");

@@ -46,11 +46,13 @@ public:
     // `user` is left as it is, false is returned and the file stays as it was.
     bool LoadZukaUserData(ZukaUser& user);
     // Writes `school` to "vandoria_school_data.json"; without one logs
-    // "<school><data> - School NULL", writes nothing and returns false.
-    bool SaveSchoolData(const School* school) const;
+    // "<school><data> - School NULL", writes nothing and returns false. Nothing is written over
+    // an unreadable school file of which no copy could be kept.
+    bool SaveSchoolData(const School* school);
     // Reads "vandoria_school_data.json" into `school` and returns true; false (school unchanged)
-    // when the file is missing or does not read as a school.
-    bool LoadSchoolData(School& school) const;
+    // when the file is missing or does not read as a school (then it is first kept as
+    // "<name>.damaged", as the account file is).
+    bool LoadSchoolData(School& school);
 
     // DIR_ROOT + "/" + childID + "/"
     std::string GetPathFolderChild(const std::string& childID) const;
@@ -63,7 +65,7 @@ public:
     // Deletes the "*.json" files directly inside the folder.
     static void DeletedFilesJsonInFolder(const std::string& path);
 
-    // Name of the temporary file a write of `path` goes through.
+    // Start of the name of every temporary file a write of `path` goes through.
     static std::string TempPathFor(const std::string& path);
 
     std::string DIR_ROOT;
@@ -75,6 +77,8 @@ public:
     // copied aside, or an unreadable one that could not be copied (never written this session).
     enum class AccountFile { Normal, Unread, Locked };
     AccountFile accountFile = AccountFile::Normal;
+    // The school file could not be read nor copied: never written this session.
+    bool schoolFileLocked = false;
 };
 
 }  // namespace vandoria

@@ -52,21 +52,6 @@ std::string ToString(const engine::Rect& r) {
            ", height:" + Format2(r.height) + ")";
 }
 
-// The data store keeps the canvas metrics for every layout; older stores have no fields.
-template <class Store>
-void WriteMetrics(Store* store, float width, float height, float dpiFactor) {
-    if constexpr (requires {
-                      store->width = width;
-                      store->height = height;
-                      store->dpiScaleFactor = dpiFactor;
-                  }) {
-        if (!store) return;
-        store->width = width;
-        store->height = height;
-        store->dpiScaleFactor = dpiFactor;
-    }
-}
-
 }  // namespace
 
 // ---- Lifecycle ------------------------------------------------------------------------------
@@ -418,7 +403,22 @@ void ViewManager::StoreCanvasMetrics(float width, float height, float dpiFactor)
     canvasWidth = width;
     canvasHeight = height;
     dpiScaleFactor = dpiFactor;
-    WriteMetrics(DataManager::instance, width, height, dpiFactor);
+    // The data store keeps them for every layout.
+    if (auto* store = DataManager::instance) {
+        store->width = width;
+        store->height = height;
+        store->dpiScaleFactor = dpiFactor;
+    }
+}
+
+void ViewManager::FixShaderBug() { StartCoroutine(FixShaderBugRoutine()); }
+
+engine::Routine ViewManager::FixShaderBugRoutine() {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    engine::Screen::SetResolution(width + 10, height + 10);
+    co_await engine::Wait::Seconds(0.1f);
+    engine::Screen::SetResolution(width, height);
 }
 
 void ViewManager::ReviewSizeDevice() {

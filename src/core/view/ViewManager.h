@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
@@ -62,6 +63,15 @@ public:
     engine::AudioClipPtr clipWorld1, clipWorld2;
     engine::AudioClipPtr wrongClip, correctClip;
     int ui = 0;  // times the top bar was shown
+    // Filled by the subsystems that own them (the login scene, the onboarding, the parents'
+    // section, the screen-time timer, the daily rewards); null until then.
+    engine::Ref<engine::Component> uILoginSignUp;                        // LsuManager
+    std::vector<std::shared_ptr<engine::Texture2D>> textureColorsCards;  // coloured cards
+    engine::Ref<engine::GameObject> focusEffectPassport;                 // onboarding highlights
+    engine::Ref<engine::GameObject> focusEffectCoins;
+    engine::Ref<engine::Component> uIParentsAccess;           // UIParentsAccess
+    engine::Ref<engine::Component> uIWindowsTimeLimitAdvice;  // UIWindowsTimeLimitAdvice
+    engine::Ref<engine::Component> buttonGifDailyReward;      // UIButtonGifDailyReward
 
     // Background colours (pastel, strong) in field order, and the shared translucent blue.
     engine::Color greenTurquoisePastel = engine::Color::FromBytes(178, 236, 225);
@@ -232,6 +242,9 @@ public:
     DeviceType GetDeviceType() const;
     static bool HaveANotch() { return false; }
     float GetSpaceNotch();
+    // Nudges the screen to 10 units more each way and, 0.1 s later, back to its size (a
+    // resize makes every material rebuild).
+    void FixShaderBug();
     void SafeAreaY(engine::RectTransform* obj);
     void ResizeUI(const std::vector<engine::RectTransform*>& container, engine::RectTransform* canvas, bool noResizeW,
                   bool noResizeH);
@@ -266,6 +279,7 @@ public:
     void ChangeSoundBackground();
 
 private:
+    engine::Routine FixShaderBugRoutine();
     void StoreCanvasMetrics(float width, float height, float dpiFactor);
     std::string ActiveSceneName() const;
     void FreeAssetBundleManager();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Ascii.h"
+#include "engine/core/Debug.h"
 
 #include "util/json/JsonLimits.h"
 
@@ -42,6 +43,16 @@ std::int64_t RealToLong(double d) {
 }
 
 }  // namespace
+
+void NotSoSimpleJSON::Start() {
+    std::string shown = "null";
+    if (auto numbers = Parse<std::vector<int>>("[1,2,3]")) {
+        shown = "[";
+        for (size_t i = 0; i < numbers->size(); ++i) shown += (i ? "," : "") + std::to_string((*numbers)[i]);
+        shown += "]";
+    }
+    engine::Debug::Log("NotSoSimpleJSON: [1,2,3] as int[] = " + shown);
+}
 
 std::optional<NotSoSimpleJSON::Node> NotSoSimpleJSON::ReadTree(const std::string& s) {
     if (JsonLimits::CheckText(s)) return std::nullopt;

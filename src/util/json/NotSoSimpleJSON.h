@@ -13,6 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Component.h"
+
+#include "util/json/TypeTraits.h"
+
 // Describes a record's public fields to NotSoSimpleJSON. Place it in the record's
 // namespace, after the record:
 //
@@ -42,9 +46,15 @@ namespace vandoria {
 // becomes an empty optional or pointer when the target can hold one, else the target
 // type's default value; mapping goes on for the other members. The tree is an
 // ordered_json, so objects keep the order of their members.
-class NotSoSimpleJSON {
+//
+// It may also sit on a scene object: when it starts it logs what "[1,2,3]" maps to as an
+// integer array.
+class NotSoSimpleJSON : public engine::Behaviour {
 public:
     using Node = nlohmann::ordered_json;
+
+    // Called before the first frame.
+    void Start() override;
 
     // A record that reads itself from its own node. Returning false aborts the whole
     // mapping: the outermost Parse then yields nothing and reports `error`.
@@ -109,23 +119,13 @@ private:
     };
 
     template <class T>
-    struct IsVector : std::false_type {};
-    template <class E, class A>
-    struct IsVector<std::vector<E, A>> : std::true_type {};
+    using IsVector = traits::IsVector<T>;
     template <class T>
-    struct IsOptional : std::false_type {};
-    template <class E>
-    struct IsOptional<std::optional<E>> : std::true_type {};
+    using IsOptional = traits::IsOptional<T>;
     template <class T>
-    struct IsSharedPtr : std::false_type {};
-    template <class E>
-    struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+    using IsSharedPtr = traits::IsSharedPtr<T>;
     template <class T>
-    struct IsMap : std::false_type {};
-    template <class K, class V, class C, class A>
-    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-    template <class K, class V, class H, class E, class A>
-    struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+    using IsMap = traits::IsMap<T>;
 
     struct ProbeVisitor {
         template <class F>

@@ -56,4 +56,11 @@ int TextUtils::AproximateBestFit(std::string_view text, int max, float width, fl
     return 0;
 }
 
+int TextUtils::AproximateBestFit(const std::string& text, engine::TextGenerationSettings settings) {
+    settings.resizeTextForBestFit = true;
+    engine::TextGenerator generator;
+    generator.Populate(text, settings);
+    return generator.fontSizeUsedForBestFit;
+}
+
 }  // namespace vandoria

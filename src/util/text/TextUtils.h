@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/StaticReset.h"
+#include "engine/ui/TextGenerator.h"
 
 namespace vandoria {
 
@@ -22,6 +23,9 @@ public:
     // width of one character per unit of font size. Characters are UTF-16 code units;
     // a break point is every blank and the last character.
     static int AproximateBestFit(std::string_view text, int max, float width, float height, float xfac);
+    // The font size the engine's text generator chooses for `text` with `settings` and best
+    // fit switched on (between the settings' resizeTextMinSize and resizeTextMaxSize).
+    static int AproximateBestFit(const std::string& text, engine::TextGenerationSettings settings);
 
     // The shortest decimal text that reads back as `f` ("0.1", "12.5"), for log lines.
     static std::string FloatText(float f);

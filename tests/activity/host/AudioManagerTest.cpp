@@ -11,6 +11,14 @@ using engine::GameObject;
 
 namespace {
 
+// A companion that notes what it was asked to say and speaks for as long as told.
+struct FakeCompanion : engine::Behaviour, CompanionVoice {
+    std::vector<engine::AudioClipPtr> said;
+    bool speaking = false;
+    void Say(const engine::AudioClipPtr& clip) override { said.push_back(clip); }
+    bool IsSpeaking() const override { return speaking; }
+};
+
 class AudioManagerTest : public testsupport::EngineTest {
 protected:
     AudioManagerTest() {
@@ -58,7 +66,7 @@ TEST_F(AudioManagerTest, ClipGoesToTheFirstFreeSourceAndNeverInterrupts) {
     EXPECT_TRUE(audio->isPlaying());
 }
 
-TEST_F(AudioManagerTest, DiscreteSourceIsReplacedAndCompanionSpeaksThroughItsHook) {
+TEST_F(AudioManagerTest, DiscreteSourceIsReplacedAndTheCompanionSpeaks) {
     discrete->clip = longClip;
     discrete->Play();
     player->RunFor(2.0f);
@@ -69,10 +77,16 @@ TEST_F(AudioManagerTest, DiscreteSourceIsReplacedAndCompanionSpeaksThroughItsHoo
     for (AudioSource* s : pool) EXPECT_FALSE(s->isPlaying()) << "the pool is not used";
 
     audio->PlayClipOnCompanion(shortClip);  // no companion in the scene: nothing happens
-    std::vector<engine::AudioClipPtr> said;
-    audio->companionSay = [&](const engine::AudioClipPtr& clip) { said.push_back(clip); };
+    EXPECT_FALSE(audio->PlayClipOnCompanionIfNotSpeaking(shortClip));
+    auto* companion = GameObject::Create("Companion")->AddComponent<FakeCompanion>();
+    audio->companionBehavior = companion;
     audio->PlayClipOnCompanion(longClip);
-    EXPECT_EQ(said, (std::vector<engine::AudioClipPtr>{longClip}));
+    EXPECT_EQ(companion->said, (std::vector<engine::AudioClipPtr>{longClip}));
+    companion->speaking = true;
+    EXPECT_FALSE(audio->PlayClipOnCompanionIfNotSpeaking(shortClip));
+    companion->speaking = false;
+    EXPECT_TRUE(audio->PlayClipOnCompanionIfNotSpeaking(shortClip));
+    EXPECT_EQ(companion->said, (std::vector<engine::AudioClipPtr>{longClip, shortClip}));
 }
 
 TEST_F(AudioManagerTest, EachSceneManagerReplacesThePrevious) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Analytics.h"
 
 #include "core/data/DataManager.h"
+#include "core/view/ViewManager.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;
@@ -104,6 +105,73 @@ TEST_F(VandoriaAnalyticsTest, SwitchesTurnServicesOff) {
     analytics->LogEvent("pet_view", "item_used", "ball");
     EXPECT_TRUE(From("engine").empty());
     EXPECT_EQ(From("sdk").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VandoriaAnalyticsTest, AnEmptyPartnerEventIsSentAsEmpty) {
+    StartSdk();
+    analytics->KWEvent("");
+    auto s = From("sdk");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].name, "empty");
+    EXPECT_EQ(s[0].Text("empty_pn"), "empty_ll");
+}
+
+// The data store forwards each kind of report to its own analytics component, and the terms
+// page reports its event before it opens.
+TEST_F(VandoriaAnalyticsTest, TheDataStoreForwardsReportsAndTheTermsPageReportsItsEvent) {
+    auto* obj = engine::GameObject::Create("DataManager");
+    DataManager* dm = nullptr;
+    {
+        engine::AwakeBatch batch(*player);
+        dm = obj->AddComponent<DataManager>();
+    }
+    ASSERT_EQ(DataManager::instance, dm);
+    ASSERT_TRUE(dm->analytics);
+    dm->analytics->CheckAndFixSdkDependencies();
+    Frames(2);
+    Analytics::Clear();
+    DataManager::lang = LANGUAGE::ES;
+
+    dm->LogEvent("Child", "World_Played", "LIN");
+    dm->LogScreen("Passport");
+    dm->KWEvent("KW_Signup_Done");
+    auto e = From("engine");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].Text("name_event"), "world_played");
+    EXPECT_EQ(e[0].Text("name_label"), "lin");
+    EXPECT_EQ(e[0].Text("language_app"), "es");
+    EXPECT_EQ(e[1].Text("name_screen_view"), "passport");
+    auto s = From("sdk");
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].name, "child");
+    EXPECT_EQ(s[1].name, "passport");
+    EXPECT_EQ(s[2].Text("kw_signup_done_pn"), "kw_signup_done_ll");
+
+    Analytics::Clear();
+    auto* vm = engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    const struct {
+        LANGUAGE lang;
+        const std::string* url;
+    } pages[] = {{LANGUAGE::ES, &DataManager::URL_TERMS_CONDITIONS_ES},
+                 {LANGUAGE::EN, &DataManager::URL_TERMS_CONDITIONS_EN},
+                 {LANGUAGE::PT, &DataManager::URL_TERMS_CONDITIONS_PT},
+                 {LANGUAGE::AR, &DataManager::URL_TERMS_CONDITIONS_AR}};
+    for (const auto& page : pages) {
+        DataManager::lang = page.lang;
+        vm->ShowTermsAndConditions();
+        EXPECT_EQ(engine::Application::openedURLs().back(), *page.url);
+    }
+    auto terms = From("engine");
+    ASSERT_EQ(terms.size(), 4u);
+    for (const auto& t : terms) {
+        EXPECT_EQ(t.Text("name_event"), "action");
+        EXPECT_EQ(t.Text("name_label"), "read_terms_conditions");
+    }
+    EXPECT_EQ(From("sdk").front().name, "parent_section");
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST_F(DataManagerTest, FirstRunTakesTheDeviceLanguage) {
         {SystemLanguage::English, "EN", L::EN, L::ES, "DetectLanguage() - ENGLISH LANGUAGE"},
         {SystemLanguage::Spanish, "ES", L::ES, L::EN, "DetectLanguage() - SPANISH LANGUAGE"},
         {SystemLanguage::Portuguese, "PT", L::PT, L::ES, "DetectLanguage() - PORTUGUESE LANGUAGE"},
-        // The empty account has no secondary language: English.
-        {SystemLanguage::Arabic, "AR", L::AR, L::EN, "DetectLanguage() - ARABIC LANGUAGE"},
+        // Without an account there is no parent to ask: the extra language stays unset.
+        {SystemLanguage::Arabic, "AR", L::AR, L::_null, "DetectLanguage() - ARABIC LANGUAGE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + std::string(" from device language ") + std::to_string(static_cast<int>(c.device)));
@@ -451,6 +451,13 @@ TEST_F(DataManagerTest, BaseLanguageChoosesTheExtraLanguage) {
     EXPECT_EQ(DataManager::lang_ext, L::_null);  // no data store, no account
     DataManager* dm = Wake([](DataManager& d) { d.debug = true; });
     dm->SetLanguageByDefault();
+    // A store without a signed-in account has no parent to ask: unchanged.
+    dm->zukaUser.parent.secondaryLanguage = Language("ES");
+    DataManager::lastLangBase = L::_null;
+    DataManager::lang_ext = L::PT;
+    DataManager::SetBaseExtLang(L::AR);
+    EXPECT_EQ(DataManager::lang_ext, L::PT);
+    dm->zukaUser.token.accessToken = "t";
     struct ArabicCase {
         const char* name;
         const char* iso;
@@ -497,6 +504,53 @@ TEST_F(DataManagerTest, ForcedLanguageIsRestoredAndARCheckRuns) {
     EXPECT_TRUE(supported->ARSupported());
     PlayerPrefs::SetInt(DataManager::AR_NOT_SUPPORTED_BY_HARDWARE, 1);
     EXPECT_FALSE(supported->ARSupported());
+}
+
+TEST_F(DataManagerTest, LanguageHelpers) {
+    DataManager* dm = Wake([](DataManager& d) { d.debug = true; });
+    const std::pair<int, L> byId[] = {{1, L::ES}, {2, L::EN}, {3, L::AR}, {4, L::PT},
+                                      {0, L::EN}, {5, L::EN}, {-1, L::EN}};
+    for (const auto& [id, expected] : byId) EXPECT_EQ(DataManager::GetLanguageById(id), expected) << id;
+
+    const std::pair<const char*, L> stored[] = {{"es", L::ES}, {"EN", L::EN}, {"Pt", L::PT},
+                                                {"ar", L::AR}, {"fr", L::AR}, {"", L::AR}};
+    DataManager::lang = L::PT;
+    for (const auto& [text, expected] : stored) {
+        PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, text);
+        DataManager::ReviewLanguageInDic();
+        EXPECT_EQ(DataManager::lang, expected) << text;  // an unknown code keeps the language
+    }
+
+    struct Arabic {
+        const char* primary;
+        const char* secondary;
+        bool have;
+        L extra;
+    } arabic[] = {
+        {"ES", "EN", false, L::EN},   {"AR", "ES", true, L::ES},  {"PT", "AR", true, L::PT},
+        {"AR", "AR", true, L::_null}, {"EN", "PT", false, L::PT}, {"AR", "KL", true, L::_null},
+    };
+    for (const auto& c : arabic) {
+        SCOPED_TRACE(std::string(c.primary) + "/" + c.secondary);
+        dm->zukaUser.parent.language = Language(c.primary);
+        dm->zukaUser.parent.secondaryLanguage = Language(c.secondary);
+        dm->zukaUser.token.accessToken = "t";
+        EXPECT_EQ(dm->HaveArabicLanguage(), c.have);
+        EXPECT_EQ(dm->GetExtraLanguageForArabic(), c.extra);
+        dm->zukaUser.token.accessToken.clear();
+        EXPECT_EQ(dm->GetExtraLanguageForArabic(), L::_null) << "no account";
+    }
+
+    // The logged-in check when the stored flag and the in-memory copy disagree.
+    struct Logged {
+        int inMemory, stored;
+        bool logged;
+    } logged[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {1, 2, true}, {2, 1, true}, {2, 2, false}};
+    for (const auto& c : logged) {
+        DataManager::USER_LOGGED_APP = c.inMemory;
+        PlayerPrefs::SetInt(DataManager::USER_LOGGED, c.stored);
+        EXPECT_EQ(DataManager::UserLogged(), c.logged) << c.inMemory << "/" << c.stored;
+    }
 }
 
 }  // namespace

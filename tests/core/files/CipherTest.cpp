@@ -83,9 +83,12 @@ TEST(Cipher, Base64MatchesStandardAlphabetAndPadding) {
         EXPECT_EQ(Cipher::FromBase64(c.text), std::string(c.bytes));
     }
     EXPECT_EQ(Cipher::FromBase64("Zm9v\r\nZg=="), "foof");
-    EXPECT_FALSE(Cipher::FromBase64("Zm9"));
-    EXPECT_FALSE(Cipher::FromBase64("Zm=v"));
-    EXPECT_FALSE(Cipher::FromBase64("Zm9v!A=="));
+    EXPECT_EQ(Cipher::FromBase64(" \tZm9v Zg==\n"), "foof");
+    for (const char* malformed :
+         {"Zm9", "Zm=v", "Zm9v!A==", "Zm==Zg==", "====", "Zg===", "Zm9v----", "Zm9v-A==", "Zm9\x80"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_FALSE(Cipher::FromBase64(malformed));
+    }
 }
 
 }  // namespace

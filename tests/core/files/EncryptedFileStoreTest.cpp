@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,33 @@ TEST_F(EncryptedFileStoreTest, AWrongKeySettingThenTheRightOneFindsTheOriginalAc
     EXPECT_EQ(loaded.token.accessToken, "abc");
 }
 
+// Damaged account files from a fixed seed: each is read or kept aside, never lost.
+TEST_F(EncryptedFileStoreTest, DamagedAccountFilesAreReadOrKeptNeverLost) {
+    ZukaUser user;
+    user.parent.email = "ana@example.com";
+    ASSERT_TRUE(store.SaveZukaUserData(user));
+    const auto path = Path(FileCatalog::ZUKA_USER_DATA);
+    const std::string good = Read(path);
+    std::mt19937 rng(1103);
+    for (int i = 0; i < 200; ++i) {
+        std::string damaged = good;
+        damaged[rng() % damaged.size()] = static_cast<char>(rng());
+        if (rng() % 2) damaged.resize(rng() % damaged.size());
+        Write(path, damaged);
+        EncryptedFileStore fresh(dir.path());
+        ZukaUser loaded;
+        if (!fresh.LoadZukaUserData(loaded)) {
+            EXPECT_EQ(Read(path), damaged);
+            fresh.SaveZukaUserData(ZukaUser{});
+            EXPECT_EQ(Read(path), damaged) << "an empty session never replaces it";
+        }
+    }
+    int copies = 0;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().rfind("zuka_user_data.json.damaged", 0) == 0) ++copies;
+    EXPECT_GT(copies, 0);
+}
+
 TEST_F(EncryptedFileStoreTest, FilesWrittenWithTheBuiltInKeyStillRead) {
     ZukaUser user;
     user.parent.email = "old@example.com";
@@ -249,6 +277,16 @@ TEST_F(EncryptedFileStoreTest, AnUnreadableSchoolFileIsAFailedRead) {
     EXPECT_FALSE(store.LoadSchoolData(school));
     EXPECT_TRUE(log.Contains("<school><data> - SCHOOL DATA NOT READABLE"));
     EXPECT_EQ(school.name, "kept");
+    EXPECT_EQ(Read(Path(FileCatalog::SCHOOL_DATA) + ".damaged"), "{\"name\": [");
+
+    // Unreadable and impossible to copy (a folder): never written over.
+    fs::remove(Path(FileCatalog::SCHOOL_DATA));
+    fs::create_directories(Path(FileCatalog::SCHOOL_DATA) + "/inside");
+    EXPECT_FALSE(store.LoadSchoolData(school));
+    log.Clear();
+    EXPECT_FALSE(store.SaveSchoolData(&school));
+    EXPECT_TRUE(log.Contains("school file left untouched"));
+    EXPECT_TRUE(fs::is_directory(Path(FileCatalog::SCHOOL_DATA) + "/inside"));
 }
 
 TEST_F(EncryptedFileStoreTest, SchoolFileFollowsTheAccountInSchoolMode) {

@@ -42,6 +42,21 @@ TEST_F(I18nTextTest, ShowsTheTextAndFollowsALanguageChange) {
     EXPECT_EQ(upper->text, "UPS, HUBO UN ERROR. INTÉNTALO DE NUEVO.");
 }
 
+TEST_F(I18nTextTest, AChangeSeenWhileTheTableLoadsIsAppliedOnceItHasLoaded) {
+    auto* label = MakeLabel("general_was_a_error", false);
+    Frames(1);
+    const std::string english = label->text;
+    // The language changes while its table is still loading.
+    DataManager::isTextAppReady = false;
+    DataManager::lang = LANGUAGE::ES;
+    player->RunFor(2.1f);
+    EXPECT_EQ(label->text, english);
+    DataManager::instance->LoadI18NText("nuvix_es");
+    ASSERT_TRUE(DataManager::isTextAppReady);
+    player->RunFor(1.1f);
+    EXPECT_EQ(label->text, "Ups, hubo un error. Inténtalo de nuevo.");
+}
+
 TEST_F(I18nTextTest, MissingKeyShowsTheMarker) {
     auto* label = MakeLabel("no_such_key", false);
     Frames(1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -756,3 +757,73 @@ TEST_F(ViewManagerTest, OnlyAShownWindowIsUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A passport grid that counts what the window asks of it.
+struct FakePassportGrid : Behaviour, PassportGridLink {
+    int layouts = 0, games = 0, stories = 0;
+    bool storiesTab = false;
+    void SetUIParameterPassport() override { ++layouts; }
+    void BuildGridGames() override { ++games; }
+    void BuildGridStories() override { ++stories; }
+    bool createdActivitiesGrid() const override { return games > 0; }
+    bool createdStoriesGrid() const override { return stories > 0; }
+    bool lastTabIsStories() const override { return storiesTab; }
+};
+
+}  // namespace
+
+TEST_F(ViewManagerTest, PassportWindowBuildsTheTabsGridOnceAndReportsItsScreen) {
+    engine::Analytics::SetFileEnabled(false);
+    GameObject::Create("DataManager")->AddComponent<DataManager>();
+    ViewManager* vm = MakeViewManager();
+    auto* gridObject = GameObject::Create("grid");
+    gridObject->transform()->SetParent(vm->contWindowsPassport->transform());
+    auto* grid = gridObject->AddComponent<FakePassportGrid>();
+    engine::Analytics::Clear();
+
+    for (int i = 0; i < 3; ++i) vm->ShowWindowsPassport(true);
+    EXPECT_EQ(LinkOf<PassportGridLink>(vm->uiPassportGrid), grid);  // found on the window
+    EXPECT_EQ(grid->layouts, 1);
+    EXPECT_EQ(grid->games, 1);
+    EXPECT_EQ(grid->stories, 0);
+    EXPECT_TRUE(Shown(vm->contWindowsPassport));
+
+    // The stories tab was open last: its grid, once.
+    grid->storiesTab = true;
+    vm->ShowWindowsPassport(true);
+    vm->ShowWindowsPassport(false);
+    vm->ShowWindowsPassport(true);
+    EXPECT_EQ(grid->games, 1);
+    EXPECT_EQ(grid->stories, 1);
+    EXPECT_EQ(grid->layouts, 1);
+
+    int passportScreens = 0;
+    for (const auto& e : engine::Analytics::events())
+        if (e.Text("name_screen_view") == "passport") ++passportScreens;
+    EXPECT_EQ(passportScreens, 5) << "each time it is shown, never when hidden";
+    vm->ShowWindowsPassport(false);
+    EXPECT_TRUE(Hidden(vm->contWindowsPassport));
+}
+
+TEST_F(ViewManagerTest, MetricsReachTheDataStoreAndTheShaderNudgeRestoresTheScreen) {
+    auto* dm = GameObject::Create("DataManager")->AddComponent<DataManager>();
+    Screen::SetDpi(192.0f);
+    Screen::SetResolution(2000, 1500);
+    ViewManager::canvasWidth = 0.0f;
+    ViewManager* vm = MakeViewManager();
+    vm->ReviewSizeDevice();
+    EXPECT_EQ(dm->width, ViewManager::canvasWidth);
+    EXPECT_EQ(dm->height, ViewManager::canvasHeight);
+    EXPECT_GT(dm->width, 0.0f);
+    EXPECT_FLOAT_EQ(dm->dpiScaleFactor, 1.92f);
+
+    vm->FixShaderBug();
+    Frames(1);
+    EXPECT_EQ(Screen::width(), 2010);
+    EXPECT_EQ(Screen::height(), 1510);
+    Frames(8);  // 0.125 s
+    EXPECT_EQ(Screen::width(), 2000);
+    EXPECT_EQ(Screen::height(), 1500);
+}

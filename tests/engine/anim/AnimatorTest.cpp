@@ -91,6 +91,22 @@ TEST_F(AnimatorTest, StartsAtTheDefaultStateWithParameterDefaults) {
     EXPECT_EQ(Animator::StringToHash("abc"), static_cast<int>(0x352441C2u));
 }
 
+// The parameter list is the animator's own: its defaults are what Rebind starts from.
+TEST_F(AnimatorTest, ParameterListCarriesTypesAndDefaults) {
+    auto& params = animator->parameters();
+    ASSERT_EQ(animator->parameterCount(), 4);
+    EXPECT_EQ(params[0].name, "go");
+    EXPECT_EQ(params[0].type, AnimatorControllerParameterType::Trigger);
+    EXPECT_EQ(params[2].type, AnimatorControllerParameterType::Float);
+    EXPECT_EQ(params[2].defaultFloat, 0.5f);
+    EXPECT_EQ(params[3].defaultInt, 2);
+    params[2].defaultFloat = 3.0f;
+    EXPECT_EQ(animator->GetFloat("speed"), 0.5f) << "the current value stays";
+    animator->Rebind();
+    EXPECT_EQ(animator->GetFloat("speed"), 3.0f);
+    EXPECT_EQ(animator->runtimeAnimatorController()->parameters[2].defaultFloat, 0.5f);
+}
+
 TEST_F(AnimatorTest, TriggerBoolAndExitTimeDriveTheStatesOnTheFixedStep) {
     Steps(16);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -282,6 +283,31 @@ TEST_F(AssetBundleTest, DamagedOrOversizedEntriesRefuseTheWholeBundle) {
     }
 }
 
+// Damaged variants of a good bundle, from a fixed seed: each opens whole and intact or not at
+// all, and what opens loads its assets without crashing.
+TEST_F(AssetBundleTest, DamagedBundlesNeverOpenHalfway) {
+    std::mt19937 rng(1125);
+    for (int i = 0; i < 300; ++i) {
+        std::string damaged = bytes;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % damaged.size();
+            switch (rng() % 3) {
+                case 0: damaged[at] = static_cast<char>(rng()); break;
+                case 1: damaged.resize(at); break;
+                default: damaged.insert(at, std::string(1 + rng() % 16, static_cast<char>(rng()))); break;
+            }
+            if (damaged.empty()) break;
+        }
+        std::string error;
+        if (auto bundle = AssetBundle::LoadFromMemory(damaged, &error)) {
+            bundle->LoadAllAssets();
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
 TEST_F(AssetBundleTest, AnAssetWhoseDataIsBrokenLoadsAsNothing) {
     auto zip = bundletest::MakeZip(
         {{"manifest.json",
@@ -292,6 +318,13 @@ TEST_F(AssetBundleTest, AnAssetWhoseDataIsBrokenLoadsAsNothing) {
     ASSERT_TRUE(bundle);
     Debug::Capture log;
     EXPECT_FALSE(bundle->LoadAsset<Sprite>("bad"));
+    // A template nested a hundred thousand levels deep is not read either.
+    auto deep = AssetBundle::LoadFromMemory(bundletest::MakeZip(
+        {{"manifest.json",
+          R"({"format":1,"name":"x","assets":[{"path":"a/deep.prefab.json","name":"d","type":"template"}]})"},
+         {"a/deep.prefab.json", std::string(100000, '[') + std::string(100000, ']')}}));
+    ASSERT_TRUE(deep);
+    EXPECT_FALSE(deep->LoadAsset<ObjectTemplate>("d"));
     EXPECT_FALSE(bundle->LoadAsset<ObjectTemplate>("t"));
     EXPECT_TRUE(log.Contains("cannot load a/bad.png"));
     EXPECT_TRUE(bundle->LoadAllAssets().empty());

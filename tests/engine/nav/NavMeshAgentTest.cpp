@@ -4,6 +4,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshModifier.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -151,6 +152,41 @@ TEST_F(NavTest, RebakeAfterALandIsBuiltLetsTheAgentCross) {
     EXPECT_NEAR(a->transform()->position().x, 14.0f, 0.1f);
     EXPECT_FALSE(a->hasPath());
     EXPECT_EQ(a->remainingDistance(), 0.0f);
+}
+
+TEST_F(NavTest, CarvingObstaclesCutTheMeshAndPathsGoAround) {
+    NavMeshSurface* land = Land("land", 0, 0, 10, 10);
+    ASSERT_TRUE(land->BuildNavMesh());
+    NavMeshPath straight;
+    ASSERT_TRUE(NavMesh::CalculatePath({10, 0, 2}, {10, 0, 18}, NavMesh::AllAreas, straight));
+    EXPECT_NEAR(straight.length(), 16.0f, 0.2f);
+
+    // A carving car across the way, still moving: carved at once.
+    GameObject* car = GameObject::Create("car");
+    car->transform()->SetPosition({10, 0.5f, 10});
+    NavMeshObstacle* obstacle = nullptr;
+    {
+        AwakeBatch batch;
+        obstacle = car->AddComponent<NavMeshObstacle>();
+        obstacle->size = {12, 1, 1};
+        obstacle->carving = true;
+        obstacle->carveOnlyStationary = false;
+    }
+    Frames(16, kDt);
+    NavMeshPath around;
+    ASSERT_TRUE(NavMesh::CalculatePath({10, 0, 2}, {10, 0, 18}, NavMesh::AllAreas, around));
+    EXPECT_GT(around.length(), 18.0f);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.3f, NavMesh::AllAreas));
+
+    // Small moves stay within the threshold; leaving closes the hole.
+    car->transform()->SetPosition({10.05f, 0.5f, 10});
+    Frames(16, kDt);
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 0, 10}, hit, 0.3f, NavMesh::AllAreas));
+    obstacle->SetEnabled(false);
+    Frames(16, kDt);
+    ASSERT_TRUE(NavMesh::CalculatePath({10, 0, 2}, {10, 0, 18}, NavMesh::AllAreas, straight));
+    EXPECT_NEAR(straight.length(), 16.0f, 0.2f);
 }
 
 TEST_F(NavTest, WarpStopResetAndDisable) {

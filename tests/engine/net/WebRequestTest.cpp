@@ -321,6 +321,35 @@ TEST_F(WebRequestTest, AStalledReplyFailsAfterTheStallTime) {
     EXPECT_EQ(request->error(), "Request timeout");
 }
 
+// In frames: a transfer completes before the routine pass, so the routine awaiting it goes on
+// in that same frame, and the request it sends next is under way before the frame ends.
+struct Chain : engine::Behaviour {
+    std::string url;
+    std::vector<std::pair<int64_t, int64_t>> frames;  // (completed, resumed) per request
+    engine::Routine Run(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto op = WebRequest::Get(url)->Send();
+            int64_t completed = -1;
+            op->OnCompleted([&completed](engine::AsyncOperation&) { completed = engine::Time::frameCount(); });
+            co_await op;
+            frames.emplace_back(completed, engine::Time::frameCount());
+        }
+    }
+};
+
+TEST_F(WebRequestTest, ARoutineResumesInTheFrameItsRequestCompletes) {
+    server.On("GET", "/item", CannedResponse(200, "{}"));
+    auto* chain = engine::GameObject::Create("chain")->AddComponent<Chain>();
+    chain->url = server.baseUrl() + "/item";
+    chain->StartCoroutine(chain->Run(3));
+    for (int i = 0; i < 2000 && chain->frames.size() < 3; ++i) {
+        player->Tick(1.0f / 64);
+        WebRequest::Poll(10);  // the frame's idle time
+    }
+    ASSERT_EQ(chain->frames.size(), 3u);
+    for (const auto& [completed, resumed] : chain->frames) EXPECT_EQ(completed, resumed);
+}
+
 TEST(WebRequestEscapeTest, PercentEncodesEverythingButUnreservedCharacters) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},

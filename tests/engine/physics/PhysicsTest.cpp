@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -56,6 +58,15 @@ struct SelfDestruct : Behaviour {
     void OnTriggerEnter(Collider& other) override {
         ++calls;
         Destroy(other.gameObject());
+    }
+};
+
+// Removes what enters at once, as tear-down code may.
+struct Devour : Behaviour {
+    int calls = 0;
+    void OnTriggerEnter(Collider& other) override {
+        ++calls;
+        DestroyImmediate(other.gameObject());
     }
 };
 
@@ -276,6 +287,34 @@ TEST_F(PhysicsTest, EmptyAndDegenerateScenesFindNothingAndLogOnce) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero(), hit));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, -1.0f));
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, -1.0f).empty());
+    // Numbers that are not numbers find nothing.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Box("wall", {0, 0, 3}, {1, 1, 1});
+    EXPECT_FALSE(Physics::Raycast({nan, 0, 0}, Vector3::forward(), hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit, nan));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3}, nan).empty());
+    EXPECT_TRUE(Physics::OverlapBox({0, 0, nan}, {1, 1, 1}).empty());
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, nan, Vector3::forward(), hit));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+}
+
+TEST_F(PhysicsTest, ConcaveMeshColliderUsesItsTriangles) {
+    // A flat quad: its convex hull has no thickness, its triangles hold a ball.
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+    quad->triangles = {0, 1, 2, 0, 2, 3};
+    quad->RecalculateBounds();
+    GameObject* floor = GameObject::Create("floor");
+    auto* mc = floor->AddComponent<MeshCollider>();
+    mc->sharedMesh = quad;
+    mc->convex = false;
+    Rigidbody* ball = Ball("ball", {1, 3, 1});
+    Steps(64 * 3);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 5, -2}, Vector3::down(), hit));
+    EXPECT_EQ(hit.collider, mc);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, CollisionEnterStayExitArriveOnceInTheirSteps) {
@@ -351,6 +390,17 @@ TEST_F(PhysicsTest, DestroyingInsideACallbackIsSafe) {
     EXPECT_EQ(eater->calls, 1);
     Steps(10);
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, Vector3::down(), 3.0f));
+
+    // Gone at once inside a call: the next behaviour of the object is not called with it.
+    BoxCollider* pit = Box("pit", {-5, 3, 0}, {1, 1, 1});
+    pit->isTrigger = true;
+    auto* first = pit->gameObject()->AddComponent<Devour>();
+    auto* second = pit->gameObject()->AddComponent<Devour>();
+    Rigidbody* crumb = Ball("crumb", {-5, 4, 0}, 0.2f);
+    Ref<GameObject> crumbRef(crumb->gameObject());
+    Steps(40);
+    EXPECT_FALSE(crumbRef);
+    EXPECT_EQ(first->calls + second->calls, 1);
 }
 
 TEST_F(PhysicsTest, ChildCollidersBelongToTheBodyAndReportToIt) {

@@ -50,7 +50,9 @@ TEST_F(PlatformTest, CorruptPreferencesAreKeptBeforeTheEmptyStoreIsSaved) {
         std::ifstream in(p);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    for (const char* damage : {"{\"USER_LOGGED\": 1", "{\"USER_LOGGED\": 1", "[2]"}) {
+    const std::string deep = "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& damage :
+         {std::string("{\"USER_LOGGED\": 1"), std::string("{\"USER_LOGGED\": 1"), std::string("[2]"), deep}) {
         std::ofstream(file) << damage;
         Restart();
         PlayerPrefs::SetInt("stars", 1);
@@ -58,7 +60,8 @@ TEST_F(PlatformTest, CorruptPreferencesAreKeptBeforeTheEmptyStoreIsSaved) {
     }
     EXPECT_EQ(read(file.string() + ".damaged"), "{\"USER_LOGGED\": 1");
     EXPECT_EQ(read(file.string() + ".damaged.1"), "[2]");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged.2"));
+    EXPECT_EQ(read(file.string() + ".damaged.2"), deep);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged.3"));
     EXPECT_EQ(PlayerPrefs::GetInt("stars"), 1);
 
     // Without a copy (unreadable as a file) the store starts empty and never saves over it.

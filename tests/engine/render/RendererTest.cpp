@@ -51,6 +51,33 @@ TEST_F(RendererTest, MaterialProperties) {
     m.SetColor("_EmissionColor", Color::blue());
     EXPECT_EQ(m.GetFloat("_Mode"), 2.0f);
     EXPECT_EQ(m.GetColor("_EmissionColor"), Color::blue());
+
+    // Texture tiling defaults to (1, 1) and travels with the per-renderer copy.
+    EXPECT_EQ(m.mainTextureScale(), Vector2::one());
+    m.SetMainTextureScale({1, 1.2f});
+    EXPECT_EQ(m.GetTextureScale("_MainTex"), Vector2(1, 1.2f));
+    EXPECT_EQ(m.GetTextureScale("_BumpMap"), Vector2::one());
+    EXPECT_EQ(m.Instantiate()->mainTextureScale(), Vector2(1, 1.2f));
+}
+
+TEST_F(RendererTest, BlendShapeWeightsByIndexWithinTheMesh) {
+    auto* skin = GameObject::Create("skin")->AddComponent<SkinnedMeshRenderer>();
+    Debug::Capture log;
+    skin->SetBlendShapeWeight(0, 50);  // no mesh: no shapes
+    EXPECT_EQ(skin->GetBlendShapeWeight(0), 0.0f);
+
+    auto mesh = std::make_shared<Mesh>();
+    mesh->blendShapeNames = {"blink", "mouth_open"};
+    skin->sharedMesh = mesh;
+    EXPECT_EQ(mesh->GetBlendShapeIndex("mouth_open"), 1);
+    EXPECT_EQ(mesh->GetBlendShapeIndex("smile"), -1);
+    skin->SetBlendShapeWeight(1, 42.5f);
+    skin->SetBlendShapeWeight(2, 10);
+    skin->SetBlendShapeWeight(-1, 10);
+    EXPECT_EQ(skin->GetBlendShapeWeight(1), 42.5f);
+    EXPECT_EQ(skin->GetBlendShapeWeight(0), 0.0f);
+    EXPECT_EQ(skin->GetBlendShapeWeight(2), 0.0f);
+    EXPECT_EQ(log.Count("no blend shape"), 3u);
 }
 
 TEST_F(RendererTest, BoundsAreTheMeshBoxInWorldSpace) {

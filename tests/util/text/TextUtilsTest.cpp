@@ -44,3 +44,21 @@ TEST(TextUtils, LogsTheChosenSizeAndHeight) {
 
 }  // namespace
 }  // namespace vandoria
+
+namespace vandoria {
+namespace {
+
+TEST(TextUtils, GeneratorOverloadSwitchesBestFitOnAndReturnsItsSize) {
+    engine::TextGenerationSettings settings;
+    settings.generationExtents = engine::Vector2(100, 20);
+    settings.resizeTextMinSize = 10;
+    settings.resizeTextMaxSize = 40;
+    settings.resizeTextForBestFit = false;  // switched on by the helper
+    // One line of 11 characters is 5.5 x size wide: 18 is the largest that fits both ways.
+    EXPECT_EQ(TextUtils::AproximateBestFit("hello world", settings), 18);
+    settings.generationExtents = engine::Vector2(1, 1);
+    EXPECT_EQ(TextUtils::AproximateBestFit("hello world", settings), 10) << "nothing fits: the minimum";
+}
+
+}  // namespace
+}  // namespace vandoria

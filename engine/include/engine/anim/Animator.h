@@ -50,6 +50,10 @@ public:
     float GetFloat(const std::string& name) const;
     int GetInteger(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
+    // This animator's parameter descriptions (names, types, defaults), copied from the
+    // controller when it is set; Rebind starts the values from these defaults.
+    std::vector<AnimatorControllerParameter>& parameters() { return parameters_; }
+    int parameterCount() const { return static_cast<int>(parameters_.size()); }
 
     // Switches a layer (-1: the first that has the state) to a state by name or full path
     // at a normalised time (negative keeps 0); false when there is no such state.
@@ -109,6 +113,7 @@ private:
     int ParameterIndex(const std::string& name, AnimatorControllerParameterType type) const;
 
     AnimatorControllerPtr controller_;
+    std::vector<AnimatorControllerParameter> parameters_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;
     bool stopped_ = false;

@@ -129,6 +129,10 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // "Mouse X" and "Mouse Y": the pointer's movement since the last frame in pixels times
+    // 0.1 (a finger drives it where touches stand in for the mouse); 0 for other names.
+    static float GetAxis(const std::string& axisName);
+    static float GetAxisRaw(const std::string& axisName) { return GetAxis(axisName); }
     static Vector2 mouseScrollDelta();
     // A mouse has sent events (the desktop presenter's, or InputSimulator's mouse calls).
     static bool mousePresent();

@@ -21,6 +21,7 @@ public:
     WorldPointerEvents();
     static WorldPointerEvents& current();
     void SetPicker(Picker picker) { picker_ = std::move(picker); }
+    bool hasPicker() const { return static_cast<bool>(picker_); }
     GameObject* pressed() const { return pressed_.get(); }
 
 private:

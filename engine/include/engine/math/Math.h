@@ -217,6 +217,10 @@ struct Color {
     static Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+    // Hue, saturation and value, each 0..1, of an RGB colour, and back (hdr keeps values
+    // above 1; otherwise the result is clamped to 0..1). Alpha is 1 coming back.
+    static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);
+    static Color HSVToRGB(float h, float s, float v, bool hdr = true);
     // Parses "#RRGGBB" or "#RRGGBBAA" (the leading '#' optional); false when malformed.
     static bool TryParseHtmlString(const std::string& text, Color& out);
 

@@ -26,8 +26,9 @@ public:
     // Size of a voxel; 0 means a third of the agent radius.
     float voxelSize = 0.0f;
 
-    // Gathers this surface's geometry now and rebakes the mesh; false (logged once per
-    // surface) when nothing walkable comes out.
+    // Gathers this surface's geometry now; the mesh is baked again at its next use (a
+    // query, an agent's step), so surfaces built one after another bake once. False
+    // (logged once per surface) when nothing in it can be walked on.
     bool BuildNavMesh();
     // Takes this surface's share out of the mesh.
     void RemoveData();

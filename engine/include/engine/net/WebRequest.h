@@ -7,8 +7,9 @@
 //   if (request->result() == engine::WebRequest::Result::Success) Use(request->text());
 //
 // Everything runs on the main thread: `Send` hands the transfer to the current player's
-// transfer service, which moves every transfer on and completes the finished ones first in
-// the player's Web phase (after LateUpdate and the tweens, before end-of-frame routines).
+// transfer service, which completes the finished ones last in the Update phase (so the
+// routines awaiting them resume in that frame's routine pass) and moves every transfer on
+// first in the Web phase (after LateUpdate and the tweens, before end-of-frame routines).
 // When the player ends, transfers in flight finish as aborted. A request is sent once; it
 // stays alive while in flight even when the caller drops its pointer. Sending needs a
 // player; without one the request fails at once as "Cannot start transfer".

@@ -12,13 +12,14 @@ class Rigidbody;
 // What a collider is in the physics world: its kind and its dimensions in its own space
 // (before the object's scale).
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Mesh };
+    enum class Kind { Box, Sphere, Capsule, Mesh, Box2D, Circle2D };
     Kind kind = Kind::Box;
-    Vector3 size = Vector3::one();  // box
-    float radius = 0.5f;            // sphere, capsule
+    Vector3 size = Vector3::one();  // box (x and y for Box2D)
+    float radius = 0.5f;            // sphere, capsule, circle
     float height = 2.0f;            // capsule, end to end
     int direction = 1;              // capsule axis: 0 X, 1 Y, 2 Z
-    std::shared_ptr<Mesh> mesh;     // mesh (its convex hull)
+    std::shared_ptr<Mesh> mesh;     // mesh
+    bool convex = true;             // mesh: its convex hull, else its triangles (static colliders)
 };
 
 // A shape on an object that the physics world collides and queries. It joins the world
@@ -36,6 +37,10 @@ public:
     // World-space box around the shape.
     Bounds bounds() const;
     virtual ColliderShape shape() const = 0;
+    // The shape's centre in the object's space (`center`; 2D colliders' offset).
+    virtual Vector3 localCenter() const { return center; }
+    // 2D colliders live in the XY plane and meet only each other.
+    virtual bool is2D() const { return false; }
 
     // Called when the collider becomes enabled on an active object: it joins the world.
     void OnEnable() override;

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// The convex hull of a mesh's vertices; without a mesh of its own it takes the
-// MeshFilter's mesh on the same object when it joins the world.
+// A mesh's shape: the convex hull of its vertices, or with `convex` off and triangles in
+// the mesh, the triangles themselves (for static colliders; on a body it stays the hull).
+// Without a mesh of its own it takes the MeshFilter's mesh on the same object.
 class MeshCollider : public Collider {
 public:
     MeshPtr sharedMesh;

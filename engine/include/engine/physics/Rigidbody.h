@@ -54,6 +54,10 @@ public:
     void MoveRotation(const Quaternion& rotation);
 
     bool IsSleeping() const { return sleeping_; }
+    // Rigidbody2D: moves in the XY plane, turns about Z.
+    virtual bool is2D() const { return false; }
+    // Multiplies the world's gravity (Rigidbody2D's gravityScale).
+    virtual float gravityFactor() const { return 1.0f; }
     void Sleep();
     void WakeUp();
 

@@ -1,5 +1,10 @@
 #pragma once
+#include <memory>
+#include <optional>
+
+#include "engine/math/ColorGradient.h"
 #include "engine/math/Math.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,8 +19,22 @@ public:
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
+    ClearFlags clearFlags = ClearFlags::Skybox;
+    Color backgroundColor = Color(0.19215687f, 0.3019608f, 0.4745098f, 0.0f);
+    // When set, the background is this gradient from the bottom (0) to the top (1) of the view.
+    std::optional<ColorGradient> backgroundGradient;
+    // Layers it shows (by GameObject::layer bit); cameras draw in order of depth.
+    int cullingMask = ~0;
+    float depth = 0.0f;
+    // The part of the screen (or target) it covers, as fractions: x, y, width, height.
+    Rect rect = Rect(0, 0, 1, 1);
+    // Draws into this texture instead of the screen when set.
+    std::shared_ptr<RenderTexture> targetTexture;
+    // Whether it shows objects of a layer.
+    bool Shows(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
 
-    // Width over height: the screen's unless set.
+    // Width over height: its pixel rectangle's unless set.
     float aspect() const;
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0.0f; }
@@ -26,9 +45,10 @@ public:
     // The first enabled camera of an active object tagged "MainCamera", or null.
     static Camera* main();
 
-    // Projection (engine/src/CameraProjection.cpp). The camera covers the whole screen;
-    // screen points are pixels from the bottom left, viewport points fractions of the
-    // screen; z is the distance in front of the camera along its forward axis.
+    // Projection (engine/src/CameraProjection.cpp). The camera covers `rect` of the
+    // screen (or of its target texture); screen points are pixels from the bottom left,
+    // viewport points fractions of that rectangle; z is the distance in front of the
+    // camera along its forward axis.
     int pixelWidth() const;
     int pixelHeight() const;
     Rect pixelRect() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -29,12 +30,33 @@ public:
     float GetFloat(const std::string& property) const;
     void SetFloat(const std::string& property, float value);
 
+    // Textures by property with their tiling ("_MainTex" is the main one); a missing
+    // texture reads as null with scale (1, 1) and offset (0, 0).
+    TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(TexturePtr t) { SetTexture("_MainTex", std::move(t)); }
+    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void SetMainTextureScale(const Vector2& s) { SetTextureScale("_MainTex", s); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void SetMainTextureOffset(const Vector2& o) { SetTextureOffset("_MainTex", o); }
+    TexturePtr GetTexture(const std::string& property) const;
+    void SetTexture(const std::string& property, TexturePtr texture);
+    Vector2 GetTextureScale(const std::string& property) const;
+    void SetTextureScale(const std::string& property, const Vector2& scale);
+    Vector2 GetTextureOffset(const std::string& property) const;
+    void SetTextureOffset(const std::string& property, const Vector2& offset);
+
     // A copy named "<name> (Instance)".
     std::shared_ptr<Material> Instantiate() const;
 
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    struct TextureSlot {
+        TexturePtr texture;
+        Vector2 scale = Vector2(1, 1);
+        Vector2 offset;
+    };
+    std::map<std::string, TextureSlot> textures_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

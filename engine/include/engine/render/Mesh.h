@@ -15,6 +15,12 @@ public:
     std::vector<Vector3> vertices;
     // Triangles as vertex indices, three per triangle, clockwise seen from the front.
     std::vector<int> triangles;
+    // Names of its blend shapes, by index.
+    std::vector<std::string> blendShapeNames;
+    int blendShapeCount() const { return static_cast<int>(blendShapeNames.size()); }
+    // The index of a blend shape by name, or -1.
+    int GetBlendShapeIndex(const std::string& shapeName) const;
+    std::string GetBlendShapeName(int index) const;
     // Local bounding box; RecalculateBounds fits it to the vertices.
     Bounds bounds;
 

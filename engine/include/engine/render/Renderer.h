@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -13,6 +14,9 @@ namespace engine {
 class Renderer : public Component {
 public:
     bool enabled = true;
+    // Draw order among 2D renderers: layers by name, then the order within the layer.
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
     // The materials as assigned (possibly shared with other renderers).
     std::vector<MaterialPtr> sharedMaterials;
 
@@ -46,6 +50,13 @@ class SkinnedMeshRenderer : public Renderer {
 public:
     MeshPtr sharedMesh;
     Bounds bounds() const override;
+    // Blend-shape weights (0-100) by the index of the mesh's shape; reading an index the
+    // mesh lacks gives 0, setting one is ignored. By name through Mesh::GetBlendShapeIndex.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
+private:
+    std::vector<float> weights_;
 };
 
 }  // namespace engine

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class Texture2D {
+class Texture2D : public Texture {
 public:
     Texture2D() = default;
     // Every pixel clear (0, 0, 0, 0). Negative sizes count as 0.
     Texture2D(int width, int height);
 
-    std::string name;
-
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
 
     // Coordinates outside the texture clamp to its edge; an empty texture reads clear.
     Color GetPixel(int x, int y) const;

@@ -46,7 +46,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class detail::PlayerCore;
     GameObject* gameObject_ = nullptr;
+    bool objectActive_ = true;  // a copy of the object's activeInHierarchy, for the update loop
 };
 
 // Which per-frame hooks a behaviour overrides; the loop visits only those.

@@ -64,8 +64,12 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    static Player& Current();
-    static Player* TryCurrent();
+    // The player in use; aborts with a log line when there is none.
+    static Player& Current() {
+        if (!current_) NoPlayer();
+        return *current_;
+    }
+    static Player* TryCurrent() { return current_; }
 
     // One frame of dt seconds of unscaled time.
     void Tick(float dt);
@@ -128,10 +132,12 @@ private:
     };
     static constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
 
+    [[noreturn]] static void NoPlayer();
     void RunHooks(FramePhase phase);
     void DropRemovedHooks();
     void RunFixedSteps();
 
+    static inline Player* current_ = nullptr;
     Clock clock_;
     double accumulator_ = 0;
     bool realClock_ = false;

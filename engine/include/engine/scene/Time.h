@@ -17,6 +17,8 @@ public:
     static void SetTimeScale(float scale);
     static int64_t frameCount();
     static float maximumDeltaTime();
+    // Scaled seconds since the active scene was loaded (since start before any load).
+    static float timeSinceLevelLoad();
     // Double-precision readings for code that compares long spans.
     static double timeAsDouble();
     static double realtimeAsDouble();

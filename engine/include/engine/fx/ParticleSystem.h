@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+
+// One live particle, in world space.
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    Color color = Color::white();
+    float size = 1;
+    float startLifetime = 1;
+    float remainingLifetime = 1;
+};
+
+// An effect as state and timing: it emits particles at a rate and in bursts over its
+// duration (again and again when looping), moves them in a straight line (plus gravity)
+// until their lifetime ends, and reports whether it plays. Advanced after LateUpdate;
+// the presenter draws the particles as dots.
+class ParticleSystem : public Behaviour {
+public:
+    struct MainModule {
+        float duration = 5.0f;
+        bool loop = true;
+        bool playOnAwake = true;
+        float startDelay = 0.0f;
+        float startLifetime = 5.0f;
+        float startSpeed = 5.0f;
+        float startSize = 1.0f;
+        Color startColor = Color::white();
+        float gravityModifier = 0.0f;
+        float simulationSpeed = 1.0f;
+        bool useUnscaledTime = false;
+        int maxParticles = 1000;
+    };
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+    struct EmissionModule {
+        bool enabled = true;
+        float rateOverTime = 10.0f;  // particles per second
+        std::vector<Burst> bursts;
+    };
+    struct ShapeModule {
+        float angle = 25.0f;  // cone half-angle in degrees about the object's up; 0 a straight jet
+        float radius = 0.0f;  // particles start this far from the centre at most
+    };
+
+    MainModule main;
+    EmissionModule emission;
+    ShapeModule shape;
+    uint32_t randomSeed = 1;
+
+    // Starts (or resumes) emitting, with the child systems when asked.
+    void Play(bool withChildren = true);
+    // Stops emitting; the live particles die out, or go at once with StopEmittingAndClear.
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Pause(bool withChildren = true);
+    void Clear(bool withChildren = true);
+    // Emits `count` particles now, playing or not.
+    void Emit(int count);
+    // Runs the system forward by `t` seconds now.
+    void Simulate(float t, bool withChildren = true, bool restart = true);
+
+    // Playing: emitting, or a finished non-looping run whose particles still live.
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+    bool isStopped() const { return state_ == State::Stopped; }
+    bool isEmitting() const;
+    bool IsAlive() const { return isPlaying() || !particles_.empty(); }
+    // Seconds into the current pass of its duration.
+    float time() const { return time_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // Advances by dt seconds of frame time (the service calls it).
+    void Advance(float dt);
+
+    // Called when enabled on an active object: plays when playOnAwake.
+    void OnEnable() override;
+    // Called when disabled or destroyed: stops and clears.
+    void OnDisable() override;
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    std::vector<ParticleSystem*> Family(bool withChildren);
+    void Spawn(int count);
+    void Emitting(float from, float to);
+
+    State state_ = State::Stopped;
+    float time_ = 0, delayLeft_ = 0, rateCarry_ = 0;
+    bool emitting_ = false;
+    std::vector<Particle> particles_;
+    std::minstd_rand rng_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+// A shape in the XY plane: it meets only other 2D colliders, whatever the objects' depth.
+// 2D physics runs in the same Bullet world as 3D, each shape a slab one unit deep at
+// z = 0 and each body held to the plane, so one step, one contact book and one set of
+// queries serve both.
+class Collider2D : public Collider {
+public:
+    Vector2 offset;
+    Vector3 localCenter() const override { return Vector3(offset.x, offset.y, 0); }
+    bool is2D() const override { return true; }
+    Rigidbody2D* attachedRigidbody2D() const;
+    // Whether a world point (its x and y) lies inside.
+    bool OverlapPoint(const Vector2& point) const;
+};
+
+// A rectangle of `size` around the offset.
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size = Vector2(1, 1);
+    ColliderShape shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Box2D;
+        s.size = Vector3(size.x, size.y, 0);
+        return s;
+    }
+};
+
+// A circle; the larger of the x and y scales scales its radius.
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+    ColliderShape shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Circle2D;
+        s.radius = radius;
+        return s;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+Rigidbody2D* Collider2D::attachedRigidbody2D() const { return dynamic_cast<Rigidbody2D*>(attachedRigidbody()); }
+
+bool Collider2D::OverlapPoint(const Vector2& point) const {
+    const auto all = Physics2D::OverlapPointAll(point);
+    return std::find(all.begin(), all.end(), this) != all.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// Bullet's side of the physics world: conversions, shapes made from collider
+// descriptions, poses. Private to src/physics.
+#include <btBulletDynamicsCommon.h>
+#include <cmath>
+#include <memory>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::bullet {
+
+// Points closer than this count as touching (Bullet keeps points a little apart too).
+inline constexpr float kContactOffset = 0.01f;
+// Rays and sweeps of infinite length stop here.
+inline constexpr float kFarDistance = 1.0e5f;
+
+inline btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Vector3 Ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion Eq(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+
+inline bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool Near(const Vector3& a, const Vector3& b) { return Vector3(a - b).sqrMagnitude() < 1e-10f; }
+inline bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
+
+// A shape's description and the scale it was built for; a change rebuilds it.
+struct ShapeKey {
+    ColliderShape::Kind kind{};
+    Vector3 size, scale;
+    float radius = 0, height = 0;
+    int direction = 0;
+    const Mesh* mesh = nullptr;
+    size_t vertexCount = 0, triangleCount = 0;
+    bool convex = true;
+    bool operator==(const ShapeKey& o) const {
+        return kind == o.kind && Near(size, o.size) && Near(scale, o.scale) && radius == o.radius &&
+               height == o.height && direction == o.direction && mesh == o.mesh && vertexCount == o.vertexCount &&
+               triangleCount == o.triangleCount && convex == o.convex;
+    }
+};
+
+inline ShapeKey KeyOf(const ColliderShape& s, const Vector3& scale) {
+    ShapeKey k;
+    k.kind = s.kind;
+    k.size = s.size;
+    k.scale = scale;
+    k.radius = s.radius;
+    k.height = s.height;
+    k.direction = s.direction;
+    k.mesh = s.mesh.get();
+    k.vertexCount = s.mesh ? s.mesh->vertices.size() : 0;
+    k.triangleCount = s.mesh ? s.mesh->triangles.size() : 0;
+    k.convex = s.convex;
+    return k;
+}
+
+// The Bullet shape for a collider at a scale, or null when it has no volume.
+// Concave shapes (a mesh's triangles) only where `allowConcave`: static colliders.
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector3& scale, bool allowConcave = false);
+
+// 2D poses lie in the plane z = 0 and turn about Z only.
+inline btTransform Pose(Vector3 p, const Quaternion& q, bool flat) {
+    btTransform out;
+    if (flat) {
+        p.z = 0;
+        out.setRotation(Bt(Quaternion::Euler(0, 0, q.eulerAngles().z)));
+    } else {
+        out.setRotation(Bt(q));
+    }
+    out.setOrigin(Bt(p));
+    return out;
+}
+
+// The collider's pose in the world (its centre carried through its transform).
+inline btTransform WorldPose(const Collider* c) {
+    const Transform* t = c->transform();
+    return Pose(t->TransformPoint(c->localCenter()), t->rotation(), c->is2D());
+}
+
+inline btTransform BodyPose(const Transform* t, bool flat) { return Pose(t->position(), t->rotation(), flat); }
+
+// Kinematic bodies report the pose the world asks them to travel to.
+struct TargetMotionState : btMotionState {
+    btTransform pose = btTransform::getIdentity();
+    void getWorldTransform(btTransform& out) const override { out = pose; }
+    void setWorldTransform(const btTransform&) override {}
+};
+
+}  // namespace engine::bullet

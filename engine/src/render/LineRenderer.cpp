@@ -1,0 +1,41 @@
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+
+void LineRenderer::SetPosition(int index, const Vector3& position) {
+    if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : Vector3();
+}
+
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
+
+float LineRenderer::WidthAt(float t) const {
+    return Mathf::Lerp(startWidth, endWidth, Mathf::Clamp01(t)) * widthMultiplier;
+}
+
+Color LineRenderer::ColorAt(float t) const { return Color::Lerp(startColor, endColor, t); }
+
+Bounds LineRenderer::bounds() const {
+    if (positions_.empty()) return Renderer::bounds();
+    Bounds b;
+    for (size_t i = 0; i < positions_.size(); ++i) {
+        const Vector3 p = useWorldSpace ? positions_[i] : transform()->TransformPoint(positions_[i]);
+        if (i == 0)
+            b = Bounds(p, Vector3());
+        else
+            b.Encapsulate(p);
+    }
+    b.Expand(std::max(std::abs(startWidth), std::abs(endWidth)) * std::abs(widthMultiplier));
+    return b;
+}
+
+}  // namespace engine

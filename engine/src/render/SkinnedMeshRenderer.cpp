@@ -1,0 +1,23 @@
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[static_cast<size_t>(index)] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount()) {
+        Debug::LogError("SkinnedMeshRenderer: no blend shape " + std::to_string(index));
+        return;
+    }
+    if (!std::isfinite(weight)) return;
+    if (static_cast<int>(weights_.size()) < sharedMesh->blendShapeCount())
+        weights_.resize(static_cast<size_t>(sharedMesh->blendShapeCount()), 0.0f);
+    weights_[static_cast<size_t>(index)] = weight;
+}
+
+}  // namespace engine

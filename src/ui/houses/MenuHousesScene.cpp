@@ -1,0 +1,182 @@
+#include "ui/houses/MenuHousesScene.h"
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include "core/navigation/SceneNames.h"
+#include "core/view/ViewManager.h"
+#include "ui/houses/HousesSwipeGestures.h"
+#include "ui/houses/UIMenuHouses.h"
+#include "ui/houses/UIMenuHousesAboveText.h"
+#include "ui/houses/UIMenuHousesButtonPlay.h"
+#include "ui/houses/UIMenuHousesCircle.h"
+#include "ui/houses/UIMenuHousesContainer.h"
+#include "ui/houses/UIMenuHousesSwipe.h"
+#include "ui/houses/playWorldScene.h"
+
+namespace vandoria {
+
+using namespace engine;
+
+namespace {
+
+// Over the top bar (6); the language pop-up swaps the two.
+constexpr int MENU_SORTING_ORDER = 7;
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
+Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    Text* t = Box(name, parent, anchor, at, size)->gameObject()->AddComponent<Text>();
+    t->resizeTextForBestFit = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+// The background colour of each house: its intelligence's colour; the companion's and the
+// pet's houses have their own.
+std::array<Color, HouseKeys::COUNT> HouseColors() {
+    ViewManager::SetColorsIntelligences();
+    std::array<Color, HouseKeys::COUNT> colors{};
+    for (int i = 0; i < HouseKeys::COUNT; ++i) colors[i] = ViewManager::GetColorIntelligences(HouseKeys::keys[i]);
+    colors[HouseKeys::COMPANION] = Color::FromBytes(186, 222, 255);
+    colors[HouseKeys::PET] = Color::FromBytes(255, 205, 232);
+    return colors;
+}
+
+UIHandMove* Hand(const std::string& name, Transform* canvas, UIHandMove::MODE_INTERACTION mode, Transform* target) {
+    RectTransform* area = Box(name, canvas, Vector2(0.5f, 0.5f), Vector2(), Vector2(400, 300));
+    RectTransform* hand = Box("Hand", area, Vector2(0.5f, 0.5f), Vector2(), Vector2(48, 48));
+    auto* image = hand->gameObject()->AddComponent<Image>();
+    image->raycastTarget = false;
+    auto* move = area->gameObject()->AddComponent<UIHandMove>();
+    move->interaction = mode;
+    move->startHidden = true;
+    move->showOnlyFirstTime = true;
+    move->handToMove = hand;
+    move->handImage = image;
+    move->finalTargetHand = dynamic_cast<RectTransform*>(target);
+    move->firstTargetHand = dynamic_cast<RectTransform*>(target);
+    return move;
+}
+
+void BuildMenuHouses(Scene) {
+    // The rig the carousel moves, with the camera on it.
+    GameObject* rig = GameObject::Create("CameraRig");
+    GameObject* camObject = GameObject::Create("Main Camera", rig->transform());
+    camObject->tag = "MainCamera";
+    auto* camera = camObject->AddComponent<Camera>();
+    auto* swipe = rig->AddComponent<UIMenuHousesSwipe>();
+    swipe->camera = camera;
+    swipe->intelligencesColor = HouseColors();
+    rig->AddComponent<HousesSwipeGestures>()->carousel = swipe;
+
+    GameObject* houses = GameObject::Create("Houses");
+    for (int i = 0; i < HouseKeys::COUNT; ++i) {
+        GameObject* house = GameObject::Create("House_" + HouseKeys::keys[i], houses->transform());
+        house->transform()->localPosition = {static_cast<float>(i) * swipe->spaceBetweenHouses, 0.0f, swipe->housePosZ};
+        auto* container = house->AddComponent<UIMenuHousesContainer>();
+        auto* circle = GameObject::Create("Circle", house->transform())->AddComponent<UIMenuHousesCircle>();
+        container->circle = circle;
+        auto* touch = house->AddComponent<playWorldScene>();
+        touch->uIMenuHousesSwipe = swipe;
+        touch->houseIndex = i;
+        house->SetActive(false);  // the carousel shows the ones around the centre
+        swipe->housesContainer.push_back(house);
+    }
+    GameObject* pets = GameObject::Create("ContainerPets", swipe->housesContainer[HouseKeys::PET]->transform());
+    swipe->containerPets = pets;
+
+    // The menu's canvas.
+    RectTransform* root = RectTransform::Create("Canvas");
+    GameObject* canvasObject = root->gameObject();
+    canvasObject->SetActive(false);
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
+    scaler->defaultSpriteDPI = 96.0f;
+    scaler->fallbackScreenDPI = 96.0f;
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
+    canvas->sortingOrder = MENU_SORTING_ORDER;
+    canvasObject->AddComponent<GraphicRaycaster>();
+    auto* menu = canvasObject->AddComponent<UIMenuHouses>();
+    menu->canvasUIMenuHouses = canvas;
+    menu->camera = camera;
+    menu->uIMenuHousesSwipe = swipe;
+    swipe->uIMenuHouses = menu;
+
+    RectTransform* cloud = Box("Cloud", root, Vector2(0.5f, 0.75f), Vector2(), Vector2(120, 40));
+    cloud->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    menu->rectCloud = cloud;
+    menu->textCloud = Label("TextCloud", cloud, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 34));
+
+    RectTransform* panel = Box("AboveText", root, Vector2(0.5f, 0.85f), Vector2(), Vector2(400, 60));
+    auto* above = panel->gameObject()->AddComponent<UIMenuHousesAboveText>();
+    above->canvasGroup = panel->gameObject()->AddComponent<CanvasGroup>();
+    menu->textAdvices = Label("TextAdvices", panel, Vector2(0.5f, 0.5f), Vector2(0, -12), Vector2(380, 24));
+    RectTransform* percent = Box("Percentage", panel, Vector2(0.5f, 0.5f), Vector2(0, 14), Vector2(80, 24));
+    menu->percentageGroup = percent->gameObject()->AddComponent<CanvasGroup>();
+    menu->textPercentage = Label("TextPercentage", percent, Vector2(0.5f, 0.5f), Vector2(), Vector2(80, 24));
+    swipe->aboveText = above;
+
+    RectTransform* parentArea = Box("ButtonParentArea", root, Vector2(1.0f, 0.0f), Vector2(-70, 30), Vector2(120, 30));
+    parentArea->gameObject()->AddComponent<Image>();
+    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 26));
+
+    // The play button and the white wash over everything.
+    RectTransform* playRect = Box("ButtonPlay", root, Vector2(0.5f, 0.15f), Vector2(), Vector2(140, 48));
+    auto* playImage = playRect->gameObject()->AddComponent<Image>();
+    auto* playButton = playRect->gameObject()->AddComponent<Button>();
+    playButton->targetGraphic = playImage;
+    auto* play = playRect->gameObject()->AddComponent<UIMenuHousesButtonPlay>();
+    play->uIMenuHouses = menu;
+    play->textButton = Label("Text", playRect, Vector2(0.5f, 0.5f), Vector2(-10, 0), Vector2(100, 40));
+    play->arrow = Box("Arrow", playRect, Vector2(1.0f, 0.5f), Vector2(-18, 0), Vector2(20, 20))->gameObject();
+    Ref<UIMenuHousesButtonPlay> playRef(play);
+    playButton->onClick.AddListener([playRef] {
+        if (playRef) playRef->Touch();
+    });
+    menu->uIMenuHousesButtonPlay = play;
+    swipe->uIMenuHousesButtonPlay = play;
+
+    menu->handTouchHub = Hand("HandTouchHub", root, UIHandMove::MODE_INTERACTION::TOUCH, playRect);
+    menu->handDragHub = Hand("HandDragHub", root, UIHandMove::MODE_INTERACTION::DRAG, cloud);
+
+    RectTransform* white = Box("WhitePanel", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(4000, 4000));
+    auto* whiteImage = white->gameObject()->AddComponent<Image>();
+    whiteImage->raycastTarget = false;
+    whiteImage->color = play->panelColor2;
+    play->whitePanel = whiteImage;
+
+    GameObject* daily =
+        Box("CanvasDailyRewards", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 300))->gameObject();
+    daily->SetActive(false);
+    menu->canvasDailyRewards = daily;
+
+    canvasObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterMenuHousesScene() {
+    SceneRegistry::Register(static_cast<int>(SCENE::MenuHouses), SceneName(SCENE::MenuHouses), BuildMenuHouses);
+}
+
+}  // namespace vandoria

@@ -1,0 +1,130 @@
+#include "ui/hud/UIAvatarWorldView.h"
+
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Image.h"
+
+#include "backend/API.h"
+#include "core/data/DataManager.h"
+#include "core/view/ViewManager.h"
+#include "ui/topbar/UIMain.h"
+#include "util/text/Utf16.h"
+
+namespace vandoria {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& s) {
+    std::vector<std::string> words;
+    std::string::size_type start = 0;
+    while (true) {
+        auto blank = s.find(' ', start);
+        words.push_back(s.substr(start, blank - start));
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    return words;
+}
+
+int Units(const std::string& s) { return static_cast<int>(Utf16::Length(s)); }
+
+float CanvasWidth() {
+    if (ViewManager::instance) ViewManager::instance->ReviewSizeDevice();
+    return ViewManager::canvasWidth;
+}
+
+bool Tablet() { return ViewManager::instance && ViewManager::instance->IsTablet(); }
+
+}  // namespace
+
+std::string UIAvatarWorldView::GetNameShort(const std::string& name) {
+    const std::vector<std::string> w = Words(name);
+    if (w.size() <= 2) return name;
+    if (w.size() == 3) return w[0] + " " + w[2];
+    if (Units(w[1]) >= 4) return w[0] + " " + w[2];
+    if (Units(w[2]) >= 4) return w[0] + " " + w[1] + " " + w[2];
+    return w[0] + " " + w[1] + " " + w[2] + " " + w[3];
+}
+
+std::string UIAvatarWorldView::NameShown(const std::string& name, bool tablet) {
+    std::string shown = GetNameShort(name);
+    if (tablet || Units(shown) <= 15) return shown;
+    std::string rebuilt;
+    for (const std::string& word : Words(shown))
+        if (Units(word) > 3) rebuilt += word + " ";
+    return rebuilt;
+}
+
+void UIAvatarWorldView::SetNameChildren(const std::string& name) {
+    if (!textNameChildren) {
+        engine::Debug::LogError("<avatar> - NULL textNameChildren");
+        return;
+    }
+    textNameChildren->text = NameShown(name, Tablet());
+    ResizeSizeNameBar();
+}
+
+void UIAvatarWorldView::SetNameCourseStudent(const std::string& course_name) {
+    if (textNameCourse) textNameCourse->text = course_name;
+}
+
+void UIAvatarWorldView::SetAvatarColorBackground(const std::string& colorId) {
+    engine::Image* image = backgroundColor ? backgroundColor->GetComponent<engine::Image>() : nullptr;
+    if (API::disconnect) {
+        ViewManager::SetColorsAvatars();
+        color = ViewManager::GetNuvixColorAvatar(colorId);
+        if (color && image) image->color = color->color;
+        return;
+    }
+    if (image) image->color = ViewManager::GetColorByHexadecimal(colorId);
+}
+
+void UIAvatarWorldView::ResizeSizeNameBar() {
+    if (!textNameChildren) {
+        engine::Debug::LogError("<avatar> - NULL textNameChildren");
+        return;
+    }
+    const float textWidth = LETTER_SIZE * static_cast<float>(Units(textNameChildren->text));
+    widthNameBar = CIRCLE_SIZE_SPACE + textWidth * 70.0f / 100.0f;
+    if (nameBar) nameBar->SetSizeDelta({widthNameBar, nameBar->sizeDelta().y});
+    if (textName) {
+        textName->SetSizeDelta({textWidth, textName->sizeDelta().y});
+        textName->localPosition = {20.0f, 0.0f, 0.0f};
+    }
+    ResizeCoinsContainer();
+}
+
+void UIAvatarWorldView::ResizeCoinsContainer() {
+    const bool home = UIMain::currentMode == UIMain::MODE_UI_MAIN::Home;
+    NAME_BAR_SPACE = widthNameBar + (home ? MARGIN_RIGHT : 1.5f * MARGIN_RIGHT);
+    BUTTON_LANG_SPACE = WIDTH_BUTTON_LANG + MARGIN_LEFT;
+    if (UIMain::scaler == 1.0f) {
+        myScale = 1.0f;
+        scaleSecundary = 1.0f;
+    } else {
+        myScale = 2.0f - UIMain::scaler;
+        scaleSecundary = myScale == 1.3f ? 1.1f : 1.045f;
+    }
+    const float width = CanvasWidth();
+    REST_SPACE = SIZE_CONTAINER = width * myScale * scaleSecundary - (NAME_BAR_SPACE + BUTTON_LANG_SPACE);
+    if (coinsContainer) {
+        const engine::Vector2 at = coinsContainer->anchoredPosition();
+        const float h = coinsContainer->sizeDelta().y;
+        if (Tablet() && width >= 330.0f) {
+            coinsContainer->SetAnchoredPosition({width * 0.5f - coinsContainer->sizeDelta().x * 0.5f, at.y});
+        } else if (!Tablet() && !home) {
+            SIZE_CONTAINER -= 2.0f * MARGIN_LEFT;
+            coinsContainer->SetSizeDelta({SIZE_CONTAINER, h});
+            coinsContainer->SetAnchoredPosition({NAME_BAR_SPACE + 3.0f * MARGIN_LEFT, at.y});
+        } else {
+            coinsContainer->SetSizeDelta({SIZE_CONTAINER, h});
+            coinsContainer->SetAnchoredPosition({NAME_BAR_SPACE, at.y});
+        }
+    }
+    if (ViewManager::instance)
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && bar->coinsIndicator)
+            bar->coinsIndicator->ReviewSizeCoinCounter();
+}
+
+}  // namespace vandoria

@@ -1,0 +1,52 @@
+#include "ui/hud/UIWorldView.h"
+
+#include "core/data/DataManager.h"
+#include "core/progress/ChildProgressFiles.h"
+#include "core/view/ViewManager.h"
+#include "ui/topbar/UIMain.h"
+
+namespace vandoria {
+
+void UIWorldView::Start() {
+    displayedIncoming = false;
+    if (ViewManager::instance)
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain)) bar->SetUIModeWorld();
+    const std::string& key = ChildProgressFiles::keyWorld;
+    if (!key.empty() && DataManager::instance) {
+        DataManager::instance->LogScreen("world_" + key);
+        DataManager::instance->LogEvent("child", "world_played", key, 1);
+    }
+}
+
+void UIWorldView::SetGroups(bool on) {
+    for (const auto* g : {&contWindowsIncomingActivity, &canvasGroupWorld})
+        if (*g) {
+            (*g)->interactable = on;
+            (*g)->blocksRaycasts = on;
+        }
+}
+
+void UIWorldView::ShowWindowsIncomingActivity() {
+    if (wWindows == 0.0f) SetSizeWindowsIncomingActivity();
+    displayedIncoming = true;
+    if (contWindowsIncomingActivity) StartCoroutine(ViewManager::FadeInCanvasGroup(contWindowsIncomingActivity, 0.3f));
+    SetGroups(true);
+}
+
+void UIWorldView::HideWindowsIncomingActivity() {
+    if (enableCompanionAgent) enableCompanionAgent();
+    displayedIncoming = false;
+    if (contWindowsIncomingActivity) StartCoroutine(ViewManager::FadeOutCanvasGroup(contWindowsIncomingActivity, 0.0f));
+    SetGroups(false);
+}
+
+void UIWorldView::SetSizeWindowsIncomingActivity() {
+    ViewManager* vm = ViewManager::instance;
+    if (vm) vm->ReviewSizeDevice();
+    const bool tablet = vm && vm->IsTablet();
+    wWindows = ViewManager::canvasWidth * (tablet ? 50.0f : 80.0f) / 100.0f;
+    hWindows = wWindows * 1.5f;
+    if (windowsIncomingActivity) windowsIncomingActivity->SetSizeDelta({wWindows, hWindows});
+}
+
+}  // namespace vandoria

@@ -1,0 +1,29 @@
+#include "ui/hud/UIWorldViewZoomIntro.h"
+
+#include "engine/scene/Time.h"
+
+namespace vandoria {
+
+void UIWorldViewZoomIntro::Start() {
+    if (!zoomControl) return;
+    result = zoomControl->maxZoom();
+    zoomControl->SetZoom(result);
+    StartCoroutine(Run());
+}
+
+engine::Routine UIWorldViewZoomIntro::Run() {
+    co_await engine::Wait::Frame();
+    goRun = true;
+}
+
+void UIWorldViewZoomIntro::Update() {
+    if (!goRun || !zoomControl) return;
+    if (result > zoomControl->minZoom()) {
+        result -= engine::Time::deltaTime() * speed;
+        zoomControl->SetZoom(result);
+    } else {
+        goRun = false;
+    }
+}
+
+}  // namespace vandoria

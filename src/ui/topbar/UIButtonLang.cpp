@@ -1,0 +1,11 @@
+#include "ui/topbar/UIButtonLang.h"
+
+#include "ui/topbar/UIMain.h"
+
+namespace vandoria {
+
+void UIButtonLang::SetLang() {
+    if (uiMain) uiMain->SetLang(myLang);
+}
+
+}  // namespace vandoria

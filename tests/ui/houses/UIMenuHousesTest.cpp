@@ -1,0 +1,208 @@
+#include "ui/houses/UIMenuHouses.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+
+#include "ui/houses/UIMenuHousesButtonPlay.h"
+#include "ui/houses/UIMenuHousesContainer.h"
+#include "ui/houses/UIMenuHousesSwipe.h"
+#include "ui/houses/playWorldScene.h"
+#include "ui/support/ServicesFixture.h"
+
+using namespace engine;
+using namespace vandoria;
+
+namespace {
+
+TEST(UIMenuHousesFormats, PercentageIsTheIntegerPartOfAHundredth) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "0%"}, {0.456f, "45%"}, {0.29f, "29%"}, {0.999f, "99%"}, {1.0f, "100%"}};
+    for (const auto& [completeness, text] : cases) EXPECT_EQ(UIMenuHouses::PercentText(completeness), text);
+}
+
+TEST(UIMenuHousesFormats, CloudWidthByLetters) {
+    const std::pair<int, float> cases[] = {{2, 7.0f}, {3, 9.0f}, {4, 7.0f}, {5, 8.0f}, {8, 8.0f}, {9, 9.0f}};
+    for (const auto& [letters, widths] : cases)
+        EXPECT_FLOAT_EQ(UIMenuHouses::CloudWidth(letters, 1.0f), widths) << letters;
+}
+
+class MenuHousesTest : public uitest::ServicesTest {
+protected:
+    MenuHousesTest() {
+        Boot();
+        LogIn();
+    }
+    void Open(int storedHouse) {
+        PlayerPrefs::SetInt(DataManager::INDEX_WORLD_OPEN, storedHouse);
+        SceneManager::LoadScene("MenuHouses");
+        Frames(3);
+        menu = GameObject::Find("Canvas")->GetComponent<UIMenuHouses>();
+        swipe = FindObjectOfType<UIMenuHousesSwipe>();
+    }
+    void Settle() { Frames(40); }
+    UIMenuHouses* menu = nullptr;
+    UIMenuHousesSwipe* swipe = nullptr;
+};
+
+TEST_F(MenuHousesTest, SwipesWrapAroundTheRingAndTintTheBackground) {
+    Open(9);
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 9);
+    swipe->MoveRight();
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 0);
+    EXPECT_EQ(menu->slugSwipe, "LIN");
+    Settle();
+    EXPECT_EQ(swipe->background, swipe->intelligencesColor[0]);
+    EXPECT_FALSE(swipe->movingCamera);
+    swipe->MoveLeft();
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 9);
+    Settle();
+    EXPECT_EQ(swipe->background, swipe->intelligencesColor[9]);
+}
+
+TEST_F(MenuHousesTest, FingerSwipesTurnTheRing) {
+    Open(4);
+    auto swipeFinger = [&](float fromX, float toX) {
+        InputSimulator::PressFinger(0, {fromX, 300});
+        Frames(1);
+        InputSimulator::MoveFinger(0, {toX, 300});
+        Frames(1);
+        InputSimulator::ReleaseFinger(0, {toX, 300});
+        Frames(1);
+    };
+    swipeFinger(600, 200);  // the finger moves left: the next house
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 5);
+    Settle();
+    swipeFinger(200, 600);
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 4);
+}
+
+TEST_F(MenuHousesTest, ASwipeDuringAStepIsRefusedButTheDragHintIsDone) {
+    DataManager::SetHintTouchHub(1);
+    Open(2);
+    swipe->MoveRight();
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 3);
+    DataManager::SetHintDragHub(0);
+    swipe->MoveRight();  // the rig still moves
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 3);
+    EXPECT_EQ(DataManager::HINT_DRAG_HUB_APP, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(DataManager::HINT_DRAG_HUB), 1);
+}
+
+TEST_F(MenuHousesTest, BeforeTheOnboardingTheRingStaysOnTheFirstHouse) {
+    DataManager::SetOnboardingCompleted(0);
+    Open(5);
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 0);
+    swipe->MoveRight();
+    swipe->MoveToHouseTouch(2);
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 0);
+}
+
+TEST_F(MenuHousesTest, TouchingASideHouseTurnsTheShorterWay) {
+    struct Case {
+        int centre, touched, moves;
+        bool right;
+    };
+    const Case cases[] = {{1, 9, 2, false}, {8, 0, 2, true}, {4, 7, 3, true}, {4, 1, 3, false}};
+    for (const Case& c : cases) {
+        Open(c.centre);
+        const float x = swipe->transform()->position().x;
+        swipe->MoveToHouseTouch(c.touched);
+        EXPECT_EQ(swipe->posToMove, c.moves) << c.centre << "->" << c.touched;
+        EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, c.touched);
+        Settle();
+        const float moved = swipe->transform()->position().x - x;
+        EXPECT_NEAR(moved, (c.right ? 1.0f : -1.0f) * c.moves * swipe->spaceBetweenHouses, 1e-3f);
+        auto* centre = swipe->housesContainer[c.touched]->GetComponent<UIMenuHousesContainer>();
+        EXPECT_TRUE(centre->inFront);
+    }
+}
+
+TEST_F(MenuHousesTest, CentreHouseDecidesTheCloudThePercentageAndThePlayButton) {
+    Open(0);
+    EXPECT_EQ(menu->textPercentage->text, "45%");
+    EXPECT_EQ(menu->percentageGroup->alpha, 1.0f);
+    EXPECT_EQ(menu->textCloud->text, "Linguistic world");
+    EXPECT_EQ(menu->textAdvices->text, "Read, listen and play with words.");
+    EXPECT_EQ(UIMenuHousesSwipe::worldToLoad, ChildProgressFiles::GetFileWorldByIntelligence("LIN").value_or("?"));
+    swipe->MoveToHouseTouch(HouseKeys::COMPANION);
+    EXPECT_EQ(menu->textCloud->text, "Luis");
+    EXPECT_EQ(menu->textAdvices->text, "");
+    EXPECT_EQ(menu->percentageGroup->alpha, 0.0f);
+    EXPECT_FALSE(menu->uIMenuHousesButtonPlay->gameObject()->activeSelf());
+    swipe->MoveToHouseTouch(HouseKeys::PET);
+    EXPECT_TRUE(menu->uIMenuHousesButtonPlay->gameObject()->activeSelf());
+    EXPECT_EQ(menu->uIMenuHousesButtonPlay->nextStepToLoad, UIMenuHousesButtonPlay::TO_LOAD::Selector)
+        << "a child without a pet is offered the selection";
+    EXPECT_TRUE(swipe->containerPets->activeSelf());
+    swipe->MoveToHouseTouch(4);
+    EXPECT_EQ(menu->textPercentage->text, "0%") << "no entry for the house";
+}
+
+TEST_F(MenuHousesTest, TheCompanionsHouseOpensNothing) {
+    Open(HouseKeys::COMPANION);
+    UIMenuHousesButtonPlay* play = UIMenuHousesButtonPlay::instance.get();
+    play->Touch();
+    Frames(100);
+    EXPECT_EQ(Active(), "MenuHouses");
+    EXPECT_EQ(PlayerPrefs::GetInt(DataManager::INDEX_WORLD_OPEN), HouseKeys::COMPANION);
+    EXPECT_EQ(DataManager::HINT_TOUCH_HUB_APP, 1);
+    EXPECT_FALSE(play->openingPending);
+}
+
+TEST_F(MenuHousesTest, PetSelectionIsMadeOnceForTwoPresses) {
+    int made = 0;
+    Bar()->canvasPetSelector = [&made]() -> GameObject* {
+        ++made;
+        return GameObject::Create("PetSelector");
+    };
+    Open(HouseKeys::PET);
+    UIMenuHousesButtonPlay* play = UIMenuHousesButtonPlay::instance.get();
+    play->Touch();
+    play->Touch();
+    Frames(100);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(DataManager::INDEX_WORLD_OPEN), HouseKeys::PET);
+    EXPECT_FLOAT_EQ(play->whitePanel->color.a, 1.0f);
+    play->ResetWhitePanel();  // the selection closed
+    EXPECT_FLOAT_EQ(play->whitePanel->color.a, 0.0f);
+    play->Touch();
+    Frames(100);
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(MenuHousesTest, TapsOnHousesMoveOrOpenUnlessSwipingOrOverTheInterface) {
+    Open(3);
+    auto touch = [&](int house) { return swipe->housesContainer[house]->GetComponent<playWorldScene>(); };
+    touch(5)->OnMouseDown();  // a side house turns the ring
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 5);
+    Settle();
+    UIMain::isOpeningDailyReward = true;
+    touch(5)->OnMouseDown();
+    Frames(20);
+    EXPECT_FALSE(UIMenuHousesButtonPlay::instance->openingPending);
+    UIMain::isOpeningDailyReward = false;
+    touch(5)->mouseOverUI = true;
+    touch(5)->OnMouseDown();
+    Frames(20);
+    EXPECT_FALSE(UIMenuHousesButtonPlay::instance->openingPending);
+    touch(5)->mouseOverUI = false;
+    touch(5)->OnMouseDown();
+    touch(5)->OnFingerSwipe();  // a swipe within the tap's wait
+    Frames(20);
+    EXPECT_FALSE(UIMenuHousesButtonPlay::instance->openingPending);
+    Frames(40);
+    touch(5)->OnMouseDown();
+    Frames(20);
+    EXPECT_TRUE(UIMenuHousesButtonPlay::instance->openingPending);
+}
+
+TEST_F(MenuHousesTest, HintHandsAreShownOnceEach) {
+    DataManager::SetHintTouchHub(0);
+    Open(0);
+    Frames(80);
+    EXPECT_TRUE(menu->handTouchHub->showed || menu->handTouchHub->movingHand);
+    EXPECT_FALSE(menu->handDragHub->showed || menu->handDragHub->movingHand);
+}
+
+}  // namespace
