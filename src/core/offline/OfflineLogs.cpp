@@ -1,5 +1,6 @@
 #include "core/offline/OfflineLogs.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "backend/JsonHelper.h"
@@ -25,6 +26,13 @@ bool SaveQueue(const std::string& path, const std::vector<T>& queue) {
     return false;
 }
 
+// "<path>.damaged", then ".damaged.1", ...: never over an earlier copy.
+std::string FreeCopyName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int i = 1; std::filesystem::exists(name); ++i) name = path + ".damaged." + std::to_string(i);
+    return name;
+}
+
 template <class T>
 void LoadQueue(const std::string& path, std::vector<T>& queue) {
     if (path.empty()) return;
@@ -32,8 +40,11 @@ void LoadQueue(const std::string& path, std::vector<T>& queue) {
     if (!text) return;
     std::vector<T> read;
     if (!JsonHelper::TryFromJson(*text, read)) {
-        // Kept as it is: the entries may still be recovered from it.
-        Debug::LogError("<data><logs> - queue file unreadable, kept: " + path);
+        // Copied aside before the next save replaces it: its entries may still be recovered.
+        const std::string copy = FreeCopyName(path);
+        std::error_code ec;
+        std::filesystem::copy_file(path, copy, ec);
+        Debug::LogError("<data><logs> - queue file unreadable, copied to " + copy + (ec ? " (failed)" : ""));
         return;
     }
     queue = std::move(read);

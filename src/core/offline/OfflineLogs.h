@@ -39,7 +39,8 @@ public:
     static bool SaveLogsAttemps();
     static bool SaveUserLogs();
     // Replace a queue by its file's entries when the file exists and reads as a queue; a
-    // file that does not read is left in place and the queue unchanged (logged).
+    // file that does not read is copied aside ("<name>.damaged", never over an earlier
+    // copy) and the queue left unchanged (logged).
     static void LoadLogsCoinsWon();
     static void LoadLogsAttemps();
     static void LoadUserLogs();

@@ -29,7 +29,7 @@ TEST_F(OfflineLogsTest, CoinBatchesOfOneChildShareAnEntryAndSurviveARestart) {
     EXPECT_TRUE(OfflineLogs::HaveLogs());
 }
 
-TEST_F(OfflineLogsTest, AnUnreadableQueueFileIsKeptAndTheQueueLeftAsItIs) {
+TEST_F(OfflineLogsTest, AnUnreadableQueueFileIsCopiedAsideBeforeTheNextSave) {
     OfflineLogs::AddLogInCoinsWon({7, 5});
     const std::string path = OfflineLogs::PathCoins();
     Restart();
@@ -39,9 +39,17 @@ TEST_F(OfflineLogsTest, AnUnreadableQueueFileIsKeptAndTheQueueLeftAsItIs) {
     Wake();
     EXPECT_TRUE(OfflineLogs::logsCoins.empty());
     EXPECT_FALSE(OfflineLogs::HaveLogs());
-    std::ifstream in(path);
+    OfflineLogs::AddLogInCoinsWon({8, 1});
+    std::ifstream in(path + ".damaged");
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text, "{not json");
+    // A second damaged file goes to a name of its own.
+    Restart();
+    { std::ofstream(path, std::ios::trunc) << "[broken"; }
+    OfflineLogs::state() = {};
+    DataManager::state() = {};
+    Wake();
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged.1"));
 }
 
 TEST_F(OfflineLogsTest, DeliveredCoinsLeaveOnlyWhatWasSent) {
