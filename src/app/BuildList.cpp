@@ -6,6 +6,7 @@
 #include "activity/host/ActivityManager.h"
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
+#include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/hud/WorldScene.h"
@@ -26,6 +27,7 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
 void RegisterScenes() {
     RegisterBuildList();
     RegisterLoaderScene();
+    RegisterSynchronizationScene();
     RegisterMainAppScene();
     RegisterMenuHousesScene();
     RegisterWorldScene();

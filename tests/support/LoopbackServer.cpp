@@ -45,11 +45,18 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
 
         std::unique_lock lock(mutex_);
         received_.push_back(std::move(record));
+        auto queued = once_.find({req.method, path});
         auto it = routes_.find({req.method, path});
-        if (it == routes_.end()) {
+        if ((queued == once_.end() || queued->second.empty()) && it == routes_.end()) {
             res.status = 404;
         } else {
-            CannedResponse canned = it->second;
+            CannedResponse canned;
+            if (queued != once_.end() && !queued->second.empty()) {
+                canned = std::move(queued->second.front());
+                queued->second.pop_front();
+            } else {
+                canned = it->second;
+            }
             if (canned.delay.count() > 0)
                 stopping_.wait_for(lock, std::min(canned.delay, MAX_DELAY), [this] { return stopped_; });
             res.status = canned.status;
@@ -87,6 +94,11 @@ LoopbackServer::~LoopbackServer() {
 void LoopbackServer::On(const std::string& method, const std::string& path, CannedResponse response) {
     std::lock_guard lock(mutex_);
     routes_[{method, path}] = std::move(response);
+}
+
+void LoopbackServer::OnNext(const std::string& method, const std::string& path, CannedResponse response) {
+    std::lock_guard lock(mutex_);
+    once_[{method, path}].push_back(std::move(response));
 }
 
 std::string LoopbackServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }

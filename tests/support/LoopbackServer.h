@@ -8,6 +8,7 @@
 //   EXPECT_EQ(server.requests().at(0).Header("Authorization"), "Bearer abc");
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,6 +67,9 @@ public:
     // Answers `method` on `path` (matched as sent, without the query) with `response`;
     // anything unrouted gets 404 with an empty body.
     void On(const std::string& method, const std::string& path, CannedResponse response);
+    // Queues a one-time answer for `method` on `path`: queued answers go out in order,
+    // each once, before the standing answer of On.
+    void OnNext(const std::string& method, const std::string& path, CannedResponse response);
 
     std::string baseUrl() const;  // "http://127.0.0.1:<port>"
     int port() const { return port_; }
@@ -83,6 +87,7 @@ private:
     std::condition_variable stopping_;
     bool stopped_ = false;
     std::map<std::pair<std::string, std::string>, CannedResponse> routes_;
+    std::map<std::pair<std::string, std::string>, std::deque<CannedResponse>> once_;
     std::vector<RecordedRequest> received_;
 };
 

@@ -16,6 +16,7 @@
 #include "core/analytics/VandoriaAnalytics.h"
 #include "core/bundles/BundleConstants.h"
 #include "core/children/ChildrenManager.h"
+#include "core/offline/OfflineLogs.h"
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
@@ -109,6 +110,8 @@ void DataManager::Awake() {
                     ChildrenManager::GetCurrentStudent();
                 },
         });
+        // The offline queues wait in their files from the last run.
+        OfflineLogs::LoadUserLogs();
     }
     // A duplicate goes on with the steps below; the static flags keep their effects to one per process.
 

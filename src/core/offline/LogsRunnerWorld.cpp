@@ -1,0 +1,34 @@
+#include "core/offline/LogsRunnerWorld.h"
+
+#include "engine/scene/Time.h"
+
+#include "core/data/DataManager.h"
+#include "core/offline/InternetCheck.h"
+#include "core/offline/LogsReplay.h"
+#include "core/offline/OfflineLogs.h"
+
+namespace vandoria {
+
+void LogsRunnerWorld::Start() { ResetCounterReviewLogsInternet(); }
+
+void LogsRunnerWorld::ResetCounterReviewLogsInternet() {
+    stopTimer = false;
+    timeLeft = TIME_LAPSE;
+}
+
+void LogsRunnerWorld::Update() {
+    if (stopTimer) return;
+    timeLeft -= engine::Time::deltaTime();
+    if (timeLeft > 0.0f) return;
+    stopTimer = true;
+    if (OfflineLogs::HaveLogs() && InternetCheck::CheckInternetFast() && !LogsReplay::Running()) {
+        // The pass runs on the data store, which outlives the scene, when there is one.
+        engine::Behaviour& owner = DataManager::instance ? static_cast<engine::Behaviour&>(*DataManager::instance)
+                                                         : static_cast<engine::Behaviour&>(*this);
+        LogsReplay::ProcessLogs(owner);
+        return;
+    }
+    ResetCounterReviewLogsInternet();
+}
+
+}  // namespace vandoria

@@ -1,0 +1,72 @@
+#pragma once
+// The two offline queues of the data store: coin batches and activity attempts that could
+// not be sent, each mirrored in an enciphered file of the data folder, waiting for a replay
+// (LogsReplay). The queues are process-wide; the files are the data store's
+// (DataManager::instance); without a store they stay in memory only.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+
+#include "backend/records/ChildCoinDTO.h"
+#include "backend/records/ZukaConceptAttempt.h"
+
+namespace vandoria {
+
+class OfflineLogs {
+public:
+    struct State {
+        std::vector<ChildCoinDTO> logsCoins;
+        std::vector<ZukaConceptAttemptDTO> logsAttemps;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+
+    // At most one entry per child, in the order the children first failed.
+    static inline std::vector<ChildCoinDTO>& logsCoins = state().logsCoins;
+    // One entry per played activity whose sending failed, in that order.
+    static inline std::vector<ZukaConceptAttemptDTO>& logsAttemps = state().logsAttemps;
+
+    // Adds `coins` to the child's entry (or appends one), then saves the coin queue.
+    static void AddLogInCoinsWon(const ChildCoinDTO& coins);
+    // Appends a failed attempt (one with an activity slug; others are refused and logged),
+    // then saves the attempt queue.
+    static bool AddLogAttempt(const ZukaConceptAttemptDTO& attempt);
+
+    // Write the queues to their files; false (logged) when a file could not be written.
+    static bool SaveLogsCoinsWon();
+    static bool SaveLogsAttemps();
+    static bool SaveUserLogs();
+    // Replace a queue by its file's entries when the file exists and reads as a queue; a
+    // file that does not read is copied aside ("<name>.damaged", never over an earlier
+    // copy) and the queue left unchanged (logged).
+    static void LoadLogsCoinsWon();
+    static void LoadLogsAttemps();
+    static void LoadUserLogs();
+
+    // Either queue has an entry.
+    static bool HaveLogs();
+
+    // Removes the entry at `position` when it is inside the list.
+    template <class T>
+    static void DeletedLog(std::vector<T>& list, int position) {
+        engine::Debug::Log("<log> = DeletedLog() in " + std::to_string(position) + " of " +
+                           std::to_string(list.size()));
+        if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return;
+        engine::Debug::Log("<log> FOUND");
+        list.erase(list.begin() + position);
+    }
+
+    // A coin batch was delivered: `sent.coins` leave the child's entry (which may have grown
+    // while the batch was in flight); an entry left with nothing is removed.
+    static void TakeSentCoins(const ChildCoinDTO& sent);
+    // An attempt was delivered: the first entry equal to it leaves the queue.
+    static void TakeSentAttempt(const ZukaConceptAttemptDTO& sent);
+
+    // Full paths of the two files; empty without a data store.
+    static std::string PathCoins();
+    static std::string PathAttempts();
+};
+
+}  // namespace vandoria

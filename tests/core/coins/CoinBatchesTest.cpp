@@ -1,0 +1,100 @@
+#include "core/coins/CoinBatches.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/Endpoints.h"
+#include "core/children/ChildrenManager.h"
+#include "core/offline/OfflineTestSupport.h"
+
+namespace vandoria::offlinetest {
+namespace {
+
+using testsupport::CannedResponse;
+
+class CoinBatchesTest : public OfflineTest {
+protected:
+    CoinBatchesTest() {
+        server.On("PUT", Endpoints::CHILD_COINS, {200, "{}"});
+        ZukaChild child;
+        child.childId = 7;
+        store->zukaUser.parent.children = {child};
+        store->zukaUser.token = {"t", "Bearer"};
+        engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
+        DataManager::SetZukaChildSet("7");
+        ChildrenManager::GetCurrentZukaChild();
+    }
+    // Earns coins in the world as the world does, then lets the sends finish.
+    void Earn(int coins) {
+        CoinBatches::coinsAccumulated += coins;
+        CoinBatches::ReviewCoinsAccumulated();
+        Settle();
+    }
+    void Settle() {
+        RunUntil([] { return engine::WebRequest::InFlight() == 0; });
+        Frames(2);
+    }
+    std::vector<std::int64_t> Sent() const {
+        std::vector<std::int64_t> coins;
+        for (const auto& c : Received<ChildCoinDTO>(Endpoints::CHILD_COINS)) coins.push_back(c.coins);
+        return coins;
+    }
+};
+
+TEST_F(CoinBatchesTest, BatchesOfFiveGoAsSoonAsTheyAreFull) {
+    struct Row {
+        const char* name;
+        int before;
+        std::vector<int> earned;
+        std::vector<std::int64_t> sent;
+        int left;
+    };
+    const std::vector<Row> rows = {
+        {"twenty-four coins one by one", 0, std::vector<int>(24, 1), {5, 5, 5, 5}, 4},
+        {"a daily reward on three", 3, {20}, {23}, 0},
+        {"a hint", 0, {5}, {5}, 0},
+        {"under the limit", 0, {1, 1, 2}, {}, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.ClearRequests();
+        CoinBatches::coinsAccumulated = row.before;
+        for (int coins : row.earned) Earn(coins);
+        EXPECT_EQ(Sent(), row.sent);
+        EXPECT_EQ(CoinBatches::coinsAccumulated, row.left);
+        for (const auto& c : Received<ChildCoinDTO>(Endpoints::CHILD_COINS)) EXPECT_EQ(c.childId, 7);
+    }
+    EXPECT_FALSE(OfflineLogs::HaveLogs());
+}
+
+TEST_F(CoinBatchesTest, PendingCoinsGoBeforeAPortal) {
+    CoinBatches::coinsAccumulated = 3;
+    ASSERT_TRUE(CoinBatches::HaveCoinsAccumulated());
+    CoinBatches::RefreshCoinsBackend(CoinBatches::coinsAccumulated);
+    Settle();
+    EXPECT_EQ(Sent(), (std::vector<std::int64_t>{3}));
+    EXPECT_FALSE(CoinBatches::HaveCoinsAccumulated());
+}
+
+TEST_F(CoinBatchesTest, ABatchTheBackEndDidNotTakeIsQueuedNeverDropped) {
+    for (int status : {500, 503, 401, 400}) {
+        SCOPED_TRACE(status);
+        OfflineLogs::logsCoins.clear();
+        server.OnNext("PUT", Endpoints::CHILD_COINS, {status, ""});
+        Earn(5);
+        ASSERT_EQ(OfflineLogs::logsCoins.size(), 1u);
+        EXPECT_EQ(OfflineLogs::logsCoins[0].childId, 7);
+        EXPECT_EQ(OfflineLogs::logsCoins[0].coins, 5);
+    }
+}
+
+TEST_F(CoinBatchesTest, WithoutAChildTheCoinsStayAccumulated) {
+    store->zukaUser.parent.children.front().childId = 0;
+    DataManager::SetZukaChildSet("0");
+    ChildrenManager::GetCurrentZukaChild();
+    Earn(6);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(CoinBatches::coinsAccumulated, 6);
+}
+
+}  // namespace
+}  // namespace vandoria::offlinetest

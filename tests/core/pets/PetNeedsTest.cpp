@@ -1,0 +1,106 @@
+#include "core/pets/PetNeeds.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/net/WebRequest.h"
+
+#include "backend/API.h"
+#include "core/offline/InternetCheck.h"
+#include "core/pets/PetsTestSupport.h"
+#include "support/LoopbackServer.h"
+
+namespace vandoria::petstest {
+namespace {
+
+class PetNeedsTest : public PetsTest {
+protected:
+    PetNeedsTest() {
+        API::urlServer = server.baseUrl();
+        InternetCheck::probeUrl = server.baseUrl() + "/probe";
+        server.On("GET", "/probe", {204, ""});
+        server.On("POST", "/child/pets", {500, ""});
+        engine::SceneRegistry::Register("LoginSignUpAccount", [](engine::Scene) {});
+        engine::SceneRegistry::Register("MenuHouses", [](engine::Scene) {});
+    }
+    ~PetNeedsTest() override { engine::WebRequest::Shutdown(); }
+    // Game time in frames of 1/16 s, the network polled between.
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 16.0f); ++i) {
+            player->Tick(1.0f / 16.0f);
+            engine::WebRequest::Poll(0);
+        }
+    }
+    std::size_t PetSends() const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == "/child/pets";
+        return n;
+    }
+
+    testsupport::LoopbackServer server;
+};
+
+TEST_F(PetNeedsTest, EachNeedFallsOnePointEvery160Seconds) {
+    Child().pets = PetNeeds::GetZukaPetsInitials("pet_dog_1");
+    Child().pets[0].sleep = 1;
+    PetNeeds::SetZukaPetActived();
+    ASSERT_EQ(PetNeeds::currentPetSelected, "pet_dog_1");
+    const ZukaPet& dog = Child().pets[0];
+
+    Seconds(159.5f);
+    EXPECT_EQ(dog.hungry, 100);
+    Seconds(1.0f);
+    EXPECT_EQ(dog.hungry, 99);
+    EXPECT_EQ(dog.play, 99);
+    EXPECT_EQ(dog.sleep, 0);
+    Seconds(160.0f);
+    EXPECT_EQ(dog.hungry, 98);
+    EXPECT_EQ(dog.sleep, 0);
+    EXPECT_EQ(Child().pets[1].hungry, 100);  // only the active pet
+    for (int i = 0; i < 2000 && PetSends() < 2; ++i) {
+        player->Tick(1.0f / 16.0f);
+        engine::WebRequest::Poll(5);
+    }
+    EXPECT_EQ(PetSends(), 2u);
+}
+
+TEST_F(PetNeedsTest, NoClockForNoPetOrInTheLoginScene) {
+    Child().pets = {ZukaPet(true, 0, ZukaPetType("pet_dog_1", 1), 0, 0, 0, {})};
+    PetNeeds::SetZukaPetActived();
+    EXPECT_TRUE(PetNeeds::CurrenZukaPetIsNull());
+    Seconds(161.0f);
+    EXPECT_EQ(PetSends(), 0u);
+
+    Child().pets = PetNeeds::GetZukaPetsInitials("pet_cat_1");
+    engine::SceneManager::LoadScene("LoginSignUpAccount");
+    Frames(1);
+    PetNeeds::SetZukaPetActived();
+    Seconds(161.0f);
+    EXPECT_EQ(Child().pets[1].hungry, 100);
+}
+
+TEST_F(PetNeedsTest, StarterPetsAndItemsForThem) {
+    struct Row {
+        const char* selected;
+        bool dogActive;
+    };
+    for (const Row& row : {Row{"pet_dog_1", true}, Row{"pet_cat_1", false}, Row{"", false}}) {
+        const auto pets = PetNeeds::GetZukaPetsInitials(row.selected);
+        ASSERT_EQ(pets.size(), 2u);
+        EXPECT_EQ(pets[0].petType.name, "pet_dog_1");
+        EXPECT_EQ(pets[0].active, row.dogActive) << row.selected;
+        EXPECT_EQ(pets[1].active, !row.dogActive) << row.selected;
+    }
+    Child().pets = PetNeeds::GetZukaPetsInitials("pet_dog_1");
+    PetNeeds::SetZukaPetActived();
+    EXPECT_TRUE(PetNeeds::ItemEnableForPet("toy_all_ball"));
+    EXPECT_TRUE(PetNeeds::ItemEnableForPet("food_dog_bone"));
+    EXPECT_FALSE(PetNeeds::ItemEnableForPet("food_cat_fish"));
+
+    PetNeeds::SetNewZukaPetActived("pet_cat_1");
+    EXPECT_FALSE(Child().pets[0].active);
+    EXPECT_TRUE(Child().pets[1].active);
+    EXPECT_EQ(PetNeeds::GetPetActived(Child().pets), "pet_cat_1");
+}
+
+}  // namespace
+}  // namespace vandoria::petstest

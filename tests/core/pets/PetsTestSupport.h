@@ -1,0 +1,37 @@
+#pragma once
+// A family account with one child (id 7) made current, and the children service.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
+#include "support/EngineFixture.h"
+
+namespace vandoria::petstest {
+
+class PetsTest : public testsupport::EngineTest {
+protected:
+    PetsTest() {
+        engine::Debug::SetLogEnabled(false);
+        auto* obj = engine::GameObject::Create("DataManager");
+        {
+            engine::AwakeBatch batch(*player);
+            dm = obj->AddComponent<DataManager>();
+            dm->debug = true;
+            dm->debugLanguage = LANGUAGE::EN;
+        }
+        dm->zukaUser.token = {"t", "Bearer"};
+        ZukaChild child;
+        child.childId = 7;
+        dm->zukaUser.parent.children = {child};
+        DataManager::SetZukaChildSet("7");
+        engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
+        ChildrenManager::GetCurrentZukaChild();
+    }
+    ZukaChild& Child() { return dm->zukaUser.parent.children.front(); }
+
+    DataManager* dm = nullptr;
+};
+
+}  // namespace vandoria::petstest
