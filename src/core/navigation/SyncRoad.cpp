@@ -25,25 +25,14 @@
 #include "core/pets/PetInventory.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
+#include "util/scene/GetOrAddComponent.h"
+#include "util/state/FlagScope.h"
 
 using engine::Debug;
 
 namespace vandoria {
 
 namespace {
-
-struct RunningScope {
-    RunningScope() { SyncRoad::state().running = true; }
-    ~RunningScope() { SyncRoad::state().running = false; }
-    RunningScope(const RunningScope&) = delete;
-    RunningScope& operator=(const RunningScope&) = delete;
-};
-
-template <class T>
-T& Endpoint(engine::Behaviour& owner) {
-    if (T* api = owner.GetComponent<T>()) return *api;
-    return *owner.gameObject()->AddComponent<T>();
-}
 
 std::string PathOf(const char* name) {
     return DataManager::instance ? DataManager::instance->DIR_ROOT + "/" + name : std::string();
@@ -139,7 +128,7 @@ void SyncRoad::Show(End end) {
 }
 
 engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)> done) {
-    RunningScope running;
+    FlagScope running(SyncRoad::state().running);
     State& s = state();
     auto finish = [&](End end) {
         Show(end);
@@ -167,7 +156,7 @@ engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)
         bool online = false;
         co_await InternetCheck::CheckInternet(true, [&](bool r) { online = r; });
         if (!online) co_return finish(End::NoConnection);
-        auto& items = Endpoint<API_Item>(*owner);
+        auto& items = GetOrAddComponent<API_Item>(*owner);
         int code = 0;
         co_await items.WFR_GET_ItemCatalogList(items.GET_ItemCatalogList(), [&](int c) { code = c; });
         if (code == 1) {
@@ -185,7 +174,7 @@ engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)
     Debug::Log("<data><parent> = CallGetParent()");
     if (!InternetCheck::CheckInternetFast() || !DataManager::instance) co_return finish(End::Menu);
     {
-        auto& parents = Endpoint<API_Parent>(*owner);
+        auto& parents = GetOrAddComponent<API_Parent>(*owner);
         auto request = parents.GET_Parent(std::to_string(DataManager::instance->zukaUser.parent.parentId));
         int code = 0;
         co_await API::WaitForReply(request, ResultMapping::Session, "<api><parent>", &API_Parent::DoParse_Parent,
@@ -213,7 +202,7 @@ engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)
     if (DataManager::instance->FromSchool()) {
         // The school, then its students' progress. Only 41 ends the session.
         std::optional<int> schoolCode;
-        Endpoint<API_School>(*owner).GET_School(
+        GetOrAddComponent<API_School>(*owner).GET_School(
             [&](School school) {
                 Debug::Log("<api> - DONE GET SCHOOL");
                 if (DataManager::instance) {
@@ -235,7 +224,7 @@ engine::Routine SyncRoad::Road(engine::Behaviour* owner, std::function<void(End)
     s.childrenCount = static_cast<int>(children.size());
     s.childReadyPrimaryKey = s.childReadySecondaryKey = 0;
     s.donePrimaryLang = s.doneSecondaryLang = false;
-    auto& intelligences = Endpoint<API_Intelligence>(*owner);
+    auto& intelligences = GetOrAddComponent<API_Intelligence>(*owner);
     for (int round = 0; round < 2; ++round) {
         int& index = round == 0 ? s.childReadyPrimaryKey : s.childReadySecondaryKey;
         const std::string iso = round == 0 ? GetIsoCodePrimaryLanguage() : GetIsoCodeSecondaryLanguage();

@@ -11,26 +11,14 @@
 #include "core/offline/InternetCheck.h"
 #include "core/offline/OfflineLogs.h"
 #include "core/view/ViewManager.h"
+#include "util/scene/GetOrAddComponent.h"
+#include "util/state/FlagScope.h"
 
 using engine::Debug;
 
 namespace vandoria {
 
 namespace {
-
-// Clears the running flag however the pass ends, also when its routine is stopped.
-struct RunningScope {
-    RunningScope() { LogsReplay::state().running = true; }
-    ~RunningScope() { LogsReplay::state().running = false; }
-    RunningScope(const RunningScope&) = delete;
-    RunningScope& operator=(const RunningScope&) = delete;
-};
-
-template <class T>
-T& Endpoint(engine::Behaviour& owner) {
-    if (T* api = owner.GetComponent<T>()) return *api;
-    return *owner.gameObject()->AddComponent<T>();
-}
 
 // Writes an invalid log once per process.
 template <class R>
@@ -65,7 +53,7 @@ bool LogsReplay::ProcessLogs(engine::Behaviour& owner, std::function<void(End)> 
 }
 
 engine::Routine LogsReplay::Pass(engine::Behaviour* owner, std::function<void(End)> done) {
-    RunningScope running;
+    FlagScope running(LogsReplay::state().running);
     auto stop = [&](End end) {
         if (done) done(end);
     };
@@ -79,7 +67,7 @@ engine::Routine LogsReplay::Pass(engine::Behaviour* owner, std::function<void(En
             continue;
         }
         if (!InternetCheck::CheckInternetFast()) co_return stop(End::Stopped);
-        auto request = Endpoint<API_Child>(*owner).PUT_Add_Coins(log);
+        auto request = GetOrAddComponent<API_Child>(*owner).PUT_Add_Coins(log);
         co_await request->Send();
         switch (Judge(*request)) {
             case Verdict::Delivered:
@@ -108,7 +96,7 @@ engine::Routine LogsReplay::Pass(engine::Behaviour* owner, std::function<void(En
             continue;
         }
         if (!InternetCheck::CheckInternetFast()) co_return stop(End::Stopped);
-        auto request = Endpoint<API_Concept>(*owner).PUT_ConceptAttempt(log);
+        auto request = GetOrAddComponent<API_Concept>(*owner).PUT_ConceptAttempt(log);
         co_await request->Send();
         switch (Judge(*request)) {
             case Verdict::Delivered:
