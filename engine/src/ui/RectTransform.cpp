@@ -10,6 +10,15 @@ RectTransform* RectTransform::Create(const std::string& name, Transform* parent)
     return go->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::CreateFilling(const std::string& name, Transform* parent, const Vector2& anchorMin,
+                                            const Vector2& anchorMax) {
+    RectTransform* rt = Create(name, parent);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetSizeDelta(Vector2::zero());
+    rt->SetAnchoredPosition(Vector2::zero());
+    return rt;
+}
+
 Rect RectTransform::ParentRect() const {
     if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
     return Rect();

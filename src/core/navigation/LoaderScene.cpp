@@ -20,16 +20,8 @@ using namespace engine;
 
 namespace {
 
-RectTransform* Anchored(const std::string& name, Transform* parent, const Vector2& min, const Vector2& max) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(min, max);
-    rt->SetSizeDelta(Vector2::zero());
-    rt->SetAnchoredPosition(Vector2::zero());
-    return rt;
-}
-
 Text* Label(const std::string& name, Transform* parent, const Vector2& min, const Vector2& max, int size) {
-    Text* t = Anchored(name, parent, min, max)->gameObject()->AddComponent<Text>();
+    Text* t = RectTransform::CreateFilling(name, parent, min, max)->gameObject()->AddComponent<Text>();
     t->alignment = TextAnchor::MiddleCenter;
     t->fontSize = size;
     t->raycastTarget = false;
@@ -49,9 +41,10 @@ void BuildLoaderScene(Scene) {
     canvasObject->AddComponent<GraphicRaycaster>();
 
     // The bar: a frame and a fill that grows from its left edge over its whole height.
-    RectTransform* frame = Anchored("BarRange", canvasRect, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
+    RectTransform* frame =
+        RectTransform::CreateFilling("BarRange", canvasRect, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
     frame->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.3f);
-    RectTransform* fill = Anchored("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
+    RectTransform* fill = RectTransform::CreateFilling("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
     fill->SetPivot(Vector2(0.0f, 0.5f));
     fill->gameObject()->AddComponent<Image>()->color = Color::FromBytes(82, 151, 253);
     auto* bar = frame->gameObject()->AddComponent<BarSynchronization>();

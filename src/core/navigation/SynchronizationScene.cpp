@@ -16,35 +16,25 @@ namespace vandoria {
 
 using namespace engine;
 
-namespace {
-
-RectTransform* Anchored(const std::string& name, Transform* parent, const Vector2& min, const Vector2& max) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(min, max);
-    rt->SetSizeDelta(Vector2::zero());
-    rt->SetAnchoredPosition(Vector2::zero());
-    return rt;
-}
-
-}  // namespace
-
 void BuildSynchronizationScene(Scene) {
     AwakeBatch batch(Player::Current());  // the fields are set before the components wake
     RectTransform* canvasRect = RectTransform::Create("Canvas");
     canvasRect->gameObject()->AddComponent<CanvasScaler>();
     canvasRect->gameObject()->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
 
-    RectTransform* frame = Anchored("BarRange", canvasRect, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
+    RectTransform* frame =
+        RectTransform::CreateFilling("BarRange", canvasRect, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
     frame->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.3f);
-    RectTransform* fill = Anchored("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
+    RectTransform* fill = RectTransform::CreateFilling("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
     fill->SetPivot(Vector2(0.0f, 0.5f));
     fill->gameObject()->AddComponent<Image>()->color = Color::FromBytes(82, 151, 253);
     auto* bar = frame->gameObject()->AddComponent<BarSynchronization>();
     bar->rectBarRange = frame;
     bar->rectBarToFill = fill;
 
-    Text* message =
-        Anchored("Message", canvasRect, Vector2(0.1f, 0.3f), Vector2(0.9f, 0.4f))->gameObject()->AddComponent<Text>();
+    Text* message = RectTransform::CreateFilling("Message", canvasRect, Vector2(0.1f, 0.3f), Vector2(0.9f, 0.4f))
+                        ->gameObject()
+                        ->AddComponent<Text>();
     message->alignment = TextAnchor::MiddleCenter;
     message->fontSize = 24;
     message->raycastTarget = false;

@@ -12,11 +12,7 @@ using namespace engine;
 namespace {
 
 RectTransform* Stretched(const std::string& name, Transform* parent) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(Vector2::zero(), Vector2::one());
-    rt->SetSizeDelta(Vector2::zero());
-    rt->SetAnchoredPosition(Vector2::zero());
-    return rt;
+    return RectTransform::CreateFilling(name, parent, Vector2::zero(), Vector2::one());
 }
 
 Text* Label(const std::string& name, Transform* parent, const Vector2& anchorMin, const Vector2& anchorMax, int size) {

@@ -25,6 +25,9 @@ public:
     // A new object with a RectTransform under `parent` (default rectangle: centred anchors,
     // 100 x 100).
     static RectTransform* Create(const std::string& name, Transform* parent = nullptr);
+    // A new one that fills the part of its parent between the two anchors (size and offset 0).
+    static RectTransform* CreateFilling(const std::string& name, Transform* parent, const Vector2& anchorMin,
+                                        const Vector2& anchorMax);
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
