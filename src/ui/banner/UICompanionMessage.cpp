@@ -70,31 +70,6 @@ void UICompanionMessage::WriteLines(const std::string& msg, BannerLines lines, e
     SetTextRect();
 }
 
-void UICompanionMessage::SetOneLine(const std::string& msg) {
-    WriteLines(msg, BannerLines::One, engine::TextAnchor::MiddleLeft);
-}
-
-void UICompanionMessage::SetDobleLineSize(const std::string& msg) {
-    WriteLines(msg, BannerLines::Two, engine::TextAnchor::MiddleLeft);
-}
-
-void UICompanionMessage::SetOneLineExpresion(const std::string& msg) {
-    WriteLines(msg, BannerLines::Expression, engine::TextAnchor::MiddleCenter);
-}
-
-void UICompanionMessage::SetLinesByLeght(const std::string& msg) {
-    if (BannerLayouts::LinesByLength(msg) == BannerLines::One)
-        SetOneLine(msg);
-    else
-        SetDobleLineSize(msg);
-}
-
-void UICompanionMessage::SetTextRect() {
-    if (!textRect) return;
-    textRect->SetSizeDelta(Vector2(wT, hT));
-    textRect->SetAnchoredPosition(Vector2(-xT, 0.0f));
-}
-
 void UICompanionMessage::SetBannerWhite() {
     if (!bannerMessage) return;
     if (auto* img = bannerMessage->gameObject()->GetComponent<engine::Image>()) img->color = engine::Color::white();

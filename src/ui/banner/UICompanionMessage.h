@@ -13,11 +13,12 @@
 
 #include "core/Links.h"
 #include "ui/banner/BannerLayout.h"
+#include "ui/banner/BannerText.h"
 #include "ui/effects/AnimateScaleUpDown.h"
 
 namespace vandoria {
 
-class UICompanionMessage : public engine::Behaviour, public MessageBannerLink {
+class UICompanionMessage : public engine::Behaviour, public MessageBannerLink, public BannerText {
 public:
     // Seconds a canned message stays when its voice clip cannot be loaded.
     static constexpr float DEFAULT_MESSAGE_SECONDS = 3.0f;
@@ -28,8 +29,6 @@ public:
     engine::Ref<engine::RectTransform> circleCompanion;
     engine::Ref<engine::RectTransform> bannerMessage;
     engine::Ref<engine::Text> textMessage;
-    engine::Ref<engine::RectTransform> textRect;
-    float wT = 0.0f, hT = 0.0f, xT = 0.0f;
     float wB = 0.0f, xB = 0.0f, hB = 0.0f;
     float sC = 0.0f, xC = 0.0f;
     bool msgDisplayed = false;
@@ -47,11 +46,6 @@ public:
     void PutInBottom();
     // With preLocalized in Arabic the text is reversed (the widget lays out left to right).
     void SetText(const std::string& msg, bool preLocalized);
-    void SetOneLine(const std::string& msg);
-    void SetDobleLineSize(const std::string& msg);
-    void SetOneLineExpresion(const std::string& msg);
-    void SetLinesByLeght(const std::string& msg);
-    void SetTextRect();
     void SetBannerWhite();
     void SetBannerBlue();
 
@@ -75,7 +69,7 @@ public:
     void ShowCongratsMessage();
 
 private:
-    void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment);
+    void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment) override;
     void ShowCanned(const std::string& folder, const std::string& key, const std::string& text, bool twoLines);
 
     BannerLayout layout_;

@@ -62,31 +62,6 @@ void UINPCMessage::WriteLines(const std::string& msg, BannerLines lines, engine:
     SetTextRect();
 }
 
-void UINPCMessage::SetOneLine(const std::string& msg) {
-    WriteLines(msg, BannerLines::One, engine::TextAnchor::MiddleLeft);
-}
-
-void UINPCMessage::SetDobleLineSize(const std::string& msg) {
-    WriteLines(msg, BannerLines::Two, engine::TextAnchor::MiddleLeft);
-}
-
-void UINPCMessage::SetOneLineExpresion(const std::string& msg) {
-    WriteLines(msg, BannerLines::Expression, engine::TextAnchor::MiddleCenter);
-}
-
-void UINPCMessage::SetLinesByLeght(const std::string& msg) {
-    if (BannerLayouts::LinesByLength(msg) == BannerLines::One)
-        SetOneLine(msg);
-    else
-        SetDobleLineSize(msg);
-}
-
-void UINPCMessage::SetTextRect() {
-    if (!textRect) return;
-    textRect->SetSizeDelta(Vector2(wT, hT));
-    textRect->SetAnchoredPosition(Vector2(-xT, 0.0f));
-}
-
 void UINPCMessage::ShowMessage(float timeHide) {
     if (lastShowMessageRunnig.IsRunning()) StopCoroutine(lastShowMessageRunnig);
     lastShowMessageRunnig = {};

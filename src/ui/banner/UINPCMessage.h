@@ -13,6 +13,7 @@
 
 #include "core/Links.h"
 #include "ui/banner/BannerLayout.h"
+#include "ui/banner/BannerText.h"
 
 namespace vandoria {
 
@@ -21,16 +22,14 @@ struct CornerRadii {
     engine::Vector4 r;
 };
 
-class UINPCMessage : public engine::Behaviour, public MessageBannerLink {
+class UINPCMessage : public engine::Behaviour, public MessageBannerLink, public BannerText {
 public:
     engine::Ref<engine::RectTransform> contRect;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> bannerMessage;
     engine::Ref<engine::Text> textMessage;
-    engine::Ref<engine::RectTransform> textRect;
     CornerRadii imageBanner;
     engine::Ref<engine::GameObject> triangleLeft, triangleRight;
-    float wT = 0.0f, hT = 0.0f, xT = 0.0f;
     float wB = 0.0f, hB = 0.0f, xB = 0.0f;
     float sC = 0.0f, xC = 0.0f;
     bool msgDisplayed = false;
@@ -48,11 +47,6 @@ public:
     void SetContainer();
     void PutInBottom();
     void ChangeTriangle();
-    void SetOneLine(const std::string& msg);
-    void SetDobleLineSize(const std::string& msg);
-    void SetOneLineExpresion(const std::string& msg);
-    void SetLinesByLeght(const std::string& msg);
-    void SetTextRect();
 
     // Shows the banner (sliding up when hidden); timeHide > 0 schedules the slide down.
     void ShowMessage(float timeHide);
@@ -68,7 +62,7 @@ public:
     void DoneBottom() { PutInBottom(); }
 
 private:
-    void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment);
+    void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment) override;
     engine::RectTransform* Own();
     void Slide(const engine::Vector2& to, float seconds, bool down);
 
