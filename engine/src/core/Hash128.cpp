@@ -4,22 +4,15 @@
 
 #include <openssl/evp.h>
 
-namespace engine {
+#include "engine/core/Ascii.h"
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
+namespace engine {
 
 bool Hash128::TryParse(std::string_view text, Hash128& out) {
     if (text.size() != 32) return false;
     std::array<std::uint8_t, 16> bytes{};
     for (size_t i = 0; i < 16; ++i) {
-        int hi = HexValue(text[2 * i]), lo = HexValue(text[2 * i + 1]);
+        int hi = Ascii::HexValue(text[2 * i]), lo = Ascii::HexValue(text[2 * i + 1]);
         if (hi < 0 || lo < 0) return false;
         bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }

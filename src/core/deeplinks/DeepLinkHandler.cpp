@@ -1,21 +1,11 @@
 #include "core/deeplinks/DeepLinkHandler.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 
 using engine::Debug;
 
 namespace vandoria {
-
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 void DeepLinkHandler::Start() { ProcessDeepLink(launchUrl); }
 
@@ -31,8 +21,9 @@ std::string DeepLinkHandler::Decode(const std::string& text) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && engine::Ascii::HexValue(text[i + 1]) >= 0 &&
+                   engine::Ascii::HexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(engine::Ascii::HexValue(text[i + 1]) * 16 + engine::Ascii::HexValue(text[i + 2]));
             i += 2;
         } else {
             out += c;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 
 namespace vandoria {
@@ -16,13 +17,6 @@ const std::array<Color, 3> ViewColors::colors = {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // RGB, RGBA, RRGGBB or RRGGBBAA after the "#".
 bool ParseHtmlColor(const std::string& text, Color& out) {
     if (text.empty() || text[0] != '#') return false;
@@ -34,12 +28,12 @@ bool ParseHtmlColor(const std::string& text, Color& out) {
     int value[4] = {0, 0, 0, 255};
     for (size_t c = 0; c < channels; ++c) {
         if (shortForm) {
-            const int d = HexDigit(digits[c]);
+            const int d = engine::Ascii::HexValue(digits[c]);
             if (d < 0) return false;
             value[c] = d * 17;
         } else {
-            const int hi = HexDigit(digits[2 * c]);
-            const int lo = HexDigit(digits[2 * c + 1]);
+            const int hi = engine::Ascii::HexValue(digits[2 * c]);
+            const int lo = engine::Ascii::HexValue(digits[2 * c + 1]);
             if (hi < 0 || lo < 0) return false;
             value[c] = hi * 16 + lo;
         }
