@@ -3,10 +3,26 @@
 #include <cmath>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+BarSynchronization* BarSynchronization::Build(engine::RectTransform* parent) {
+    using engine::Vector2;
+    engine::RectTransform* frame =
+        engine::RectTransform::CreateFilling("BarRange", parent, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
+    frame->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+    engine::RectTransform* fill =
+        engine::RectTransform::CreateFilling("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
+    fill->SetPivot(Vector2(0.0f, 0.5f));
+    fill->gameObject()->AddComponent<engine::Image>()->color = engine::Color::FromBytes(82, 151, 253);
+    auto* bar = frame->gameObject()->AddComponent<BarSynchronization>();
+    bar->rectBarRange = frame;
+    bar->rectBarToFill = fill;
+    return bar;
+}
 
 std::string BarSynchronization::Label(float amount) {
     if (amount > 99.5f) return " 100 %";

@@ -17,6 +17,10 @@ public:
     engine::Ref<engine::RectTransform> rectBarRange;   // the bar's frame
     engine::Ref<engine::RectTransform> rectBarToFill;  // the fill
     engine::Ref<engine::Text> textIndicator;
+
+    // A bar under `parent`: a faint frame across the middle of the screen and a blue fill
+    // that grows from its left edge, with this component on the frame.
+    static BarSynchronization* Build(engine::RectTransform* parent);
     float speed = 100.0f;  // percent per second (scene value)
     bool loadSceneOnComplete = true;
     float currentAmount = 0.0f;

@@ -40,17 +40,8 @@ void BuildLoaderScene(Scene) {
     canvas->renderMode = RenderMode::ScreenSpaceOverlay;
     canvasObject->AddComponent<GraphicRaycaster>();
 
-    // The bar: a frame and a fill that grows from its left edge over its whole height.
-    RectTransform* frame =
-        RectTransform::CreateFilling("BarRange", canvasRect, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
-    frame->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.3f);
-    RectTransform* fill = RectTransform::CreateFilling("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
-    fill->SetPivot(Vector2(0.0f, 0.5f));
-    fill->gameObject()->AddComponent<Image>()->color = Color::FromBytes(82, 151, 253);
-    auto* bar = frame->gameObject()->AddComponent<BarSynchronization>();
-    bar->rectBarRange = frame;
-    bar->rectBarToFill = fill;
-    bar->textIndicator = Label("BarText", frame, Vector2(0.0f, 1.0f), Vector2(1.0f, 2.0f), 18);
+    auto* bar = BarSynchronization::Build(canvasRect);
+    bar->textIndicator = Label("BarText", bar->rectBarRange.get(), Vector2(0.0f, 1.0f), Vector2(1.0f, 2.0f), 18);
 
     Text* percentage = Label("Percentage", canvasRect, Vector2(0.3f, 0.52f), Vector2(0.7f, 0.62f), 36);
     Text* message = Label("Message", canvasRect, Vector2(0.1f, 0.3f), Vector2(0.9f, 0.4f), 24);

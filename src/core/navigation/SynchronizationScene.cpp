@@ -22,15 +22,7 @@ void BuildSynchronizationScene(Scene) {
     canvasRect->gameObject()->AddComponent<CanvasScaler>();
     canvasRect->gameObject()->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
 
-    RectTransform* frame =
-        RectTransform::CreateFilling("BarRange", canvasRect, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
-    frame->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.3f);
-    RectTransform* fill = RectTransform::CreateFilling("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
-    fill->SetPivot(Vector2(0.0f, 0.5f));
-    fill->gameObject()->AddComponent<Image>()->color = Color::FromBytes(82, 151, 253);
-    auto* bar = frame->gameObject()->AddComponent<BarSynchronization>();
-    bar->rectBarRange = frame;
-    bar->rectBarToFill = fill;
+    auto* bar = BarSynchronization::Build(canvasRect);
 
     Text* message = RectTransform::CreateFilling("Message", canvasRect, Vector2(0.1f, 0.3f), Vector2(0.9f, 0.4f))
                         ->gameObject()
