@@ -26,6 +26,8 @@ void Companion_System_Common::Awake() {
 
 void Companion_System_Common::PrepareInstructions(const std::vector<std::string>& audiosToLoad, const std::string& path,
                                                   ClipLocator* vfs) {
+    if (!vfs && !ABManager::instance && !audiosToLoad.empty())
+        engine::Debug::LogWarning("<companion> No asset locator and no asset-bundle manager for " + path);
     for (const std::string& name : audiosToLoad) {
         engine::AudioClipPtr clip;
         if (vfs) {

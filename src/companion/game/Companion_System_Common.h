@@ -29,7 +29,8 @@ public:
 
     // Appends the clips named in `audiosToLoad`, in order: from `vfs` when given, else from
     // the asset-bundle manager's bundle `path` + "/" + the current language. Each name logs
-    // whether it was found; with neither a locator nor a manager every name is not found.
+    // whether it was found; with neither a locator nor a manager a warning says so and every
+    // name is not found.
     void PrepareInstructions(const std::vector<std::string>& audiosToLoad, const std::string& path, ClipLocator* vfs);
     // Shows the activities text of key `audio` in the companion banner (two lines) for
     // `duration` seconds and plays the first loaded clip of that name, if any.

@@ -128,6 +128,7 @@ TEST_F(Companion_System_CommonTest, WithoutLocatorTheBundleOfTheLanguageServesOr
         companion->PrepareInstructions({"a", "b"}, "scenes/game/x/sounds", nullptr);
         EXPECT_TRUE(companion->instructionsCompanion.empty());
         EXPECT_EQ(log.Count("=== Audio NOT Found : "), 2u) << "nothing can serve: said, not silent";
+        EXPECT_TRUE(log.Contains("No asset locator and no asset-bundle manager for scenes/game/x/sounds"));
     }
     auto* ab = engine::GameObject::Create("ABManager")->AddComponent<ABManager>();
     ab->readyAssets["scenes/game/x/sounds/es"] = {engine::Asset(Clip("a"))};
