@@ -188,6 +188,25 @@ TEST_F(ActivityManagerTest, ProgressRefreshWaitsForTheWorldScene) {
     EXPECT_EQ(downloads, 1);
 }
 
+TEST_F(ActivityManagerTest, FinishedDownloadActsForThePurposeThatAskedForIt) {
+    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    RegisterBuildList();
+    engine::SceneManager::LoadScene(SceneName(SCENE::World));
+    Frames(1);
+    int portals = 0;
+    ActivityManager::enablePortals = [&] { ++portals; };
+    ActivityManager::downloadIntelligencesChild = [&] { host->DoneGetIntelligenceChild(); };
+    host->percentegeCompleteness = 12.0f;
+    host->attempsSentFor = ActivityManager::ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES;  // whatever the host holds
+    host->RefreshIntelligencesPlataformChild(ActivityManager::ATTEMPS_SENT_FOR::TO_NORMAL);
+    EXPECT_EQ(portals, 1);
+    EXPECT_EQ(host->percentegeCompleteness, 12.0f) << "a normal refresh leaves the completeness";
+    host->attempsSentFor = ActivityManager::ATTEMPS_SENT_FOR::TO_NORMAL;
+    host->RefreshIntelligencesPlataformChild(ActivityManager::ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES);
+    EXPECT_EQ(portals, 1);
+    EXPECT_EQ(host->percentegeCompleteness, 0.0f) << "no back-end record: 0";
+}
+
 TEST_F(ActivityManagerTest, PortalIconFromTheBuiltInResources) {
     const std::string root = data.path() + "/resources";
     std::filesystem::create_directories(root + "/World/Images/Portal Icons/Sprites");
