@@ -303,8 +303,7 @@ void ActivityManager::DisplayFinishView() {
     stopTimer = true;
     SaveTimePlayed();
     HaveNewRecord();
-    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
-                                                         : std::nullopt);
+    PrepareNewActivityData();
     if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
         StartCoroutine(ProcessInfoActivityForPercentages());
     }
