@@ -174,6 +174,7 @@ void ActivityManager::LoadInfoIntelligenceSimulate(const std::string& name, bool
     // A late download of the last activity's completeness must not show on this one.
     percentegeCompleteness = 0.0f;
     refreshForPercentages_ = false;
+    uniqueCard = std::make_shared<ACUnique>();
     if (!setInte) activityIntelligence = GetIntelligencePlayed();
     const std::string childId = CurrentChildId();
     intelligenceData = IntelligenceData(activityIntelligence);
@@ -302,8 +303,7 @@ void ActivityManager::DisplayFinishView() {
     stopTimer = true;
     SaveTimePlayed();
     HaveNewRecord();
-    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
-                                                         : std::nullopt);
+    PrepareNewActivityData();
     if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
         StartCoroutine(ProcessInfoActivityForPercentages());
     }
