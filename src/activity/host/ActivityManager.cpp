@@ -20,6 +20,7 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
+#include "ui/hud/NuvixCameraDevice.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
@@ -310,6 +311,7 @@ void ActivityManager::DisplayFinishView() {
     StartCoroutine(ProcessInfoActivity());
     SaveAchievementsCardsActivity();
     if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
+    if (NuvixCameraDevice::instance) NuvixCameraDevice::instance->StopCam();
     if (ViewManager::instance) {
         ViewManager::instance->needSynch = false;
         ViewManager::instance->LoadScene(SCENE::NewActivityCompleted);
