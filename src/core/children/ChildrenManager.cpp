@@ -4,7 +4,9 @@
 
 #include "backend/API.h"
 #include "core/data/DataManager.h"
+#include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/screentime/NuvixScreenTimer.h"
 
 using engine::Debug;
 
@@ -50,10 +52,26 @@ void ChildrenManager::Awake() { ClaimInstance(); }
 
 void ChildrenManager::Start() {
     if (instance != this) return;
-    if (!API::disconnect) RefreshCurrentChild();
+    if (!API::disconnect) {
+        RefreshCurrentChild();
+        // Reset does nothing before the timer knows its child, at the first start.
+        if (DataManager::instance && DataManager::instance->TIMER) {
+            DataManager::instance->TIMER->Reset();
+            DataManager::instance->TIMER->LoadChildTimes();
+        }
+        DataManager::LoadPetCatalog();
+    }
+    // The child's active pet becomes current at the first start; the clock restarts.
+    if (PetNeeds::currentPetSelected.empty())
+        PetNeeds::SetZukaPetActived();
+    else
+        PetNeeds::BeginTimePetCycle();
 }
 
-void ChildrenManager::OnDestroy() { ReleaseInstance(); }
+void ChildrenManager::OnDestroy() {
+    if (instance == this) PetNeeds::StopConsumeTimePet();
+    ReleaseInstance();
+}
 
 bool ChildrenManager::SchoolMode() { return DataManager::instance && DataManager::instance->FromSchool(); }
 
@@ -124,6 +142,7 @@ void ChildrenManager::SetFirstZukaChildUser() {
     const std::string id = std::to_string(children->front().childId);
     state().currentZukaChildId = id;
     DataManager::SetZukaChildSet(id);
+    DataManager::LoadPetCatalog();
 }
 
 void ChildrenManager::SelectStudent(const Level& level, const Course& course, const Student& student) {
