@@ -65,6 +65,14 @@ public:
     virtual void Free() = 0;
 };
 
+// The parents' screen-time window (UIWindowsTimeLimitAdvice).
+class TimeLimitWindowLink {
+public:
+    virtual ~TimeLimitWindowLink() = default;
+    // Lays the window out and fades it in over the houses menu.
+    virtual void ShowWindowsTimeLimit() = 0;
+};
+
 // The pet view screen (UIPetView) and the pet scene's manager (PetsManager), as the active
 // pet's change from the pet view refreshes them.
 class PetViewLink {
