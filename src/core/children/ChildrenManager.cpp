@@ -4,6 +4,7 @@
 
 #include "backend/API.h"
 #include "backend/endpoints/API_Intelligence.h"
+#include "core/coins/CoinBatches.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SyncRoad.h"
 #include "core/offline/InternetCheck.h"
@@ -74,8 +75,15 @@ void ChildrenManager::Start() {
         PetNeeds::BeginTimePetCycle();
 }
 
+void ChildrenManager::OnApplicationQuit() {
+    if (instance == this) CoinBatches::QueueAccumulated();
+}
+
 void ChildrenManager::OnDestroy() {
-    if (instance == this) PetNeeds::StopConsumeTimePet();
+    if (instance == this) {
+        PetNeeds::StopConsumeTimePet();
+        CoinBatches::QueueAccumulated();
+    }
     ReleaseInstance();
 }
 

@@ -70,6 +70,9 @@ public:
     void Awake() override;
     // Called before the first update: restores the selection unless API::disconnect.
     void Start() override;
+    // Called when the game closes / when the object goes: the coins not yet sent wait in the
+    // offline queue.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     // The current child of a family account, inside the account's children; null without.

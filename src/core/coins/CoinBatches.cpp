@@ -38,6 +38,14 @@ void CoinBatches::RefreshCoinsBackend(int coins) {
     if (ChildrenManager::instance) ChildrenManager::instance->StartCoroutine(Send(*ChildrenManager::instance, batch));
 }
 
+void CoinBatches::QueueAccumulated() {
+    if (!HaveCoinsAccumulated()) return;
+    const ZukaChild* child = ChildrenManager::CurrentChild();
+    if (!child || child->childId == 0) return;
+    OfflineLogs::AddLogInCoinsWon({child->childId, coinsAccumulated});
+    coinsAccumulated = 0;
+}
+
 engine::Routine CoinBatches::Send(engine::Behaviour& owner, ChildCoinDTO batch) {
     const OfflineLogs::CoinsInFlight inFlight(batch);
     auto& api = GetOrAddComponent<API_Child>(owner);

@@ -31,6 +31,10 @@ public:
     // the batch only waits in the queue.
     static void RefreshCoinsBackend(int coins);
 
+    // The coins accumulated below a batch join the offline queue for the current child (the
+    // game closing, the service going), so the replay sends them; nothing without a child.
+    static void QueueAccumulated();
+
 private:
     static engine::Routine Send(engine::Behaviour& owner, ChildCoinDTO batch);
 };

@@ -159,6 +159,20 @@ TEST_F(CoinBatchesTest, AReplayDuringABatchSendsOnlyTheOlderCoins) {
     EXPECT_TRUE(QueueFile().empty());
 }
 
+// Coins below a batch are not lost when the game closes or the service goes.
+TEST_F(CoinBatchesTest, CoinsNotYetSentWaitInTheQueueWhenTheGameCloses) {
+    Earn(3);
+    player->SendApplicationQuit();
+    EXPECT_EQ(CoinBatches::coinsAccumulated, 0);
+    Earn(2);
+    engine::DestroyImmediate(service);
+    const auto queued = QueueFile();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].childId, 7);
+    EXPECT_EQ(queued[0].coins, 5);
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(CoinBatchesTest, WithoutAChildTheCoinsStayAccumulated) {
     store->zukaUser.parent.children.front().childId = 0;
     DataManager::SetZukaChildSet("0");
