@@ -88,6 +88,26 @@ TEST_F(WiringTest, AWorldCoinIsPaidShownSavedAndSent) {
     EXPECT_EQ(DataManager::instance->zukaUser.parent.children[0].coins, 12);
 }
 
+// After an accepted attempt the host asks for the child's progress again: both languages
+// are fetched and the child's records read again.
+TEST_F(WiringTest, TheHostsProgressRefreshDownloadsAndReloadsTheChild) {
+    for (const char* iso : {"EN", "ES"})
+        server.On("GET", std::string("/intelligence/") + iso + "/child/9/la",
+                  {200, R"({"intelligences":[{"slug":"LIN","completeness":0.75}],"learningActivities":[]})"});
+    ActivityManager::downloadIntelligencesChild();
+    EXPECT_TRUE(ChildrenManager::DownloadingIntelligences());
+    ASSERT_TRUE(StepUntil([] {
+        engine::WebRequest::Poll(5);
+        return !ChildrenManager::DownloadingIntelligences();
+    }));
+    EXPECT_EQ(server.requests().size(), 2u);
+    for (auto* progress : {&ChildrenManager::inteEN, &ChildrenManager::inteES}) {
+        ASSERT_TRUE(progress->has_value());
+        ASSERT_EQ((*progress)->intelligences.size(), 1u);
+        EXPECT_FLOAT_EQ((*progress)->intelligences[0].completeness, 0.75f);
+    }
+}
+
 TEST_F(WiringTest, TheTimeLimitShowsTheParentsWindowAndSeasonsSetTheirSwitches) {
     auto* window = engine::GameObject::Create("TimeLimit")->AddComponent<FakeTimeLimitWindow>();
     ViewManager::instance->uIWindowsTimeLimitAdvice = engine::Ref<engine::Component>(window);
