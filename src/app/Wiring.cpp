@@ -46,8 +46,13 @@ void WireSources() {
     // After an accepted attempt the child's back-end progress is fetched again in both
     // languages; the child's progress records are then read again from their files.
     ActivityManager::downloadIntelligencesChild = [] {
-        ChildrenManager::DownloadIntelligencesChild(DataManager::childrenIntelligencesFrom::AttemptPlayed,
-                                                    [] { ChildProgressFiles::LoadIntelligencesCurrentChild(); });
+        ChildrenManager::DownloadIntelligencesChild(DataManager::childrenIntelligencesFrom::AttemptPlayed, [] {
+            if (ActivityManager::instance) {
+                ActivityManager::instance->DoneGetIntelligenceChild();
+            } else {
+                ChildProgressFiles::LoadIntelligencesCurrentChild();
+            }
+        });
     };
 
     // The screen-time limit reached in the houses menu shows the parents' window.

@@ -93,8 +93,12 @@ TEST_F(WiringTest, AWorldCoinIsPaidShownSavedAndSent) {
 TEST_F(WiringTest, TheHostsProgressRefreshDownloadsAndReloadsTheChild) {
     for (const char* iso : {"EN", "ES"})
         server.On("GET", std::string("/intelligence/") + iso + "/child/9/la",
-                  {200, R"({"intelligences":[{"slug":"LIN","completeness":0.75}],"learningActivities":[]})"});
-    ActivityManager::downloadIntelligencesChild();
+                  {200, R"({"intelligences":[{"slug":"LIN","completeness":0.75}],)"
+                        R"("learningActivities":[{"slug":"K5_LML_DJG2","completeness":0.5}]})"});
+    auto* host = engine::GameObject::Create("ActivityManager")->AddComponent<ActivityManager>();
+    Frames(1);
+    ActivityManager::activityToPlay = "K5_LML_DJG2";
+    host->RefreshIntelligencesPlataformChild(ActivityManager::ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES);
     EXPECT_TRUE(ChildrenManager::DownloadingIntelligences());
     ASSERT_TRUE(StepUntil([] {
         engine::WebRequest::Poll(5);
@@ -106,6 +110,7 @@ TEST_F(WiringTest, TheHostsProgressRefreshDownloadsAndReloadsTheChild) {
         ASSERT_EQ((*progress)->intelligences.size(), 1u);
         EXPECT_FLOAT_EQ((*progress)->intelligences[0].completeness, 0.75f);
     }
+    EXPECT_FLOAT_EQ(host->percentegeCompleteness, 50.0f) << "the host hears the end of the download";
 }
 
 TEST_F(WiringTest, TheTimeLimitShowsTheParentsWindowAndSeasonsSetTheirSwitches) {
