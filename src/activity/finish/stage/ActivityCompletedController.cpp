@@ -52,7 +52,10 @@ void ActivityCompletedController::Awake() {
             }
         }
     }
-    if (Camera* cam = Camera::main()) {
+    // The main camera by name: cameras of the same scene may not be awake yet.
+    GameObject* camObject = GameObject::Find("Main Camera");
+    Camera* cam = camObject ? camObject->GetComponent<Camera>() : Camera::main();
+    if (cam) {
         cameraTransform = Ref<Transform>(cam->transform());
         if (!cameraGradient) cameraGradient = Ref<Camera>(cam);
     }
@@ -224,14 +227,18 @@ std::vector<ColorGradient::Key> ActivityCompletedController::HighlightTargets(co
 Routine ActivityCompletedController::CameraGradientHighlight() {
     if (!cameraGradient || !cameraGradient->backgroundGradient) co_return;
     const std::vector<ColorGradient::Key> targets = HighlightTargets(*cameraGradient->backgroundGradient);
-    co_await EaseOut([this, targets](float k) {
-        if (!cameraGradient || !cameraGradient->backgroundGradient) return;
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += Time::deltaTime() * cameraZoomOutTimer / 1000.0f;
+        if (!cameraGradient || !cameraGradient->backgroundGradient) co_return;
+        const float k = Mathf::Clamp01(t);
         ColorGradient sky = *cameraGradient->backgroundGradient;
         for (size_t i = 0; i < sky.keys.size() && i < targets.size(); ++i) {
             sky.keys[i].color = Color::Lerp(sky.keys[i].color, targets[i].color, k);
         }
         cameraGradient->backgroundGradient = sky;
-    });
+        co_await Wait::Frame();
+    }
 }
 
 void ActivityCompletedController::HideCompanionPortal() {
