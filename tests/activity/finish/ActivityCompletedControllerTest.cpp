@@ -1,13 +1,19 @@
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 #include "activity/finish/FinishFixture.h"
 #include "activity/finish/stage/FinishSkies.h"
 #include "activity/finish/widgets/NewRadialLevelBar.h"
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
 #include "activity/finish/widgets/UIPassportBookActivity.h"
+#include "ui/SharedUI.h"
+#include "ui/banner/UICompanionMessage.h"
 
 namespace finishtest {
 namespace {
@@ -232,6 +238,52 @@ TEST_F(ActivityCompletedControllerTest, CreationPicksOneOfTheSkiesAndItsGround) 
                  sky.gradient.keys.size() == stage->cameraGradient->backgroundGradient->keys.size();
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(ActivityCompletedControllerTest, PortalTakesTheWorldsColourAndTheCompanionJumps) {
+    auto material = std::make_shared<Material>("Musical");
+    material->SetColor(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    vm->musical = material;
+    dm->keyWorld = "MUS";
+    Finished(50.0f);
+    ShowScreen();
+    ActivityCompletedController* stage = Stage();
+    auto* portal = stage->basePortal->GetComponent<Renderer>();
+    for (const MaterialPtr& m : portal->materials()) EXPECT_EQ(m->color(), material->color());
+    const float startY = stage->companion->transform()->position().y;
+    float highest = startY;
+    for (int i = 0; i < 64 * 2; ++i) {
+        Step();
+        highest = std::max(highest, stage->companion->transform()->position().y);
+    }
+    EXPECT_GT(highest, startY + 0.2f) << "pushed up by the jump force";
+}
+
+TEST_F(ActivityCompletedControllerTest, RepeatQuestionSpeaksTheCurrentLanguage) {
+    SharedUI::Attach(*vm);
+    auto* banner = dynamic_cast<UICompanionMessage*>(vm->bannerCompanion.get());
+    ASSERT_NE(banner, nullptr);
+    Finished(50.0f);
+    ShowScreen();
+    ActivityCompletedController* stage = Stage();
+    struct Case {
+        LANGUAGE lang;
+        const char* clip;
+    };
+    for (const Case& c : {Case{LANGUAGE::ES, "repeat_es"}, Case{LANGUAGE::EN, "repeat_en"},
+                          Case{LANGUAGE::AR, "repeat_ar"}, Case{LANGUAGE::PT, "repeat_pt"}}) {
+        DataManager::lang = c.lang;
+        DataManager::LoadI18NText("nuvix_" + LanguageLowerName(c.lang));
+        stage->RepeatOrExitActivityCompanionBanner();
+        EXPECT_TRUE(stage->whiteBG->activeSelf());
+        ASSERT_TRUE(stage->audioSource->clip) << c.clip;
+        EXPECT_EQ(stage->audioSource->clip->name, c.clip);
+        EXPECT_TRUE(stage->audioSource->isPlaying());
+        EXPECT_TRUE(banner->IsShowingMessage());
+        EXPECT_FALSE(DataManager::GetTextCompanion("companion_repeat_activity_another_language").empty());
+    }
+    Seconds(10.0f);
+    EXPECT_TRUE(banner->IsShowingMessage()) << "no automatic hiding";
 }
 
 TEST(FinishSkiesTest, DamagedSkiesAreRefusedWithAReason) {

@@ -46,6 +46,7 @@ TEST_F(NewActivityLevelCompletedTest, PanelShowsTimeLanguageIconAndResetsTheTime
     EXPECT_EQ(screen->continueButtonText->text, DataManager::GetTextUI("ui_continue"));
     EXPECT_EQ(screen->exitButtonText->text, DataManager::GetTextUI("ui_exit"));
     EXPECT_EQ(screen->activityIcon->sprite, icon);
+    ASSERT_TRUE(screen->languageIcon->sprite) << "UI/language_button_es_white";
     EXPECT_TRUE(screen->checkmarkES->activeSelf());
     EXPECT_FALSE(screen->checkmarkEN->activeSelf());
     EXPECT_EQ(host->canvasGroupButtonExit->alpha, 0.0f) << "exit button hidden";
