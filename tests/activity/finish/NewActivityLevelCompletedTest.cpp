@@ -184,6 +184,12 @@ TEST_F(FinishRecordTest, ChestPaysTheBonusOnlyWhenClosed) {
     ASSERT_NE(chest, nullptr);
     ASSERT_TRUE(chest->canvasAuxText);
     EXPECT_EQ(chest->canvasAuxText->name, "CanvasTextLevelCompletedTreasure");
+    EXPECT_EQ(chest->textBonusTime->transform()->parent(), chest->canvasAuxText->transform());
+    const float w = chest->rectCanvas->rect().width;
+    ASSERT_GT(w, 0.0f);
+    EXPECT_NEAR(chest->chest->transform()->localScale.x, w / 3 * 0.005f, 1e-5f);
+    EXPECT_NEAR(chest->particlesTwoChest->transform()->localScale.y, 2 * w / 3 * 0.005f, 1e-5f);
+    EXPECT_NEAR(static_cast<RectTransform*>(chest->textBonusTime->transform())->sizeDelta().x, 0.125f * w, 1e-3f);
     chest->OpenChest();
     EXPECT_TRUE(chest->sounds[0]->isPlaying());
     EXPECT_TRUE(chest->cubesChest->activeSelf());
