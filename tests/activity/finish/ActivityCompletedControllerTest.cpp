@@ -122,7 +122,7 @@ TEST_F(ActivityCompletedControllerTest, StarsFollowThePercentageAndShowThePasspo
     }
     for (auto [p, stars] :
          {std::pair{0.0f, 0}, {0.5f, 1}, {33.0f, 1}, {33.5f, 2}, {66.0f, 2}, {66.5f, 3}, {100.0f, 3}}) {
-        EXPECT_EQ(ActivityCompletedController::StarsFor(p), stars) << p;
+        EXPECT_EQ(ActivityManager::GetStartsByPercentage(p), stars) << p;
     }
 }
 

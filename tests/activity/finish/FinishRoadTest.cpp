@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/cards/AchievementCard.h"
 #include "activity/finish/FinishFixture.h"
+#include "activity/finish/widgets/NewRadialLevelBar.h"
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
+#include "backend/API.h"
+#include "backend/endpoints/API_Concept.h"
 
 namespace finishtest {
 namespace {
@@ -129,6 +133,44 @@ TEST_F(FinishRoadTest, ReplayKeepsTheRecordItBeatSoTheBonusIsPaidOnce) {
     FinishScreen()->ExitActivity();
     ASSERT_TRUE(StepUntil([] { return Active() == "World"; }));
     EXPECT_EQ(BestSeconds(), 2);
+}
+
+TEST_F(FinishRoadTest, RingShowsTheBackEndsCompletenessElseTheGeneralCard) {
+    API::urlServer = server.baseUrl();
+    dm->zukaUser.token = {"abc.def", "Bearer"};
+    dm->gameObject()->AddComponent<API_Concept>();
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    struct Case {
+        float completeness;  // the back end's, 0 to 1
+        float ring;
+    };
+    for (const Case& c : {Case{0.0f, 40.0f}, Case{0.6f, 60.0f}}) {
+        // The data store's download: the back end's progress of both languages, then done.
+        ActivityManager::downloadIntelligencesChild = [this, c] {
+            IntelligenceDataChild es;
+            LearningActivityData record;
+            record.slug = bundletest::ACTIVITY;
+            record.intelligence.slug = "LIN";
+            record.completeness = c.completeness;
+            es.learningActivities = {record};
+            ChildProgressFiles::SaveIntelligenceChildData(es, std::to_string(CHILD), "ES");
+            ChildProgressFiles::SaveIntelligenceChildData(IntelligenceDataChild{}, std::to_string(CHILD), "EN");
+            host->DoneGetIntelligenceChild();
+        };
+        Launch();
+        auto general = std::make_shared<AchievementCard>();
+        general->achievementPercentage = 40.0f;
+        host->generalCard = general;
+        Finish(3.5f);
+        Seconds(3.0f);
+        ActivityCompletedController* stage = Stage();
+        EXPECT_FLOAT_EQ(stage->percentage, c.ring) << c.completeness;
+        EXPECT_FLOAT_EQ(stage->radialLevelBar->targetAmount, c.ring) << c.completeness;
+        EXPECT_EQ(PlayerPrefs::GetInt("PK3_LLK_DRP 12"), 2);
+        FinishScreen()->ExitActivity();
+        ASSERT_TRUE(StepUntil([] { return Active() == "World"; }));
+    }
 }
 
 }  // namespace

@@ -34,9 +34,6 @@ void Minimize(const Ref<Animator>& panel) {
     if (panel) panel->SetTrigger("minimize");
 }
 
-// The completeness the back end last reported for the activity; 0 while it reported none.
-float BackEndCompleteness() { return 0.0f; }
-
 }  // namespace
 
 void ActivityCompletedController::Awake() {
@@ -136,13 +133,6 @@ Routine ActivityCompletedController::ScaleUpCompanion() {
     if (host && host->haveNewRecord && mainScript) mainScript->StartCoroutine(mainScript->RunActionHaveRecord());
 }
 
-int ActivityCompletedController::StarsFor(float p) {
-    if (p <= 0.0f) return 0;
-    if (p <= 33.0f) return 1;
-    if (p <= 66.0f) return 2;
-    return 3;
-}
-
 std::string ActivityCompletedController::StarsKey() {
     if (ActivityManager::activityToPlay.empty()) return {};
     const ZukaChild* child = ChildrenManager::CurrentChild();
@@ -154,7 +144,7 @@ void ActivityCompletedController::SetValueCircleBarProgress() {
     ActivityManager* host = ActivityManager::instance;
     if (!host) return;
     const bool haveData = host->activityData && !host->activityData->name.empty();
-    const float backEnd = BackEndCompleteness();
+    const float backEnd = host->percentegeCompleteness;
     if (backEnd > 0.0f && haveData) {
         percentage = backEnd;
         if (radialLevelBar) radialLevelBar->SetValuesByActivityProgress(percentage);
@@ -178,7 +168,7 @@ void ActivityCompletedController::SetValueCircleBarProgress() {
         return;
     }
     oldStars = PlayerPrefs::GetInt(key, 0);
-    obtainedStars = StarsFor(percentage);
+    obtainedStars = ActivityManager::GetStartsByPercentage(percentage);
     newStars = std::abs(obtainedStars - oldStars);
     if (newStars == 0) {
         showPassportView = false;

@@ -92,14 +92,12 @@ public:
     void Start() override;
 
     void ChangePortalBaseColorByIntelligence();
-    // The ring's percentage and the stars, stored under StarsKey; the passport shows when
-    // they changed.
+    // The ring's percentage (the back end's completeness, else the general card's progress)
+    // and its stars, stored under StarsKey; the passport shows when they changed.
     void SetValueCircleBarProgress();
     // "<activity code> <child id>" of the child being played (the student in school mode);
     // empty without a child or an activity.
     static std::string StarsKey();
-    // 0 up to 0 %, 1 up to 33 %, 2 up to 66 %, else 3.
-    static int StarsFor(float percentage);
 
     engine::Routine CompanionCelebrationJump();
     engine::Routine ScaleUpCompanion();
