@@ -10,6 +10,8 @@
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
+#include "ui/SharedUI.h"
+#include "ui/banner/UICompanionMessage.h"
 
 namespace finishtest {
 namespace {
@@ -64,10 +66,15 @@ TEST_F(FinishRoadTest, ExitSavesTheProgressAndReturnsToTheWorld) {
 TEST_F(FinishRoadTest, PlayingAgainInTheSameLanguageKeepsTextsAndPreference) {
     Launch();
     Finish(3.5f);
+    SharedUI::Attach(*vm);
+    auto* banner = dynamic_cast<UICompanionMessage*>(vm->bannerCompanion.get());
+    ASSERT_NE(banner, nullptr);
+    banner->ShowMessage(0.0f);
     PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, "untouched");
     const std::string spanish = DataManager::GetTextUI("ui_spanish");
     FinishScreen()->PlayAgain("ES");
     EXPECT_TRUE(log.Contains("LogEvent() child play_again ES"));
+    EXPECT_FALSE(banner->IsShowingMessage()) << "the banner hides at once";
     EXPECT_EQ(DataManager::lang, LANGUAGE::ES);
     EXPECT_EQ(PlayerPrefs::GetString(DataManager::USER_LANG_IN_USE), "untouched");
     EXPECT_EQ(DataManager::GetTextUI("ui_spanish"), spanish);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -97,6 +98,19 @@ TEST_F(UIPassportBookActivityTest, CoverAndIcon) {
     EXPECT_TRUE(book->icon->gameObject()->activeSelf());
     book->SetIconActivity(nullptr);
     EXPECT_FALSE(book->icon->gameObject()->activeSelf());
+
+    book->coverPlayed = GameObject::Create("Played");
+    book->coverEmpty = GameObject::Create("Empty");
+    book->canvasGroup = book->gameObject()->AddComponent<CanvasGroup>();
+    book->canvasGroup->interactable = false;
+    book->canvasGroup->blocksRaycasts = false;
+    book->EnableBookUnplayed();
+    EXPECT_TRUE(book->coverEmpty->activeSelf());
+    EXPECT_FALSE(book->coverPlayed->activeSelf());
+    EXPECT_TRUE(book->canvasGroup->interactable && book->canvasGroup->blocksRaycasts);
+    book->EnableBookPlayed();
+    EXPECT_FALSE(book->coverEmpty->activeSelf());
+    EXPECT_TRUE(book->coverPlayed->activeSelf());
 }
 
 }  // namespace
