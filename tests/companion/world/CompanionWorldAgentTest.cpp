@@ -13,8 +13,7 @@ namespace {
 class CompanionAgentTest : public CompanionWorldTest {
 protected:
     void SetUp() override {
-        Companion({3, 0, 3});
-        Frames(1, kDt);
+        Companion({3, 0, 3}, true);
         probe = engine::GameObject::Create("tile")->AddComponent<DoneProbe>();
     }
     DoneProbe* probe = nullptr;

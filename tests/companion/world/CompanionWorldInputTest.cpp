@@ -50,9 +50,8 @@ protected:
         water->transform()->SetPosition({17, 0.05f, 17});
         water->AddComponent<engine::BoxCollider>()->size = {2, 0.2f, 2};
         waterProbe = water->AddComponent<WaterProbe>();
-        Companion({3, 0, 3});
+        Companion({3, 0, 3}, true);
         input = core->m_companionWorldInput.get();
-        Frames(2, kDt);
     }
     void TearDown() override { vandoria::CompanionWorldLinks::hints = nullptr; }
 
