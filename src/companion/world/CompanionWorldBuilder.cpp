@@ -7,6 +7,7 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/Transform.h"
 
+#include "companion/CompanionTemplate.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldAnimation.h"
@@ -50,6 +51,7 @@ CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent, int touchable
     body->useGravity = false;
 
     engine::GameObject* container = engine::GameObject::Create(CompanionWorldCore::BODY_NAME, root);
+    if (auto model = CompanionTemplate::Load(COMPANION_TEMPLATE)) model->Instantiate(container);
     engine::GameObject* legs = engine::GameObject::Create("legs", container);
     engine::GameObject* arms = engine::GameObject::Create("arms", container);
     engine::GameObject* finger = engine::GameObject::Create("right_hand_finger", arms);

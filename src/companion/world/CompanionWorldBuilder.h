@@ -12,6 +12,8 @@ class CompanionWorldCore;
 // one awake batch, so the core finds its siblings. Taps hit `touchableLayers`; the
 // companion itself is on COMPANION_LAYER ("Ignore Raycast"), out of every default ray.
 inline constexpr int COMPANION_LAYER = 2;
+// The talking model put on the body.
+inline constexpr const char* COMPANION_TEMPLATE = "Companion/Templates/Companion";
 CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent = nullptr,
                                         int touchableLayers = ~(1 << COMPANION_LAYER));
 

@@ -37,9 +37,12 @@ void CompanionWorldCore::Awake() {
 
 void CompanionWorldCore::CollectSiblings() {
     m_rigidbody = GetComponent<engine::Rigidbody>();
+    // The talking model may sit on the body rather than on the companion itself.
     m_speak = GetComponent<Speak>();
+    if (!m_speak) m_speak = GetComponentInChildren<Speak>(true);
     m_avatarBodyParts = GetComponent<AvatarBodyParts>();
     m_companionBehavior = GetComponent<CompanionBehavior>();
+    if (!m_companionBehavior) m_companionBehavior = GetComponentInChildren<CompanionBehavior>(true);
     m_companionWorldAnimation = GetComponent<CompanionWorldAnimation>();
     m_companionWorldAudio = GetComponent<CompanionWorldAudio>();
     m_companionWorldAgent = GetComponent<CompanionWorldAgent>();

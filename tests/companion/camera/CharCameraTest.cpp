@@ -8,6 +8,7 @@
 
 #include "companion/camera/CameraClimateValues.h"
 #include "companion/camera/CameraTouchRotation.h"
+#include "companion/camera/CharCameraBuilder.h"
 #include "companion/joystick/JoyStick.h"
 #include "companion/world/CompanionWorldFixture.h"
 
@@ -214,6 +215,18 @@ TEST_F(CharCameraTest, QuietAndLandToursAndTheirRestores) {
     EXPECT_FLOAT_EQ(cam->smoothTimeMove, 0.0f);
     cam->FollowRestore();
     EXPECT_FLOAT_EQ(cam->smoothTimeMove, 0.3f);
+}
+
+TEST_F(CharCameraTest, TheSceneCameraFollowsTheCompanionAndCastsItsTaps) {
+    Companion({3, 0, 3}, true);
+    CharCamera* cam = vandoria::BuildWorldCamera();
+    Frames(1, kDt);
+    EXPECT_EQ(engine::Camera::main(), cam->thisCamera.get());
+    EXPECT_EQ(core->GetCamera(), cam->thisCamera.get());
+    EXPECT_EQ(cam->objectToFollow.get(), core->gameObject());
+    EXPECT_EQ(world.climateRefreshes, 1);
+    player->RunFor(1.0f, kDt);
+    EXPECT_LT(Vector3::Distance(cam->transform()->position(), position() + cam->offsetCamera), 0.01f);
 }
 
 TEST_F(CharCameraTest, ClimateRefreshAndTouchRotationWithinLimits) {
