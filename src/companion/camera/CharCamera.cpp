@@ -233,7 +233,7 @@ engine::Routine CharCamera::HintTour(engine::Ref<engine::GameObject> location, s
     smoothTimeMove = 0.4f;
     smoothTimeRotate = 0.0f;
     engine::AudioClipPtr clip;
-    if (objectToFollow && objectToFollow->GetComponent<CompanionBehavior>())
+    if (objectToFollow && objectToFollow->GetComponentInChildren<CompanionBehavior>(true))
         clip = engine::LoadAudioClip(HINT_CLIPS + std::string(LanguageName(DataManager::lang)) + "/" + key);
     if (displayedUI && OnboardingDone()) {
         if (ViewManager::instance) ViewManager::instance->HideUIMain();

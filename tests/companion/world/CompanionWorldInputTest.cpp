@@ -159,6 +159,29 @@ TEST_F(CompanionInputTest, TapsMoveNothingWhileATileDrivesOrBeforeTheTutorialEnd
     EXPECT_FALSE(agent->GetAgent()->hasPath() && Flat(agent->GetAgent()->destination(), {12, 0, 3}) < 0.1f);
 }
 
+TEST_F(CompanionInputTest, PhonesTakeOneNewTouchOnly) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    camera->transform()->SetPosition({8, 30, 3});
+    const engine::Vector2 centre(engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f);
+    Tap({12, 0, 12});  // a click is not a touch
+    EXPECT_FALSE(input->touched);
+    camera->transform()->SetPosition({8, 30, 3});
+    InputSimulator::PressFinger(0, centre);
+    InputSimulator::PressFinger(1, centre + engine::Vector2(50, 0));
+    Frames(1, kDt);
+    EXPECT_FALSE(input->touched);  // two fingers
+    InputSimulator::ReleaseFinger(0);
+    InputSimulator::ReleaseFinger(1);
+    Frames(1, kDt);
+    InputSimulator::PressFinger(0, centre);
+    Frames(1, kDt);
+    EXPECT_TRUE(input->touched);
+    EXPECT_LT(Flat(agent->GetAgent()->destination(), {8, 0, 3}), 0.05f);
+    Frames(1, kDt);
+    EXPECT_FALSE(input->touched);  // held, not new
+    InputSimulator::ReleaseFinger(0);
+}
+
 TEST_F(CompanionInputTest, TheBoatLetsOffOnlyNearTheShoreOnTheGroundPlane) {
     struct Case {
         Vector3 companion;
