@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Canvas.h"
@@ -178,6 +182,50 @@ TEST_F(CharCameraTest, HintToursHideTheBarOnlyOnceAndBringItBack) {
     EXPECT_FALSE(cam->displayedUI);
     player->RunFor(0.2f, kDt);
     EXPECT_TRUE(cam->displayedUI);
+}
+
+// A silent 8 kHz mono 16-bit WAV of `seconds`.
+std::string SilentWav(float seconds) {
+    const uint32_t samples = static_cast<uint32_t>(seconds * 8000), bytes = samples * 2;
+    std::string w;
+    auto u32 = [&](uint32_t v) { w.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { w.append(reinterpret_cast<const char*>(&v), 2); };
+    w += "RIFF";
+    u32(36 + bytes);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    w += "data";
+    u32(bytes);
+    w.append(bytes, '\0');
+    return w;
+}
+
+TEST_F(CharCameraTest, AHintClipSetsTheBannerTime) {
+    Companion({3, 0, 3}, true);
+    DataManager::ONBOARDING_COMPLETED_APP = 1;
+    DataManager::lang = vandoria::LANGUAGE::EN;
+    CharCamera* cam = MakeCamera(true);
+    player->RunFor(6.0f, kDt);
+    testsupport::TempDir res;
+    const std::string folder = res.path() + "/Companion/Sounds/Hints/EN";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::WriteFileAtomic(folder + "/hint_portal.wav", SilentWav(3.5f)));
+    engine::Resources::SetRoot(res.path());
+    engine::Debug::Capture log;
+    cam->ShowHintLocation(engine::GameObject::Create("hint"), "hint_portal");
+    EXPECT_FALSE(log.Contains("Not have clipHint"));
+    EXPECT_FALSE(cam->displayedUI);
+    player->RunFor(4.4f, kDt);  // 3.5 s and 1 s more
+    EXPECT_FALSE(cam->displayedUI);
+    player->RunFor(0.2f, kDt);
+    EXPECT_TRUE(cam->displayedUI);
+    engine::Resources::SetRoot("");
 }
 
 TEST_F(CharCameraTest, QuietAndLandToursAndTheirRestores) {
