@@ -17,6 +17,7 @@
 #include "companion/world/CompanionWorldInput.h"
 #include "companion/world/CompanionWorldStatuses.h"
 #include "companion/world/CompanionWorldTweens.h"
+#include "companion/world/GroundMovementIndicator.h"
 
 namespace vandoria {
 
@@ -70,7 +71,9 @@ CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent, int touchable
     root->AddComponent<CompanionWorldEvents>()->waterSplash = Effect("water_splash", nullptr);
     auto* input = root->AddComponent<CompanionWorldInput>();
     input->touchableMasks = touchableLayers;
-    input->groundIconIndicator = Effect("ground_marker", nullptr);
+    engine::ParticleSystem* marker = Effect("ground_marker", nullptr);
+    marker->gameObject()->AddComponent<GroundMovementIndicator>();
+    input->groundIconIndicator = marker;
 
     // The hint balloon floats over the companion; a tap on it starts the hint tour.
     engine::GameObject* balloon = engine::GameObject::Create("hint_balloon", root);

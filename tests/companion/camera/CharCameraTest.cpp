@@ -1,8 +1,8 @@
 #include "companion/camera/CharCamera.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/FileIO.h"

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 
 #include "companion/world/CompanionWorldFixture.h"
+#include "companion/world/GroundMovementIndicator.h"
 
 using engine::InputSimulator;
 using engine::Vector3;
@@ -112,6 +113,13 @@ TEST_F(CompanionInputTest, TapsDispatchByTag) {
     ASSERT_TRUE(input->groundIconIndicator);
     EXPECT_TRUE(input->groundIconIndicator->isPlaying());
     EXPECT_NEAR(input->groundIconIndicator->transform()->position().y, 0.15f, 1e-3f);
+
+    auto* marker = input->groundIconIndicator->GetComponent<vandoria::GroundMovementIndicator>();
+    ASSERT_NE(marker, nullptr);
+    marker->ShowGroundIndicator(5, 1, 6, false);
+    EXPECT_EQ(marker->transform()->position(), Vector3(5, 1.1f, 6));
+    EXPECT_EQ(input->groundIconIndicator->main.startColor, engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(input->groundIconIndicator->isPlaying());
 
     Wait(1);
     Tap({17, 0, 17});
