@@ -275,6 +275,16 @@ TEST_F(CharCameraTest, TheSceneCameraFollowsTheCompanionAndCastsItsTaps) {
     EXPECT_EQ(world.climateRefreshes, 1);
     player->RunFor(1.0f, kDt);
     EXPECT_LT(Vector3::Distance(cam->transform()->position(), position() + cam->offsetCamera), 0.01f);
+
+    // A wall around the camera: contact while they overlap.
+    engine::GameObject* wall = engine::GameObject::Create("wall");
+    wall->transform()->SetPosition(cam->transform()->position());
+    wall->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    Frames(3, kDt);
+    EXPECT_TRUE(cam->touchingWalls);
+    wall->transform()->SetPosition({-50, 0, -50});
+    Frames(3, kDt);
+    EXPECT_FALSE(cam->touchingWalls);
 }
 
 TEST_F(CharCameraTest, ClimateRefreshAndTouchRotationWithinLimits) {
