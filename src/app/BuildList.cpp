@@ -8,6 +8,7 @@
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
+#include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/hud/WorldScene.h"
 
@@ -29,6 +30,7 @@ void RegisterScenes() {
     RegisterLoaderScene();
     RegisterSynchronizationScene();
     RegisterMainAppScene();
+    RegisterLoginSignUpScene();
     RegisterMenuHousesScene();
     RegisterWorldScene();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
