@@ -22,8 +22,10 @@ void VideoPlayer::Prepare() {
     preparing_ = 0.0;
     preparedClip_ = clip;
     state_ = State::Preparing;
-    if (!clip) Fail("no clip to prepare");
-    else if (clip->prepareSeconds <= 0.0) BecomePrepared();
+    if (!clip)
+        Fail("no clip to prepare");
+    else if (clip->prepareSeconds <= 0.0)
+        BecomePrepared();
 }
 
 void VideoPlayer::Play() {

@@ -31,17 +31,17 @@ std::size_t LsuInputs::Length(const std::string& text) {
 
 void LsuInputs::Mark(UIInputField& input, bool ok) {
     input.ready = ok;
-    if (ok) input.SetValidateMode();
-    else input.SetIncompletedMode();
+    if (ok)
+        input.SetValidateMode();
+    else
+        input.SetIncompletedMode();
 }
 
 void LsuInputs::ReviewFieldTypeName(UIInputField& input) { Mark(input, Length(input.text()) > 1); }
 
 void LsuInputs::ReviewFieldEmail(UIInputField& input) { Mark(input, ReviewEmailExpression(input.text())); }
 
-void LsuInputs::ReviewFieldPassword(UIInputField& input) {
-    Mark(input, Length(input.text()) >= MIN_PASSWORD_LENGTH);
-}
+void LsuInputs::ReviewFieldPassword(UIInputField& input) { Mark(input, Length(input.text()) >= MIN_PASSWORD_LENGTH); }
 
 bool LsuInputs::ReviewEmailExpression(const std::string& email) {
     if (email.empty() || email.size() > MAX_EMAIL_LENGTH) return false;

@@ -28,8 +28,8 @@ const std::array<std::string, 15> kSignUp = {
     "sign_up_companion_set_languages",
 };
 const std::array<std::string, 6> kLogin = {
-    "login_using_account_data",  "login_awesome_lets_play",   "login_write_email_account_recover",
-    "login_done_review_email",   "login_set_up_new_password", "login_done_now_can_log_in",
+    "login_using_account_data", "login_awesome_lets_play",   "login_write_email_account_recover",
+    "login_done_review_email",  "login_set_up_new_password", "login_done_now_can_log_in",
 };
 const std::array<std::string, 4> kGeneral = {
     "general_need_internet_to_continue",
@@ -75,8 +75,10 @@ void UICloudMessages::SetColor(const engine::Color& c) {
 }
 
 void UICloudMessages::SetLinesByLeght(const std::string& text) {
-    if (LsuInputs::Length(text) < ONE_LINE_LIMIT) SetOneLine();
-    else SetDobleLineSize();
+    if (LsuInputs::Length(text) < ONE_LINE_LIMIT)
+        SetOneLine();
+    else
+        SetDobleLineSize();
 }
 
 void UICloudMessages::SetTextRect(float w, float h, float xOffset) {

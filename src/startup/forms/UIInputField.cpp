@@ -41,8 +41,10 @@ void UIInputField::SetWrongMode() {
 }
 
 void UIInputFieldPassword::ChageVisibilityPassword() {
-    if (passwordVisible) SetPasswordHide();
-    else SetPasswordVisible();
+    if (passwordVisible)
+        SetPasswordHide();
+    else
+        SetPasswordVisible();
 }
 
 void UIInputFieldPassword::SetPasswordHide() {

@@ -44,8 +44,10 @@ void MainApp::Go() {
     const bool hasEmail = DataManager::instance && !DataManager::instance->zukaUser.parent.email.empty();
     Debug::Log(std::string("<mainapp><user><logged> -  Continue() ") + (logged ? "True" : "False") + " && " +
                (hasEmail ? "True" : "False"));
-    if (logged && hasEmail) UserLoggedWithEmail();
-    else UserNotLogged();
+    if (logged && hasEmail)
+        UserLoggedWithEmail();
+    else
+        UserNotLogged();
 }
 
 void MainApp::UserLoggedWithEmail() {
@@ -67,7 +69,8 @@ void MainApp::UserLoggedWithEmail() {
     const bool started = SyncRoad::Start(*DataManager::instance, [](SyncRoad::End end) {
         if (end != SyncRoad::End::NoConnection) return;
         // The probe got no answer: the menu opens on the stored data, as without network.
-        if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceInternet(false, ConnectivityError::NO_INTERNET);
+        if (ViewManager::instance)
+            ViewManager::instance->ShowWindowAdviceInternet(false, ConnectivityError::NO_INTERNET);
         LoadStoredSeason();
         Load(SCENE::MenuHouses);
     });
@@ -81,7 +84,8 @@ void MainApp::UserNotLogged() {
     if (!ViewManager::IsDesktop()) {
         if (InternetCheck::CheckInternetFast() && DataManager::instance)
             DataManager::instance->StartCoroutine(SyncRoad::DownloadAndSaveSeasonData());
-        else LoadStoredSeason();
+        else
+            LoadStoredSeason();
     }
     Load(SCENE::LoginSignUpAccount);
 }

@@ -28,8 +28,10 @@ int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 std::string VideoIntro::ClipPath(const std::string& videoId, Device device) {
     std::string suffix = "_smartphone_01";
-    if (device == Device::Desktop) suffix = videoId == OPENING_VIDEO ? "_landscape_01" : "_tablet_01";
-    else if (device == Device::Tablet) suffix = "_tablet_01";
+    if (device == Device::Desktop)
+        suffix = videoId == OPENING_VIDEO ? "_landscape_01" : "_tablet_01";
+    else if (device == Device::Tablet)
+        suffix = "_tablet_01";
     return clipFolder + videoId + suffix;
 }
 

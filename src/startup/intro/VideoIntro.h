@@ -33,7 +33,7 @@ public:
     enum class Device { Desktop, Tablet, Phone };
 
     struct State {
-        std::string lastVideoId;                  // kept when the scene is loaded again within a run
+        std::string lastVideoId;                   // kept when the scene is loaded again within a run
         std::string clipFolder = "Videos Intro/";  // built-in resource folder of the clips
     };
     static State& state() { return engine::StaticReset::Of<State>(); }

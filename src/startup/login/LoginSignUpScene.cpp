@@ -126,7 +126,8 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     Transform* f = form->gameObject()->transform();
     login.inputLoginEmail = AddInput<UIInputField>("InputEmail", f, {0.3f, 0.5f}, {0.7f, 0.56f}, false);
     login.inputLoginPassword = AddInput<UIInputFieldPassword>("InputPassword", f, {0.3f, 0.42f}, {0.7f, 0.48f}, true);
-    login.inputLoginEmail->field->onValueChanged.AddListener([&login](const std::string&) { login.ReviewLoginEmail(); });
+    login.inputLoginEmail->field->onValueChanged.AddListener(
+        [&login](const std::string&) { login.ReviewLoginEmail(); });
     login.inputLoginPassword->field->onValueChanged.AddListener(
         [&login](const std::string&) { login.ReviewLoginPassword(); });
     Text* label = nullptr;
@@ -134,8 +135,9 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     login.textButtonContinueLogin = label;
     login.buttonContinueLogIn->buttonContinue->onClick.AddListener([&login] { login.TouchButtonLoginAccount(); });
     login.rectButtonLogIn = static_cast<RectTransform*>(login.buttonContinueLogIn->gameObject()->transform());
-    AddButton("ForgotPassword", f, {0.3f, 0.22f}, {0.7f, 0.27f}, "?")
-        ->onClick.AddListener([&login] { login.TouchForgetPassword(); });
+    AddButton("ForgotPassword", f, {0.3f, 0.22f}, {0.7f, 0.27f}, "?")->onClick.AddListener([&login] {
+        login.TouchForgetPassword();
+    });
     login.viewsLogin.push_back(form);
 
     // 2: the recovery e-mail.
@@ -153,8 +155,9 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     // 3: check your mail.
     CanvasGroup* check = AddView("ViewCheckMail", views);
     Transform* c = check->gameObject()->transform();
-    login.canvasGroupCheckmarkCircle =
-        RectTransform::CreateFilling("Circle", c, {0.4f, 0.4f}, {0.6f, 0.6f})->gameObject()->AddComponent<CanvasGroup>();
+    login.canvasGroupCheckmarkCircle = RectTransform::CreateFilling("Circle", c, {0.4f, 0.4f}, {0.6f, 0.6f})
+                                           ->gameObject()
+                                           ->AddComponent<CanvasGroup>();
     login.canvasGroupCheckmark = RectTransform::CreateFilling("Checkmark", c, {0.45f, 0.45f}, {0.55f, 0.55f})
                                      ->gameObject()
                                      ->AddComponent<CanvasGroup>();
@@ -179,12 +182,14 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     login.viewsLogin.push_back(fresh);
 
     // Sign-up views 1 to 8 (their forms join with the sign-up flow).
-    for (int i = 1; i < kSignUpViews; ++i) reg.viewsSignUpParent.push_back(AddView("ViewSignUp" + std::to_string(i), views));
+    for (int i = 1; i < kSignUpViews; ++i)
+        reg.viewsSignUpParent.push_back(AddView("ViewSignUp" + std::to_string(i), views));
 }
 
 void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas) {
     GameObject* model = GameObject::Create("CompanionLogin", canvas->gameObject());
-    model->AddComponent<Animator>()->SetController(AnimatorController::Load("Companion/Animator/CompanionLoginController"));
+    model->AddComponent<Animator>()->SetController(
+        AnimatorController::Load("Companion/Animator/CompanionLoginController"));
     auto* speak = model->AddComponent<Speak>();
     speak->audioToSpeak = model->AddComponent<AudioSource>();
     speak->audioToSpeak->playOnAwake = false;
@@ -192,8 +197,8 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     companion.companionExpressions = model->AddComponent<CompanionLoginExpressions>();
     companion.companion = model;
     model->SetActive(false);
-    companion.companionCorner = RectTransform::CreateFilling("CompanionCorner", canvas, {0.02f, 0.02f}, {0.2f, 0.2f})
-                                    ->gameObject();
+    companion.companionCorner =
+        RectTransform::CreateFilling("CompanionCorner", canvas, {0.02f, 0.02f}, {0.2f, 0.2f})->gameObject();
 
     RectTransform* body = RectTransform::CreateFilling("Cloud", canvas, {0.3f, 0.7f}, {0.7f, 0.85f});
     auto* messages = body->gameObject()->AddComponent<UICloudMessages>();
@@ -243,9 +248,8 @@ void BuildLoginSignUpScene(Scene) {
     mainGroup->alpha = 0.0f;
     RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
     ui->containerView = container;
-    ui->containerPreviews = RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})
-                                ->gameObject()
-                                ->AddComponent<CanvasGroup>();
+    ui->containerPreviews =
+        RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
     BuildLoginViews(*login, *reg, container);
     BuildCompanion(*companion, *cloud, canvas);
 
@@ -264,7 +268,8 @@ void BuildLoginSignUpScene(Scene) {
     view->buttonContinue = AddContinue("ButtonContinue", canvas, {0.3f, 0.05f}, {0.7f, 0.12f}, nullptr);
 
     // Last, so it lies over everything: catches every touch while a request runs.
-    Image* blocker = RectTransform::CreateFilling("Blocker", canvas, {0, 0}, {1, 1})->gameObject()->AddComponent<Image>();
+    Image* blocker =
+        RectTransform::CreateFilling("Blocker", canvas, {0, 0}, {1, 1})->gameObject()->AddComponent<Image>();
     blocker->color = Color(0, 0, 0, 0);
     blocker->raycastTarget = false;
     ui->blocker = blocker;

@@ -68,7 +68,7 @@ engine::Routine LsuApiLogin::Login() {
         password.assign(password.size(), '\0');
         if (h->lsuCloud)
             h->lsuCloud->Say(code == 401 || code == 404 ? General::general_incorrect_data_try_again
-                                                       : General::general_was_a_error);
+                                                        : General::general_was_a_error);
         unblock();
         co_return;
     }
@@ -84,7 +84,9 @@ engine::Routine LsuApiLogin::Login() {
     // The password stays out of the stored account; the sign-up keeps it in memory when a
     // later step needs it.
     parent.password.clear();
-    if (h->lsuRegister) h->lsuRegister->KeepCredentials(email, std::move(password));
+    if (h->lsuRegister && !DataManager::schoolMode && parent.yearOfBirth == 0)
+        h->lsuRegister->KeepCredentials(email, std::move(password));
+    password.assign(password.size(), '\0');
     data->SaveZukaUserData();
 
     if (DataManager::schoolMode) {

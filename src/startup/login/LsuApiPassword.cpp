@@ -101,8 +101,7 @@ engine::Routine LsuApiPassword::ValidateToken() {
         // A refused or unreadable token: the link cannot be used, say so.
         if (ViewManager::instance)
             if (auto* banner = ViewManager::instance->bannerCompanion.get())
-                if (auto* message = dynamic_cast<UICompanionMessage*>(banner))
-                    message->ShowErrorMessage();
+                if (auto* message = dynamic_cast<UICompanionMessage*>(banner)) message->ShowErrorMessage();
     }
 }
 

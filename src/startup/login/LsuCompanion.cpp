@@ -13,15 +13,24 @@ void LsuCompanion::Expression(const std::string& trigger) {
     lastExpression = trigger;
     CompanionLoginExpressions* e = companionExpressions.get();
     if (!e) return;
-    if (trigger == "idle") e->SetIdleAnimation();
-    else if (trigger == "hiding_eyes") e->SetHidingEyesAnimation();
-    else if (trigger == "standing_right_foot") e->SetStandingRightFootAnimation();
-    else if (trigger == "standing_left_foot") e->SetStandingLeftFootAnimation();
-    else if (trigger == "celebrate") e->SetCelebrateAnimation();
-    else if (trigger == "hello") e->SetHelloAnimation();
-    else if (trigger == "surprised") e->SetSurprisedAnimation();
-    else if (trigger == "transformation") e->SetTransformationAnimation();
-    else engine::Debug::LogWarning("<login><companion> unknown expression " + trigger);
+    if (trigger == "idle")
+        e->SetIdleAnimation();
+    else if (trigger == "hiding_eyes")
+        e->SetHidingEyesAnimation();
+    else if (trigger == "standing_right_foot")
+        e->SetStandingRightFootAnimation();
+    else if (trigger == "standing_left_foot")
+        e->SetStandingLeftFootAnimation();
+    else if (trigger == "celebrate")
+        e->SetCelebrateAnimation();
+    else if (trigger == "hello")
+        e->SetHelloAnimation();
+    else if (trigger == "surprised")
+        e->SetSurprisedAnimation();
+    else if (trigger == "transformation")
+        e->SetTransformationAnimation();
+    else
+        engine::Debug::LogWarning("<login><companion> unknown expression " + trigger);
 }
 
 void LsuCompanion::ShowCompanion(bool show) {

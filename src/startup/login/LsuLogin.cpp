@@ -24,8 +24,10 @@ using Move = LsuView::movingInView;
 namespace {
 void Enable(const engine::Ref<UIButtonContinue>& button, bool on) {
     if (!button) return;
-    if (on) button->EnableButtonContinue();
-    else button->DisableButtonContinue();
+    if (on)
+        button->EnableButtonContinue();
+    else
+        button->DisableButtonContinue();
 }
 template <class F>
 bool Ready(const engine::Ref<F>& f) {
@@ -57,8 +59,10 @@ void LsuLogin::TouchButtonLogin(bool direct) {
     if (DataManager::instance) DataManager::instance->LogEvent("menu_initial_view", "touch_login", "touch_login");
     LsuView& view = *h->lsuView;
     view.currentModeView = Mode::LOGIN;
-    if (direct) view.MoveForwardView();
-    else view.StartCoroutine(view.HideCompanionCorner());
+    if (direct)
+        view.MoveForwardView();
+    else
+        view.StartCoroutine(view.HideCompanionCorner());
     view.currentMoveView = Move::FORWARD;
     view.HideView(0);
     if (h->lsuUiElements) h->lsuUiElements->EnablePreviews(false);
@@ -253,7 +257,8 @@ void LsuLogin::BackToLoginForm() {
 }
 
 void LsuLogin::DisplayAwesomeLetsPlay() {
-    if (buttonContinueLogIn && buttonContinueLogIn->buttonContinue) buttonContinueLogIn->buttonContinue->interactable = false;
+    if (buttonContinueLogIn && buttonContinueLogIn->buttonContinue)
+        buttonContinueLogIn->buttonContinue->interactable = false;
     StartCoroutine(RunAwesomeLetsPlay());
 }
 

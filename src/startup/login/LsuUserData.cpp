@@ -36,8 +36,10 @@ ChainCallback OnSuccess(LsuUserData* self, LsuUserData::Step step, void (LsuUser
     engine::Ref<LsuUserData> ref(self);
     return [ref, step, next](int code) {
         if (!ref) return;
-        if (code == 1) ((*ref).*next)();
-        else ref->Failed(step, code);
+        if (code == 1)
+            ((*ref).*next)();
+        else
+            ref->Failed(step, code);
     };
 }
 }  // namespace
@@ -80,8 +82,10 @@ void LsuUserData::DownloadInfoBaseItems() {
             return;
         }
         if (ViewManager::instance) ViewManager::instance->uILoginSignUp = hub;
-        if (DataManager::schoolMode) self->DownloadAllIntelligences();
-        else if (hub->lsuRegister) hub->lsuRegister->ReviewParentDownloaded();
+        if (DataManager::schoolMode)
+            self->DownloadAllIntelligences();
+        else if (hub->lsuRegister)
+            hub->lsuRegister->ReviewParentDownloaded();
     });
 }
 
@@ -117,12 +121,13 @@ void LsuUserData::DownloadAllIntelligences() {
         for (const ZukaChild& c : data->zukaUser.parent.children) ids.push_back(c.childId);
     }
     engine::Ref<LsuUserData> self(this);
-    GetOrAddComponent<LsuApiProgress>(*this)
-        .DownloadAllIntelligences(std::move(ids), [self](int code) {
-            if (!self) return;
-            if (code == 1) self->DownloadedAllIntelligencesReady();
-            else self->Failed(Step::Progress, code);
-        });
+    GetOrAddComponent<LsuApiProgress>(*this).DownloadAllIntelligences(std::move(ids), [self](int code) {
+        if (!self) return;
+        if (code == 1)
+            self->DownloadedAllIntelligencesReady();
+        else
+            self->Failed(Step::Progress, code);
+    });
 }
 
 void LsuUserData::DownloadedAllIntelligencesReady() {
@@ -139,7 +144,8 @@ void LsuUserData::Failed(Step step, int code) {
     } else if (code == 41) {
         if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
     } else if (h->lsuCloud) {
-        h->lsuCloud->Say(code == NO_NETWORK ? General::general_need_internet_to_continue : General::general_was_a_error);
+        h->lsuCloud->Say(code == NO_NETWORK ? General::general_need_internet_to_continue
+                                            : General::general_was_a_error);
     }
     // The parent is freed on the view the chain started from; a new touch starts again.
     if (h->lsuUiElements) h->lsuUiElements->DisableInteraction(false);

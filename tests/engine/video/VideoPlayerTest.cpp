@@ -38,8 +38,8 @@ TEST(VideoClipTest, ReadsWithinBounds) {
         const char* text;
         const char* why;
     };
-    const std::string tooLong = R"({"format":1,"length":1,"width":1,"height":1,"pad":")" +
-                                std::string(VideoClip::MAX_FILE_BYTES, 'x') + "\"}";
+    const std::string tooLong =
+        R"({"format":1,"length":1,"width":1,"height":1,"pad":")" + std::string(VideoClip::MAX_FILE_BYTES, 'x') + "\"}";
     const Row rows[] = {
         {"", "is not a JSON object"},
         {"[1]", "is not a JSON object"},

@@ -20,8 +20,8 @@ TEST(LsuInputsTest, EmailAddressesAreTheWholeText) {
         {"ana.maria+kids@mail.school.org", true},
         {"o'neil@mail.co", true},
         {"ana@mail.school.edu.ar", true},
-        {"ana@mail", false},             // no dot after the at sign
-        {"ana@mail.com hello", false},   // a blank and a word are left over
+        {"ana@mail", false},            // no dot after the at sign
+        {"ana@mail.com hello", false},  // a blank and a word are left over
         {"ana@mail.com,bo@mail.com", false},
         {"ana@mail.combo@mail.com", false},
         {"", false},
@@ -53,9 +53,9 @@ TEST_F(LsuFieldsTest, NamesAndPasswordsHaveTheirLengths) {
         bool ready;
     };
     const Row rows[] = {
-        {&LsuInputs::ReviewFieldTypeName, "Al", true},       {&LsuInputs::ReviewFieldTypeName, "A", false},
-        {&LsuInputs::ReviewFieldTypeName, "Ñ", false},       {&LsuInputs::ReviewFieldPassword, "12345678", true},
-        {&LsuInputs::ReviewFieldPassword, "1234567", false}, {&LsuInputs::ReviewFieldPassword, "ñññññññ", false},
+        {&LsuInputs::ReviewFieldTypeName, "Al", true},        {&LsuInputs::ReviewFieldTypeName, "A", false},
+        {&LsuInputs::ReviewFieldTypeName, "Ñ", false},        {&LsuInputs::ReviewFieldPassword, "12345678", true},
+        {&LsuInputs::ReviewFieldPassword, "1234567", false},  {&LsuInputs::ReviewFieldPassword, "ñññññññ", false},
         {&LsuInputs::ReviewFieldEmail, "ana@mail.com", true}, {&LsuInputs::ReviewFieldEmail, "ana", false},
     };
     for (const Row& row : rows) {

@@ -14,7 +14,7 @@ TEST(UIBarLabelTest, ShowsTheRoundedPercentage) {
         float amount;
         const char* label;
     };
-    const Row rows[] = {{0.0f, "   0 %"}, {12.4f, "  12 %"}, {12.5f, "  13 %"}, {62.5f, "  63 %"},
+    const Row rows[] = {{0.0f, "   0 %"},  {12.4f, "  12 %"}, {12.5f, "  13 %"},  {62.5f, "  63 %"},
                         {99.4f, "  99 %"}, {99.6f, " 100 %"}, {125.0f, " 100 %"}, {-3.0f, "   0 %"}};
     for (const Row& row : rows) EXPECT_EQ(UIBarLoginSignUp::Label(row.amount), row.label) << row.amount;
 }

@@ -17,11 +17,10 @@ namespace {
 
 using engine::PlayerPrefs;
 
-constexpr const char* PARENT_REPLY =
-    R"({"parentId":11,"email":"ana@mail.com","yearOfBirth":1990,)"
-    R"("language":{"languageId":1,"name":"Spanish","isoCode":"ES"},)"
-    R"("secondaryLanguage":{"languageId":2,"name":"English","isoCode":"EN"},)"
-    R"("children":[{"childId":1,"name":"Ana"}]})";
+constexpr const char* PARENT_REPLY = R"({"parentId":11,"email":"ana@mail.com","yearOfBirth":1990,)"
+                                     R"("language":{"languageId":1,"name":"Spanish","isoCode":"ES"},)"
+                                     R"("secondaryLanguage":{"languageId":2,"name":"English","isoCode":"EN"},)"
+                                     R"("children":[{"childId":1,"name":"Ana"}]})";
 
 class StartRoutingTest : public StartupTest {
 protected:

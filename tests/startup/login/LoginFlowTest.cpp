@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 
 #include "backend/Endpoints.h"
@@ -12,6 +13,7 @@
 #include "startup/forms/UICloudMessages.h"
 #include "startup/intro/VideoIntro.h"
 #include "startup/login/LsuApiLogin.h"
+#include "startup/login/LsuApiPassword.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuLogin.h"
 #include "startup/login/LsuRegister.h"
@@ -81,7 +83,8 @@ protected:
         return out;
     }
     std::string StoredAccount() {
-        auto text = DataManager::instance->LoadEncrypted(DataManager::instance->DIR_ROOT + "/" + FileCatalog::ZUKA_USER_DATA);
+        auto text =
+            DataManager::instance->LoadEncrypted(DataManager::instance->DIR_ROOT + "/" + FileCatalog::ZUKA_USER_DATA);
         return text ? *text : std::string();
     }
 };
@@ -93,8 +96,11 @@ TEST_F(LoginFlowTest, TheLoginButtonFollowsTheFieldRules) {
         bool enabled;
     };
     const Row rows[] = {
-        {"ana@mail.com", "1234567", false}, {"ana@mail.com", "12345678", true}, {"ana@mail", "12345678", false},
-        {"ana.mail.com", "12345678", false}, {"", "12345678", false},
+        {"ana@mail.com", "1234567", false},
+        {"ana@mail.com", "12345678", true},
+        {"ana@mail", "12345678", false},
+        {"ana.mail.com", "12345678", false},
+        {"", "12345678", false},
     };
     for (const Row& row : rows) {
         Type(row.email, row.password);
@@ -118,6 +124,34 @@ TEST_F(LoginFlowTest, AParentLogsInAndReachesTheMenuWithProgress) {
     const std::string stored = StoredAccount();
     EXPECT_NE(stored.find("ana@mail.com"), std::string::npos);
     EXPECT_EQ(stored.find(PASSWORD), std::string::npos) << "the password is never stored";
+}
+
+// The application's language follows the logged parent's when it differs from the one in use.
+TEST_F(LoginFlowTest, TheParentsLanguageBecomesTheApplicationsLanguage) {
+    struct Row {
+        const char* inUse;
+        const char* primary;
+        LANGUAGE lang;
+    };
+    const Row rows[] = {{"ES", "PT", LANGUAGE::PT}, {"PT", "PT", LANGUAGE::ES}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.primary);
+        engine::PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, row.inUse);
+        DataManager::lang = LANGUAGE::ES;
+        const std::string parent = std::string(R"("yearOfBirth":1988,"language":{"isoCode":")") + row.primary +
+                                   R"("},"secondaryLanguage":{"isoCode":""},)";
+        server.On("POST", "/parent/login",
+                  {200, R"({"accessToken":"t","tokenType":"Bearer","parent":{"parentId":7,"email":"ana@mail.com",)" +
+                            parent + R"("children":[]}})"});
+        Type("ana@mail.com", PASSWORD);
+        Login().buttonContinueLogIn->buttonContinue->onClick.Invoke();
+        ASSERT_TRUE(RunUntil([this] { return View().currentModeView == LsuView::modeView::SIGN_UP; }, 64 * 20));
+        EXPECT_EQ(engine::PlayerPrefs::GetString(DataManager::USER_LANG_IN_USE), row.primary);
+        EXPECT_EQ(DataManager::lang, row.lang);
+        View().currentModeView = LsuView::modeView::LOGIN;
+        View().MoveViewByIndex(1);
+        View().ShowView(1, false);
+    }
 }
 
 TEST_F(LoginFlowTest, StoredCataloguesLeaveOnlyTheItemCatalogue) {
@@ -147,13 +181,16 @@ TEST_F(LoginFlowTest, FailedLoginsGiveTheirMessageOrWindow) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        engine::Application::SetInternetReachability(row.offline ? engine::NetworkReachability::NotReachable
-                                                                 : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(row.offline
+                                                         ? engine::NetworkReachability::NotReachable
+                                                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         server.ClearRequests();
         LogIn("{}", row.status);
         ASSERT_TRUE(RunUntil([this] { return !Hub()->lsuApiLogin->busy(); }, 64 * 12));
-        if (*row.message) EXPECT_EQ(Cloud(), DataManager::GetTextUI(row.message));
-        else EXPECT_TRUE(MaintenanceShown());
+        if (*row.message)
+            EXPECT_EQ(Cloud(), DataManager::GetTextUI(row.message));
+        else
+            EXPECT_TRUE(MaintenanceShown());
         EXPECT_FALSE(Blocked());
         EXPECT_EQ(Login().textButtonContinueLogin->text, DataManager::GetTextUI("ui_login_one_line"));
         EXPECT_TRUE(View().IsShown(1));
@@ -170,9 +207,9 @@ TEST_F(LoginFlowTest, ASchoolAccountFetchesItsSchoolAndEveryStudentsProgress) {
           R"("accessLevel":"TEACHER","school":{"schoolId":3},"yearOfBirth":0,"children":[]}})");
     ASSERT_TRUE(RunUntilScene(SCENE::MenuHouses, 64 * 20));
     EXPECT_TRUE(DataManager::schoolMode);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"/parent/login", "/school/3", "/language", "/intelligence",
-                                                 "/item-catalog", "/intelligence/ES/child/99/la",
-                                                 "/intelligence/EN/child/99/la"}));
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{"/parent/login", "/school/3", "/language", "/intelligence", "/item-catalog",
+                                        "/intelligence/ES/child/99/la", "/intelligence/EN/child/99/la"}));
 }
 
 TEST_F(LoginFlowTest, AParentWithoutYearOfBirthIsAskedForPersonalData) {
@@ -261,6 +298,19 @@ protected:
     }
 };
 
+TEST_F(NewPasswordTest, ATokenIsValidatedOnceTheNetworkAnswers) {
+    server.On("POST", "/recovery/tok%2F1", {200, "{}"});
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    DeepLinkHandler::tokenRecovery = "tok/1";
+    DeepLinkHandler::isChangingPassword = true;
+    DeepLinkHandler::needReview = true;
+    RunFor(2 * LsuApiPassword::TOKEN_RETRY_SECONDS);
+    EXPECT_EQ(Cloud(), DataManager::GetTextUI("general_need_internet_to_continue"));
+    EXPECT_TRUE(server.requests().empty() || server.requests().back().path == "/probe");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(RunUntil([this] { return View().IsShown(4); }, 64 * 10));
+}
+
 TEST_F(NewPasswordTest, TheUpdateButtonWantsTwoEqualPasswords) {
     OpenFromLink();
     Passwords("abcdefgh", "abcdefgX");
@@ -298,7 +348,8 @@ TEST_F(NewPasswordTest, EveryRefusedNewPasswordSaysSo) {
         int status;
         const char* message;
     };
-    const Row rows[] = {{401, "general_was_a_error"}, {500, "general_was_a_error"}, {404, "general_incorrect_data_try_again"}};
+    const Row rows[] = {
+        {401, "general_was_a_error"}, {500, "general_was_a_error"}, {404, "general_incorrect_data_try_again"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.status);
         server.On("POST", "/parent/change-password/tok%2F1", {row.status, ""});
