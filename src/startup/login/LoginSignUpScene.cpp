@@ -113,10 +113,14 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     // 0: the entry view, shared by both modes.
     CanvasGroup* entry = AddView("ViewEntry", views);
     Button* logIn = AddButton("ButtonLogin", entry->gameObject()->transform(), {0.3f, 0.2f}, {0.7f, 0.28f}, "Log in");
-    logIn->onClick.AddListener([&login] { login.TouchButtonLogin(false); });
+    logIn->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLogin(false);
+    });
     Button* create =
         AddButton("ButtonCreateAccount", entry->gameObject()->transform(), {0.3f, 0.1f}, {0.7f, 0.18f}, "Sign up");
-    create->onClick.AddListener([&reg] { reg.TouchButtonUnderstood(); });
+    create->onClick.AddListener([r = Ref<LsuRegister>(&reg)] {
+        if (r) r->TouchButtonUnderstood();
+    });
     login.rectButtonLogin = static_cast<RectTransform*>(logIn->gameObject()->transform());
     login.viewsLogin.push_back(entry);
     reg.viewsSignUpParent.push_back(entry);
@@ -126,17 +130,21 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     Transform* f = form->gameObject()->transform();
     login.inputLoginEmail = AddInput<UIInputField>("InputEmail", f, {0.3f, 0.5f}, {0.7f, 0.56f}, false);
     login.inputLoginPassword = AddInput<UIInputFieldPassword>("InputPassword", f, {0.3f, 0.42f}, {0.7f, 0.48f}, true);
-    login.inputLoginEmail->field->onValueChanged.AddListener(
-        [&login](const std::string&) { login.ReviewLoginEmail(); });
-    login.inputLoginPassword->field->onValueChanged.AddListener(
-        [&login](const std::string&) { login.ReviewLoginPassword(); });
+    login.inputLoginEmail->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginEmail();
+    });
+    login.inputLoginPassword->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginPassword();
+    });
     Text* label = nullptr;
     login.buttonContinueLogIn = AddContinue("ButtonLogIn", f, {0.3f, 0.3f}, {0.7f, 0.37f}, &label);
     login.textButtonContinueLogin = label;
-    login.buttonContinueLogIn->buttonContinue->onClick.AddListener([&login] { login.TouchButtonLoginAccount(); });
+    login.buttonContinueLogIn->buttonContinue->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLoginAccount();
+    });
     login.rectButtonLogIn = static_cast<RectTransform*>(login.buttonContinueLogIn->gameObject()->transform());
-    AddButton("ForgotPassword", f, {0.3f, 0.22f}, {0.7f, 0.27f}, "?")->onClick.AddListener([&login] {
-        login.TouchForgetPassword();
+    AddButton("ForgotPassword", f, {0.3f, 0.22f}, {0.7f, 0.27f}, "?")->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchForgetPassword();
     });
     login.viewsLogin.push_back(form);
 
@@ -144,11 +152,13 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     CanvasGroup* recover = AddView("ViewRecover", views);
     Transform* r = recover->gameObject()->transform();
     login.inputLoginEmailRecover = AddInput<UIInputField>("InputEmailRecover", r, {0.3f, 0.5f}, {0.7f, 0.56f}, false);
-    login.inputLoginEmailRecover->field->onValueChanged.AddListener(
-        [&login](const std::string&) { login.ReviewLoginEmailRecover(); });
+    login.inputLoginEmailRecover->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginEmailRecover();
+    });
     login.buttonContinueSend = AddContinue("ButtonSend", r, {0.3f, 0.3f}, {0.7f, 0.37f}, nullptr);
-    login.buttonContinueSend->buttonContinue->onClick.AddListener(
-        [&login] { login.TouchButtonLoginSendEmailRecover(); });
+    login.buttonContinueSend->buttonContinue->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLoginSendEmailRecover();
+    });
     login.rectButtonSend = static_cast<RectTransform*>(login.buttonContinueSend->gameObject()->transform());
     login.viewsLogin.push_back(recover);
 
@@ -170,13 +180,16 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
         AddInput<UIInputFieldPassword>("InputNewPasswordOne", n, {0.3f, 0.5f}, {0.7f, 0.56f}, true);
     login.inputLoginNewPasswordTwo =
         AddInput<UIInputFieldPassword>("InputNewPasswordTwo", n, {0.3f, 0.42f}, {0.7f, 0.48f}, true);
-    login.inputLoginNewPasswordOne->field->onValueChanged.AddListener(
-        [&login](const std::string&) { login.ReviewLoginPasswordOne(); });
-    login.inputLoginNewPasswordTwo->field->onValueChanged.AddListener(
-        [&login](const std::string&) { login.ReviewLoginPasswordTwo(); });
+    login.inputLoginNewPasswordOne->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginPasswordOne();
+    });
+    login.inputLoginNewPasswordTwo->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginPasswordTwo();
+    });
     login.buttonContinuePassword = AddContinue("ButtonUpdatePassword", n, {0.3f, 0.3f}, {0.7f, 0.37f}, nullptr);
-    login.buttonContinuePassword->buttonContinue->onClick.AddListener(
-        [&login] { login.TouchButtonLoginUpdatePassword(); });
+    login.buttonContinuePassword->buttonContinue->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLoginUpdatePassword();
+    });
     login.rectButtonUpdatePassword =
         static_cast<RectTransform*>(login.buttonContinuePassword->gameObject()->transform());
     login.viewsLogin.push_back(fresh);
@@ -263,7 +276,9 @@ void BuildLoginSignUpScene(Scene) {
     bar->barProgress = progress;
 
     Button* back = AddButton("ButtonBack", canvas, {0.02f, 0.9f}, {0.12f, 0.97f}, "<");
-    back->onClick.AddListener([view] { view->TouchButtonBack(); });
+    back->onClick.AddListener([v = Ref<LsuView>(view)] {
+        if (v) v->TouchButtonBack();
+    });
     view->buttonBack = back->gameObject();
     view->buttonContinue = AddContinue("ButtonContinue", canvas, {0.3f, 0.05f}, {0.7f, 0.12f}, nullptr);
 

@@ -68,6 +68,22 @@ void LsuLogin::TouchButtonLogin(bool direct) {
     if (h->lsuUiElements) h->lsuUiElements->EnablePreviews(false);
 }
 
+void LsuLogin::TouchSingIn() {
+    if (LsuManager* h = hub(); h && h->lsuView) h->lsuView->HideView(0);
+    TouchButtonLogin(true);
+}
+
+void LsuLogin::TouchSingInFromRegister() {
+    LsuManager* h = hub();
+    if (!h || !h->lsuView) return;
+    LsuView& view = *h->lsuView;
+    view.currentModeView = Mode::SIGN_UP;
+    view.HideView(1, true);
+    view.indexView = 0;
+    view.DisplayButtonContinue(false);
+    TouchButtonLogin(true);
+}
+
 void LsuLogin::ReviewLoginEmail() {
     if (inputLoginEmail) LsuInputs::ReviewFieldEmail(*inputLoginEmail);
     ContinueLogin();

@@ -42,6 +42,10 @@ public:
 
     // The entry view's log-in button (direct: at once, else after the corner companion hid).
     void TouchButtonLogin(bool direct = false);
+    // A direct log-in link: the current entry view goes, the login form comes at once.
+    void TouchSingIn();
+    // The log-in link of sign-up view 1: back to login mode, the login form at once.
+    void TouchSingInFromRegister();
     void ReviewLoginEmail();
     void ReviewLoginPassword();
     void ContinueLogin();

@@ -108,6 +108,27 @@ TEST_F(LoginFlowTest, TheLoginButtonFollowsTheFieldRules) {
     }
 }
 
+TEST_F(LoginFlowTest, BackAndForthBetweenTheEntryViewAndTheForms) {
+    Login().TouchButtonLogin(false);  // after the corner companion hid
+    RunFor(0.5f);
+    EXPECT_FALSE(View().IsShown(1));
+    RunFor(0.6f);
+    EXPECT_TRUE(View().IsShown(1));
+    View().TouchButtonBack();
+    EXPECT_EQ(View().indexView, 0);
+    EXPECT_TRUE(View().IsShown(0));
+    EXPECT_FALSE(View().IsShown(1));
+    // From the sign-up's first view, its log-in link leads to the login form.
+    Hub()->lsuRegister->TouchButtonUnderstood();
+    EXPECT_EQ(View().currentModeView, LsuView::modeView::SIGN_UP);
+    EXPECT_TRUE(View().IsShown(1));
+    Login().TouchSingInFromRegister();
+    EXPECT_EQ(View().currentModeView, LsuView::modeView::LOGIN);
+    EXPECT_EQ(View().indexView, 1);
+    EXPECT_TRUE(View().IsShown(1));
+    EXPECT_EQ(Cloud(), DataManager::GetTextUI("login_using_account_data"));
+}
+
 TEST_F(LoginFlowTest, AParentLogsInAndReachesTheMenuWithProgress) {
     LogIn(LoginReply(R"("yearOfBirth":1988,)", kTwoChildren));
     EXPECT_TRUE(Blocked());
