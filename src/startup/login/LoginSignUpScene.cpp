@@ -28,6 +28,7 @@
 #include "startup/login/LsuApiLogin.h"
 #include "startup/login/LsuApiPassword.h"
 #include "startup/login/LsuBar.h"
+#include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuCompanion.h"
 #include "startup/login/LsuLanguage.h"
@@ -248,6 +249,7 @@ void BuildLoginSignUpScene(Scene) {
     auto* ui = On<LsuUiElements>(hubObject);
     auto* bar = On<LsuBar>(hubObject);
     auto* cloud = On<LsuCloud>(hubObject);
+    On<LsuCampaign>(hubObject);
     auto* companion = On<LsuCompanion>(hubObject);
     On<LsuInputs>(hubObject);
     On<LsuLanguage>(hubObject);

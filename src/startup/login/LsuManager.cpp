@@ -11,6 +11,7 @@
 #include "startup/login/LsuApiLogin.h"
 #include "startup/login/LsuApiPassword.h"
 #include "startup/login/LsuBar.h"
+#include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuCompanion.h"
 #include "startup/login/LsuLanguage.h"
@@ -33,6 +34,7 @@ void LsuManager::Awake() {
     state().instance = this;
     engine::GameObject* own = gameObject();
     Take(lsuBar, own);
+    Take(lsuCampaign, own);
     Take(lsuCloud, own);
     Take(lsuCompanion, own);
     Take(lsuInputs, own);
@@ -77,6 +79,7 @@ engine::Routine LsuManager::Run() {
     if (lsuInputs) lsuInputs->Init(wInputField, hInputField, hAdvice);
     if (lsuLogin) lsuLogin->Init();
     if (lsuView) lsuView->Init();
+    if (lsuCampaign) lsuCampaign->Call();
     if (DataManager::instance) DataManager::instance->LogScreen("menu_initial_view");
     StartLoginSignUpProcess();
 }

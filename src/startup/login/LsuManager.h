@@ -21,6 +21,7 @@ class LsuApiLogin;
 class LsuApiPassword;
 class LsuApiSchool;
 class LsuBar;
+class LsuCampaign;
 class LsuCloud;
 class LsuCompanion;
 class LsuInputs;
@@ -42,6 +43,7 @@ public:
 
     // Step components (own object).
     engine::Ref<LsuBar> lsuBar;
+    engine::Ref<LsuCampaign> lsuCampaign;
     engine::Ref<LsuCloud> lsuCloud;
     engine::Ref<LsuCompanion> lsuCompanion;
     engine::Ref<LsuInputs> lsuInputs;
