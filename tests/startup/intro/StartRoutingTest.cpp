@@ -1,5 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +56,27 @@ protected:
     }
 };
 
+TEST(VideoIntroTest, EachDeviceHasItsClipAndPictureShape) {
+    using D = VideoIntro::Device;
+    struct Row {
+        D device;
+        const char* id;
+        const char* path;
+        float width;  // for a canvas 720 high
+    };
+    const Row rows[] = {
+        {D::Desktop, "vandoria_opening", "Videos Intro/vandoria_opening_landscape_01", 1280.0f},
+        {D::Desktop, "vandoria_features", "Videos Intro/vandoria_features_tablet_01", 1280.0f},
+        {D::Tablet, "vandoria_opening", "Videos Intro/vandoria_opening_tablet_01", 540.0f},
+        {D::Phone, "vandoria_features", "Videos Intro/vandoria_features_smartphone_01", 405.0f},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(VideoIntro::ClipPath(row.id, row.device), row.path);
+        EXPECT_FLOAT_EQ(VideoIntro::VideoSize(row.device, 720.0f).x, row.width) << row.path;
+        EXPECT_NE(engine::LoadVideoClip(row.path), nullptr) << "shipped: " << row.path;
+    }
+}
+
 TEST_F(StartRoutingTest, AFreshInstallSeesBothClipsThenTheLoginEntryView) {
     StartMainApp();
     ASSERT_TRUE(RunUntil([this] { return Intro() && VideoIntro::lastVideoId == VideoIntro::FEATURES_VIDEO; }));
@@ -88,6 +113,22 @@ TEST_F(StartRoutingTest, MissingClipsStillLeadToTheLogin) {
     VideoIntro::clipFolder = "Videos Missing/";
     StartMainApp();
     EXPECT_TRUE(RunUntilScene(SCENE::LoginSignUpAccount, 64 * 3));
+}
+
+TEST_F(StartRoutingTest, ClipsThatNeverPrepareTimeOutAndRoute) {
+    const std::string folder = data.path() + "/res/Slow/";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"vandoria_opening_landscape_01", "vandoria_features_tablet_01"})
+        std::ofstream(folder + name + ".json")
+            << R"({"format":1,"length":3,"width":16,"height":9,"prepareSeconds":60})";
+    engine::Resources::SetRoot(data.path() + "/res");
+    VideoIntro::clipFolder = "Slow/";
+    StartMainApp();
+    RunFor(VideoIntro::PREPARE_TIMEOUT - 0.5f);
+    EXPECT_EQ(VideoIntro::lastVideoId, VideoIntro::OPENING_VIDEO);
+    RunFor(1.0f);
+    EXPECT_EQ(VideoIntro::lastVideoId, VideoIntro::FEATURES_VIDEO);
+    EXPECT_TRUE(RunUntilScene(SCENE::LoginSignUpAccount, 64 * 12));
 }
 
 TEST_F(StartRoutingTest, AStoredAccountGoesThroughSynchronisationToTheMenu) {
