@@ -139,6 +139,8 @@ void LsuLogin::ValidatedTokenRecover() {
     LsuManager* h = hub();
     if (!h || !h->lsuView) return;
     LsuView& view = *h->lsuView;
+    if (view.currentModeView == Mode::LOGIN && view.indexView != 0 && view.indexView != 4)
+        view.HideView(view.indexView);
     view.HideInitialViewIntro();
     view.DisplayButtonBack(false);
     ShowCheckmark(false);
@@ -179,6 +181,9 @@ void LsuLogin::SetViewForgetPassword() {
     LsuManager* h = hub();
     if (!h || !h->lsuView) return;
     LsuView& view = *h->lsuView;
+    // Whatever login view shows goes; the recovery view comes in its place.
+    if (view.currentModeView == Mode::LOGIN && view.indexView != 0 && view.indexView != 2)
+        view.HideView(view.indexView);
     view.HideInitialViewIntro();
     view.DisplayButtonBack(true);
     view.currentModeView = Mode::LOGIN;

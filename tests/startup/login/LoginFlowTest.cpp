@@ -129,7 +129,31 @@ TEST_F(LoginFlowTest, BackAndForthBetweenTheEntryViewAndTheForms) {
     EXPECT_EQ(Cloud(), DataManager::GetTextUI("login_using_account_data"));
 }
 
+// Requests from outside the scene (a link, other code) lead to their view.
+TEST_F(LoginFlowTest, OutsideRequestsOpenTheirView) {
+    struct Row {
+        bool* flag;
+        int index;
+        const char* message;
+    };
+    const Row rows[] = {{&DeepLinkHandler::needViewLogin, 1, "login_using_account_data"},
+                        {&LsuLogin::needUpdatePassword, 2, "login_write_email_account_recover"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        *row.flag = true;
+        RunFor(1.2f);
+        EXPECT_FALSE(*row.flag) << "followed once";
+        EXPECT_EQ(View().indexView, row.index);
+        EXPECT_TRUE(View().IsShown(row.index));
+        EXPECT_FALSE(View().IsShown(0));
+        EXPECT_FALSE(View().IsShown(3 - row.index)) << "the view before went";
+        EXPECT_EQ(Cloud(), DataManager::GetTextUI(row.message));
+        EXPECT_TRUE(View().buttonBack->activeSelf());
+    }
+}
+
 TEST_F(LoginFlowTest, AParentLogsInAndReachesTheMenuWithProgress) {
+    engine::Debug::Capture log;
     LogIn(LoginReply(R"("yearOfBirth":1988,)", kTwoChildren));
     EXPECT_TRUE(Blocked());
     EXPECT_EQ(Login().textButtonContinueLogin->text, DataManager::GetTextUI("ui_loading"));
@@ -145,6 +169,8 @@ TEST_F(LoginFlowTest, AParentLogsInAndReachesTheMenuWithProgress) {
     const std::string stored = StoredAccount();
     EXPECT_NE(stored.find("ana@mail.com"), std::string::npos);
     EXPECT_EQ(stored.find(PASSWORD), std::string::npos) << "the password is never stored";
+    EXPECT_GT(log.entries().size(), 0u);
+    EXPECT_FALSE(log.Contains(PASSWORD)) << "nor logged";
 }
 
 // The application's language follows the logged parent's when it differs from the one in use.
