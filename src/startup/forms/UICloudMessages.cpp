@@ -31,6 +31,10 @@ const std::array<std::string, 6> kLogin = {
     "login_using_account_data", "login_awesome_lets_play",   "login_write_email_account_recover",
     "login_done_review_email",  "login_set_up_new_password", "login_done_now_can_log_in",
 };
+const std::array<std::string, 8> kGoals = {
+    "goals_linguistic", "goals_logical", "goals_kinesthetic",   "goals_naturalist",
+    "goals_visual",     "goals_musical", "goals_interpersonal", "goals_intrapersonal",
+};
 const std::array<std::string, 4> kGeneral = {
     "general_need_internet_to_continue",
     "general_was_a_error",
@@ -42,13 +46,34 @@ const std::array<std::string, 4> kGeneral = {
 const std::string& UICloudMessages::Name(CloudMsgSignUp m) { return kSignUp.at(static_cast<std::size_t>(m)); }
 const std::string& UICloudMessages::Name(CloudMsgLogin m) { return kLogin.at(static_cast<std::size_t>(m)); }
 const std::string& UICloudMessages::Name(CloudMsgGeneral m) { return kGeneral.at(static_cast<std::size_t>(m)); }
+const std::string& UICloudMessages::Name(CloudMsgGoals m) { return kGoals.at(static_cast<std::size_t>(m)); }
+
+namespace {
+std::string LangFolder() { return std::string(LanguageName(DataManager::lang)) + "/"; }
+}  // namespace
+
+void UICloudMessages::SetMsgGoal(CloudMsgGoals m, const engine::SpritePtr& icon) {
+    const std::string& name = Name(m);
+    lastMsg = name;
+    if (textCloud) textCloud->text = DataManager::GetTextUI(name);
+    if (imageLeft) imageLeft->sprite = icon;
+    SetDobleLineExtendGoal();
+    Speak(pathLS + LangFolder() + name);
+}
+
+void UICloudMessages::SetMsgColors(const std::string& id) {
+    const std::string text = DataManager::GetTextWords(id);
+    if (textCloud) textCloud->text = text;
+    SetLinesByLeght(text);
+    Speak(pathColours + LangFolder() + id);
+}
 
 void UICloudMessages::Show(const std::string& name) {
     lastMsg = name;
     const std::string text = DataManager::GetTextUI(name);
     if (textCloud) textCloud->text = text;
     SetLinesByLeght(text);
-    Speak(pathLS + std::string(LanguageName(DataManager::lang)) + "/" + name);
+    Speak(pathLS + LangFolder() + name);
 }
 
 void UICloudMessages::Speak(const std::string& path) {

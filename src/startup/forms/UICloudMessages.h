@@ -43,6 +43,16 @@ public:
         login_set_up_new_password,
         login_done_now_can_log_in,
     };
+    enum class CloudMsgGoals {
+        goals_linguistic,
+        goals_logical,
+        goals_kinesthetic,
+        goals_naturalist,
+        goals_visual,
+        goals_musical,
+        goals_interpersonal,
+        goals_intrapersonal,
+    };
     enum class CloudMsgGeneral {
         general_need_internet_to_continue,
         general_was_a_error,
@@ -53,8 +63,10 @@ public:
     static const std::string& Name(CloudMsgSignUp m);
     static const std::string& Name(CloudMsgLogin m);
     static const std::string& Name(CloudMsgGeneral m);
+    static const std::string& Name(CloudMsgGoals m);
 
     static inline const std::string pathLS = "Companion/Sounds/LogIn SignUp/";
+    static inline const std::string pathColours = "Companion/Sounds/Names Colours/";
     // Texts of fewer characters take one line.
     static constexpr std::size_t ONE_LINE_LIMIT = 26;
 
@@ -76,6 +88,10 @@ public:
     void SetMsgSignUp(CloudMsgSignUp m) { Show(Name(m)); }
     void SetMsgLogin(CloudMsgLogin m) { Show(Name(m)); }
     void SetMsgGeneral(CloudMsgGeneral m) { Show(Name(m)); }
+    // A goal's message with its icon on the left.
+    void SetMsgGoal(CloudMsgGoals m, const engine::SpritePtr& icon);
+    // A colour's word (its name in lower case, "light_red"), spoken from its own clip.
+    void SetMsgColors(const std::string& id);
     // Shows the text of `key` again, without voice and without changing lastMsg.
     void SetLastTextMsg(const std::string& key);
 

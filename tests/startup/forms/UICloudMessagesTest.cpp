@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 #include "companion/CompanionBehavior.h"
 #include "companion/voice/Speak.h"
@@ -58,6 +60,21 @@ TEST_F(UICloudMessagesTest, AMessageShowsItsTextAndSaysOnlyTheLatestClip) {
     cloud->SetLastTextMsg("ui_loading");
     EXPECT_EQ(UICloudMessages::lastMsg, "general_try_again");
     EXPECT_EQ(cloud->text(), DataManager::GetTextUI("ui_loading"));
+}
+
+TEST_F(UICloudMessagesTest, AGoalShowsItsIconBesideTheText) {
+    cloud->imageLeft =
+        engine::RectTransform::Create("icon", cloud->rectBodyCloud.get())->gameObject()->AddComponent<engine::Image>();
+    auto icon = std::make_shared<engine::Sprite>();
+    cloud->SetMsgGoal(UICloudMessages::CloudMsgGoals::goals_musical, icon);
+    EXPECT_EQ(UICloudMessages::lastMsg, "goals_musical");
+    EXPECT_EQ(cloud->imageLeft->sprite, icon);
+    EXPECT_TRUE(cloud->imageLeft->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(cloud->wText, 255.0f);
+    EXPECT_FLOAT_EQ(cloud->rectTextObject->anchoredPosition().x, 15.0f);
+    // The next plain message hides the icon again.
+    cloud->SetMsgLogin(UICloudMessages::CloudMsgLogin::login_done_review_email);
+    EXPECT_FALSE(cloud->imageLeft->gameObject()->activeSelf());
 }
 
 TEST_F(UICloudMessagesTest, AMessageWithoutClipWaitsNothing) {
