@@ -141,6 +141,21 @@ TEST_F(StartRoutingTest, AStoredAccountGoesThroughSynchronisationToTheMenu) {
     EXPECT_EQ(DataManager::instance->zukaUser.parent.yearOfBirth, 1990);
 }
 
+TEST_F(StartRoutingTest, QueuedLogsAreSentOnTheWayToTheMenu) {
+    StoredAccountThenRestart();
+    server.On("PUT", Endpoints::CHILD_COINS, {200, "{}"});
+    Frames(1);
+    OfflineLogs::AddLogInCoinsWon({1, 5});
+    ASSERT_TRUE(RunUntil([] { return SyncRoad::state().running; }, 64 * 8));
+    auto* app = engine::FindObjectOfType<MainApp>();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->textAdviceProcess->text, DataManager::GetTextUI("ui_advice_synchornization_logs"));
+    ASSERT_TRUE(RunUntilScene(SCENE::MenuHouses, 64 * 20));
+    EXPECT_EQ(RequestsTo(Endpoints::CHILD_COINS), 1);
+    EXPECT_EQ(RequestsTo(Endpoints::ITEM_CATALOG), 0) << "the logs take the catalogue's place";
+    EXPECT_FALSE(OfflineLogs::HaveLogs());
+}
+
 TEST_F(StartRoutingTest, AStoredAccountWithoutNetworkOpensTheMenuOnStoredData) {
     StoredAccountThenRestart();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
