@@ -8,6 +8,7 @@
 #include "core/catalogs/CatalogueFiles.h"
 #include "core/deeplinks/DeepLinkHandler.h"
 #include "core/files/FileCatalog.h"
+#include "core/offline/OfflineLogs.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "startup/StartupTestSupport.h"
 #include "startup/forms/UICloudMessages.h"
@@ -292,6 +293,52 @@ TEST_F(LoginFlowTest, AFailingCatalogueFreesTheFormWithItsMessage) {
     EXPECT_EQ(Cloud(), DataManager::GetTextUI("general_was_a_error"));
     EXPECT_FALSE(Login().buttonContinueLogIn->loader->activeSelf());
     EXPECT_EQ(Active(), SceneName(SCENE::LoginSignUpAccount));
+}
+
+// Each stop of the chain is shown, and the form is freed for a new touch.
+TEST_F(LoginFlowTest, EachStopOfTheChainIsShown) {
+    struct Row {
+        const char* path;
+        int status;
+        const char* message;  // empty: a window
+        bool expired;         // which window
+    };
+    const Row rows[] = {
+        {"/language", 401, "", true},
+        {"/language", 500, "general_was_a_error", false},
+        {"/intelligence", 503, "", false},
+        {"/item-catalog", 401, "", true},
+        {"/intelligence/ES/child/1/la", 503, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.path) + " " + std::to_string(row.status));
+        server.OnNext("GET", row.path, {row.status, ""});
+        LogIn(LoginReply(R"("yearOfBirth":1988,)", kTwoChildren));
+        ASSERT_TRUE(RunUntil([this] { return !Blocked(); }, 64 * 20));
+        if (*row.message) {
+            EXPECT_EQ(Cloud(), DataManager::GetTextUI(row.message));
+        } else if (row.expired) {
+            EXPECT_GT(ViewManager::instance->contWindowsAdviceExpiredSession->alpha, 0.5f);
+        } else {
+            EXPECT_TRUE(MaintenanceShown());
+        }
+        EXPECT_EQ(Active(), SceneName(SCENE::LoginSignUpAccount));
+        EXPECT_FALSE(DataManager::UserLogged());
+        ViewManager::instance->ShowWindowMaintenance(false);
+        ViewManager::instance->ShowWindowAdviceExpiredSession(false);
+    }
+}
+
+TEST_F(LoginFlowTest, QueuedLogsAreSentBeforeTheCatalogues) {
+    server.On("PUT", Endpoints::CHILD_COINS, {200, "{}"});
+    OfflineLogs::AddLogInCoinsWon({1, 5});
+    LogIn(LoginReply(R"("yearOfBirth":1988,)", R"([{"childId":1}])"));
+    ASSERT_TRUE(RunUntilScene(SCENE::MenuHouses, 64 * 20));
+    const std::vector<std::string> paths = Paths();
+    ASSERT_GE(paths.size(), 3u);
+    EXPECT_EQ(paths[1], Endpoints::CHILD_COINS);
+    EXPECT_EQ(paths[2], "/language");
+    EXPECT_FALSE(OfflineLogs::HaveLogs());
 }
 
 TEST_F(LoginFlowTest, AResetRequestReturnsToTheLoginForm) {
