@@ -1,6 +1,7 @@
 #include "engine/video/VideoClip.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,13 @@ std::optional<VideoClip> VideoClip::Parse(std::string name, std::string_view tex
 }
 
 VideoClipPtr LoadVideoClip(const std::string& path) {
+    // Sized before it is read: a clip file is small.
+    std::error_code ec;
+    const auto file = Resources::Resolve(path);
+    if (file && std::filesystem::file_size(*file, ec) > VideoClip::MAX_FILE_BYTES && !ec) {
+        Debug::LogWarning("<video> clip unreadable: " + path + " (clip file too long)");
+        return nullptr;
+    }
     auto asset = Resources::LoadText(path);
     if (!asset) {
         Debug::LogWarning("<video> clip not found: " + path);

@@ -130,6 +130,7 @@ TEST_F(VideoPlayerTest, LoadsABuiltInClip) {
     std::filesystem::create_directories(data.path() + "/res/Videos");
     std::ofstream(data.path() + "/res/Videos/short.json") << R"({"format":1,"length":3,"width":16,"height":9})";
     std::ofstream(data.path() + "/res/Videos/broken.json") << R"({"format":1})";
+    std::ofstream(data.path() + "/res/Videos/huge.json") << std::string(VideoClip::MAX_FILE_BYTES + 1, ' ');
     Resources::SetRoot(data.path() + "/res");
     auto clip = LoadVideoClip("Videos/short");
     ASSERT_TRUE(clip);
@@ -137,6 +138,7 @@ TEST_F(VideoPlayerTest, LoadsABuiltInClip) {
     EXPECT_DOUBLE_EQ(clip->length, 3.0);
     EXPECT_FALSE(LoadVideoClip("Videos/broken"));
     EXPECT_FALSE(LoadVideoClip("Videos/none"));
+    EXPECT_FALSE(LoadVideoClip("Videos/huge"));
 }
 
 }  // namespace
