@@ -78,7 +78,8 @@ TEST_F(UICloudMessagesTest, AGoalShowsItsIconBesideTheText) {
 }
 
 TEST_F(UICloudMessagesTest, AMessageWithoutClipWaitsNothing) {
-    cloud->SetMsgSignUp(UICloudMessages::CloudMsgSignUp::sign_up_companion_lets_start);  // no clip yet
+    DataManager::lang = LANGUAGE::_null;  // no clips for it
+    cloud->SetMsgSignUp(UICloudMessages::CloudMsgSignUp::sign_up_companion_lets_start);
     EXPECT_EQ(UICloudMessages::timeAudioMsg, 0.0f);
     EXPECT_EQ(UICloudMessages::lastMsg, "sign_up_companion_lets_start");
 }
