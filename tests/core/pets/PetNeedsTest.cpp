@@ -23,11 +23,13 @@ protected:
         engine::SceneRegistry::Register("MenuHouses", [](engine::Scene) {});
     }
     ~PetNeedsTest() override { engine::WebRequest::Shutdown(); }
-    // Game time in frames of 1/16 s, the network polled between.
+    // Game time in frames of 1/16 s; between frames the loopback answers of requests in flight
+    // are waited for, so a probe never times out on game time that runs ahead of the network.
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 16.0f); ++i) {
             player->Tick(1.0f / 16.0f);
             engine::WebRequest::Poll(0);
+            for (int w = 0; w < 400 && engine::WebRequest::InFlight() > 0; ++w) engine::WebRequest::Poll(5);
         }
     }
     std::size_t PetSends() const {
