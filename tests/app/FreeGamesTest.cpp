@@ -10,6 +10,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -19,13 +20,7 @@ class FreeGamesTest : public testsupport::EngineTest {
 protected:
     FreeGamesTest() {
         engine::Debug::SetLogEnabled(false);
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::EN;
-        }
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::EN);
         dm->zukaUser.token = {"t", "Bearer"};
         ZukaChild child;
         child.childId = 7;

@@ -11,6 +11,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -28,18 +29,8 @@ std::vector<std::string> Ids(const auto& cards) {
 class AchievementCardsFileTest : public testsupport::EngineTest {
 protected:
     AchievementCardsFileTest() {
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-        }
-        ZukaChild child;
-        child.childId = 12;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("12");
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+        coretest::SetOneCurrentChild(*dm, 12);
         host = engine::GameObject::Create("ActivityManager")->AddComponent<ActivityManager>();
         ActivityManager::activityToPlay = CODE;
     }

@@ -25,6 +25,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/support/DataStoreFixture.h"
 
 namespace finishtest {
 
@@ -63,19 +64,8 @@ protected:
     FinishTest() {
         Screen::SetResolution(240, 480);  // a phone
         vm = MakeViewManager();
-        {
-            AwakeBatch batch(*player);
-            dm = GameObject::Create("DataManager")->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-            dm->debugLanguageExt = LANGUAGE::EN;
-        }
-        ZukaChild child;
-        child.childId = CHILD;
-        child.coins = 10;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet(std::to_string(CHILD));
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES, vandoria::LANGUAGE::EN);
+        coretest::SetOneCurrentChild(*dm, CHILD, 10);
 
         host = ActivityHostBuilder::CreateHost();
         ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };

@@ -8,6 +8,7 @@
 #include "activity/host/ActivityManager.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -22,17 +23,8 @@ struct Report {
 class ActivityCardsTest : public testsupport::EngineTest {
 protected:
     ActivityCardsTest() {
-        {
-            engine::AwakeBatch batch(*player);
-            dm = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-        }
-        ZukaChild child;
-        child.childId = 12;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("12");
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+        coretest::SetOneCurrentChild(*dm, 12);
         host = engine::GameObject::Create("ActivityManager")->AddComponent<ActivityManager>();
     }
 

@@ -10,6 +10,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -37,18 +38,8 @@ IntelligenceData LocalFile(const std::string& key, const std::vector<std::pair<s
 class ActivityProgressTest : public testsupport::EngineTest {
 protected:
     ActivityProgressTest() {
-        {
-            engine::AwakeBatch batch(*player);
-            dm = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-        }
-        ZukaChild child;
-        child.childId = 12;
-        child.coins = 10;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("12");
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+        coretest::SetOneCurrentChild(*dm, 12, 10);
         auto* go = engine::GameObject::Create("ActivityManager");
         host = go->AddComponent<ActivityManager>();
         host->coins = engine::Ref<Coins>(go->AddComponent<Coins>());

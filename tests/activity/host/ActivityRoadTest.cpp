@@ -10,6 +10,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 #include "ui/hud/NuvixCameraDevice.h"
@@ -40,18 +41,8 @@ public:
 class ActivityRoadTest : public testsupport::EngineTest {
 protected:
     ActivityRoadTest() {
-        {
-            engine::AwakeBatch batch(*player);
-            dm = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-        }
-        ZukaChild child;
-        child.childId = 12;
-        child.coins = 10;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("12");
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+        coretest::SetOneCurrentChild(*dm, 12, 10);
 
         auto* go = engine::GameObject::Create("ActivityManager");
         host = go->AddComponent<ActivityManager>();

@@ -14,6 +14,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
+#include "core/support/DataStoreFixture.h"
 #include "core/view/ViewManager.h"
 #include "support/EngineFixture.h"
 #include "ui/SharedUI.h"
@@ -45,18 +46,8 @@ protected:
     Companion_System_CommonTest() {
         engine::SceneRegistry::Clear();
         RegisterBuildList();
-        {
-            engine::AwakeBatch batch(*player);
-            dm = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-        }
-        ZukaChild child;
-        child.childId = 12;
-        child.coins = 10;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("12");
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+        coretest::SetOneCurrentChild(*dm, 12, 10);
 
         engine::GameObject* view = engine::GameObject::Create("ViewManager");
         view->AddComponent<ViewManager>();

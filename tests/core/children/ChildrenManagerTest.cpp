@@ -10,6 +10,7 @@
 #include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/screentime/NuvixScreenTimer.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 #include "util/json/NotSoSimpleJSON.h"
 
@@ -35,13 +36,7 @@ Student StudentOf(int id, const std::string& name = "Pupil") {
 class ChildrenManagerTest : public testsupport::EngineTest {
 protected:
     ChildrenManagerTest() {
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;  // no stored account is read
-            dm->debugLanguage = LANGUAGE::EN;
-        }
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::EN);
         dm->zukaUser.token = {"t", "Bearer"};
     }
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 
 #include "core/data/DataManager.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -21,13 +22,7 @@ class StoredSchoolTest : public testsupport::EngineTest {
 protected:
     StoredSchoolTest() {
         engine::Debug::SetLogEnabled(false);
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::EN;
-        }
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::EN);
         School school;
         school.levels = {
             Level(1, "first", {Course("a", "A1", {Pupil(5), Pupil(6), Pupil(5)}), Course("b", "B1", {Pupil(6)})}),

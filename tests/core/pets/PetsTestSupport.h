@@ -6,6 +6,7 @@
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria::petstest {
@@ -14,13 +15,7 @@ class PetsTest : public testsupport::EngineTest {
 protected:
     PetsTest() {
         engine::Debug::SetLogEnabled(false);
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::EN;
-        }
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::EN);
         dm->zukaUser.token = {"t", "Bearer"};
         ZukaChild child;
         child.childId = 7;

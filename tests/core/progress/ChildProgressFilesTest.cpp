@@ -9,6 +9,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/PendingActivity.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -19,18 +20,8 @@ namespace {
 class ChildProgressFilesTest : public testsupport::EngineTest {
 protected:
     ChildProgressFilesTest() {
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::ES;
-        }
-        ZukaChild child;
-        child.childId = 12;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("12");
-        ChildrenManager::RefreshCurrentChild();
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+        coretest::SetOneCurrentChild(*dm, 12);
     }
     bool Exists(const std::string& relative) const { return fs::exists(data.path() + "/" + relative); }
 

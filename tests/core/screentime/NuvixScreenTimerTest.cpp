@@ -6,6 +6,7 @@
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -19,13 +20,7 @@ protected:
         engine::Debug::SetLogEnabled(false);
         for (const char* name : {"MainApp", "Loader", "LoginSignUpAccount", "MenuHouses", "World", "PetHouse"})
             engine::SceneRegistry::Register(name, [](engine::Scene) {});
-        auto* obj = engine::GameObject::Create("DataManager");
-        {
-            engine::AwakeBatch batch(*player);
-            dm = obj->AddComponent<DataManager>();
-            dm->debug = true;
-            dm->debugLanguage = LANGUAGE::EN;
-        }
+        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::EN);
         dm->zukaUser.token = {"t", "Bearer"};
         for (int id : {7, 12}) {
             ZukaChild child;
