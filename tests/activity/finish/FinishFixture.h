@@ -21,6 +21,7 @@
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/CompanionVoice.h"
+#include "activity/support/TestGame.h"
 #include "core/bundles/BundleTestSupport.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -37,24 +38,6 @@ struct FakeCompanion : Behaviour, CompanionVoice {
     std::vector<AudioClipPtr> said;
     void Say(const AudioClipPtr& clip) override { said.push_back(clip); }
     bool IsSpeaking() const override { return false; }
-};
-
-// A game of three rounds that uses the host as the activities do.
-class TestGame : public Behaviour {
-public:
-    void Start() override {
-        ActivityManager* host = ActivityManager::instance;
-        host->bar->SetInfo(3, false);
-        host->LoadInfoIntelligenceSimulate(bundletest::ACTIVITY, false);
-        host->InitAttemps(bundletest::ACTIVITY, false);
-        host->PlayTimer();
-    }
-    void Answer(bool success) {
-        ActivityManager* host = ActivityManager::instance;
-        host->AddAttempt("UAC_RSGRA", "concept", success);
-        if (success) host->bar->Increase();
-        if (host->bar->Finish()) host->DisplayFinishView();
-    }
 };
 
 class FinishTest : public bundletest::BundleHostTest {
@@ -79,8 +62,9 @@ protected:
             made.voice = made.model->AddComponent<FakeCompanion>();
             return made;
         };
-        SceneRegistry::Register(bundletest::ACTIVITY_SCENE_INDEX, bundletest::ACTIVITY,
-                                [](Scene) { GameObject::Create("Game")->AddComponent<TestGame>(); });
+        SceneRegistry::Register(bundletest::ACTIVITY_SCENE_INDEX, bundletest::ACTIVITY, [](Scene) {
+            GameObject::Create("Game")->AddComponent<activitytest::TestGame>()->code = bundletest::ACTIVITY;
+        });
         SceneManager::LoadScene(SceneName(SCENE::World));
         Frames(2);
     }
@@ -89,7 +73,7 @@ protected:
     static NewActivityLevelCompleted* FinishScreen() { return FindObjectOfType<NewActivityLevelCompleted>(); }
     static ActivityCompletedController* Stage() { return FindObjectOfType<ActivityCompletedController>(); }
     static FakeCompanion* Companion() { return FindObjectOfType<FakeCompanion>(); }
-    static TestGame* Game() { return FindObjectOfType<TestGame>(); }
+    static activitytest::TestGame* Game() { return FindObjectOfType<activitytest::TestGame>(); }
     int Balance() const { return dm->zukaUser.parent.children[0].coins; }
     IntelligenceData Progress() const {
         return ChildProgressFiles::LoadIntelligenceData("LIN", std::to_string(CHILD)).value_or(IntelligenceData());

@@ -5,6 +5,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/support/TestGame.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
 #include "core/children/ChildrenManager.h"
@@ -20,23 +21,7 @@ namespace {
 
 constexpr const char* CODE = "K5_LML_DJG2";  // MUS
 
-// A game of three rounds that uses the host as the activities do.
-class TestGame : public engine::Behaviour {
-public:
-    void Start() override {
-        ActivityManager* host = ActivityManager::instance;
-        host->bar->SetInfo(3, false);
-        host->LoadInfoIntelligenceSimulate(CODE, false);
-        host->InitAttemps(CODE, false);
-        host->PlayTimer();
-    }
-    void Answer(bool success) {
-        ActivityManager* host = ActivityManager::instance;
-        host->AddAttempt("UAC_RSGRA", "concept", success);
-        if (success) host->bar->Increase();
-        if (host->bar->Finish()) host->DisplayFinishView();
-    }
-};
+using activitytest::TestGame;
 
 class ActivityRoadTest : public testsupport::EngineTest {
 protected:
