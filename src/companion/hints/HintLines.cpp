@@ -31,14 +31,30 @@ const Table& Lines() {
 
 // Attractions whose one line is "companion_" + their name.
 constexpr const char* kAttractions[] = {
-    "hint_music_disc_player",          "hint_music_speaker_dance",        "hint_music_piano_floor",
-    "hint_tile_letters_linguistic",    "hint_linguistic_pergamine",       "hint_linguistic_nuvix_cubes",
-    "hint_kinesthetic_athletics_rings", "hint_kinesthetic_slide_helix",   "hint_kinesthetic_pool_handles",
-    "hint_naturalist_eggs",            "hint_naturalist_telescope",       "hint_naturalist_canoa",
-    "hint_naturalist_leave_lagoon",    "hint_tetrislogical_tetris_shape", "hint_logical_calculator",
-    "hint_intra_tornado",              "hint_intra_bullet_cannon",        "hint_intra_roller_coaster",
-    "hint_inter_park_swing",           "hint_inter_hot_air_balloon",      "hint_inter_school",
-    "hint_visual_atril",               "hint_visual_biped",               "hint_visual_jumper_splash",
+    "hint_music_disc_player",
+    "hint_music_speaker_dance",
+    "hint_music_piano_floor",
+    "hint_tile_letters_linguistic",
+    "hint_linguistic_pergamine",
+    "hint_linguistic_nuvix_cubes",
+    "hint_kinesthetic_athletics_rings",
+    "hint_kinesthetic_slide_helix",
+    "hint_kinesthetic_pool_handles",
+    "hint_naturalist_eggs",
+    "hint_naturalist_telescope",
+    "hint_naturalist_canoa",
+    "hint_naturalist_leave_lagoon",
+    "hint_tetrislogical_tetris_shape",
+    "hint_logical_calculator",
+    "hint_intra_tornado",
+    "hint_intra_bullet_cannon",
+    "hint_intra_roller_coaster",
+    "hint_inter_park_swing",
+    "hint_inter_hot_air_balloon",
+    "hint_inter_school",
+    "hint_visual_atril",
+    "hint_visual_biped",
+    "hint_visual_jumper_splash",
 };
 
 const Table& All() {
@@ -61,11 +77,16 @@ const std::vector<std::string>& HintLines::Keys(const std::string& id) {
 
 float HintLines::ArrowHeight(const std::string& id) {
     static const std::map<std::string, float, std::less<>> heights = {
-        {"land_effector_customizer", 2.5f},  {"land_effector_transporter_circle", 1.0f},
-        {"land_effector_transporter_portal", 1.5f}, {"land_effector_jumper", 1.5f},
-        {"coin", 1.5f},                      {"hint_linguistic_pergamine", 2.5f},
-        {"hint_intra_tornado", 2.5f},        {"hint_inter_school", 3.8f},
-        {"hint_visual_atril", 2.5f},         {"hint_visual_biped", 2.5f},
+        {"land_effector_customizer", 2.5f},
+        {"land_effector_transporter_circle", 1.0f},
+        {"land_effector_transporter_portal", 1.5f},
+        {"land_effector_jumper", 1.5f},
+        {"coin", 1.5f},
+        {"hint_linguistic_pergamine", 2.5f},
+        {"hint_intra_tornado", 2.5f},
+        {"hint_inter_school", 3.8f},
+        {"hint_visual_atril", 2.5f},
+        {"hint_visual_biped", 2.5f},
         {"hint_visual_jumper_splash", 1.0f},
     };
     auto it = heights.find(id);

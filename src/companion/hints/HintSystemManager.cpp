@@ -383,8 +383,8 @@ void HintSystemManager::CompassBehaviour() {
         along.y = 0;
         if (along.sqrMagnitude() > 0) {
             const auto look = engine::Quaternion::LookRotation(along);
-            companionCompass->SetRotation(engine::Quaternion::Slerp(
-                companionCompass->rotation(), look, engine::Time::deltaTime() * COMPASS_TURN_SPEED));
+            companionCompass->SetRotation(engine::Quaternion::Slerp(companionCompass->rotation(), look,
+                                                                    engine::Time::deltaTime() * COMPASS_TURN_SPEED));
         }
     }
     if (acceptedHint && Vector3::Distance(companion, target->position()) < REACH_DISTANCE) HintReached();

@@ -34,7 +34,9 @@ UICompanionMessage* Banner() {
                                  : nullptr;
 }
 
-UIMain* TopBar() { return ViewManager::instance ? dynamic_cast<UIMain*>(ViewManager::instance->uIMain.get()) : nullptr; }
+UIMain* TopBar() {
+    return ViewManager::instance ? dynamic_cast<UIMain*>(ViewManager::instance->uIMain.get()) : nullptr;
+}
 
 void SetFocus(engine::Ref<engine::GameObject> ViewManager::*field, bool on) {
     if (ViewManager::instance)
@@ -179,7 +181,8 @@ engine::Routine CompanionWorldOnBoarding::Step0() {
 
 engine::Routine CompanionWorldOnBoarding::Step1() {
     Debug::Log("<onboarding> - Celebrate firts activity");
-    const Vector3 portal = dummyPortalActivity ? dummyPortalActivity->transform()->position() : PORTAL_ACTIVITY_POSITION;
+    const Vector3 portal =
+        dummyPortalActivity ? dummyPortalActivity->transform()->position() : PORTAL_ACTIVITY_POSITION;
     if (cwc) {
         engine::NavMeshAgent* agent = cwc->m_companionWorldAgent ? cwc->m_companionWorldAgent->GetAgent() : nullptr;
         if (agent && agent->isActiveAndEnabled()) agent->Warp(portal);
