@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 
 #include "companion/hints/HintFixture.h"
+#include "companion/world/CompanionWorldCore.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -56,6 +57,45 @@ TEST_F(HintTest, AnAcceptedBalloonStaysUpAndATileHidingItLetsOffersResume) {
     EXPECT_FALSE(manager->acceptedHint);
     const float again = RunUntil([&] { return manager->activeHint; }, 40);
     EXPECT_NEAR(again - ready, 72.0f, 1e-3f);
+}
+
+TEST_F(HintTest, NothingIsOfferedOrReachedBeforeTheTutorialIsCompleted) {
+    vandoria::DataManager::SetOnboardingCompleted(0);
+    Companion();
+    OneOfEach();
+    Ready();
+    EXPECT_LT(RunUntil([&] { return manager->activeHint; }, 45), 0.0f);
+    manager->ShowHint(C::game_or_challenge);
+    manager->ShowHintLocation();
+    MoveCompanion({10, 0, 0});
+    player->RunFor(1.0f, kDt);
+    EXPECT_EQ(balance, 100);
+    EXPECT_TRUE(manager->acceptedHint);
+}
+
+TEST_F(HintTest, TheCompassFollowsAndTurnsTowardTheTargetAndTheBalloonFacesTheCamera) {
+    camera.at->SetRotation(engine::Quaternion::Euler(20, 30, 0));
+    Companion({2, 0, 2});
+    GameObject* tile = Tagged("tile", "x", {12, 5, 2});
+    manager->hints.emplace_back(C::world_element, Picture("j"), tile->transform(), "land_effector_jumper");
+    Ready();
+    manager->ShowHint(C::world_element);
+    manager->ShowHintLocation();
+    player->RunFor(3.0f, kDt);
+    engine::Transform* balloon = companion->transform()->Find("Balloon");
+    EXPECT_GT(engine::Quaternion::Angle(balloon->rotation(), camera.at->rotation()), 1.0f)
+        << "not without the world companion";
+    companion->AddComponent<vandoria::CompanionWorldCore>();
+    Frames(1, kDt);
+    const Vector3 at = manager->companionCompass->position();
+    EXPECT_NEAR(Vector3::Distance(at, {2, 0.02f, 2}), 0.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(manager->companionCompassBG->position(), at), 0.0f, 1e-4f);
+    const Vector3 forward = manager->companionCompass->forward();
+    EXPECT_NEAR(forward.x, 1.0f, 0.02f) << "toward the target on the ground plane";
+    EXPECT_NEAR(forward.y, 0.0f, 1e-3f);
+    const float angle =
+        engine::Quaternion::Angle(companion->transform()->Find("Balloon")->rotation(), camera.at->rotation());
+    EXPECT_LT(angle, 0.1f);
 }
 
 TEST_F(HintTest, GatheringFindsEveryKindOfTargetPastADestroyedPortal) {
