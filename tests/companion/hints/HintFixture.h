@@ -4,6 +4,7 @@
 // in world "PK_LIN_World"; a host whose coins land in `balance`.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ public:
     std::string site;
     bool wasPlayed = false;
     bool isAnActivity = true;
-    bool haveActivity() const override { return activity; }
+    bool broken = false;  // reading it fails as an engine error would
+    bool haveActivity() const override {
+        if (broken) throw std::runtime_error("Tag: TilePortal is not defined.");
+        return activity;
+    }
     std::string siteToGo() const override { return site; }
     bool played() const override { return wasPlayed; }
     bool isActivity() const override { return isAnActivity; }

@@ -8,6 +8,7 @@
 
 #include "companion/hints/HintFixture.h"
 #include "companion/world/CompanionWorldCore.h"
+#include "core/view/ViewManager.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -165,6 +166,41 @@ TEST_F(HintTest, GatheringFindsEveryKindOfTargetPastADestroyedPortal) {
 
     manager->Init();
     EXPECT_EQ(manager->hints.size(), 2 * std::size(expected)) << "a second gathering appends";
+}
+
+TEST_F(HintTest, AnEngineErrorWhileGatheringKeepsWhatWasFoundAndStillHidesEverything) {
+    world.portalPictures = {Picture("PK3_LLV_DVU")};
+    Portal("PK3_LLV_DVU", true, true, {1, 0, 0});
+    Portal("PK3_LLV_DVU", true, true, {2, 0, 0})->broken = true;
+    Portal("PK3_LLV_DVU", true, true, {3, 0, 0});
+    Tagged("eggs", "TileWorldSpecific", {14, 0, 0})->AddComponent<FakeAttraction>()->name = "hint_naturalist_eggs";
+    Companion();
+    Ready();
+    manager->arrowHint3D->gameObject()->SetActive(true);
+    engine::Debug::Capture log;
+    manager->Init();
+    EXPECT_TRUE(log.Contains("Hint System Warning : Tag: TilePortal is not defined."));
+    ASSERT_EQ(manager->hints.size(), 1u);
+    EXPECT_EQ(manager->hints[0].target->position().x, 1.0f);
+    EXPECT_FALSE(Shown(manager->arrowHint3D));
+    EXPECT_EQ(manager->companionCompass->parent(), nullptr);
+}
+
+TEST_F(HintTest, InTheAugmentedRealityWorldTheWorldCameraIsLeftAlone) {
+    GameObject* view = GameObject::Create("ViewManager");
+    view->AddComponent<vandoria::ViewManager>();
+    vandoria::ViewManager::instance->arWorldActive = true;
+    Companion();
+    GameObject* tile = Tagged("tile", "x", {10, 0, 0});
+    manager->hints.emplace_back(C::world_element, Picture("j"), tile->transform(), "land_effector_jumper");
+    Ready();
+    manager->ShowHint(C::world_element);
+    manager->ShowHintLocation();
+    manager->OnBoardingHint(tile->transform(), 0);
+    EXPECT_TRUE(camera.tours.empty());
+    EXPECT_TRUE(camera.quietTours.empty());
+    EXPECT_TRUE(manager->acceptedHint);
+    EXPECT_TRUE(Shown(manager->arrowHint3D));
 }
 
 TEST_F(HintTest, ChoosesTheNearestUnusedHintOfTheDrawnKindAndNeverOffersAnAcceptedOne) {
