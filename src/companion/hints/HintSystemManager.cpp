@@ -15,6 +15,7 @@
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "companion/camera/CharCamera.h"
 #include "companion/hints/HintLines.h"
 #include "companion/hints/HintWorldLinks.h"
 #include "companion/world/CompanionWorldAgent.h"
@@ -118,8 +119,8 @@ void HintSystemManager::FaceCamera() {
     Transform* camera = nullptr;
     if (ARWorld()) {
         if (auto* main = engine::Camera::main()) camera = main->transform();
-    } else if (HintWorldLinks::camera && CompanionWorldCore::instance) {
-        camera = HintWorldLinks::camera->cameraTransform();
+    } else if (CharCamera::instance && CompanionWorldCore::instance) {
+        camera = CharCamera::instance->transform();
     }
     if (camera) companionBalloon->transform()->SetRotation(camera->rotation());
 }
@@ -322,8 +323,7 @@ void HintSystemManager::ShowHintLocation() {
     EnableCompanionAgent();
     if (hintToShow && *hintToShow < hints.size()) hints[*hintToShow].used = true;
     const std::string key = ObtainText(nameStringToShowInfo);
-    if (!ARWorld() && HintWorldLinks::camera && target)
-        HintWorldLinks::camera->ShowHintLocation(target->gameObject(), key);
+    if (!ARWorld() && CharCamera::instance && target) CharCamera::instance->ShowHintLocation(target->gameObject(), key);
     ShowCompass();
     if (!target) return;
     PutArrow3D(target->position() + Vector3(0, HintLines::ArrowHeight(nameStringToShowInfo), 0));
@@ -338,7 +338,7 @@ void HintSystemManager::ShowCompass() {
 
 void HintSystemManager::OnBoardingHint(Transform* pos, float hideTime) {
     if (!pos) return;
-    if (!ARWorld() && HintWorldLinks::camera) HintWorldLinks::camera->ShowLocation(pos->gameObject());
+    if (!ARWorld() && CharCamera::instance) CharCamera::instance->ShowHintLocation2(pos->gameObject());
     PutArrow3D(pos->position() + Vector3(0, 1, 0));
     PutGroundHint(pos->position());
     if (hideTime > 0) {

@@ -1,7 +1,7 @@
 #pragma once
-// What the hint system asks of the world and of the world camera, both built above the
-// companion. The world's manager sets `world` when it wakes and clears it when it goes, the
-// world camera sets `camera` likewise; every call does nothing while its pointer is empty.
+// What the hint system asks of the world built above the companion. The world's manager
+// sets `world` when it wakes and clears it when it goes; every call does nothing while it
+// is empty.
 // The world's tiles carry the small source interfaces below beside their own component, so
 // the gathering finds them on the tagged objects.
 #include <string>
@@ -11,11 +11,6 @@
 #include "engine/core/StaticReset.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace vandoria {
 
@@ -62,26 +57,12 @@ public:
     virtual std::vector<engine::TexturePtr> textureEffectors() const { return {}; }
 };
 
-// The world camera (CharCamera).
-class HintCameraLink {
-public:
-    virtual ~HintCameraLink() = default;
-    virtual engine::Transform* cameraTransform() const = 0;
-    // The hint tour: flies to the target, shows the companion text of `textKey` in the
-    // banner and plays its clip.
-    virtual void ShowHintLocation(engine::GameObject* target, const std::string& textKey) = 0;
-    // The quiet tour to an object, without text.
-    virtual void ShowLocation(engine::GameObject* target) = 0;
-};
-
 struct HintWorldLinks {
     struct State {
         HintWorldLink* world = nullptr;
-        HintCameraLink* camera = nullptr;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline HintWorldLink*& world = state().world;
-    static inline HintCameraLink*& camera = state().camera;
 };
 
 }  // namespace vandoria

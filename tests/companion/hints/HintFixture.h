@@ -1,6 +1,6 @@
 #pragma once
 // A small World scene for the hint system: a companion object carrying the manager with its
-// balloon, compass, arrow, hand and ground marker; a fake world and camera; the data store
+// balloon, compass, arrow, hand and ground marker; the world camera; a fake world; the data store
 // in world "PK_LIN_World"; a host whose coins land in `balance`.
 #include <functional>
 #include <memory>
@@ -24,6 +24,7 @@
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "companion/camera/CharCamera.h"
 #include "companion/hints/HintSystemManager.h"
 #include "companion/hints/HintWorldLinks.h"
 #include "core/data/DataManager.h"
@@ -77,19 +78,6 @@ struct FakeWorld : vandoria::HintWorldLink {
     std::vector<engine::TexturePtr> texturePortals() const override { return portalPictures; }
 };
 
-struct FakeCamera : vandoria::HintCameraLink {
-    engine::Transform* at = nullptr;
-    std::vector<std::string> tours;  // text keys of the hint tours
-    std::vector<engine::GameObject*> tourTargets;
-    std::vector<engine::GameObject*> quietTours;
-    engine::Transform* cameraTransform() const override { return at; }
-    void ShowHintLocation(engine::GameObject* target, const std::string& key) override {
-        tourTargets.push_back(target);
-        tours.push_back(key);
-    }
-    void ShowLocation(engine::GameObject* target) override { quietTours.push_back(target); }
-};
-
 class HintTest : public testsupport::EngineTest {
 protected:
     static constexpr float kDt = 1.0f / 64.0f;
@@ -97,7 +85,6 @@ protected:
 
     HintTest() {
         vandoria::HintWorldLinks::world = &world;
-        vandoria::HintWorldLinks::camera = &camera;
         {
             engine::AwakeBatch batch(*player);
             dm = engine::GameObject::Create("DataManager")->AddComponent<vandoria::DataManager>();
@@ -111,12 +98,12 @@ protected:
             engine::Ref<vandoria::Coins>(host->AddComponent<vandoria::Coins>());
         vandoria::Coins::childrenService.currentChildCoins = [this]() -> int* { return &balance; };
         vandoria::Coins::childrenService.saveAccount = [] { return true; };
-        camera.at = engine::GameObject::Create("CharCamera")->transform();
+        engine::AwakeBatch batch(*player);
+        engine::GameObject* view = engine::GameObject::Create("WorldCamera");
+        view->AddComponent<engine::Camera>()->orthographic = true;
+        camera = view->AddComponent<vandoria::CharCamera>();
     }
-    ~HintTest() override {
-        vandoria::HintWorldLinks::world = nullptr;
-        vandoria::HintWorldLinks::camera = nullptr;
-    }
+    ~HintTest() override { vandoria::HintWorldLinks::world = nullptr; }
 
     // The companion at `at` with its hint pieces; it starts on the next frame.
     vandoria::HintSystemManager* Companion(const engine::Vector3& at = {}) {
@@ -169,6 +156,14 @@ protected:
         return t ? t->name : "";
     }
     bool Shown(const engine::Ref<engine::Transform>& t) const { return t && t->gameObject()->activeSelf(); }
+    // The line keys the camera's hint tours were given (no clip is found for any of them).
+    static std::vector<std::string> ToursSaid(const engine::Debug::Capture& log) {
+        static const std::string mark = "<hint><onboarding> >> Not have clipHint ";
+        std::vector<std::string> keys;
+        for (const auto& e : log.entries())
+            if (e.message.rfind(mark, 0) == 0) keys.push_back(e.message.substr(mark.size()));
+        return keys;
+    }
     bool BalloonUp() const { return manager->companionBalloon->activeSelf(); }
     // Steps frames until `done` holds (at most `seconds`); the scene time then, or -1.
     float RunUntil(const std::function<bool()>& done, float seconds) {
@@ -194,7 +189,7 @@ protected:
     }
 
     FakeWorld world;
-    FakeCamera camera;
+    vandoria::CharCamera* camera = nullptr;
     vandoria::DataManager* dm = nullptr;
     engine::GameObject* companion = nullptr;
     vandoria::HintSystemManager* manager = nullptr;

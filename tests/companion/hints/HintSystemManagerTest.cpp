@@ -48,11 +48,13 @@ TEST_F(HintTest, AnAcceptedBalloonStaysUpAndATileHidingItLetsOffersResume) {
     Ready();
     const float ready = manager->timeStampHint;
     ASSERT_GT(RunUntil([&] { return manager->activeHint; }, 40), 0.0f);
+    const float offered = manager->timeStampHintDuration;
     manager->ShowHintLocation();
     EXPECT_TRUE(manager->acceptedHint);
+    EXPECT_EQ(camera->objectToFollow.get(), manager->target->gameObject()) << "the tour to the target";
     player->RunFor(30.0f, kDt);
     EXPECT_TRUE(BalloonUp()) << "guidance has no time-out";
-    EXPECT_EQ(camera.tours.size(), 1u) << "no further offer while guided";
+    EXPECT_FLOAT_EQ(manager->timeStampHintDuration, offered) << "no further offer while guided";
 
     manager->HideAll();  // a portal tile
     EXPECT_FALSE(manager->acceptedHint);
@@ -75,7 +77,8 @@ TEST_F(HintTest, NothingIsOfferedOrReachedBeforeTheTutorialIsCompleted) {
 }
 
 TEST_F(HintTest, TheCompassFollowsAndTurnsTowardTheTargetAndTheBalloonFacesTheCamera) {
-    camera.at->SetRotation(engine::Quaternion::Euler(20, 30, 0));
+    camera->SetEnabled(false);  // keeps its rotation
+    camera->transform()->SetRotation(engine::Quaternion::Euler(20, 30, 0));
     Companion({2, 0, 2});
     GameObject* tile = Tagged("tile", "x", {12, 5, 2});
     manager->hints.emplace_back(C::world_element, Picture("j"), tile->transform(), "land_effector_jumper");
@@ -84,7 +87,7 @@ TEST_F(HintTest, TheCompassFollowsAndTurnsTowardTheTargetAndTheBalloonFacesTheCa
     manager->ShowHintLocation();
     player->RunFor(3.0f, kDt);
     engine::Transform* balloon = companion->transform()->Find("Balloon");
-    EXPECT_GT(engine::Quaternion::Angle(balloon->rotation(), camera.at->rotation()), 1.0f)
+    EXPECT_GT(engine::Quaternion::Angle(balloon->rotation(), camera->transform()->rotation()), 1.0f)
         << "not without the world companion";
     companion->AddComponent<vandoria::CompanionWorldCore>();
     Frames(1, kDt);
@@ -95,7 +98,7 @@ TEST_F(HintTest, TheCompassFollowsAndTurnsTowardTheTargetAndTheBalloonFacesTheCa
     EXPECT_NEAR(forward.x, 1.0f, 0.02f) << "toward the target on the ground plane";
     EXPECT_NEAR(forward.y, 0.0f, 1e-3f);
     const float angle =
-        engine::Quaternion::Angle(companion->transform()->Find("Balloon")->rotation(), camera.at->rotation());
+        engine::Quaternion::Angle(companion->transform()->Find("Balloon")->rotation(), camera->transform()->rotation());
     EXPECT_LT(angle, 0.1f);
 }
 
@@ -197,8 +200,7 @@ TEST_F(HintTest, InTheAugmentedRealityWorldTheWorldCameraIsLeftAlone) {
     manager->ShowHint(C::world_element);
     manager->ShowHintLocation();
     manager->OnBoardingHint(tile->transform(), 0);
-    EXPECT_TRUE(camera.tours.empty());
-    EXPECT_TRUE(camera.quietTours.empty());
+    EXPECT_NE(camera->objectToFollow.get(), tile);
     EXPECT_TRUE(manager->acceptedHint);
     EXPECT_TRUE(Shown(manager->arrowHint3D));
 }
@@ -268,13 +270,12 @@ TEST_F(HintTest, TapsSayTheHintsLinesInTurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         manager->HideAll();
-        camera.tours.clear();
-        camera.tourTargets.clear();
         manager->nameStringToShowInfo = c.name;
         manager->target = place->transform();
+        engine::Debug::Capture log;
         for (size_t i = 0; i < c.said.size(); ++i) manager->ShowHintLocation();
-        EXPECT_EQ(camera.tours, c.said);
-        EXPECT_EQ(camera.tourTargets.back(), place);
+        EXPECT_EQ(ToursSaid(log), c.said);
+        EXPECT_EQ(camera->objectToFollow.get(), place);
     }
 }
 
@@ -351,10 +352,10 @@ TEST_F(HintTest, ReachingWithinFourUnitsIn3DPaysFiveCoinsOnceThenShowsTheCheckma
     EXPECT_EQ(BalloonPicture(), "checkmark");
     EXPECT_TRUE(manager->blockedHint);
 
-    const size_t tours = camera.tours.size();
     player->RunFor(4.5f, kDt);
+    log.Clear();
     manager->ShowHintLocation();
-    EXPECT_EQ(camera.tours.size(), tours) << "taps ignored after reaching";
+    EXPECT_TRUE(ToursSaid(log).empty()) << "taps ignored after reaching";
     EXPECT_EQ(balance, 105) << "paid once";
     EXPECT_TRUE(BalloonUp());
     player->RunFor(0.6f, kDt);
@@ -416,7 +417,7 @@ TEST_F(HintTest, OnboardingPointingAndTheTappingHand) {
     GameObject* coin = Tagged("coin1", "x", {0, 2, 0});
     Ready();
     manager->OnBoardingHint(coin->transform(), 2.0f);
-    ASSERT_EQ(camera.quietTours, std::vector<GameObject*>{coin});
+    EXPECT_EQ(camera->objectToFollow.get(), coin) << "the quiet tour";
     EXPECT_NEAR(manager->arrowHint3D->position().y, 3.0f, 1e-4f);
     EXPECT_TRUE(manager->groundHint->gameObject()->activeSelf());
     EXPECT_FALSE(BalloonUp());

@@ -14,6 +14,7 @@
 #include "engine/scene/Player.h"
 #include "engine/scene/Time.h"
 
+#include "companion/camera/CharCamera.h"
 #include "companion/hints/HintSystemManager.h"
 #include "companion/hints/HintWorldLinks.h"
 #include "companion/onboarding/OnboardingLinks.h"
@@ -67,13 +68,6 @@ struct FakeBook : vandoria::PassportBookLink {
     }
 };
 
-struct FakeCamera : vandoria::HintCameraLink {
-    std::vector<std::string> shown;
-    engine::Transform* cameraTransform() const override { return nullptr; }
-    void ShowHintLocation(GameObject*, const std::string&) override {}
-    void ShowLocation(GameObject* target) override { shown.push_back(target->name); }
-};
-
 // The linguistic world's corner the tutorial walks through: a baked floor at height 3.5
 // under every marker, the data store in English, the view service with its top bar and its
 // two highlights, and the fakes linked.
@@ -88,7 +82,6 @@ protected:
         vandoria::OnboardingLinks::passportBook = &book;
         vandoria::CompanionWorldLinks::world = &world;
         vandoria::HintWorldLinks::world = &world;
-        vandoria::HintWorldLinks::camera = &camera;
         {
             engine::AwakeBatch batch(*player);
             dm = GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -113,6 +106,12 @@ protected:
                 *hand = GameObject::Create("hand", bar->transform())->AddComponent<vandoria::UIHandMove>();
         }
         GameObject::Create("WorldManager")->AddComponent<WorldManagerProbe>();
+        {
+            engine::AwakeBatch batch(*player);
+            GameObject* cam = GameObject::Create("WorldCamera");
+            cam->AddComponent<engine::Camera>()->orthographic = true;
+            camera = cam->AddComponent<vandoria::CharCamera>();
+        }
 
         GameObject* land = GameObject::Create("land");
         land->layer = 8;
@@ -129,7 +128,6 @@ protected:
         vandoria::OnboardingLinks::passportBook = nullptr;
         vandoria::CompanionWorldLinks::world = nullptr;
         vandoria::HintWorldLinks::world = nullptr;
-        vandoria::HintWorldLinks::camera = nullptr;
         player.reset();
         engine::SceneRegistry::Clear();
     }
@@ -168,7 +166,7 @@ protected:
 
     FakeWorld world;
     FakeBook book;
-    FakeCamera camera;
+    vandoria::CharCamera* camera = nullptr;
     DataManager* dm = nullptr;
     vandoria::UIMain* bar = nullptr;
     GameObject* coinsFocus = nullptr;
@@ -219,9 +217,13 @@ TEST_F(OnboardingTest, FirstVisitPicksTheCoinsAndEndsInTheFirstPortal) {
     engine::Debug::Capture log;
     Companion();
     bool coinsLit = false;
+    std::vector<std::string> shown;  // what the camera's quiet tours showed
     const float end = RunUntil(
         [&] {
             coinsLit |= coinsFocus->activeSelf();
+            GameObject* followed = camera->objectToFollow.get();
+            if (followed && followed != core->gameObject() && (shown.empty() || shown.back() != followed->name))
+                shown.push_back(followed->name);
             return DataManager::ONBOARDING_PHASE_APP == 1;
         },
         90);
@@ -229,7 +231,7 @@ TEST_F(OnboardingTest, FirstVisitPicksTheCoinsAndEndsInTheFirstPortal) {
     EXPECT_EQ(PlayerPrefs::GetInt(DataManager::ONBOARDING_PHASE, 0), 1);
     EXPECT_TRUE(coinsLit);
     EXPECT_FALSE(coinsFocus->activeSelf());
-    EXPECT_EQ(camera.shown, (std::vector<std::string>{"coin1", "dummyPortalActivity"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"coin1", "dummyPortalActivity"}));
     std::vector<std::string> marks;
     for (const auto& e : log.entries())
         if (e.message.rfind("<onboarding>", 0) == 0) marks.push_back(e.message);
