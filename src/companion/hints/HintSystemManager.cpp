@@ -2,21 +2,19 @@
 
 #include <exception>
 #include <limits>
-#include <memory>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Time.h"
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "companion/camera/CharCamera.h"
 #include "companion/hints/HintLines.h"
+#include "companion/hints/HintPictures.h"
 #include "companion/hints/HintWorldLinks.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
@@ -50,34 +48,20 @@ void EnableCompanionAgent() {
         core->m_companionWorldAgent->EnableAgent();
 }
 
-// The PNG pictures of a built-in folder, each named after its file.
-std::vector<engine::TexturePtr> BuiltInPictures(const std::string& folder) {
-    std::vector<engine::TexturePtr> out;
-    for (const std::string& path : engine::Resources::List(folder)) {
-        auto file = engine::Resources::LoadText(path);
-        if (!file) continue;
-        auto texture = std::make_shared<engine::Texture2D>();
-        if (!texture->LoadImage(file->bytes())) continue;
-        texture->name = path.substr(path.find_last_of('/') + 1);
-        out.push_back(std::move(texture));
-    }
-    return out;
-}
-
-std::vector<engine::TexturePtr> HintPictures() {
+std::vector<engine::TexturePtr> WorldHintPictures() {
     auto* world = HintWorldLinks::world;
     auto list = world ? world->textureHints() : std::vector<engine::TexturePtr>{};
-    return list.empty() ? BuiltInPictures("Companion/Hints/Images") : list;
+    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + "Images") : list;
 }
 std::vector<engine::TexturePtr> PortalPictures() {
     auto* world = HintWorldLinks::world;
     auto list = world ? world->texturePortals() : std::vector<engine::TexturePtr>{};
-    return list.empty() ? BuiltInPictures("Companion/Hints/Portals") : list;
+    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + "Portals") : list;
 }
 std::vector<engine::TexturePtr> EffectorPictures() {
     auto* world = HintWorldLinks::world;
     auto list = world ? world->textureEffectors() : std::vector<engine::TexturePtr>{};
-    return list.empty() ? BuiltInPictures("Companion/Hints/Effectors") : list;
+    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + "Effectors") : list;
 }
 
 template <class Source>
@@ -154,7 +138,7 @@ void HintSystemManager::Init() {
 }
 
 void HintSystemManager::GatherHints() {
-    for (auto& t : HintPictures()) hintsImages.push_back(t);
+    for (auto& t : WorldHintPictures()) hintsImages.push_back(t);
     textureCoin = GetHintTexture("hint_bubble_tile_coin");
     texturePortalGameEmpty = GetHintTexture("hint_bubble_tile_portal_minigame");
     texturePortalActivityEmpty = GetHintTexture("hint_bubble_tile_portal_activity");
@@ -201,7 +185,7 @@ void HintSystemManager::GatherHints() {
         }
     }
 
-    const auto hintPictures = HintPictures();
+    const auto hintPictures = WorldHintPictures();
     for (GameObject* tile : GameObject::FindGameObjectsWithTag(kWorldSpecificTag)) {
         auto* source = SourceOn<HintNameSource>(tile);
         if (!source) continue;
