@@ -66,7 +66,7 @@ GameObject* CompanionWorldOnBoarding::Marker(const std::string& name, const Vect
 void CompanionWorldOnBoarding::Awake() { cwc = CompanionWorldCore::instance; }
 
 void CompanionWorldOnBoarding::OnDestroy() {
-    if (OnboardingLinks::world) OnboardingLinks::world->SetCompanionWorldOnBoarding(nullptr);
+    if (registered_ && OnboardingLinks::world) OnboardingLinks::world->SetCompanionWorldOnBoarding(nullptr);
 }
 
 void CompanionWorldOnBoarding::Start() {
@@ -83,7 +83,10 @@ void CompanionWorldOnBoarding::Start() {
     dummyPortalActivity = Marker("dummyPortalActivity", PORTAL_ACTIVITY_POSITION);
     dummyPrePortalGame = Marker("dummyPrePortalGame", PRE_PORTAL_GAME_POSITION);
     dummyPortalGame = Marker("dummyPortalGame", PORTAL_GAME_POSITION);
-    if (world) world->SetCompanionWorldOnBoarding(this);
+    if (world) {
+        world->SetCompanionWorldOnBoarding(this);
+        registered_ = true;
+    }
 
     const int step = engine::PlayerPrefs::GetInt(DataManager::ONBOARDING_PHASE, 0);
     DataManager::ONBOARDING_PHASE_APP = step;

@@ -69,6 +69,8 @@ private:
     void WalkTo(engine::GameObject* marker);
     void WalkTo(engine::Transform* marker);
     static engine::GameObject* Marker(const std::string& name, const engine::Vector3& at);
+
+    bool registered_ = false;
 };
 
 }  // namespace vandoria

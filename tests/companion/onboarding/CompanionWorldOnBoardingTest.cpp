@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,6 +29,7 @@
 #include "core/view/ViewManager.h"
 #include "support/EngineFixture.h"
 #include "ui/SharedUI.h"
+#include "ui/banner/UICompanionMessage.h"
 #include "ui/topbar/UIMain.h"
 
 using engine::GameObject;
@@ -211,6 +213,34 @@ TEST_F(OnboardingTest, RunsOnlyInTheLinguisticWorldWhileNotCompleted) {
             if (GameObject* g = GameObject::Find(m)) engine::Destroy(g);
         Frames(1, kDt);
     }
+}
+
+TEST_F(OnboardingTest, TalkShowsTheLineForItsClipAndReturnsOneSecondMore) {
+    DataManager::SetOnboardingCompleted(1);  // no script running beside the calls
+    Companion();
+    Frames(2, kDt);
+    auto* banner = dynamic_cast<vandoria::UICompanionMessage*>(vandoria::ViewManager::instance->bannerCompanion.get());
+    ASSERT_NE(banner, nullptr);
+    tutorial->onBoardingAudios = {
+        engine::LoadAudioClip(CompanionWorldOnBoarding::AUDIO_FOLDER + "EN/companion_onboarding_hello")};
+    ASSERT_TRUE(tutorial->onBoardingAudios[0]);
+    const float length = tutorial->onBoardingAudios[0]->length;
+    EXPECT_FLOAT_EQ(tutorial->ActionTalk("companion_onboarding_hello"), length + 1);
+    EXPECT_EQ(banner->textMessage->text, DataManager::GetTextCompanion("companion_onboarding_hello"));
+    EXPECT_TRUE(banner->IsShowingMessage());
+    // A line without its clip keeps the last clip's time; its text still shows.
+    EXPECT_FLOAT_EQ(tutorial->ActionTalk("companion_onboarding_explore"), length + 1);
+    EXPECT_EQ(banner->textMessage->text, DataManager::GetTextCompanion("companion_onboarding_explore"));
+
+    GameObject* spot = GameObject::Create("spot");
+    spot->transform()->SetPosition({-3, 3.5f, 8});
+    EXPECT_FLOAT_EQ(tutorial->ActionTalkAndShow("companion_onboarding_hello", spot), length + 1);
+    EXPECT_EQ(camera->objectToFollow.get(), spot);
+    auto* hints = vandoria::HintSystemManager::instance;
+    EXPECT_TRUE(hints->arrowHint3D->gameObject()->activeSelf());
+    EXPECT_NEAR(hints->arrowHint3D->position().y, 4.5f, 1e-4f);
+    player->RunFor(length + 1.1f, kDt);
+    EXPECT_FALSE(hints->arrowHint3D->gameObject()->activeSelf()) << "hidden when the line ends";
 }
 
 TEST_F(OnboardingTest, FirstVisitPicksTheCoinsAndEndsInTheFirstPortal) {
