@@ -9,7 +9,7 @@
 #include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
 #include "ui/houses/MenuHousesScene.h"
-#include "ui/hud/WorldScene.h"
+#include "world/build/WorldSceneBuilder.h"
 
 namespace vandoria {
 
@@ -30,7 +30,7 @@ void RegisterScenes() {
     RegisterSynchronizationScene();
     RegisterMainAppScene();
     RegisterMenuHousesScene();
-    RegisterWorldScene();
+    RegisterWorld();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 
