@@ -9,7 +9,7 @@
 #include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
 #include "ui/houses/MenuHousesScene.h"
-#include "world/build/WorldSceneBuilder.h"
+#include "world/loading/WorldSceneBuilder.h"
 
 namespace vandoria {
 

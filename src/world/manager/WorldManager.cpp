@@ -6,7 +6,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
-#include "world/build/World.h"
+#include "world/loading/World.h"
 #include "world/effectors/TileTeleporter.h"
 #include "world/manager/WorldLinks.h"
 #include "world/portals/TileBookStory.h"

@@ -11,7 +11,7 @@
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "ui/hud/UIWorldView.h"
-#include "world/build/HandlerResources.h"
+#include "world/loading/HandlerResources.h"
 #include "world/manager/WorldCompanion.h"
 #include "world/manager/WorldLinks.h"
 #include "world/manager/WorldManager.h"

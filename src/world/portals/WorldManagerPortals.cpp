@@ -5,7 +5,7 @@
 
 #include "core/children/ChildrenManager.h"
 #include "core/progress/ChildProgressFiles.h"
-#include "world/build/World.h"
+#include "world/loading/World.h"
 #include "world/manager/WorldManager.h"
 #include "world/portals/PortalPlayed.h"
 #include "world/portals/TilePortal.h"

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
-#include "world/build/World.h"
+#include "world/loading/World.h"
 #include "world/manager/WorldCompanion.h"
 
 namespace vandoria {
