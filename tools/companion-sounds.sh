@@ -14,8 +14,11 @@ say() {
 
 specials="$res/Companion/Sounds/Congrats Specials"
 
-# The hello clip of CompanionConstants::HELLO_SOUND_PATH.
+# The hello clip of CompanionConstants::HELLO_SOUND_PATH, in each language's folder.
 say "$res/Sounds/ES/Test/Teacher/Names/name_robot.wav" es "¡Hola! Soy tu amigo robot."
+say "$res/Sounds/EN/Test/Teacher/Names/name_robot.wav" en "Hello! I am your robot friend."
+say "$res/Sounds/PT/Test/Teacher/Names/name_robot.wav" pt "Olá! Eu sou o seu amigo robô."
+say "$res/Sounds/AR/Test/Teacher/Names/name_robot.wav" ar "مرحبا! أنا صديقك الروبوت."
 
 # Everyday congratulations, named by their text keys and saying the texts of the tables.
 congrats="$res/Companion/Sounds/Congrats"

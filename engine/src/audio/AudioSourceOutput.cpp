@@ -6,7 +6,7 @@ namespace engine {
 
 void AudioSource::GetOutputData(std::vector<float>& samples, int channel) const {
     std::fill(samples.begin(), samples.end(), 0.0f);
-    if (!clip || channel < 0 || !isPlaying()) return;
+    if (!clip || channel < 0 || !clipSounding()) return;  // one-shots are not the clip
     const int channels = std::max(clip->channels, 1);
     if (channels > 1 && channel >= channels) return;
     const int source = channels == 1 ? 0 : channel;

@@ -165,22 +165,15 @@ engine::Routine ActivityManager::UpdateCR() {
     }
 }
 
-engine::Routine ActivityManager::RunRefreshIntelligencesPlataformChild() {
-    co_await engine::Wait::Seconds(1.0f);
-    RefreshIntelligencesPlataformChild();
-}
-
-void ActivityManager::RefreshIntelligencesPlataformChild() {
-    engine::Debug::Log("<activity> - Refresh intelligences of the child");
-    if (downloadIntelligencesChild) downloadIntelligencesChild();
-}
-
 std::string ActivityManager::CurrentChildId() { return std::to_string(ChildrenManager::GetCurrentIDChild()); }
 
 void ActivityManager::LoadInfoIntelligenceSimulate(const std::string& name, bool setInte) {
     activityToPlay = name;
     activityFinished = false;
     finishShown_ = false;
+    // A late download of the last activity's completeness must not show on this one.
+    percentegeCompleteness = 0.0f;
+    refreshForPercentages_ = false;
     if (!setInte) activityIntelligence = GetIntelligencePlayed();
     const std::string childId = CurrentChildId();
     intelligenceData = IntelligenceData(activityIntelligence);
@@ -260,7 +253,7 @@ void ActivityManager::OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const Z
             if (purpose == ATTEMPS_SENT_FOR::TO_NORMAL) {
                 needRefreshInteValues = true;
             } else {
-                StartCoroutine(RunRefreshIntelligencesPlataformChild());
+                StartCoroutine(RunRefreshIntelligencesPlataformChild(purpose));
             }
             break;
         case 41:
@@ -396,60 +389,6 @@ void ActivityManager::ShowCanvasActivityManager(bool show) {
 void ActivityManager::DisplayButtonExitFirst() {
     ShowButtonExit(true);
     ShowCanvasActivityManager(true);
-}
-
-void ActivityManager::SetActivityData() {
-    if (!intelligenceData) intelligenceData = IntelligenceData(activityIntelligence);
-    if (ActivityData* entry = intelligenceData->GetActivityData()) {
-        activityData = entry;
-        return;
-    }
-    intelligenceData->activities.emplace_back(activityToPlay);
-    activityData = &intelligenceData->activities.back();
-}
-
-void ActivityManager::SaveTimePlayed() { timePlayed = static_cast<int>(minutes * 60.0f + seconds); }
-
-bool ActivityManager::HaveNewRecord() {
-    if (!activityData->playedFirtsTime) {
-        activityData->playedFirtsTime = true;
-        SetTimeChallengeData();
-        haveNewRecord = false;
-        return false;
-    }
-    CompareTimes();
-    return haveNewRecord;
-}
-
-void ActivityManager::CompareTimes() {
-    const int bestMinutes = activityData->bestTimeMinutes;
-    const int bestSeconds = activityData->bestTimeSeconds;
-    if (bestMinutes < timePlayingInMinutes ||
-        (bestMinutes == timePlayingInMinutes && timePlayingInSeconds >= bestSeconds)) {
-        haveNewRecord = false;
-        return;
-    }
-    haveNewRecord = true;
-    if (coins) coins->SetBonusCoinsChallenge();
-    SetTimeChallengeData();
-}
-
-void ActivityManager::SetTimeChallengeData() { activityData->SetNewRecord(timePlayingInMinutes, timePlayingInSeconds); }
-
-void ActivityManager::SaveNewActivityData() {
-    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
-                                                         : std::nullopt);
-    if (!intelligenceData) return;
-    intelligenceData->SetProgressIntelligence(GetNumberActivities());
-    ChildProgressFiles::SaveIntelligenceData(activityIntelligence, CurrentChildId(), *intelligenceData);
-}
-
-void ActivityManager::SaveAchievementsCardsActivity() {
-    AchievementCardsFile::SaveAchievementsCardsData(CurrentChildId(), activityToPlay);
-}
-
-void ActivityManager::LoadIntelligenceData(const std::string& name, const std::string& child_id) {
-    if (auto record = ChildProgressFiles::LoadIntelligenceData(name, child_id)) intelligenceData = std::move(*record);
 }
 
 }  // namespace vandoria

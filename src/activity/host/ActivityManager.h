@@ -18,6 +18,7 @@
 #include "activity/cards/ACComposed.h"
 #include "activity/cards/ACUnique.h"
 #include "activity/cards/AchievementCard.h"
+#include "backend/records/LearningActivityData.h"
 #include "backend/records/ZukaConceptAttempt.h"
 #include "core/navigation/PendingActivity.h"
 #include "core/progress/ActivityData.h"
@@ -51,6 +52,7 @@ public:
         bool addCoinsDirectly = false;
         bool needRefreshInteValues = false;
         std::function<void()> downloadIntelligencesChild;
+        std::function<void()> enablePortals;
         std::function<void(const ZukaConceptAttemptDTO&)> queueAttempt;
         std::vector<ZukaConceptAttemptDTO> unqueuedAttempts;
     };
@@ -74,6 +76,9 @@ public:
     // Downloads the current child's back-end progress in both languages (the data store's
     // DownloadIntelligencesChild(AttemptPlayed)); empty: the refresh only logs.
     static inline std::function<void()>& downloadIntelligencesChild = state().downloadIntelligencesChild;
+    // Redraws the world's portals as played or not played (the world manager's
+    // EnablePortals); empty: nothing to redraw.
+    static inline std::function<void()>& enablePortals = state().enablePortals;
     // Appends a record to the offline attempt queue and writes the queue (the data store's
     // logsAttemps and SaveLogsAttemps); empty: the record waits in unqueuedAttempts, which
     // the queue takes over once it is set.
@@ -120,6 +125,18 @@ public:
     bool activityEnded = false;
     // The last finish beat the stored best time.
     bool haveNewRecord = false;
+    // Completeness of the activity from the back end, 0 to 100, fetched after the finish;
+    // 0 from each set-up on.
+    float percentegeCompleteness = 0.0f;
+    // Intelligence keys walked by GetListActivitiesPlayed, built on first use.
+    std::vector<std::string> keysInt;
+    // The last GetPercentageOfActivity: back-end and device values (0 to 100) and the
+    // back-end list it read.
+    float percentageBackend = 0.0f;
+    float percentageNative = 0.0f;
+    std::vector<LearningActivityData> listFromBackendData;
+    // The records found by the last CompletedLearningActivity, per language.
+    LearningActivityData learningActivityDataES, learningActivityDataEN, learningActivityDataAR, learningActivityDataPT;
     // The activity has reached its own end screen: an exit from inside it skips the
     // mid-activity saving.
     bool needShowFinishViewInExit = false;
@@ -232,6 +249,8 @@ public:
     // The activity's progress from its general card, the intelligence's progress, and the
     // progress file written.
     void SaveNewActivityData();
+    // Only the activity's progress from its general card.
+    void PrepareNewActivityData();
     // Saves the activity's cards to the child's card file.
     void SaveAchievementsCardsActivity();
 
@@ -244,9 +263,31 @@ public:
     void CheckSeconds();
 
     // Waits 1 s, then RefreshIntelligencesPlataformChild.
-    engine::Routine RunRefreshIntelligencesPlataformChild();
-    // Downloads the child's back-end progress again (downloadIntelligencesChild).
-    void RefreshIntelligencesPlataformChild();
+    engine::Routine RunRefreshIntelligencesPlataformChild(ATTEMPS_SENT_FOR purpose = ATTEMPS_SENT_FOR::TO_NORMAL);
+    // Downloads the child's back-end progress again (downloadIntelligencesChild), for the
+    // purpose of the upload whose reply asked for it.
+    void RefreshIntelligencesPlataformChild(ATTEMPS_SENT_FOR purpose = ATTEMPS_SENT_FOR::TO_NORMAL);
+    // Both languages downloaded: the stored back-end progress is read again; a refresh for
+    // the percentages fills percentegeCompleteness, a normal one redraws the portals when
+    // the world is shown.
+    void DoneGetIntelligenceChild();
+
+    // ---- Progress look-ups -----------------------------------------------------------
+    // Completeness (0 to 1) of `slug` in the current language's back-end progress; 0 without.
+    static float GetCompletenessActivityPercentage(const std::string& slug);
+    // Stars of a percentage: 0 up to 0 (and for a value that is not a number), 1 up to 33,
+    // 2 up to 66, else 3.
+    static int GetStartsByPercentage(float p);
+    // The activity's percentage (0 to 100) in a language: the back-end value when it is not
+    // 0 and at least the device one, else the device one. The music runner's codes (any
+    // code holding "K5_LML_RMN") read the runner's records and entries.
+    float GetPercentageOfActivity(const std::string& slugActivity, const std::string& slugIntelligence,
+                                  const std::string& slugLanguage);
+    // The activity is completed (completed 2) in the back-end progress of any language.
+    bool CompletedLearningActivity(const std::string& slug);
+    // The names of the activities in the current child's progress files of the current
+    // language, key by key (keysInt), in file order; duplicates kept.
+    std::vector<std::string> GetListActivitiesPlayed();
 
     // Shuffles in place, each order equally likely (Fisher-Yates on engine::Random).
     // Any random-access container: vectors, std::array, built-in arrays.
@@ -299,6 +340,9 @@ private:
     static std::string CurrentChildId();
 
     ActivityData detachedActivityData_{""};
+    // Purposes of the progress downloads asked for and not done yet.
+    bool refreshForPercentages_ = false;
+    bool refreshForPortals_ = false;
     // DisplayFinishView has run for the current activity.
     bool finishShown_ = false;
     engine::Coroutine timerRoutine_;

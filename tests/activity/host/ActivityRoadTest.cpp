@@ -217,6 +217,32 @@ TEST_F(ActivityRoadTest, OnlineFinishSendsOneAttemptAndFetchesThePercentages) {
     EXPECT_FALSE(ActivityManager::needRefreshInteValues) << "sent for the percentages, not for a normal upload";
 }
 
+TEST_F(ActivityRoadTest, OnlineFinishShowsTheCompletenessOnceBothLanguagesAreIn) {
+    GoOnline();
+    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    PlayToTheEnd();
+    ASSERT_TRUE(RunUntil([&] { return downloads > 0; }));
+    EXPECT_EQ(host->attempsSentFor, ActivityManager::ATTEMPS_SENT_FOR::TO_NORMAL) << "the later upload's purpose";
+    // The data store brings the primary language, then the secondary one, then reports.
+    IntelligenceDataChild es;
+    LearningActivityData record;
+    record.slug = CODE;
+    record.intelligence.slug = "MUS";
+    record.completeness = 0.75f;
+    es.learningActivities = {record};
+    ASSERT_TRUE(ChildProgressFiles::SaveIntelligenceChildData(es, "12", "ES"));
+    EXPECT_EQ(host->percentegeCompleteness, 0.0f);
+    ASSERT_TRUE(ChildProgressFiles::SaveIntelligenceChildData(IntelligenceDataChild{}, "12", "EN"));
+    host->DoneGetIntelligenceChild();
+    EXPECT_FLOAT_EQ(host->percentegeCompleteness, 75.0f);
+
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    Launch();
+    EXPECT_EQ(host->percentegeCompleteness, 0.0f) << "the next activity does not show this one's";
+    host->DoneGetIntelligenceChild();  // a late or normal refresh
+    EXPECT_EQ(host->percentegeCompleteness, 0.0f);
+}
+
 TEST_F(ActivityRoadTest, RefusedOrFailedUploadQueuesTheRecordItSent) {
     GoOnline();
     for (int status : {401, 500}) {

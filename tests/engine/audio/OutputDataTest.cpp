@@ -67,4 +67,26 @@ TEST_F(OutputDataTest, MonoFeedsBothChannels) {
     EXPECT_EQ(left, right);
 }
 
+TEST_F(OutputDataTest, ZerosUnlessTheClipItselfSounds) {
+    const std::vector<float> zeros(2, 0.0f);
+    std::vector<float> out(2);
+    AudioSource* waiting = Source(Ramp(10, 1));
+    waiting->PlayDelayed(1.0f);
+    ASSERT_TRUE(waiting->isPlaying());
+    waiting->GetOutputData(out, 0);
+    EXPECT_EQ(out, zeros) << "during the delay";
+
+    AudioSource* shot = Source(Ramp(10, 1));
+    shot->PlayOneShot(Ramp(10, 1));
+    ASSERT_TRUE(shot->isPlaying());
+    shot->GetOutputData(out, 0);
+    EXPECT_EQ(out, zeros) << "a one-shot over a stopped clip";
+
+    AudioSource* paused = Source(Ramp(10, 1));
+    paused->Play();
+    paused->Pause();
+    paused->GetOutputData(out, 0);
+    EXPECT_EQ(out, zeros) << "paused";
+}
+
 }  // namespace

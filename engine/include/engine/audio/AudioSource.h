@@ -56,7 +56,8 @@ public:
     int oneShotsPlaying() const { return static_cast<int>(shots_.size()); }
     // Fills `samples` with one channel of what it plays from its position on: the clip's
     // values times the effective volume (a mono clip feeds every channel; a looping clip
-    // wraps); zeros when stopped, paused, past the end or for a channel the clip lacks.
+    // wraps); zeros when the clip is stopped, paused, waiting for its delay, past the end, or
+    // for a channel the clip lacks.
     void GetOutputData(std::vector<float>& samples, int channel) const;
     // For an audio output: whether the clip sounds now (playing, past its delay, not paused),
     // and each one-shot with the seconds of it already played.

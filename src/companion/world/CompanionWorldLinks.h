@@ -1,0 +1,48 @@
+#pragma once
+// What the world companion asks of the world scene that is built above it. The world's
+// manager sets `world` when it wakes and clears it when it goes; the hint system sets
+// `hints` likewise. Every call does nothing while the matching pointer is empty.
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace vandoria {
+
+// The world manager and its loader (WorldManager, LoadWord).
+class CompanionWorldLink {
+public:
+    virtual ~CompanionWorldLink() = default;
+    // Every land of the world file is built.
+    virtual bool worldCreated() const = 0;
+    // The navigation meshes are baked.
+    virtual bool navMeshesCreated() const = 0;
+    // A developer world is forced by the loader (debugLoadWorld is not None).
+    virtual bool debugWorldForced() const { return false; }
+    // Citizens may speak.
+    virtual void SetEnableVoices(bool /*enable*/) {}
+    // Refreshes the day-part lighting (ClimateController.Refresh).
+    virtual void RefreshClimate() {}
+};
+
+// The world's hint system (HintSystemManager).
+class HintSystemLink {
+public:
+    virtual ~HintSystemLink() = default;
+    virtual bool HasActiveHint() const = 0;
+    // Starts the camera tour to the active hint.
+    virtual void ShowHintLocation() = 0;
+};
+
+struct CompanionWorldLinks {
+    struct State {
+        CompanionWorldLink* world = nullptr;
+        HintSystemLink* hints = nullptr;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+    static inline CompanionWorldLink*& world = state().world;
+    static inline HintSystemLink*& hints = state().hints;
+};
+
+}  // namespace vandoria
