@@ -3,9 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
 
+#include "companion/world/CompanionWorldBuilder.h"
+#include "companion/world/CompanionWorldCore.h"
 #include "core/navigation/SceneNames.h"
 #include "ui/hud/WorldScene.h"
 #include "world/loading/HandlerResources.h"
@@ -13,6 +14,7 @@
 #include "world/loading/TileTemplates.h"
 #include "world/loading/World.h"
 #include "world/loading/WorldAssistant.h"
+#include "world/manager/CompanionWorldCoreLink.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
@@ -72,12 +74,9 @@ void BuildWorldScene(engine::Scene scene) {
     world->surfaces = {ground, water};
     worldObject->AddComponent<LoadWord>()->world = world;
 
-    GameObject* companion = GameObject::Create("CompanionForWorld");
-    companion->tag = "COMPANION";
-    companion->transform()->SetPosition(engine::Vector3(0, 0.5f, 0));
-    auto* body = companion->AddComponent<engine::CapsuleCollider>();
-    body->radius = 0.3f;
-    body->isTrigger = true;
+    CompanionWorldCore* companion = BuildWorldCompanion();
+    companion->gameObject()->name = COMPANION_NAME;
+    companion->gameObject()->AddComponent<CompanionWorldCoreLink>();
 }
 
 void RegisterWorld() {

@@ -7,6 +7,7 @@
 
 namespace vandoria {
 
+inline constexpr const char* COMPANION_NAME = "CompanionForWorld";
 // Layers of the world's tiles.
 inline constexpr int LAYER_WATER = 4;
 // Area of the surfaces baked only in the nature world.

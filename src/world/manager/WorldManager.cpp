@@ -6,6 +6,8 @@
 #include "core/children/ChildrenManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
+#include "world/loading/LoadWord.h"
+#include "world/loading/WorldSceneBuilder.h"
 #include "world/loading/World.h"
 #include "world/effectors/TileTeleporter.h"
 #include "world/manager/WorldLinks.h"
@@ -15,10 +17,6 @@
 namespace vandoria {
 
 using engine::Debug;
-
-namespace {
-constexpr const char* kCompanionName = "CompanionForWorld";
-}
 
 bool WorldManager::InWorldScene() {
     return ViewManager::instance &&
@@ -33,7 +31,9 @@ std::string WorldManager::CurrentChildId() {
 void WorldManager::Awake() {
     Debug::Log("<worldmanager> - AWAKE");
     needRefreshWorld = true;
-    ClaimInstance();
+    if (!ClaimInstance()) return;
+    companionSide_.manager = this;
+    CompanionWorldLinks::world = &companionSide_;
 }
 
 void WorldManager::Start() {
@@ -42,7 +42,19 @@ void WorldManager::Start() {
     ReviewWorldSystemData();
 }
 
-void WorldManager::OnDestroy() { ReleaseInstance(); }
+void WorldManager::OnDestroy() {
+    if (CompanionWorldLinks::world == &companionSide_) CompanionWorldLinks::world = nullptr;
+    ReleaseInstance();
+}
+
+bool WorldManager::CompanionSide::debugWorldForced() const {
+    const LoadWord* loader = engine::FindObjectOfType<LoadWord>();
+    return loader && loader->debugLoadWorld != WorldConstants::WORLD::None;
+}
+
+void WorldManager::CompanionSide::RefreshClimate() {
+    if (auto* climate = FindWorldLink<ClimateLink>()) climate->Refresh();
+}
 
 void WorldManager::ReviewWorldSystemData() {
     const std::string child = CurrentChildId();
@@ -156,7 +168,7 @@ void WorldManager::PrepareInitialWorldData(const std::string& keylevel, const st
 }
 
 engine::GameObject* WorldManager::GetCompanion() {
-    if (!companion || !companion->activeInHierarchy()) companion = engine::GameObject::Find(kCompanionName);
+    if (!companion || !companion->activeInHierarchy()) companion = engine::GameObject::Find(COMPANION_NAME);
     return companion.get();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
 
+#include "companion/world/CompanionWorldLinks.h"
 #include "core/Links.h"
 #include "core/data/DataManager.h"
 #include "core/progress/WorldSystemData.h"
@@ -95,6 +96,16 @@ public:
     static std::string CurrentChildId();
 
 private:
+    // What the companion reads of the world (its flags share the names of these fields).
+    struct CompanionSide : CompanionWorldLink {
+        WorldManager* manager = nullptr;
+        bool worldCreated() const override { return manager->worldCreated; }
+        bool navMeshesCreated() const override { return manager->navMeshesCreated; }
+        bool debugWorldForced() const override;
+        void SetEnableVoices(bool enable) override { manager->enableVoices = enable; }
+        void RefreshClimate() override;
+    };
+    CompanionSide companionSide_;
     void SaveOnLeave();
     std::string loadedChildId_;
     bool started_ = false;
