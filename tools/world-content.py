@@ -174,8 +174,7 @@ def portals(codes, height, spots):
     out = []
     counts = {}
     for code, spot in zip(codes, spots):
-        is_story = not ("_" in code and len(code.split("_")) == 3 and code.split("_")[0][0] in "PKS"
-                        and code.split("_")[1].isupper())
+        is_story = len(code.split("_")) > 3  # story ids have more parts than activity codes
         cid = "LTBK" if is_story else ("LTPG" if "GME" in code else "LTPO")
         i = counts.get(cid, 0)
         counts[cid] = i + 1
@@ -253,8 +252,25 @@ def lin_world():
             "lands": [l0, l1, l2, l3, l4, l5, l6, l7, l8]}
 
 
+def book_animator():
+    """The story book: idle, unfolding on "open", folding on "close", then idle again."""
+    def to(state, parameter):
+        return {"to": state, "conditions": [{"parameter": parameter, "mode": "If"}]}
+    write_json("Animators/book_story.json", {
+        "name": "book_story",
+        "parameters": [{"name": "open", "type": "Bool"}, {"name": "close", "type": "Bool"}],
+        "layers": [{"name": "Book State", "defaultState": "book_stories_idle", "states": [
+            {"name": "book_stories_idle", "length": 1.0, "loop": True, "transitions": [to("book_stories_open", "open")]},
+            {"name": "book_stories_open", "length": 0.5, "transitions": [to("book_stories_close", "close")]},
+            {"name": "book_stories_close", "length": 0.5,
+             "transitions": [{"to": "book_stories_idle", "hasExitTime": True, "exitTime": 1.0}]},
+        ]}],
+    })
+
+
 def main():
     catalogues()
+    book_animator()
     write_json("PK_LIN_World.json", lin_world())
     for key in ["MAT", "KIN", "MUS", "NAT", "VIS", "INTRA", "INTER"]:
         write_json(f"PK_{key}_World.json", simple_world(key))

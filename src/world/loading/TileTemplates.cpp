@@ -4,6 +4,8 @@
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/assets/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,6 +36,7 @@ using nlohmann::json;
 namespace {
 
 constexpr float kMaxSize = 64.0f;
+constexpr const char* BOOK_ANIMATOR = "World/Animators/book_story";
 
 float Clamped(const json& v, float fallback) {
     if (!v.is_number()) return fallback;
@@ -114,7 +117,10 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
 void BuildBook(GameObject* root, const json& d) {
     auto* tile = root->AddComponent<TilePortals>();
     tile->type = d.value("type", "");
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::Load(BOOK_ANIMATOR));
     auto* book = root->AddComponent<TileBookStory>();
+    book->anim = animator;
     book->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
                                ->AddComponent<engine::ParticleSystem>();
     for (auto [name, slot] : {std::pair{"AudioOpen", &book->audioOpen}, std::pair{"AudioEffect", &book->audioEffect},
@@ -124,6 +130,9 @@ void BuildBook(GameObject* root, const json& d) {
         src->playOnAwake = false;
         *slot = src;
     }
+    book->audioOpen->clip = engine::LoadAudioClip("World/Sounds/book_open");
+    book->audioEffect->clip = engine::LoadAudioClip("World/Sounds/book_enter");
+    book->clipsEnv = {engine::LoadAudioClip("World/Sounds/forest_day")};
 }
 
 TileLand* KindComponent(GameObject* root, const std::string& kind, const json& d) {
