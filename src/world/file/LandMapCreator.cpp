@@ -32,9 +32,9 @@ void LandMapCreator::SetTilesLand() {
 }
 
 WorldObjects::LandMapJSON LandMapCreator::CreateLandMap(const WorldObjects::CoordinateJSON& cord) const {
-    auto land = LandMapWriter::Land(landID, GetIntFromBoolean(enableByDefault), cord, tilesBasic, tilesCorner,
-                                    tilesStaircase, tilesBridge, tilesWater, tilesVehicle, tilesHouse, tilesEarth,
-                                    tilesEffector, tilesPortal);
+    auto land =
+        LandMapWriter::Land(landID, GetIntFromBoolean(enableByDefault), cord, tilesBasic, tilesCorner, tilesStaircase,
+                            tilesBridge, tilesWater, tilesVehicle, tilesHouse, tilesEarth, tilesEffector, tilesPortal);
     LandMapWriter::SetDecoLin(land, &tilesLinguistic);
     return land;
 }

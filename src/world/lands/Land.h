@@ -19,8 +19,8 @@ public:
 
     std::string id;
     bool enabledByDefault = false;
-    bool done = true;             // coin generation not started yet
-    bool doneEggsSeason = true;   // egg generation not started yet
+    bool done = true;            // coin generation not started yet
+    bool doneEggsSeason = true;  // egg generation not started yet
     std::vector<engine::Ref<TileLand>> tilesEnablesEggs;
     std::vector<engine::Ref<engine::GameObject>> eggsGenerated;
     float currentEggs = 0.0f;

@@ -79,16 +79,24 @@ void HandlerResources::PlayEffect(EFFECT effect) {
 }
 
 HandlerResources::Templates* HandlerResources::TemplatesOf(const std::string& kind) {
-    const std::pair<const char*, Templates*> table[] = {
-        {"basic", &basic},           {"corner", &corner},
-        {"bridge", &bridge},         {"staircase", &staircase},
-        {"earth", &earth},           {"portals", &portals},
-        {"water", &water},           {"vehicle", &vehicle},
-        {"house", &house},           {"effector", &effector},
-        {"linguistic", &linguistic}, {"logical", &logical},
-        {"kinesthetic", &kinesthetic}, {"musical", &musical},
-        {"naturalist", &naturalist}, {"visual", &visual},
-        {"intrapersonal", &intrapersonal}, {"interpersonal", &interpersonal}};
+    const std::pair<const char*, Templates*> table[] = {{"basic", &basic},
+                                                        {"corner", &corner},
+                                                        {"bridge", &bridge},
+                                                        {"staircase", &staircase},
+                                                        {"earth", &earth},
+                                                        {"portals", &portals},
+                                                        {"water", &water},
+                                                        {"vehicle", &vehicle},
+                                                        {"house", &house},
+                                                        {"effector", &effector},
+                                                        {"linguistic", &linguistic},
+                                                        {"logical", &logical},
+                                                        {"kinesthetic", &kinesthetic},
+                                                        {"musical", &musical},
+                                                        {"naturalist", &naturalist},
+                                                        {"visual", &visual},
+                                                        {"intrapersonal", &intrapersonal},
+                                                        {"interpersonal", &interpersonal}};
     for (const auto& [name, list] : table)
         if (kind == name) return list;
     return nullptr;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/assets/ObjectTemplates.h"
-#include "engine/assets/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/ObjectTemplates.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,12 +14,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
-#include "world/loading/HandlerResources.h"
 #include "world/effectors/TileBallGravity.h"
 #include "world/effectors/TileJumper.h"
 #include "world/effectors/TileObjectSaveMaterial.h"
 #include "world/effectors/TileTeleporter.h"
 #include "world/effectors/TileTransporterCircle.h"
+#include "world/loading/HandlerResources.h"
 #include "world/portals/TileBookStory.h"
 #include "world/portals/TilePortal.h"
 #include "world/portals/TileQuestion.h"
@@ -95,8 +95,8 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     auto* sphere = root->AddComponent<engine::SphereCollider>();
     sphere->radius = 0.5f;
     sphere->isTrigger = true;
-    GameObject* base = Part("portal_base", model, Vector3(0, 0.1f, 0), Vector3(1.6f, 0.2f, 1.6f),
-                            engine::Color(0.8f, 0.8f, 0.8f, 1));
+    GameObject* base =
+        Part("portal_base", model, Vector3(0, 0.1f, 0), Vector3(1.6f, 0.2f, 1.6f), engine::Color(0.8f, 0.8f, 0.8f, 1));
     base->GetComponent<engine::MeshRenderer>()->sharedMaterials.push_back(
         std::make_shared<engine::Material>("portal_stairs"));
     auto* portal = root->AddComponent<TilePortal>();
@@ -104,14 +104,16 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->basePortal = Part("Base", model, Vector3(0, 0.25f, 0), Vector3(1.2f, 0.1f, 1.2f), engine::Color::white());
     portal->columnsPortal = Part("Columns", model, Vector3(0, 1, 0), Vector3(1.4f, 0.1f, 0.1f), engine::Color::white());
     portal->iconPortal = Part("Icon", root, Vector3(0, 1.5f, 0), Vector3(0.6f, 0.6f, 0.05f), engine::Color::white());
-    GameObject* question = Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f),
-                                engine::Color(1, 0.8f, 0, 1));
+    GameObject* question =
+        Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
     question->AddComponent<TileQuestion>()->speedRotate = 90.0f;
     portal->question = question;
-    portal->padlock = Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    portal->padlock =
+        Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
     portal->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
                                  ->AddComponent<engine::ParticleSystem>();
-    if (HandlerResources::instance) portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
+    if (HandlerResources::instance)
+        portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
 }
 
 void BuildBook(GameObject* root, const json& d) {
@@ -125,8 +127,8 @@ void BuildBook(GameObject* root, const json& d) {
                                ->AddComponent<engine::ParticleSystem>();
     for (auto [name, slot] : {std::pair{"AudioOpen", &book->audioOpen}, std::pair{"AudioEffect", &book->audioEffect},
                               std::pair{"AudioEnv", &book->audionEnv}}) {
-        auto* src = Part(name, root, Vector3(), Vector3::zero(), engine::Color::white())
-                        ->AddComponent<engine::AudioSource>();
+        auto* src =
+            Part(name, root, Vector3(), Vector3::zero(), engine::Color::white())->AddComponent<engine::AudioSource>();
         src->playOnAwake = false;
         *slot = src;
     }
@@ -197,8 +199,8 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     if (HasPart(d, "jumper")) root->AddComponent<TileJumper>();
     if (HasPart(d, "transporterCircle")) root->AddComponent<TileTransporterCircle>();
     if (HasPart(d, "teleporter")) root->AddComponent<TileTeleporter>();
-    if (HasPart(d, "ball")) Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))
-                                ->AddComponent<TileBallGravity>();
+    if (HasPart(d, "ball"))
+        Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
     root->SetActive(true);
     return root;

@@ -6,15 +6,15 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Transform.h"
 
-#include "world/loading/HandlerResources.h"
-#include "world/loading/World.h"
-#include "world/loading/WorldCreator.h"
 #include "world/climate/WorldNightSounds.h"
 #include "world/effectors/TileBallGravity.h"
 #include "world/effectors/TileJumper.h"
 #include "world/effectors/TileTeleporter.h"
 #include "world/effectors/TileTransporterCircle.h"
 #include "world/lands/Land.h"
+#include "world/loading/HandlerResources.h"
+#include "world/loading/World.h"
+#include "world/loading/WorldCreator.h"
 #include "world/manager/WorldManager.h"
 #include "world/portals/TilePortals.h"
 #include "world/tiles/TileKinds.h"
@@ -241,8 +241,8 @@ GameObject* WorldAssistant::CreateLandMapFromList(const LandMapJSON& landmap, in
         return nullptr;
     }
     land->transform()->SetParent(worldObject->transform(), false);
-    land->transform()->SetPosition(engine::Vector3(static_cast<float>(landmap.cord.cX), 0.0f,
-                                                   static_cast<float>(landmap.cord.cY)));
+    land->transform()->SetPosition(
+        engine::Vector3(static_cast<float>(landmap.cord.cX), 0.0f, static_cast<float>(landmap.cord.cY)));
     if (landmap.cord.rY != 0)
         land->transform()->SetRotation(engine::Quaternion::Euler(0.0f, static_cast<float>(landmap.cord.rY), 0.0f));
     ++landsReady;

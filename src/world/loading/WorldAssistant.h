@@ -28,8 +28,8 @@ public:
 
     engine::Ref<WorldCreator> creator;
     engine::Ref<World> world;
-    engine::Ref<engine::GameObject> worldObject;  // the container of every land
-    std::vector<engine::MaterialPtr> materials;   // named by saved-material records
+    engine::Ref<engine::GameObject> worldObject;       // the container of every land
+    std::vector<engine::MaterialPtr> materials;        // named by saved-material records
     std::vector<engine::AudioClipPtr> audioClipsTree;  // day, night
     int landsReady = 0;
     std::string nameWorldObject;

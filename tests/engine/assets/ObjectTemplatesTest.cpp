@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;

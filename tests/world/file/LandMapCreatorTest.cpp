@@ -23,8 +23,8 @@ namespace {
 class LandMapCreatorTest : public testsupport::EngineTest {
 protected:
     // A copy of a catalogue template placed by hand under `land`.
-    static GameObject* Place(GameObject* land, const std::string& kind, const std::string& templateName,
-                             Vector3 at, float scale = 1.0f, float turn = 0.0f) {
+    static GameObject* Place(GameObject* land, const std::string& kind, const std::string& templateName, Vector3 at,
+                             float scale = 1.0f, float turn = 0.0f) {
         auto* list = HandlerResources::instance->TemplatesOf(kind);
         auto t = WorldAssistant::GetPrefabTile(*list, templateName);
         EXPECT_NE(t, nullptr) << templateName;
@@ -87,8 +87,8 @@ TEST_F(LandMapCreatorTest, AHandMadeLandWrittenAndReadBackBuildsTheSameTiles) {
 
     DestroyImmediate(land);
     worldtest::Build(read);
-    const std::pair<const char*, Vector3> placed[] = {{"LTB0", Vector3(30, 0, 14)}, {"LTB1", Vector3(34, 0, 14)},
-                                                      {"LTP0", Vector3(26, 0, 22)}, {"LTEJ0", Vector3(36, 0, 20)},
+    const std::pair<const char*, Vector3> placed[] = {{"LTB0", Vector3(30, 0, 14)},  {"LTB1", Vector3(34, 0, 14)},
+                                                      {"LTP0", Vector3(26, 0, 22)},  {"LTEJ0", Vector3(36, 0, 20)},
                                                       {"LTPO0", Vector3(38, 0, 10)}, {"LLD0", Vector3(32, 0, 17)}};
     for (const auto& [name, at] : placed) {
         GameObject* go = GameObject::Find(name);

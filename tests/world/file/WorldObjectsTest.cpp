@@ -82,9 +82,8 @@ TEST(WorldObjects, WritesKeysInDeclarationOrder) {
     t.id = "LTB0";
     t.type = "LTB";
     t.scale = 1;
-    EXPECT_EQ(ToJsonText(t),
-              R"({"id":"LTB0","type":"LTB","scale":1.0,"pos":{"x":0.0,"y":0.0,"z":0.0},)"
-              R"("rot":{"x":0.0,"y":0.0,"z":0.0},"coin":false})");
+    EXPECT_EQ(ToJsonText(t), R"({"id":"LTB0","type":"LTB","scale":1.0,"pos":{"x":0.0,"y":0.0,"z":0.0},)"
+                             R"("rot":{"x":0.0,"y":0.0,"z":0.0},"coin":false})");
     EXPECT_EQ(ToJsonText(CoordinateJSON(1, 2, 3)), R"({"cX":1,"cY":2,"rY":3})");
 }
 

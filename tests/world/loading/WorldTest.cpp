@@ -11,8 +11,8 @@
 
 #include "activity/host/ActivityManager.h"
 #include "support/EngineFixture.h"
-#include "world/loading/LoadWord.h"
 #include "world/climate/WorldNightSounds.h"
+#include "world/loading/LoadWord.h"
 #include "world/portals/TilePortals.h"
 #include "world/support/WorldTestSupport.h"
 #include "world/tiles/ChunkCulling.h"
@@ -67,8 +67,9 @@ TEST_F(WorldTest, MissingEmptyOrUnreadableFilesAndAnEmptyIdBuildNothing) {
     World* world = worldtest::MakeWorld();
     world->gameObject()->AddComponent<LoadWord>()->world = world;
     Frames(2);
-    EXPECT_TRUE(log.Contains("<world> - DataManager worldToLoad is empty. Please select a world on \"debugLoadWorld\""
-                             " or Login any user."));
+    EXPECT_TRUE(
+        log.Contains("<world> - DataManager worldToLoad is empty. Please select a world on \"debugLoadWorld\""
+                     " or Login any user."));
     EXPECT_TRUE(world->nameWorld.empty()) << "nothing loaded";
 }
 

@@ -9,9 +9,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Time.h"
 
+#include "world/file/WorldObjects.h"
 #include "world/loading/World.h"
 #include "world/loading/WorldSceneBuilder.h"
-#include "world/file/WorldObjects.h"
 #include "world/manager/WorldCompanion.h"
 #include "world/manager/WorldLinks.h"
 #include "world/manager/WorldManager.h"
