@@ -2,8 +2,11 @@
 
 #include "engine/scene/Scene.h"
 
+#include "activity/finish/NewActivityCompletedScene.h"
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
+#include "companion/CompanionBehavior.h"
+#include "companion/CompanionTemplate.h"
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
@@ -22,6 +25,24 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
         ActivityHostBuilder::CreateSceneAudio();
     }
 }
+
+// The finish scene's companion: the talking model with its expressions.
+StageCompanion MakeFinishCompanion(engine::Transform* parent) {
+    StageCompanion made;
+    auto tmpl = CompanionTemplate::Load("Companion/Templates/Companion");
+    if (!tmpl) return made;
+    made.model = tmpl->Instantiate(parent ? parent->gameObject() : nullptr);
+    engine::Ref<CompanionBehavior> behavior(made.model ? made.model->GetComponentInChildren<CompanionBehavior>(true)
+                                                       : nullptr);
+    made.voice = behavior.get();
+    made.animateTransform = [behavior] {
+        if (behavior) behavior->AnimateTransform();
+    };
+    made.celebrate = [behavior] {
+        if (behavior) behavior->Celebrate();
+    };
+    return made;
+}
 }  // namespace
 
 void RegisterScenes() {
@@ -31,6 +52,8 @@ void RegisterScenes() {
     RegisterMainAppScene();
     RegisterMenuHousesScene();
     RegisterWorld();
+    NewActivityCompletedScene::Register();
+    NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 

@@ -2,10 +2,18 @@
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "core/Links.h"
 #include "core/children/ChildrenManager.h"
 #include "core/coins/CoinBatches.h"
 #include "core/data/DataManager.h"
+#include "core/navigation/SeasonSwitches.h"
+#include "core/navigation/SyncRoad.h"
 #include "core/offline/OfflineLogs.h"
+#include "core/progress/ChildProgressFiles.h"
+#include "core/screentime/NuvixScreenTimer.h"
+#include "core/view/ViewManager.h"
+#include "ui/buttons/UICoinsIndicator.h"
+#include "ui/topbar/UIMain.h"
 
 namespace vandoria {
 
@@ -26,9 +34,35 @@ void WireSources() {
         CoinBatches::ReviewCoinsAccumulated();
     };
     Coins::childrenService.saveUserLogs = [] { OfflineLogs::SaveUserLogs(); };
+    // The top bar's coin indicator shows the new balance.
+    Coins::childrenService.refreshCoinsIndicator = [] {
+        if (!ViewManager::instance) return;
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && bar->coinsIndicator)
+            bar->coinsIndicator->RefreshCoins();
+    };
 
     // An attempt that could not be delivered waits in the offline queue for the replay.
     ActivityManager::queueAttempt = [](const ZukaConceptAttemptDTO& record) { OfflineLogs::AddLogAttempt(record); };
+    // After an accepted attempt the child's back-end progress is fetched again in both
+    // languages; the child's progress records are then read again from their files.
+    ActivityManager::downloadIntelligencesChild = [] {
+        ChildrenManager::DownloadIntelligencesChild(DataManager::childrenIntelligencesFrom::AttemptPlayed, [] {
+            if (ActivityManager::instance) {
+                ActivityManager::instance->DoneGetIntelligenceChild();
+            } else {
+                ChildProgressFiles::LoadIntelligencesCurrentChild();
+            }
+        });
+    };
+
+    // The screen-time limit reached in the houses menu shows the parents' window.
+    NuvixScreenTimer::showWindowsTimeLimit = [] {
+        if (!ViewManager::instance) return;
+        if (auto* window = LinkOf<TimeLimitWindowLink>(ViewManager::instance->uIWindowsTimeLimitAdvice))
+            window->ShowWindowsTimeLimit();
+    };
+    // The season file's list sets the seasonal events' switches.
+    SyncRoad::applySeasons = [](const std::vector<Season>& seasons) { SeasonSwitches::CheckSeasonData(seasons); };
 }
 
 }  // namespace vandoria

@@ -17,6 +17,7 @@
 
 #include "app/BuildList.h"
 #include "app/Wiring.h"
+#include "core/deeplinks/DeepLinkHandler.h"
 #include "core/files/CipherSettings.h"
 #include "core/navigation/SceneNames.h"
 
@@ -27,6 +28,7 @@ struct Options {
     double seconds = -1;    // < 0: until quit
     std::string dataDir;
     std::string screenshot;  // a PNG of the last frame, written on the way out
+    std::string deepLink;    // the link the game is opened with
 };
 
 // A display to open a window on; without one the presenter is not even started.
@@ -93,12 +95,16 @@ bool Parse(int argc, char** argv, Options& o) {
             o.dataDir = argv[++i];
         } else if (a == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (a == "--deeplink" && i + 1 < argc) {
+            o.deepLink = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::cout << "usage: vandoria [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR]\n"
-                         "  --headless         no window, even with a display (also the case without one)\n"
-                         "  --seconds N        quit after N seconds\n"
-                         "  --screenshot FILE  write the last frame as a PNG when quitting\n"
-                         "  --data DIR         the game's data folder\n";
+            std::cout
+                << "usage: vandoria [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--deeplink URL]\n"
+                   "  --headless         no window, even with a display (also the case without one)\n"
+                   "  --seconds N        quit after N seconds\n"
+                   "  --screenshot FILE  write the last frame as a PNG when quitting\n"
+                   "  --data DIR         the game's data folder\n"
+                   "  --deeplink URL     open the game from this link\n";
             std::exit(0);
         } else {
             std::cerr << "unknown option: " << a << " (try --help)\n";
@@ -123,6 +129,11 @@ int main(int argc, char** argv) {
     if (!presenter) std::cout << "running headless" << std::endl;
     vandoria::WireSources();
     vandoria::RegisterScenes();
+    // The launch link is read by the handler, kept for the whole run.
+    vandoria::DeepLinkHandler::launchUrl = opt.deepLink;
+    auto* links = engine::GameObject::Create("DeepLinkHandler");
+    engine::DontDestroyOnLoad(links);
+    links->AddComponent<vandoria::DeepLinkHandler>();
     engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode) {
         std::cout << "scene: " << s.name() << " (" << s.buildIndex() << ")" << std::endl;
     });

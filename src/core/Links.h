@@ -3,6 +3,8 @@
 // implements the interface next to its engine base class; the view service finds it on its
 // scene references (top bar, banners, passport grid, maintenance window) or in the loaded
 // scenes (world manager, asset-bundle manager) and does nothing when none is there.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -61,6 +63,27 @@ public:
     virtual ~AssetBundleManagerLink() = default;
     // Frees the loaded content.
     virtual void Free() = 0;
+};
+
+// The parents' screen-time window (UIWindowsTimeLimitAdvice).
+class TimeLimitWindowLink {
+public:
+    virtual ~TimeLimitWindowLink() = default;
+    // Lays the window out and fades it in over the houses menu.
+    virtual void ShowWindowsTimeLimit() = 0;
+};
+
+// The pet view screen (UIPetView) and the pet scene's manager (PetsManager), as the active
+// pet's change from the pet view refreshes them.
+class PetViewLink {
+public:
+    virtual ~PetViewLink() = default;
+    // The pet selector's check marks follow the active pet.
+    virtual void RefreshCheckmarksPetSelected() = 0;
+    // The avatar selector shows the active pet's picture.
+    virtual void ShowAvatarPetSelected() = 0;
+    // The pet `petID` is placed in the scene in place of the one shown.
+    virtual void InstantiatePet(const std::string& petID) = 0;
 };
 
 // The interface on the component a reference points at, or null.

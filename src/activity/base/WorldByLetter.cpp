@@ -53,8 +53,8 @@ void WorldByLetter::SetWorld(const std::string& word, const std::string& letterT
     const std::u16string chars = Utf16::FromUtf8(word);
     numLetters = static_cast<int>(chars.size());
 
-    if (!canvas) {
-        if (GameObject* c = GameObject::Find("Canvas")) canvas = Ref<RectTransform>(c->GetComponent<RectTransform>());
+    if (GameObject* c = GameObject::Find("Canvas")) {
+        if (auto* rt = c->GetComponent<RectTransform>()) canvas = Ref<RectTransform>(rt);
     }
     const float width = canvas ? canvas->rect().width : 0.0f;
     letterSize = width * 0.11f;

@@ -17,10 +17,10 @@ struct ACComposed : AchievementCard {
     // A new card with no members yet.
     explicit ACComposed(std::string id) : AchievementCard(std::move(id)) {}
 
-    // Recomputes every composed card of the activity host, in list order: the sum of the
-    // members' percentages over the number of member ids. A composed member contributes
-    // its value at that moment (already recomputed when it comes earlier in the list);
-    // a member the host lacks adds nothing but still counts. Nothing without a host.
+    // Recomputes every composed card of the activity host: the sum of the members'
+    // percentages over the number of member ids, each composed member recomputed before
+    // the cards holding it whatever the list order; a member the host lacks adds nothing
+    // but still counts. Nothing without a host.
     static void ProcessComposedAchievementPercentage();
 };
 VANDORIA_JSON_RECORD(ACComposed, id)

@@ -20,6 +20,7 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
+#include "ui/hud/NuvixCameraDevice.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
@@ -174,6 +175,7 @@ void ActivityManager::LoadInfoIntelligenceSimulate(const std::string& name, bool
     // A late download of the last activity's completeness must not show on this one.
     percentegeCompleteness = 0.0f;
     refreshForPercentages_ = false;
+    uniqueCard = std::make_shared<ACUnique>();
     if (!setInte) activityIntelligence = GetIntelligencePlayed();
     const std::string childId = CurrentChildId();
     intelligenceData = IntelligenceData(activityIntelligence);
@@ -302,14 +304,14 @@ void ActivityManager::DisplayFinishView() {
     stopTimer = true;
     SaveTimePlayed();
     HaveNewRecord();
-    activityData->SetProgressActivityByCards(generalCard ? std::optional<float>(generalCard->achievementPercentage)
-                                                         : std::nullopt);
+    PrepareNewActivityData();
     if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
         StartCoroutine(ProcessInfoActivityForPercentages());
     }
     StartCoroutine(ProcessInfoActivity());
     SaveAchievementsCardsActivity();
     if (auto* ab = engine::FindObjectOfType<AssetBundleManagerLink>()) ab->Free();
+    if (NuvixCameraDevice::instance) NuvixCameraDevice::instance->StopCam();
     if (ViewManager::instance) {
         ViewManager::instance->needSynch = false;
         ViewManager::instance->LoadScene(SCENE::NewActivityCompleted);

@@ -102,6 +102,8 @@ public:
     std::optional<IntelligenceData> intelligenceData;
     // Scene setting: the next question touched by an answer is recorded but not counted.
     bool questionDataNotConsider = false;
+    // The card last resolved by GetPercentageOfAchievementCard.
+    std::shared_ptr<ACUnique> uac;
 
     // The coin component and the round bar (scene).
     engine::Ref<Coins> coins;
@@ -251,8 +253,32 @@ public:
     void SaveNewActivityData();
     // Only the activity's progress from its general card.
     void PrepareNewActivityData();
-    // Saves the activity's cards to the child's card file.
+    // Saves the activity's cards to the child's card file (the current student's in school
+    // mode, else the current child's).
     void SaveAchievementsCardsActivity();
+
+    // ---- Achievement cards ---------------------------------------------------------------
+    // One answer on card `idCard` (with `join`, idCard + question): an attempt, and a
+    // success when correct. Only unique ids ("U...") are recorded; every report sets
+    // playQuestionInActivity. A question met for the first time is added with one attempt
+    // (and one success when correct). Then the card's and the composed cards' percentages.
+    void SetOptionInCard(bool correct, const std::string& idCard, const std::string& question, bool join);
+    // A success without an attempt on a known question (a new one: attempt and success).
+    void SetOptionInCardOnlySuccess(const std::string& idCard, const std::string& question, bool join);
+    // An attempt without a success.
+    void SetOptionInCardOnlyAttempt(const std::string& idCard, const std::string& question, bool join);
+    // The unique card `id` of the activity: the card resolved last when it is that one, else
+    // the first of cardsUnique; null (logged) when the activity has none.
+    std::shared_ptr<ACUnique> GetUniqueAchievementCard(const std::string& id);
+    // Appends a new question to uniqueCard: one attempt, and with BOTH a success when
+    // correct. An empty question adds nothing.
+    void AddUniqueCard(const std::string& question, bool correct, CHANGE_IN_AC change);
+    // The percentage of unique card `slugAC` of the activity (resolved into uac); 0 for
+    // any other id or a card the activity lacks.
+    float GetPercentageOfAchievementCard(const std::string& slugAC);
+    // Logs the counters of this play; more successes than attempts are logged and the
+    // attempts raised to the successes.
+    static void ReviewQuestionData(QuestionData& qd);
 
     void PlayTimer() { stopTimer = false; }
     void StopTimer() { stopTimer = true; }
@@ -324,6 +350,9 @@ public:
     void PlayEffectActivityCompleted() { PlayEffect(effectActivityCompleted); }
 
 private:
+    enum class OptionKind { Both, OnlySuccess, OnlyAttempt };
+    void RecordOption(OptionKind kind, bool correct, const std::string& idCard, const std::string& question, bool join);
+
     void SetSpecial(size_t index);
     void PlayEffect(const engine::AudioClipPtr& clip);
     // Every 0.1 s while enabled: adds the time elapsed since the last round to the running

@@ -1,5 +1,6 @@
 #include "activity/host/QuestionData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vandoria {
@@ -17,7 +18,8 @@ void QuestionData::AddSuccess() {
 }
 
 void QuestionData::RefreshCalculations() {
-    rte = attempts == 0 ? 0.0f : static_cast<float>(success) / static_cast<float>(attempts) * 100.0f;
+    // Success-only reports can lift the successes above the attempts: the rate stays at 100.
+    rte = attempts == 0 ? 0.0f : std::min(100.0f, static_cast<float>(success) / static_cast<float>(attempts) * 100.0f);
     ach = rte >= 50.0f ? 1 : 0;
 }
 

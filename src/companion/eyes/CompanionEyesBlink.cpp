@@ -1,6 +1,7 @@
 #include "companion/eyes/CompanionEyesBlink.h"
 
 #include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {

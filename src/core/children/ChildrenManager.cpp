@@ -3,8 +3,17 @@
 #include "engine/core/Debug.h"
 
 #include "backend/API.h"
+#include "backend/endpoints/API_Intelligence.h"
+#include "core/coins/CoinBatches.h"
 #include "core/data/DataManager.h"
+#include "core/navigation/SyncRoad.h"
+#include "core/offline/InternetCheck.h"
+#include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/screentime/NuvixScreenTimer.h"
+#include "core/view/ViewManager.h"
+#include "util/scene/GetOrAddComponent.h"
+#include "util/state/FlagScope.h"
 
 using engine::Debug;
 
@@ -50,10 +59,33 @@ void ChildrenManager::Awake() { ClaimInstance(); }
 
 void ChildrenManager::Start() {
     if (instance != this) return;
-    if (!API::disconnect) RefreshCurrentChild();
+    if (!API::disconnect) {
+        RefreshCurrentChild();
+        // Reset does nothing before the timer knows its child, at the first start.
+        if (DataManager::instance && DataManager::instance->TIMER) {
+            DataManager::instance->TIMER->Reset();
+            DataManager::instance->TIMER->LoadChildTimes();
+        }
+        DataManager::LoadPetCatalog();
+    }
+    // The child's active pet becomes current at the first start; the clock restarts.
+    if (PetNeeds::currentPetSelected.empty())
+        PetNeeds::SetZukaPetActived();
+    else
+        PetNeeds::BeginTimePetCycle();
 }
 
-void ChildrenManager::OnDestroy() { ReleaseInstance(); }
+void ChildrenManager::OnApplicationQuit() {
+    if (instance == this) CoinBatches::QueueAccumulated();
+}
+
+void ChildrenManager::OnDestroy() {
+    if (instance == this) {
+        PetNeeds::StopConsumeTimePet();
+        CoinBatches::QueueAccumulated();
+    }
+    ReleaseInstance();
+}
 
 bool ChildrenManager::SchoolMode() { return DataManager::instance && DataManager::instance->FromSchool(); }
 
@@ -124,6 +156,7 @@ void ChildrenManager::SetFirstZukaChildUser() {
     const std::string id = std::to_string(children->front().childId);
     state().currentZukaChildId = id;
     DataManager::SetZukaChildSet(id);
+    DataManager::LoadPetCatalog();
 }
 
 void ChildrenManager::SelectStudent(const Level& level, const Course& course, const Student& student) {
@@ -329,6 +362,53 @@ void ChildrenManager::CalculateSchoolIntelligence() {
             schoolIntelligenceData.AddSameIntelligence(intelligence);
         intelligencesStudent.push_back(std::move(*progress));
     }
+}
+
+bool ChildrenManager::DownloadIntelligencesChild(DataManager::childrenIntelligencesFrom from,
+                                                 std::function<void()> done) {
+    if (DownloadingIntelligences()) {
+        Debug::LogWarning("<data><intelligences> - a download is already running");
+        return false;
+    }
+    const int childId = GetCurrentIDChild();
+    if (!instance || childId == 0) {
+        Debug::LogWarning("<data><intelligences> - no child to download");
+        return false;
+    }
+    state().childrenIntelligencesSelected = from;
+    instance->StartCoroutine(instance->DownloadIntelligences(childId, std::move(done)));
+    return true;
+}
+
+engine::Routine ChildrenManager::DownloadIntelligences(int childId, std::function<void()> done) {
+    FlagScope running(state().downloadingIntelligences);
+    auto& api = GetOrAddComponent<API_Intelligence>(*this);
+    const std::string id = std::to_string(childId);
+    for (int round = 0; round < 2; ++round) {
+        const std::string iso =
+            round == 0 ? SyncRoad::GetIsoCodePrimaryLanguage() : SyncRoad::GetIsoCodeSecondaryLanguage();
+        if (round == 0) Debug::LogWarning("<data><intelligences> - DownloadIntelligencePrimaryLanguage() " + iso);
+        Debug::Log("<data><intelligences> - CallChildIntelligence() " + id + " " + iso);
+        if (!InternetCheck::CheckInternetFast()) {
+            Debug::Log("<api><intelligences> - NOT ONLINE");
+            co_return;
+        }
+        int code = 0;
+        co_await api.WFR_GET_Child_All_Intelligences(api.GET_Child_All_Intelligences(childId, iso),
+                                                     [&code](int c) { code = c; });
+        if (code == 1) {
+            Debug::Log("<api><intelligences> - DONE get child intelligence " + iso);
+            ChildProgressFiles::SaveIntelligenceChildData(api.intelligencesDataObtained, id, iso);
+        } else if (code == 0) {
+            Debug::LogError("<api><intelligences> - ERROR - General");
+        } else {
+            if (code == 503 && ViewManager::instance) ViewManager::instance->ShowWindowMaintenance(true);
+            co_return;
+        }
+        Debug::Log(round == 0 ? "<data><intelligences> - DONE primary language"
+                              : "<data><intelligences> - DONE secundary language");
+    }
+    if (done) done();
 }
 
 }  // namespace vandoria

@@ -5,11 +5,13 @@
 // The account tree (DataManager::zukaUser, DataManager::school) is the one owner of the
 // children and students: the service keeps only ids and looks the records up there, so
 // an update of the account never leaves a stale copy behind.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/StaticReset.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
 
 #include "backend/records/IntelligenceDataChild.h"
@@ -17,6 +19,7 @@
 #include "backend/records/School.h"
 #include "backend/records/Student.h"
 #include "backend/records/ZukaChild.h"
+#include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
 
 namespace vandoria {
@@ -41,6 +44,10 @@ public:
         std::optional<IntelligenceDataChild> inteES, inteEN, inteAR, intePT;
         // The language inteCurrentZukaChild reads; none until the first refresh.
         LANGUAGE inteCurrentLanguage = LANGUAGE::_null;
+        // The current child's progress download: who started it, and whether it runs.
+        DataManager::childrenIntelligencesFrom childrenIntelligencesSelected =
+            DataManager::childrenIntelligencesFrom::Synchronization;
+        bool downloadingIntelligences = false;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
 
@@ -63,6 +70,9 @@ public:
     void Awake() override;
     // Called before the first update: restores the selection unless API::disconnect.
     void Start() override;
+    // Called when the game closes / when the object goes: the coins not yet sent wait in the
+    // offline queue.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     // The current child of a family account, inside the account's children; null without.
@@ -110,6 +120,16 @@ public:
     // Entries of the current progress whose intelligence slug is `inte`, in order.
     static std::vector<LearningActivityData> GetLearningActivitiesByLanguage(const std::string& inte,
                                                                              const std::string& lang);
+    // Downloads the current child's (student's) back-end progress in the parent's primary
+    // language, then the secondary one, one request at a time, on the service, saving each
+    // answer in the child's progress file; then `done`. A failed language keeps its file and
+    // the download goes on; no network, 41 or another unexpected code stop it without `done`,
+    // 503 too after the maintenance window. False (logged) without a service, without a child,
+    // or while a download runs.
+    static bool DownloadIntelligencesChild(DataManager::childrenIntelligencesFrom from,
+                                           std::function<void()> done = {});
+    static bool DownloadingIntelligences() { return state().downloadingIntelligences; }
+
     // Rebuilds linealStudentInSchool; the number of students.
     static int GetTotalStudentInSchool();
     // schoolIntelligenceData as the sum of every student's progress in the current language.
@@ -117,6 +137,7 @@ public:
 
 private:
     static bool SchoolMode();
+    engine::Routine DownloadIntelligences(int childId, std::function<void()> done);
     static void SelectStudent(const Level& level, const Course& course, const Student& student);
 };
 

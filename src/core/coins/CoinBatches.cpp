@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/scene/GameObject.h"
 
 #include "backend/endpoints/API_Child.h"
 #include "core/children/ChildrenManager.h"
 #include "core/offline/OfflineLogs.h"
 #include "core/view/ViewManager.h"
+#include "util/scene/GetOrAddComponent.h"
 
 using engine::Debug;
 
@@ -29,26 +29,40 @@ void CoinBatches::RefreshCoinsBackend(int coins) {
         Debug::LogWarning("<coins> - no current child, coins kept accumulated");
         return;
     }
+    if (coins <= 0) return;
     coinsAccumulated = coins >= coinsAccumulated ? 0 : coinsAccumulated - coins;
     const ChildCoinDTO batch{child->childId, coins};
-    if (!ChildrenManager::instance) {
-        OfflineLogs::AddLogInCoinsWon(batch);
-        return;
+    // Queued before it goes: a batch whose answer never comes (the service destroyed, the
+    // game closed) waits in the file for the next replay.
+    OfflineLogs::AddLogInCoinsWon(batch);
+    if (ChildrenManager::instance) ChildrenManager::instance->StartCoroutine(Send(*ChildrenManager::instance, batch));
+}
+
+void CoinBatches::QueueAccumulated() {
+    if (!HaveCoinsAccumulated()) return;
+    const ZukaChild* child = ChildrenManager::CurrentChild();
+    if (!child || child->childId == 0) return;
+    OfflineLogs::AddLogInCoinsWon({child->childId, coinsAccumulated});
+    coinsAccumulated = 0;
+}
+
+engine::Routine CoinBatches::Send(engine::Behaviour& owner, ChildCoinDTO batch) {
+    const OfflineLogs::CoinsInFlight inFlight(batch);
+    auto& api = GetOrAddComponent<API_Child>(owner);
+    int code = 0;
+    co_await API::WFRC(api.PUT_Add_Coins(batch), [&code](int c) { code = c; });
+    if (code == 1) {
+        Debug::Log("<coins> - ADDED COINS ACUMULATED");
+        OfflineLogs::TakeSentCoins(batch);
+        OfflineLogs::SaveLogsCoinsWon();
+        co_return;
     }
-    auto* api = ChildrenManager::instance->GetComponent<API_Child>();
-    if (!api) api = ChildrenManager::instance->gameObject()->AddComponent<API_Child>();
-    api->WFR(api->PUT_Add_Coins(batch), [batch](int code) {
-        if (code == 1) {
-            Debug::Log("<coins> - ADDED COINS ACUMULATED");
-            return;
-        }
-        if (code == 41) {
-            if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
-        } else {
-            Debug::LogError("<coins> - ERROR - General");
-        }
-        OfflineLogs::AddLogInCoinsWon(batch);
-    });
+    if (code == 41) {
+        if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
+    } else {
+        Debug::LogError("<coins> - ERROR - General");
+    }
+    // The batch stays queued for the replay.
 }
 
 }  // namespace vandoria

@@ -1,7 +1,12 @@
 #pragma once
-// Coins earned in the world, gathered into batches for the back end. A batch the back end
-// did not take goes to the offline coin queue (OfflineLogs), so no coin is ever dropped.
+// Coins earned in the world, gathered into batches for the back end. A batch is queued
+// offline (OfflineLogs) before it is sent and leaves the queue once the back end took it,
+// so no coin is ever dropped, whatever becomes of the request.
 #include "engine/core/StaticReset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+#include "backend/records/ChildCoinDTO.h"
 
 namespace vandoria {
 
@@ -20,10 +25,18 @@ public:
     // Sends the accumulated coins once they reach COINS_ACCUMULATED_LIMIT.
     static void ReviewCoinsAccumulated();
     // Sends `coins` (the accumulated ones) for the current child or student. Without a child
-    // (or with child id 0) nothing is sent and the coins stay accumulated. A batch answered
-    // with anything but success, 41 included, is queued offline; 41 also shows the
-    // expired-session window. Without a children service the batch is queued at once.
+    // (or with child id 0) nothing is sent and the coins stay accumulated. The batch joins the
+    // offline queue first and leaves it on success; anything else (41 included) keeps it there
+    // for the replay, 41 also showing the expired-session window. Without a children service
+    // the batch only waits in the queue.
     static void RefreshCoinsBackend(int coins);
+
+    // The coins accumulated below a batch join the offline queue for the current child (the
+    // game closing, the service going), so the replay sends them; nothing without a child.
+    static void QueueAccumulated();
+
+private:
+    static engine::Routine Send(engine::Behaviour& owner, ChildCoinDTO batch);
 };
 
 }  // namespace vandoria

@@ -17,6 +17,8 @@
 #include "core/bundles/BundleConstants.h"
 #include "core/children/ChildrenManager.h"
 #include "core/offline/OfflineLogs.h"
+#include "core/pets/PetItems.h"
+#include "core/screentime/NuvixScreenTimer.h"
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
@@ -79,6 +81,8 @@ void DataManager::Awake() {
         // The analytics object lives with the data store's scene object.
         analytics = GetComponent<VandoriaAnalytics>();
         if (!analytics) analytics = gameObject()->AddComponent<VandoriaAnalytics>();
+        TIMER = GetComponent<NuvixScreenTimer>();
+        if (!TIMER) TIMER = gameObject()->AddComponent<NuvixScreenTimer>();
         // The back end reads the account, the school mode and the current child, and fills the
         // catalogue, of whichever store is the instance.
         SetBackendContext({
@@ -185,6 +189,8 @@ void DataManager::OnDisable() {
 }
 
 void DataManager::OnDestroy() { ReleaseInstance(); }
+
+bool DataManager::LoadPetCatalog() { return PetItems::LoadPetCatalog(PATH_PET_CATALOG); }
 
 engine::Routine DataManager::LoadI18N() {
     if (!baseI18NLoaded) {

@@ -260,6 +260,13 @@ public:
     engine::Routine UpdateCR();
     engine::Routine CheckARAvailability();
 
+    // The pet item catalogue (PetItems::petCatalog) from PATH_PET_CATALOG, once; false
+    // (logged) when there is none to load.
+    static bool LoadPetCatalog();
+
+    // The screen-time timer, on the store's object (added by the instance when it wakes).
+    engine::Ref<class NuvixScreenTimer> TIMER;
+
     // Analytics (the data store's forwards to its analytics object; nothing when it has none).
     engine::Ref<class VandoriaAnalytics> analytics;
     void LogEvent(const std::string& _category, const std::string& _event, const std::string& _label, int n = 0);

@@ -60,9 +60,15 @@ engine::Routine LogsReplay::Pass(engine::Behaviour* owner, std::function<void(En
 
     // Coins. Entries are looked up afresh after every wait: new failures may join the queue.
     for (std::size_t i = 0; i < OfflineLogs::logsCoins.size();) {
-        const ChildCoinDTO log = OfflineLogs::logsCoins[i];
+        ChildCoinDTO log = OfflineLogs::logsCoins[i];
         if (log.childId == 0) {
             ReportInvalid(log, "<coins>");
+            ++i;
+            continue;
+        }
+        // Coins of a batch still being sent are that batch's to deliver.
+        log.coins -= OfflineLogs::CoinsInFlightFor(log.childId);
+        if (log.coins <= 0) {
             ++i;
             continue;
         }

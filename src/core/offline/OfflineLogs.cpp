@@ -112,9 +112,27 @@ void OfflineLogs::TakeSentCoins(const ChildCoinDTO& sent) {
         ChildCoinDTO& entry = logsCoins[i];
         if (entry.childId != sent.childId) continue;
         entry.coins -= sent.coins;
-        if (entry.coins == 0) DeletedLog(logsCoins, static_cast<int>(i));
+        if (entry.coins <= 0) DeletedLog(logsCoins, static_cast<int>(i));
         return;
     }
+}
+
+OfflineLogs::CoinsInFlight::CoinsInFlight(const ChildCoinDTO& batch) : batch_(batch) {
+    state().coinsInFlight[batch_.childId] += batch_.coins;
+}
+
+OfflineLogs::CoinsInFlight::~CoinsInFlight() {
+    auto& inFlight = state().coinsInFlight;
+    auto it = inFlight.find(batch_.childId);
+    if (it == inFlight.end()) return;
+    it->second -= batch_.coins;
+    if (it->second <= 0) inFlight.erase(it);
+}
+
+std::int64_t OfflineLogs::CoinsInFlightFor(std::int64_t childId) {
+    const auto& inFlight = state().coinsInFlight;
+    auto it = inFlight.find(childId);
+    return it == inFlight.end() ? 0 : it->second;
 }
 
 void OfflineLogs::TakeSentAttempt(const ZukaConceptAttemptDTO& sent) {

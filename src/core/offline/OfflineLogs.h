@@ -4,6 +4,8 @@
 // (LogsReplay). The queues are process-wide; the files are the data store's
 // (DataManager::instance); without a store they stay in memory only.
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     struct State {
         std::vector<ChildCoinDTO> logsCoins;
         std::vector<ZukaConceptAttemptDTO> logsAttemps;
+        // Coins per child of the batches being sent outside a replay (not in the files).
+        std::map<std::int64_t, std::int64_t> coinsInFlight;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
 
@@ -63,6 +67,23 @@ public:
     static void TakeSentCoins(const ChildCoinDTO& sent);
     // An attempt was delivered: the first entry equal to it leaves the queue.
     static void TakeSentAttempt(const ZukaConceptAttemptDTO& sent);
+
+    // A queued coin batch being sent on its own, for as long as the object lives: a replay
+    // leaves those coins of the child's entry to it, so no coin goes twice. The batch stays
+    // queued until its sender takes it (TakeSentCoins); a sender that never hears back
+    // (destroyed, the game closed) leaves it to the next replay.
+    class CoinsInFlight {
+    public:
+        explicit CoinsInFlight(const ChildCoinDTO& batch);
+        ~CoinsInFlight();
+        CoinsInFlight(const CoinsInFlight&) = delete;
+        CoinsInFlight& operator=(const CoinsInFlight&) = delete;
+
+    private:
+        ChildCoinDTO batch_;
+    };
+    // Coins of the child's entry that a batch in flight is sending.
+    static std::int64_t CoinsInFlightFor(std::int64_t childId);
 
     // Full paths of the two files; empty without a data store.
     static std::string PathCoins();

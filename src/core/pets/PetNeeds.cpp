@@ -1,5 +1,7 @@
 #include "core/pets/PetNeeds.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -60,13 +62,19 @@ void PetNeeds::SetZukaPetActived() {
     }
 }
 
-void PetNeeds::SetNewZukaPetActived(const std::string& slug) {
+bool PetNeeds::SetNewZukaPetActived(const std::string& slug) {
     std::vector<ZukaPet>* pets = GetCurrentPetsChild();
     if (!pets) {
         Debug::LogError("<pet> - Pet not found, currentZukaPet NULL");
-        return;
+        return false;
     }
     Debug::LogWarning("<pet> = SetZukaPetActived() " + slug);
+    const bool known =
+        std::any_of(pets->begin(), pets->end(), [&](const ZukaPet& p) { return p.petType.name == slug; });
+    if (!known) {
+        Debug::LogError("<pet> - no pet " + slug + ", the active pet stays");
+        return false;
+    }
     for (ZukaPet& pet : *pets) {
         pet.active = pet.petType.name == slug;
         if (!pet.active) continue;
@@ -74,6 +82,22 @@ void PetNeeds::SetNewZukaPetActived(const std::string& slug) {
         currentPetSelected = slug;
     }
     SaveAccount();
+    return true;
+}
+
+bool PetNeeds::ChangePet(const std::string& petID, PetViewLink* petView) {
+    Debug::Log("<pet> - ChangePet() " + petID);
+    if (!API::disconnect) {
+        if (!SetNewZukaPetActived(petID)) return false;
+        std::vector<ZukaPet>* pets = GetCurrentPetsChild();
+        CallUpdatePetsChild(ChildrenManager::GetCurrentIDChild(), pets ? *pets : std::vector<ZukaPet>{});
+    }
+    if (petView) {
+        petView->RefreshCheckmarksPetSelected();
+        petView->ShowAvatarPetSelected();
+        petView->InstantiatePet(petID);
+    }
+    return true;
 }
 
 std::vector<ZukaPet> PetNeeds::GetZukaPetsInitials(const std::string& petSelected) {

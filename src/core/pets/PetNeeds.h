@@ -10,6 +10,7 @@
 #include "engine/scene/Routine.h"
 
 #include "backend/records/ZukaPet.h"
+#include "core/Links.h"
 
 namespace vandoria {
 
@@ -44,8 +45,13 @@ public:
     // Makes the first pet flagged active current and restarts the clock; with no pets the
     // selection empties and the clock stops.
     static void SetZukaPetActived();
-    // Marks the pet of type `slug` as the only active one and saves the account.
-    static void SetNewZukaPetActived(const std::string& slug);
+    // Marks the pet of type `slug` as the only active one and saves the account. A slug that
+    // names none of the pets changes nothing (false, logged): the child keeps an active pet.
+    static bool SetNewZukaPetActived(const std::string& slug);
+    // The pet view's choice: `petID` becomes the active pet and the pets are sent (skipped in
+    // the disconnected developer mode); then the view, when given, shows the new pet. An id
+    // that names none of the child's pets changes nothing (false).
+    static bool ChangePet(const std::string& petID, PetViewLink* petView);
     // The two starter pets (dog, cat); the dog is active when `petSelected` names it.
     static std::vector<ZukaPet> GetZukaPetsInitials(const std::string& petSelected);
     // The type name of the first active pet of `pets`, else the current pet's.

@@ -40,8 +40,8 @@ TEST_F(ACComposedTest, MeanOverEveryMemberIdFoundOrNot) {
     EXPECT_FLOAT_EQ(c->achievementPercentage, 30.0f);
 }
 
-TEST_F(ACComposedTest, ComposedMembersCountWithTheirValueAtThatMoment) {
-    // The general card comes first, so it sees its composed members' previous values.
+TEST_F(ACComposedTest, ComposedMembersAreComputedBeforeTheCardsHoldingThem) {
+    // The general card comes first in the list, yet sees its composed members' new values.
     Unique("UAC_Y", 100.0f);
     Unique("UAC_B", 100.0f);
     Unique("UAC_BROWN", 100.0f);
@@ -49,11 +49,20 @@ TEST_F(ACComposedTest, ComposedMembersCountWithTheirValueAtThatMoment) {
     auto itcp = Composed("CAC_ITCP", {"UAC_Y", "UAC_B"});
     auto top = Composed("CAC_TOP", {"CAC_ITCP"});
     ACComposed::ProcessComposedAchievementPercentage();
-    EXPECT_FLOAT_EQ(general->achievementPercentage, 50.0f);
+    EXPECT_FLOAT_EQ(general->achievementPercentage, 100.0f) << "no lag of one answer";
     EXPECT_FLOAT_EQ(itcp->achievementPercentage, 100.0f);
     EXPECT_FLOAT_EQ(top->achievementPercentage, 100.0f) << "a later card sees this pass's value";
     ACComposed::ProcessComposedAchievementPercentage();
     EXPECT_FLOAT_EQ(general->achievementPercentage, 100.0f);
+}
+
+TEST_F(ACComposedTest, ACycleOfIdsEndsWithThePreviousValue) {
+    Unique("UAC_A", 80.0f);
+    auto x = Composed("CAC_X", {"CAC_Y", "UAC_A"});
+    auto y = Composed("CAC_Y", {"CAC_X"});
+    ACComposed::ProcessComposedAchievementPercentage();
+    EXPECT_FLOAT_EQ(y->achievementPercentage, 0.0f) << "X was being computed: its previous value";
+    EXPECT_FLOAT_EQ(x->achievementPercentage, 40.0f);
 }
 
 TEST_F(ACComposedTest, BadMemberIdIsLoggedAndAnEmptyCardIsZero) {

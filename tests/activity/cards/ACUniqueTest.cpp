@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, ACUniquePercentageTest,
                              // Fewer than five: the rates over the catalogue's count.
                              PercentageCase{"ThreeQuestionsOnePlayed", 3, {{1, 1, 1}}, 100.0f / 3.0f, 1},
                              PercentageCase{"NotConsideredKeepsTheDivisor", 2, {{1, 1, 1}, {0, 1, 1}}, 50.0f, 1},
-                             PercentageCase{"SuccessRateAboveHundred", 2, {{1, 1, 3}}, 150.0f, 1},
+                             PercentageCase{"SuccessRateCappedAtHundred", 2, {{1, 1, 3}}, 50.0f, 1},
                              PercentageCase{"FewNeverAttempted", 3, {{1, 0, 0}, {1, 0, 0}}, 0.0f, 0},
                              // Five or more: achieved questions over the count.
                              PercentageCase{"FiveRates100And50And40", 5, {{1, 1, 1}, {1, 2, 1}, {1, 5, 2}}, 40.0f, 2},

@@ -127,8 +127,12 @@ TEST_F(AchievementCardInfoTest, EveryCodeOfTheCatalogueReads) {
         }
     }
     EXPECT_EQ(codes.size(), 59u);
-    EXPECT_EQ(withGeneral, 50);
+    EXPECT_EQ(withGeneral, 51) << "every code but the eight stories";
     EXPECT_FALSE(log.Contains("unreadable"));
+    auto cnb = AchievementCardInfo::GetCardsInfoActivity("K6_MLV_CNB");
+    ASSERT_TRUE(cnb && cnb->size() == 1u);
+    EXPECT_TRUE((*cnb)[0].generalCard) << "its only card carries the activity's progress";
+    EXPECT_EQ((*cnb)[0].questionsInCard, 9);
     auto mac = AchievementCardInfo::GetCardsInfoActivity("PK3_LLV_MAC");
     ASSERT_TRUE(mac);
     EXPECT_EQ((*mac)[0].participantCards.size(), 54u);

@@ -1,6 +1,8 @@
 #include "activity/host/ActivityManager.h"
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
+#include "activity/cards/AchievementCardInfo.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
 #include "support/EngineFixture.h"
@@ -68,6 +71,28 @@ TEST_F(ActivityManagerTest, IntelligenceFromTheMiddleLetters) {
         ActivityManager::activityToPlay = c.code;
         EXPECT_EQ(ActivityManager::GetIntelligencePlayed(), c.key) << c.code;
     }
+}
+
+TEST_F(ActivityManagerTest, CardTableAndCatalogueAgree) {
+    std::set<std::string> catalogue;
+    for (const auto& [key, codes] : host->pkActivities) catalogue.insert(codes.begin(), codes.end());
+    std::set<std::string> withoutCards;
+    for (const std::string& code : catalogue)
+        if (!AchievementCardInfo::GetCardsInfoActivity(code)) withoutCards.insert(code);
+    // The runner's two levels report under the runner's code.
+    EXPECT_EQ(withoutCards, (std::set<std::string>{"K5_LML_RMN1", "K5_LML_RMN2"}));
+    EXPECT_TRUE(AchievementCardInfo::GetCardsInfoActivity("K5_LML_RMN"));
+
+    auto file = engine::Resources::LoadText(AchievementCardInfo::CATALOGUE_PATH);
+    ASSERT_TRUE(file);
+    std::istringstream in(file->text);
+    std::set<std::string> outside;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string code = line.substr(0, line.find(" |"));
+        if (!catalogue.count(code) && code != "K5_LML_RMN") outside.insert(code);
+    }
+    EXPECT_EQ(outside, (std::set<std::string>{"PK4_LLK_DFLL"}));
 }
 
 TEST_F(ActivityManagerTest, CatalogueCountsByKey) {
@@ -161,6 +186,25 @@ TEST_F(ActivityManagerTest, ProgressRefreshWaitsForTheWorldScene) {
     EXPECT_EQ(downloads, 1);
     Frames(128);
     EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(ActivityManagerTest, FinishedDownloadActsForThePurposeThatAskedForIt) {
+    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+    RegisterBuildList();
+    engine::SceneManager::LoadScene(SceneName(SCENE::World));
+    Frames(1);
+    int portals = 0;
+    ActivityManager::enablePortals = [&] { ++portals; };
+    ActivityManager::downloadIntelligencesChild = [&] { host->DoneGetIntelligenceChild(); };
+    host->percentegeCompleteness = 12.0f;
+    host->attempsSentFor = ActivityManager::ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES;  // whatever the host holds
+    host->RefreshIntelligencesPlataformChild(ActivityManager::ATTEMPS_SENT_FOR::TO_NORMAL);
+    EXPECT_EQ(portals, 1);
+    EXPECT_EQ(host->percentegeCompleteness, 12.0f) << "a normal refresh leaves the completeness";
+    host->attempsSentFor = ActivityManager::ATTEMPS_SENT_FOR::TO_NORMAL;
+    host->RefreshIntelligencesPlataformChild(ActivityManager::ATTEMPS_SENT_FOR::TO_GET_PERCENTAGES);
+    EXPECT_EQ(portals, 1);
+    EXPECT_EQ(host->percentegeCompleteness, 0.0f) << "no back-end record: 0";
 }
 
 TEST_F(ActivityManagerTest, PortalIconFromTheBuiltInResources) {

@@ -12,6 +12,7 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "ui/hud/NuvixCameraDevice.h"
 
 namespace vandoria {
 namespace {
@@ -144,6 +145,18 @@ TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScree
     game = Launch();
     for (int i = 0; i < 3; ++i) game->Answer(true);
     EXPECT_GT(Balance() - 10, paid);
+}
+
+TEST_F(ActivityRoadTest, FinishStopsACameraBackground) {
+    auto* cam = engine::GameObject::Create("Camera background")->AddComponent<NuvixCameraDevice>();
+    Frames(1);
+    cam->camAvailable = true;
+    cam->backCam = "back";
+    TestGame* game = Launch();
+    for (int i = 0; i < 3; ++i) game->Answer(true);
+    EXPECT_TRUE(ActivityManager::activityFinished);
+    EXPECT_FALSE(cam->camAvailable);
+    EXPECT_EQ(cam->backCam, "");
 }
 
 TEST_F(ActivityRoadTest, ClosingBeforeAnyAnswerSavesNothingAndResetsTheTimer) {

@@ -20,7 +20,7 @@ TEST(QuestionDataTest, RatesAndAchievedFlagFromTheCounters) {
         {1, 1, 100.0f, 1},  //
         {2, 1, 50.0f, 1},   // exactly 50 is achieved
         {5, 2, 40.0f, 0},   //
-        {1, 3, 300.0f, 1},  // success-only reports are not clamped
+        {1, 3, 100.0f, 1},  // success-only reports: the rate stays at 100
     };
     for (const Case& c : cases) {
         QuestionData q("A");
@@ -29,6 +29,7 @@ TEST(QuestionDataTest, RatesAndAchievedFlagFromTheCounters) {
         EXPECT_EQ(q.GetAchievement(), c.ach) << c.attempts << "/" << c.success;
         EXPECT_FALSE(std::isnan(q.rte));
         EXPECT_FLOAT_EQ(q.rte, c.rte) << c.attempts << "/" << c.success;
+        EXPECT_EQ(q.success, c.success) << "the counters stay as reported";
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include "backend/endpoints/API_Pet.h"
 #include "core/data/DataManager.h"
+#include "core/pets/PetItems.h"
+#include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/screentime/NuvixScreenTimer.h"
 #include "support/EngineFixture.h"
 #include "util/json/NotSoSimpleJSON.h"
 
@@ -98,6 +101,41 @@ TEST_F(ChildrenManagerTest, TheFirstCopyRestoresTheSelectionAndALaterOneGoes) {
     Frames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(ChildrenManager::instance, first);
+}
+
+// The service's start readies the screen-time timer for the restored child, loads the pet
+// catalogue and runs the active pet's needs clock; disconnected, only the clock runs.
+TEST_F(ChildrenManagerTest, StartingTheServiceStartsTheTimerAndThePetClock) {
+    for (bool disconnect : {false, true}) {
+        SCOPED_TRACE(disconnect ? "disconnected" : "connected");
+        API::disconnect = disconnect;
+        ZukaChild kid = Child(12);
+        kid.pets = PetNeeds::GetZukaPetsInitials("pet_cat_1");
+        dm->zukaUser.parent.children = {Child(7), kid};
+        Store("12");
+        PlayerPrefs::SetInt("USER_TIME_LIMI12", 30);
+        PetItems::petCatalog.reset();
+        PetNeeds::currentPetSelected.clear();
+        // Disconnected, the service restores no selection: the child is picked beforehand.
+        if (disconnect) ChildrenManager::GetCurrentZukaChild();
+        auto* service = engine::GameObject::Create("ChildrenManager");
+        service->AddComponent<ChildrenManager>();
+        Frames(2);
+        ASSERT_TRUE(dm->TIMER);
+        EXPECT_EQ(dm->TIMER->ready, !disconnect);
+        if (!disconnect) {
+            EXPECT_EQ(dm->TIMER->childId, 12);
+            EXPECT_EQ(dm->TIMER->PlayerPrefChildId(), "USER_TIME_LIMI12");
+            EXPECT_EQ(PlayerPrefs::GetInt("USER_TIME_LIMI12"), 30);  // not ready yet at the reset
+        }
+        EXPECT_EQ(PetItems::petCatalog.has_value(), !disconnect);
+        EXPECT_EQ(PetNeeds::currentPetSelected, "pet_cat_1");
+        EXPECT_TRUE(PetNeeds::state().timeConsume.IsRunning());
+        engine::DestroyImmediate(service);
+        EXPECT_FALSE(PetNeeds::state().timeConsume.IsRunning());
+        dm->TIMER->ready = false;
+    }
+    API::disconnect = false;
 }
 
 TEST_F(ChildrenManagerTest, RefreshKeepsAStoredChildAndFindsNoneForAnUnknownOne) {

@@ -102,5 +102,49 @@ TEST_F(PetNeedsTest, StarterPetsAndItemsForThem) {
     EXPECT_EQ(PetNeeds::GetPetActived(Child().pets), "pet_cat_1");
 }
 
+// Records what the pet view was asked to show.
+struct FakePetView : PetViewLink {
+    std::vector<std::string> calls;
+    void RefreshCheckmarksPetSelected() override { calls.push_back("checkmarks"); }
+    void ShowAvatarPetSelected() override { calls.push_back("avatar " + PetNeeds::currentPetSelected); }
+    void InstantiatePet(const std::string& petID) override { calls.push_back("place " + petID); }
+};
+
+TEST_F(PetNeedsTest, ChangePetFromThePetView) {
+    struct Row {
+        const char* name;
+        const char* petID;
+        bool disconnect;
+        bool changed;
+        bool catActive;
+        std::size_t sends;
+        std::vector<std::string> viewCalls;
+    };
+    const std::vector<Row> rows = {
+        {"the cat", "pet_cat_1", false, true, true, 1, {"checkmarks", "avatar pet_cat_1", "place pet_cat_1"}},
+        {"an unknown pet", "pet_fox_1", false, false, false, 0, {}},
+        {"disconnected", "pet_cat_1", true, true, false, 0, {"checkmarks", "avatar pet_dog_1", "place pet_cat_1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.ClearRequests();
+        API::disconnect = row.disconnect;
+        Child().pets = PetNeeds::GetZukaPetsInitials("pet_dog_1");
+        PetNeeds::SetZukaPetActived();
+        FakePetView view;
+        EXPECT_EQ(PetNeeds::ChangePet(row.petID, &view), row.changed);
+        for (int i = 0; i < 400 && PetSends() < row.sends; ++i) {
+            player->Tick(1.0f / 16.0f);
+            engine::WebRequest::Poll(5);
+        }
+        EXPECT_EQ(Child().pets[1].active, row.catActive);
+        EXPECT_EQ(Child().pets[0].active, !row.catActive);
+        EXPECT_EQ(PetSends(), row.sends);
+        EXPECT_EQ(view.calls, row.viewCalls);
+    }
+    API::disconnect = false;
+    EXPECT_TRUE(PetNeeds::ChangePet("pet_cat_1", nullptr));
+}
+
 }  // namespace
 }  // namespace vandoria::petstest

@@ -34,11 +34,9 @@ protected:
         }
         DataManager::SetZukaChildSet("7");
         engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
-        auto* holder = engine::GameObject::Create("Timer");
-        engine::DontDestroyOnLoad(holder);
-        timer = holder->AddComponent<NuvixScreenTimer>();
+        // The store's own timer, made ready by the children service when it starts.
+        timer = dm->TIMER.get();
         NuvixScreenTimer::showWindowsTimeLimit = [this] { ++windows; };
-        timer->LoadChildTimes();
         Frames(2);
         EXPECT_TRUE(timer->ready);
     }

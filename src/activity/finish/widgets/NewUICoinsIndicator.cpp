@@ -1,0 +1,16 @@
+#include "activity/finish/widgets/NewUICoinsIndicator.h"
+
+#include <string>
+
+namespace vandoria {
+
+engine::Routine NewUICoinsIndicator::SetTextCoinsProgressively(int current, int target, int delay) {
+    co_await engine::Wait::Seconds(static_cast<float>(delay));
+    while (current < target) {
+        ++current;
+        co_await engine::Wait::Frame();
+        if (textNumbersCoins) textNumbersCoins->text = std::to_string(current);
+    }
+}
+
+}  // namespace vandoria
