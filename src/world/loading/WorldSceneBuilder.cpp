@@ -8,6 +8,7 @@
 #include "companion/world/CompanionWorldBuilder.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "core/navigation/SceneNames.h"
+#include "ui/hud/UIWorldView.h"
 #include "ui/hud/WorldScene.h"
 #include "world/loading/HandlerResources.h"
 #include "world/loading/LoadWord.h"
@@ -77,6 +78,10 @@ void BuildWorldScene(engine::Scene scene) {
     CompanionWorldCore* companion = BuildWorldCompanion();
     companion->gameObject()->name = COMPANION_NAME;
     companion->gameObject()->AddComponent<CompanionWorldCoreLink>();
+    // Closing the incoming-activity window gives the companion its walk back.
+    UIWorldView::enableCompanionAgent = [] {
+        if (WorldCompanion* c = WorldCompanion::Current()) c->EnableAgent();
+    };
 }
 
 void RegisterWorld() {

@@ -157,8 +157,10 @@ TEST_F(TilePortalTest, AnHourglassPortalShowsTheWindowAndReArmsThreeSecondsAfter
     RunFor(5.1f - Since());
     TilePortal* portal = Portal("MYACTIVITYID");
     ASSERT_NE(portal, nullptr);
+    ASSERT_TRUE(WorldCompanion::Current()->AgentEnabled());
     portal->isEntering = true;
     portal->gameObject()->SendMessage("Done");
+    EXPECT_FALSE(WorldCompanion::Current()->AgentEnabled()) << "the companion stops at the centre";
     EXPECT_TRUE(UIWorldView::displayedIncoming);
     EXPECT_TRUE(Shown(portal->iconPortal));
     RunFor(3.5f);
@@ -166,6 +168,7 @@ TEST_F(TilePortalTest, AnHourglassPortalShowsTheWindowAndReArmsThreeSecondsAfter
     auto* hud = GameObject::Find("CanvasWorld")->GetComponent<UIWorldView>();
     hud->HideWindowsIncomingActivity();
     EXPECT_FALSE(UIWorldView::displayedIncoming);
+    EXPECT_TRUE(WorldCompanion::Current()->AgentEnabled()) << "closing the window gives the walk back";
     RunFor(2.9f);
     EXPECT_TRUE(portal->isEntering);
     RunFor(0.2f);
