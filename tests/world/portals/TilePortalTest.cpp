@@ -213,6 +213,23 @@ TEST_F(TilePortalTest, ArabicHidesTheThreeLetterTracingPortalsAndBackAgain) {
     DataManager::lang = lang;
 }
 
+TEST_F(TilePortalTest, ActivityPortalsTakeTheColourOfTheWorldsIntelligence) {
+    auto lin = std::make_shared<Material>("linguistic");
+    lin->SetColor(Color(0.9f, 0.1f, 0.2f, 1));
+    ViewManager::instance->linguistic = lin;
+    ASSERT_TRUE(EnterLinguistic());
+    TilePortal* activity = Portal("PK3_LLV_DVU");
+    TilePortal* game = Portal("PK3_GME_SPI");
+    ASSERT_NE(activity, nullptr);
+    ASSERT_NE(game, nullptr);
+    ASSERT_FALSE(activity->stairsMaterials.empty());
+    for (const auto& m : activity->stairsMaterials) EXPECT_EQ(m->color(), lin->color());
+    EXPECT_EQ(activity->basePortal->GetComponent<Renderer>()->sharedMaterials[0], lin);
+    EXPECT_EQ(activity->columnsPortal->GetComponent<Renderer>()->sharedMaterials[0], lin);
+    EXPECT_FALSE(game->isActivity);
+    EXPECT_NE(game->basePortal->GetComponent<Renderer>()->sharedMaterials[0], lin) << "mini-game portals keep theirs";
+}
+
 TEST_F(TilePortalTest, ThePlaceholdersReadAsTheHourglassIcon) {
     HandlerResources* res = HandlerResources::instance;
     ASSERT_NE(res, nullptr);
