@@ -132,14 +132,23 @@ bool HandlerResources::LoadTemplates(const std::string& path) {
     return true;
 }
 
-void HandlerResources::LoadPortalIcons(const std::string& folder) {
+void HandlerResources::LoadTextures(const std::string& folder, std::vector<engine::TexturePtr>& into) {
     for (const std::string& resource : engine::Resources::List(folder)) {
         auto file = engine::Resources::Resolve(resource);
-        if (!file) continue;
+        if (!file || std::filesystem::path(*file).extension() != ".png") continue;
         auto png = engine::ReadFile(*file);
         auto texture = std::make_shared<engine::Texture2D>();
         if (!png || !texture->LoadImage(*png)) continue;
-        auto m = std::make_shared<engine::Material>(std::filesystem::path(resource).filename().string(), "Unlit");
+        texture->name = std::filesystem::path(resource).filename().string();
+        into.push_back(std::move(texture));
+    }
+}
+
+void HandlerResources::LoadPortalIcons(const std::string& folder) {
+    std::vector<engine::TexturePtr> pictures;
+    LoadTextures(folder, pictures);
+    for (auto& texture : pictures) {
+        auto m = std::make_shared<engine::Material>(texture->name, "Unlit");
         m->SetMainTexture(texture);
         iconsPortals.push_back(std::move(m));
     }

@@ -61,6 +61,8 @@ public:
     bool LoadTemplates(const std::string& path);
     // Makes one material per PNG of the folder, named after the file, with it as picture.
     void LoadPortalIcons(const std::string& folder);
+    // Appends the PNGs of a folder to `into`, each named after its file.
+    static void LoadTextures(const std::string& folder, std::vector<engine::TexturePtr>& into);
     // The template list of a kind name ("basic", "linguistic"...), or null.
     Templates* TemplatesOf(const std::string& kind);
 };

@@ -24,6 +24,8 @@ using engine::GameObject;
 
 namespace {
 
+constexpr const char* PORTAL_ICONS = "World/Images/Portal Icons/Sprites";
+
 engine::MaterialPtr NamedMaterial(const std::string& name, engine::Color c) {
     auto m = std::make_shared<engine::Material>(name);
     m->SetColor(c);
@@ -38,7 +40,12 @@ void EnsureWorldServices() {
         GameObject* go = GameObject::Create("HandlerResources");
         auto* res = go->AddComponent<HandlerResources>();
         res->readyTilesOptions = true;
-        res->LoadPortalIcons("World/Images/Portal Icons/Sprites");
+        res->LoadPortalIcons(PORTAL_ICONS);
+        // The hint system's pictures: portals by code and the book, effectors, attractions.
+        HandlerResources::LoadTextures(PORTAL_ICONS, res->texturePortals);
+        HandlerResources::LoadTextures("Companion/Hints/Portals", res->texturePortals);
+        HandlerResources::LoadTextures("Companion/Hints/Effectors", res->textureEffectors);
+        HandlerResources::LoadTextures("Companion/Hints/Images", res->textureHints);
         res->LoadTemplates(TileTemplates::PATH_TEMPLATES);
         auto* src = go->AddComponent<engine::AudioSource>();
         src->playOnAwake = false;

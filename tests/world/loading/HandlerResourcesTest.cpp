@@ -4,6 +4,7 @@
 
 #include "support/EngineFixture.h"
 #include "world/loading/WorldAssistant.h"
+#include "world/loading/WorldSceneBuilder.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -48,6 +49,21 @@ TEST_F(HandlerResourcesTest, MissingOrDamagedCataloguesAreReportedAndLeftUnloade
     EXPECT_TRUE(log.Contains("<resources> - Missing resource World/NoSuchCatalogue"));
     EXPECT_FALSE(HandlerResources::LoadCatalogues(WorldAssistant::PATH_TILES_OPTIONS, "World/Sounds/effect_portal"));
     EXPECT_TRUE(log.Contains("<resources> - Unreadable resource World/Sounds/effect_portal"));
+}
+
+TEST_F(HandlerResourcesTest, TheWorldsServicesHoldTheHintPicturesByName) {
+    EnsureWorldServices();
+    HandlerResources* res = HandlerResources::instance;
+    auto named = [](const std::vector<TexturePtr>& list, const std::string& name) {
+        for (const auto& t : list)
+            if (t && t->name == name) return true;
+        return false;
+    };
+    EXPECT_TRUE(named(res->texturePortals, "PK3_LLK_DRP"));
+    EXPECT_TRUE(named(res->texturePortals, "tile_book_story"));
+    EXPECT_TRUE(named(res->textureEffectors, "land_effector_jumper"));
+    EXPECT_TRUE(named(res->textureHints, "hint_question_mark"));
+    EXPECT_FALSE(named(res->textureHints, "README")) << "pictures only";
 }
 
 TEST_F(HandlerResourcesTest, TemplatesAreListedByKind) {
