@@ -11,6 +11,7 @@
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
 #include "startup/MainAppScene.h"
+#include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "world/loading/WorldSceneBuilder.h"
 
@@ -50,6 +51,7 @@ void RegisterScenes() {
     RegisterLoaderScene();
     RegisterSynchronizationScene();
     RegisterMainAppScene();
+    RegisterLoginSignUpScene();
     RegisterMenuHousesScene();
     RegisterWorld();
     NewActivityCompletedScene::Register();

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,8 @@ namespace vandoria {
 
 namespace {
 const char* const BAR_CONTROLLER = "Activity/ActivityBarController";
+const char* const EFFECT_LEVEL_COMPLETED = "Companion/Sounds/Effects/level_completed";
+const char* const EFFECT_ACTIVITY_COMPLETED = "Companion/Sounds/Effects/activity_completed";
 
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
                            engine::Vector2 anchorMax) {
@@ -69,8 +72,8 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     exit->gameObject()->AddComponent<engine::Image>();
     auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();
 
-    engine::GameObject::Create("AudioCompanion", root)->AddComponent<engine::AudioSource>();
-    engine::GameObject::Create("AudioEffect", root)->AddComponent<engine::AudioSource>();
+    auto* voice = engine::GameObject::Create("AudioCompanion", root)->AddComponent<engine::AudioSource>();
+    auto* effect = engine::GameObject::Create("AudioEffect", root)->AddComponent<engine::AudioSource>();
 
     auto* coins = root->gameObject()->AddComponent<Coins>();
     auto* host = root->gameObject()->AddComponent<ActivityManager>();
@@ -78,6 +81,10 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     host->bar = engine::Ref<ActivityBar>(bar);
     host->canvasGeneralElements = engine::Ref<engine::CanvasGroup>(generalGroup);
     host->canvasGroupButtonExit = engine::Ref<engine::CanvasGroup>(exitGroup);
+    host->audioCompanion = engine::Ref<engine::AudioSource>(voice);
+    host->audioEffect = engine::Ref<engine::AudioSource>(effect);
+    host->effectLevelCompleted = engine::LoadAudioClip(EFFECT_LEVEL_COMPLETED);
+    host->effectActivityCompleted = engine::LoadAudioClip(EFFECT_ACTIVITY_COMPLETED);
     exitButton->onClick.AddListener([] {
         if (ActivityManager::instance) ActivityManager::instance->CloseCurrentActivity();
     });

@@ -10,7 +10,11 @@
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldAnimation.h"
 #include "companion/world/CompanionWorldAudio.h"
+#include "companion/world/CompanionWorldEvents.h"
+#include "companion/world/CompanionWorldInput.h"
 #include "companion/world/CompanionWorldLinks.h"
+#include "companion/world/CompanionWorldStatuses.h"
+#include "companion/world/CompanionWorldTweens.h"
 #include "core/data/DataManager.h"
 
 namespace vandoria {
@@ -33,12 +37,19 @@ void CompanionWorldCore::Awake() {
 
 void CompanionWorldCore::CollectSiblings() {
     m_rigidbody = GetComponent<engine::Rigidbody>();
+    // The talking model may sit on the body rather than on the companion itself.
     m_speak = GetComponent<Speak>();
+    if (!m_speak) m_speak = GetComponentInChildren<Speak>(true);
     m_avatarBodyParts = GetComponent<AvatarBodyParts>();
     m_companionBehavior = GetComponent<CompanionBehavior>();
+    if (!m_companionBehavior) m_companionBehavior = GetComponentInChildren<CompanionBehavior>(true);
     m_companionWorldAnimation = GetComponent<CompanionWorldAnimation>();
     m_companionWorldAudio = GetComponent<CompanionWorldAudio>();
     m_companionWorldAgent = GetComponent<CompanionWorldAgent>();
+    m_companionWorldStatuses = GetComponent<CompanionWorldStatuses>();
+    m_companionWorldTweens = GetComponent<CompanionWorldTweens>();
+    m_companionWorldInput = GetComponent<CompanionWorldInput>();
+    m_companionWorldEvents = GetComponent<CompanionWorldEvents>();
 }
 
 void CompanionWorldCore::Start() { StartCoroutine(StartRoutine()); }

@@ -78,10 +78,6 @@ protected:
         ChildrenManager::RefreshCurrentChild();
 
         host = ActivityHostBuilder::CreateHost();
-        host->audioCompanion = GameObject::Find("AudioCompanion")->GetComponent<AudioSource>();
-        host->audioEffect = GameObject::Find("AudioEffect")->GetComponent<AudioSource>();
-        host->effectLevelCompleted = LoadAudioClip("Companion/Sounds/Effects/level_completed");
-        host->effectActivityCompleted = LoadAudioClip("Companion/Sounds/Effects/activity_completed");
         ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
         ActivityManager::downloadIntelligencesChild = [] {};
         Application::SetInternetReachability(NetworkReachability::NotReachable);

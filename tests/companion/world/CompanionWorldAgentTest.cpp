@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "companion/world/CompanionWorldFixture.h"
+#include "core/view/ViewManager.h"
 
 using engine::Vector3;
 using vandoria::CompanionWorldAgent;
@@ -13,8 +14,7 @@ namespace {
 class CompanionAgentTest : public CompanionWorldTest {
 protected:
     void SetUp() override {
-        Companion({3, 0, 3});
-        Frames(1, kDt);
+        Companion({3, 0, 3}, true);
         probe = engine::GameObject::Create("tile")->AddComponent<DoneProbe>();
     }
     DoneProbe* probe = nullptr;
@@ -107,12 +107,22 @@ TEST_F(CompanionAgentTest, SwitchesSpeedsAndStops) {
     EXPECT_TRUE(agent->AgentEnabled());
 }
 
-TEST_F(CompanionAgentTest, StartTileOffsetsTowardZ) {
+TEST_F(CompanionAgentTest, StartTileOffsetsTowardZAndLessInAugmentedReality) {
     StartTile({10, 0, 8});
-    agent->SetPositionCompanion();
-    EXPECT_LT(Flat(position(), {10, 0, 8.6f}), 0.05f);
-    EXPECT_LT(Flat(agent->pos, {10, 0, 8.6f}), 1e-4f);
-    EXPECT_TRUE(agent->AgentEnabled());
+    vandoria::ViewManager* view = nullptr;
+    {
+        engine::AwakeBatch batch(*player);
+        view = engine::GameObject::Create("ViewManager")->AddComponent<vandoria::ViewManager>();
+    }
+    for (bool ar : {false, true}) {
+        SCOPED_TRACE(ar);
+        view->arWorldActive = ar;
+        const Vector3 expected(10, 0, ar ? 5.6f : 8.6f);
+        agent->SetPositionCompanion();
+        EXPECT_LT(Flat(position(), expected), 0.05f);
+        EXPECT_LT(Flat(agent->pos, expected), 1e-4f);
+        EXPECT_TRUE(agent->AgentEnabled());
+    }
 }
 
 }  // namespace

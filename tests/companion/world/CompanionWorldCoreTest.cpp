@@ -117,6 +117,11 @@ TEST_F(CompanionWorldTest, CreationPublishesTheCoreHidesTheParachuteAndFindsTheB
     ASSERT_TRUE(core->companionBody);
     EXPECT_EQ(core->companionBody->name, "companion_container");
     EXPECT_EQ(core->gameObject()->tag, "COMPANION");
+    EXPECT_TRUE(core->m_companionBehavior);
+    EXPECT_TRUE(core->m_speak);
+    EXPECT_TRUE(core->m_companionWorldAgent && core->m_companionWorldInput && core->m_companionWorldTweens &&
+                core->m_companionWorldEvents && core->m_companionWorldStatuses && core->m_companionWorldAudio &&
+                core->m_companionWorldAnimation && core->m_avatarBodyParts);
     core->Hide();
     EXPECT_FALSE(core->companionBody->activeSelf());
     EXPECT_TRUE(core->gameObject()->activeSelf());

@@ -66,12 +66,14 @@ protected:
         t->transform()->SetPosition(at);
         return t;
     }
-    // The companion standing at `at`, its agent added, started.
-    vandoria::CompanionWorldCore* Companion(const engine::Vector3& at) {
+    // The companion standing at `at`, its agent added; with `placed`, run until its
+    // placement is over (without a start tile it stays at `at`).
+    vandoria::CompanionWorldCore* Companion(const engine::Vector3& at, bool placed = false) {
         core = vandoria::BuildWorldCompanion();
         core->transform()->SetPosition(at);
         agent = core->m_companionWorldAgent.get();
         agent->AddNavMeshAgent();
+        if (placed) player->RunUntil([this] { return core->worldLoaded; }, 1.0f, kDt);
         return core;
     }
     engine::Vector3 position() const { return core->transform()->position(); }

@@ -1,0 +1,101 @@
+#include "engine/video/VideoPlayer.h"
+
+#include <cmath>
+
+#include "video/VideoService.h"
+
+namespace engine {
+
+void VideoPlayer::OnEnable() {
+    VideoService::Get().Add(this);
+    if (playOnAwake) Play();
+}
+
+void VideoPlayer::OnDisable() {
+    if (VideoService* s = VideoService::TryGet()) s->Remove(this);
+    Stop();
+}
+
+void VideoPlayer::Prepare() {
+    error_.clear();
+    prepared_ = false;
+    preparing_ = 0.0;
+    preparedClip_ = clip;
+    state_ = State::Preparing;
+    if (!clip)
+        Fail("no clip to prepare");
+    else if (clip->prepareSeconds <= 0.0)
+        BecomePrepared();
+}
+
+void VideoPlayer::Play() {
+    paused_ = false;
+    if (prepared_ && preparedClip_ == clip) {
+        playing_ = true;
+        return;
+    }
+    playWhenPrepared_ = true;
+    if (state_ != State::Preparing || preparedClip_ != clip) Prepare();
+}
+
+void VideoPlayer::Pause() {
+    if (playing_) paused_ = true;
+}
+
+void VideoPlayer::Stop() {
+    playing_ = paused_ = playWhenPrepared_ = prepared_ = false;
+    time_ = preparing_ = 0.0;
+    state_ = State::Idle;
+}
+
+void VideoPlayer::Fail(const std::string& why) {
+    state_ = State::Failed;
+    prepared_ = playing_ = playWhenPrepared_ = false;
+    error_ = why;
+    errorReceived.Invoke(*this, error_);
+}
+
+void VideoPlayer::BecomePrepared() {
+    state_ = State::Ready;
+    prepared_ = true;
+    time_ = 0.0;
+    if (!texture_ || texture_->width() != clip->width || texture_->height() != clip->height) {
+        texture_ = std::make_shared<RenderTexture>(clip->width, clip->height, 0);
+        texture_->name = clip->name;
+        texture_->Create();
+    }
+    if (playWhenPrepared_) {
+        playWhenPrepared_ = false;
+        playing_ = true;
+    }
+    prepareCompleted.Invoke(*this);
+}
+
+void VideoPlayer::Advance(float dt) {
+    if (state_ == State::Preparing) {
+        preparing_ += dt;
+        if (!clip) {
+            Fail("no clip to prepare");
+        } else if (clip != preparedClip_) {
+            Prepare();  // the clip was changed: prepare the new one
+        } else if (preparing_ >= clip->prepareSeconds) {
+            BecomePrepared();
+        } else if (preparing_ >= prepareTimeout) {
+            Fail("prepare timed out");
+        }
+        return;  // a clip made ready this frame plays from the next
+    }
+    if (!playing_ || paused_ || !clip) return;
+    time_ += static_cast<double>(dt) * playbackSpeed;
+    if (time_ < clip->length) return;
+    if (isLooping) {
+        time_ = std::fmod(time_, clip->length);
+        loopPointReached.Invoke(*this);
+        return;
+    }
+    time_ = clip->length;
+    playing_ = false;
+    loopPointReached.Invoke(*this);
+}
+
+}  // namespace engine

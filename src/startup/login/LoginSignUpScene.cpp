@@ -1,0 +1,319 @@
+#include "startup/login/LoginSignUpScene.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Player.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include "companion/CompanionBehavior.h"
+#include "companion/expressions/CompanionLoginExpressions.h"
+#include "companion/voice/Speak.h"
+#include "core/navigation/SceneNames.h"
+#include "startup/forms/LsuInputs.h"
+#include "startup/forms/UIBarLoginSignUp.h"
+#include "startup/forms/UICloudMessages.h"
+#include "startup/forms/UIInputField.h"
+#include "startup/login/LsuApiCatalogues.h"
+#include "startup/login/LsuApiLogin.h"
+#include "startup/login/LsuApiPassword.h"
+#include "startup/login/LsuBar.h"
+#include "startup/login/LsuCampaign.h"
+#include "startup/login/LsuCloud.h"
+#include "startup/login/LsuCompanion.h"
+#include "startup/login/LsuLanguage.h"
+#include "startup/login/LsuLogin.h"
+#include "startup/login/LsuManager.h"
+#include "startup/login/LsuRegister.h"
+#include "startup/login/LsuUiElements.h"
+#include "startup/login/LsuUserData.h"
+#include "startup/login/LsuView.h"
+#include "ui/helpers/UIButtonContinue.h"
+
+namespace vandoria {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSignUpViews = 9;
+
+Text* AddText(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& text = {}) {
+    Text* t = RectTransform::CreateFilling(name, parent, min, max)->gameObject()->AddComponent<Text>();
+    t->alignment = TextAnchor::MiddleCenter;
+    t->fontSize = 20;
+    t->raycastTarget = false;
+    t->text = text;
+    return t;
+}
+
+CanvasGroup* AddView(const std::string& name, Transform* parent) {
+    RectTransform* rect = RectTransform::CreateFilling(name, parent, {0, 0}, {1, 1});
+    CanvasGroup* cg = rect->gameObject()->AddComponent<CanvasGroup>();
+    cg->alpha = 0.0f;
+    cg->interactable = cg->blocksRaycasts = false;
+    return cg;
+}
+
+// A control centred in the part of its parent between the two anchors; the hub sizes it.
+RectTransform* Placed(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    const Vector2 centre = (min + max) * 0.5f;
+    rect->SetAnchors(centre, centre);
+    rect->SetSizeDelta({200.0f, 40.0f});
+    return rect;
+}
+
+Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& label) {
+    RectTransform* rect = RectTransform::CreateFilling(name, parent, min, max);
+    rect->gameObject()->AddComponent<Image>();
+    Button* b = rect->gameObject()->AddComponent<Button>();
+    AddText("Label", rect, {0, 0}, {1, 1}, label);
+    return b;
+}
+
+UIButtonContinue* AddContinue(const std::string& name, Transform* parent, Vector2 min, Vector2 max, Text** label) {
+    RectTransform* rect = Placed(name, parent, min, max);
+    Image* banner = rect->gameObject()->AddComponent<Image>();
+    Button* b = rect->gameObject()->AddComponent<Button>();
+    auto* c = rect->gameObject()->AddComponent<UIButtonContinue>();
+    c->buttonContinue = b;
+    c->imgBanner = banner;
+    c->arrow = RectTransform::CreateFilling("Arrow", rect, {0.85f, 0.2f}, {0.95f, 0.8f})->gameObject();
+    c->loader = RectTransform::CreateFilling("Loader", rect, {0.85f, 0.2f}, {0.95f, 0.8f})->gameObject();
+    c->loader->SetActive(false);
+    Text* t = AddText("Label", rect, {0.05f, 0}, {0.8f, 1});
+    if (label) *label = t;
+    return c;
+}
+
+template <class Field>
+Field* AddInput(const std::string& name, Transform* parent, Vector2 min, Vector2 max, bool password) {
+    RectTransform* rect = Placed(name, parent, min, max);
+    Image* border = rect->gameObject()->AddComponent<Image>();
+    InputField* input = rect->gameObject()->AddComponent<InputField>();
+    input->textComponent = AddText("Text", rect, {0.05f, 0}, {0.85f, 1});
+    input->SetContentType(password ? InputField::ContentType::Password : InputField::ContentType::EmailAddress);
+    input->characterLimit = 254;
+    Field* f = rect->gameObject()->AddComponent<Field>();
+    f->field = input;
+    f->imgBorder = border;
+    f->checkmark = RectTransform::CreateFilling("Checkmark", rect, {0.88f, 0.2f}, {0.98f, 0.8f})->gameObject();
+    f->fail = RectTransform::CreateFilling("X", rect, {0.88f, 0.2f}, {0.98f, 0.8f})->gameObject();
+    f->SetIncompletedMode();
+    return f;
+}
+
+template <class T>
+T* On(GameObject* obj) {
+    return obj->AddComponent<T>();
+}
+
+void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
+    // 0: the entry view, shared by both modes.
+    CanvasGroup* entry = AddView("ViewEntry", views);
+    RectTransform* logInRect = Placed("ButtonLogin", entry->gameObject()->transform(), {0.5f, 1.0f}, {0.5f, 1.0f});
+    logInRect->gameObject()->AddComponent<Image>();
+    Button* logIn = logInRect->gameObject()->AddComponent<Button>();
+    AddText("Label", logInRect, {0, 0}, {1, 1}, "Log in");
+    logIn->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLogin(false);
+    });
+    Button* create =
+        AddButton("ButtonCreateAccount", entry->gameObject()->transform(), {0.434f, 0.5f}, {0.566f, 0.545f}, "Sign up");
+    create->onClick.AddListener([r = Ref<LsuRegister>(&reg)] {
+        if (r) r->TouchButtonUnderstood();
+    });
+    login.rectButtonLogin = static_cast<RectTransform*>(logIn->gameObject()->transform());
+    login.viewsLogin.push_back(entry);
+    reg.viewsSignUpParent.push_back(entry);
+
+    // 1: the login form.
+    CanvasGroup* form = AddView("ViewLoginForm", views);
+    Transform* f = form->gameObject()->transform();
+    login.inputLoginEmail = AddInput<UIInputField>("InputEmail", f, {0.3f, 0.5f}, {0.7f, 0.56f}, false);
+    login.inputLoginPassword = AddInput<UIInputFieldPassword>("InputPassword", f, {0.3f, 0.42f}, {0.7f, 0.48f}, true);
+    login.inputLoginEmail->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginEmail();
+    });
+    login.inputLoginPassword->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginPassword();
+    });
+    Text* label = nullptr;
+    login.buttonContinueLogIn = AddContinue("ButtonLogIn", f, {0.3f, 0.3f}, {0.7f, 0.37f}, &label);
+    login.textButtonContinueLogin = label;
+    login.buttonContinueLogIn->buttonContinue->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLoginAccount();
+    });
+    login.rectButtonLogIn = static_cast<RectTransform*>(login.buttonContinueLogIn->gameObject()->transform());
+    AddButton("ForgotPassword", f, {0.3f, 0.22f}, {0.7f, 0.27f}, "?")->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchForgetPassword();
+    });
+    login.viewsLogin.push_back(form);
+
+    // 2: the recovery e-mail.
+    CanvasGroup* recover = AddView("ViewRecover", views);
+    Transform* r = recover->gameObject()->transform();
+    login.inputLoginEmailRecover = AddInput<UIInputField>("InputEmailRecover", r, {0.3f, 0.5f}, {0.7f, 0.56f}, false);
+    login.inputLoginEmailRecover->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginEmailRecover();
+    });
+    login.buttonContinueSend = AddContinue("ButtonSend", r, {0.3f, 0.3f}, {0.7f, 0.37f}, nullptr);
+    login.buttonContinueSend->buttonContinue->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLoginSendEmailRecover();
+    });
+    login.rectButtonSend = static_cast<RectTransform*>(login.buttonContinueSend->gameObject()->transform());
+    login.viewsLogin.push_back(recover);
+
+    // 3: check your mail.
+    CanvasGroup* check = AddView("ViewCheckMail", views);
+    Transform* c = check->gameObject()->transform();
+    login.canvasGroupCheckmarkCircle = RectTransform::CreateFilling("Circle", c, {0.4f, 0.4f}, {0.6f, 0.6f})
+                                           ->gameObject()
+                                           ->AddComponent<CanvasGroup>();
+    login.canvasGroupCheckmark = RectTransform::CreateFilling("Checkmark", c, {0.45f, 0.45f}, {0.55f, 0.55f})
+                                     ->gameObject()
+                                     ->AddComponent<CanvasGroup>();
+    login.viewsLogin.push_back(check);
+
+    // 4: the new password.
+    CanvasGroup* fresh = AddView("ViewNewPassword", views);
+    Transform* n = fresh->gameObject()->transform();
+    login.inputLoginNewPasswordOne =
+        AddInput<UIInputFieldPassword>("InputNewPasswordOne", n, {0.3f, 0.5f}, {0.7f, 0.56f}, true);
+    login.inputLoginNewPasswordTwo =
+        AddInput<UIInputFieldPassword>("InputNewPasswordTwo", n, {0.3f, 0.42f}, {0.7f, 0.48f}, true);
+    login.inputLoginNewPasswordOne->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginPasswordOne();
+    });
+    login.inputLoginNewPasswordTwo->field->onValueChanged.AddListener([l = Ref<LsuLogin>(&login)](const std::string&) {
+        if (l) l->ReviewLoginPasswordTwo();
+    });
+    login.buttonContinuePassword = AddContinue("ButtonUpdatePassword", n, {0.3f, 0.3f}, {0.7f, 0.37f}, nullptr);
+    login.buttonContinuePassword->buttonContinue->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
+        if (l) l->TouchButtonLoginUpdatePassword();
+    });
+    login.rectButtonUpdatePassword =
+        static_cast<RectTransform*>(login.buttonContinuePassword->gameObject()->transform());
+    login.viewsLogin.push_back(fresh);
+
+    // Sign-up views 1 to 8 (their forms join with the sign-up flow).
+    for (int i = 1; i < kSignUpViews; ++i)
+        reg.viewsSignUpParent.push_back(AddView("ViewSignUp" + std::to_string(i), views));
+}
+
+void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas) {
+    GameObject* model = GameObject::Create("CompanionLogin", canvas->gameObject());
+    model->AddComponent<Animator>()->SetController(
+        AnimatorController::Load("Companion/Animator/CompanionLoginController"));
+    auto* speak = model->AddComponent<Speak>();
+    speak->audioToSpeak = model->AddComponent<AudioSource>();
+    speak->audioToSpeak->playOnAwake = false;
+    companion.companionBehavior = model->AddComponent<CompanionBehavior>();
+    companion.companionExpressions = model->AddComponent<CompanionLoginExpressions>();
+    companion.companion = model;
+    model->SetActive(false);
+    companion.companionCorner =
+        RectTransform::CreateFilling("CompanionCorner", canvas, {0.02f, 0.02f}, {0.2f, 0.2f})->gameObject();
+
+    RectTransform* body = RectTransform::CreateFilling("Cloud", canvas, {0.3f, 0.7f}, {0.7f, 0.85f});
+    auto* messages = body->gameObject()->AddComponent<UICloudMessages>();
+    messages->cloudBody = body->gameObject()->AddComponent<Image>();
+    messages->cloudBody->raycastTarget = false;
+    messages->rectBodyCloud = body;
+    messages->textCloud = AddText("Text", body, {0.05f, 0.1f}, {0.95f, 0.9f});
+    messages->rectTextObject = static_cast<RectTransform*>(messages->textCloud->gameObject()->transform());
+    messages->companionBehavior = companion.companionBehavior;
+    cloud.cloud = messages;
+    cloud.cloudObject = body->gameObject();
+    body->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void BuildLoginSignUpScene(Scene) {
+    AwakeBatch batch(Player::Current());  // the fields are set before the components wake
+    RectTransform* canvas = RectTransform::Create("Canvas");
+    GameObject* hubObject = canvas->gameObject();
+    hubObject->AddComponent<CanvasScaler>();
+    hubObject->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+    CanvasGroup* mainGroup = hubObject->AddComponent<CanvasGroup>();
+
+    // The request components sit on the hub's first child.
+    GameObject* api = GameObject::Create("Api", hubObject);
+    On<LsuApiBaseItems>(api);
+    On<LsuApiIntelligences>(api);
+    On<LsuApiLanguage>(api);
+    On<LsuApiLogin>(api);
+    On<LsuApiPassword>(api);
+    On<LsuApiSchool>(api);
+
+    auto* ui = On<LsuUiElements>(hubObject);
+    auto* bar = On<LsuBar>(hubObject);
+    auto* cloud = On<LsuCloud>(hubObject);
+    On<LsuCampaign>(hubObject);
+    auto* companion = On<LsuCompanion>(hubObject);
+    auto* inputs = On<LsuInputs>(hubObject);
+    On<LsuLanguage>(hubObject);
+    auto* login = On<LsuLogin>(hubObject);
+    auto* reg = On<LsuRegister>(hubObject);
+    On<LsuUserData>(hubObject);
+    auto* view = On<LsuView>(hubObject);
+
+    ui->mainCanvas = canvas;
+    ui->mainCanvasGroup = mainGroup;
+    mainGroup->alpha = 0.0f;
+    RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
+    ui->containerView = container;
+    ui->containerPreviews =
+        RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
+    BuildLoginViews(*login, *reg, container);
+    for (UIInputField* f :
+         {login->inputLoginEmail.get(), static_cast<UIInputField*>(login->inputLoginPassword.get()),
+          login->inputLoginEmailRecover.get(), static_cast<UIInputField*>(login->inputLoginNewPasswordOne.get()),
+          static_cast<UIInputField*>(login->inputLoginNewPasswordTwo.get())})
+        inputs->rectInputFields.push_back(static_cast<RectTransform*>(f->gameObject()->transform()));
+    BuildCompanion(*companion, *cloud, canvas);
+
+    RectTransform* barRange = RectTransform::CreateFilling("ProgressBar", canvas, {0.3f, 0.9f}, {0.7f, 0.93f});
+    bar->cgBarProgress = barRange->gameObject()->AddComponent<CanvasGroup>();
+    auto* progress = barRange->gameObject()->AddComponent<UIBarLoginSignUp>();
+    progress->rectBarRange = barRange;
+    progress->rectBarToFill = RectTransform::CreateFilling("Fill", barRange, {0, 0}, {0, 1});
+    progress->rectBarToFill->gameObject()->AddComponent<Image>();
+    progress->textIndicator = AddText("Percent", barRange, {0.75f, 0}, {1, 1});
+    bar->barProgress = progress;
+
+    Button* back = AddButton("ButtonBack", canvas, {0.02f, 0.9f}, {0.12f, 0.97f}, "<");
+    back->onClick.AddListener([v = Ref<LsuView>(view)] {
+        if (v) v->TouchButtonBack();
+    });
+    view->buttonBack = back->gameObject();
+    view->buttonContinue = AddContinue("ButtonContinue", canvas, {0.3f, 0.05f}, {0.7f, 0.12f}, nullptr);
+
+    // Last, so it lies over everything: catches every touch while a request runs.
+    Image* blocker =
+        RectTransform::CreateFilling("Blocker", canvas, {0, 0}, {1, 1})->gameObject()->AddComponent<Image>();
+    blocker->color = Color(0, 0, 0, 0);
+    blocker->raycastTarget = false;
+    ui->blocker = blocker;
+
+    On<LsuManager>(hubObject);
+}
+
+void RegisterLoginSignUpScene() {
+    SceneRegistry::Register(static_cast<int>(SCENE::LoginSignUpAccount), SceneName(SCENE::LoginSignUpAccount),
+                            BuildLoginSignUpScene);
+}
+
+}  // namespace vandoria

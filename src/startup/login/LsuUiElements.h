@@ -1,0 +1,37 @@
+#pragma once
+// The scene's furniture: the main canvas group, the view container, the previews and the
+// full-screen blocker that catches touches while a request runs; the layout sizes.
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vandoria {
+
+class LsuManager;
+class UIButtonContinue;
+
+class LsuUiElements : public engine::Behaviour {
+public:
+    engine::Ref<engine::CanvasGroup> containerPreviews;
+    engine::Ref<engine::Image> blocker;
+    engine::Ref<engine::RectTransform> mainCanvas;
+    engine::Ref<engine::CanvasGroup> mainCanvasGroup;
+    engine::Ref<engine::RectTransform> containerView;
+    engine::Ref<engine::CanvasGroup> maskHidePreviews, maskHideTopCurve;
+
+    // The layout sizes of the hub from its screen size and orientation; the scene stays
+    // invisible (alpha 0) until the entry view shows.
+    void Init(LsuManager& hub);
+
+    // Blocks (go) or frees the scene's touches; the button shows its loader meanwhile.
+    void DisableInteraction(bool go, UIButtonContinue* button = nullptr);
+    void EnableBlockerUI(bool run);
+    bool blocked() const { return blocker && blocker->raycastTarget; }
+
+    void ShowPreviews(bool show);
+    void EnablePreviews(bool show);
+};
+
+}  // namespace vandoria
