@@ -2,6 +2,7 @@
 
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
+#include "companion/world/CompanionWorldInput.h"
 
 namespace vandoria {
 
@@ -38,7 +39,8 @@ void CompanionWorldCoreLink::EnableAgent() {
 }
 
 void CompanionWorldCoreLink::DisableInput() {
-    if (auto* a = Agent()) a->ignoreUserInput = true;
+    if (CompanionWorldCore::instance && CompanionWorldCore::instance->m_companionWorldInput)
+        CompanionWorldCore::instance->m_companionWorldInput->DisableInput();
 }
 
 }  // namespace vandoria

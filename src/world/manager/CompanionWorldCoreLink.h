@@ -15,7 +15,7 @@ public:
     void SetAgentDestination(const engine::Vector3& point, engine::GameObject* receiver, float delay) override;
     void DisableAgent() override;
     void EnableAgent() override;
-    // Taps stop moving the companion while a tile's destination runs.
+    // The child's taps no longer move the companion.
     void DisableInput() override;
 };
 

@@ -7,6 +7,7 @@
 #include "activity/host/ActivityManager.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
+#include "companion/world/CompanionWorldInput.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "ui/hud/UIWorldView.h"
 #include "world/loading/HandlerResources.h"
@@ -62,6 +63,7 @@ TEST_F(TilePortalTest, ACompanionWalkingInLeavesForTheActivityThreeSecondsAfterR
     agent->SetAgentDestination(target, nullptr, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return recorder->Count("ZoomIn") > 0; }, 64 * 6)) << "arrived at the centre";
     EXPECT_TRUE(portal->isEntering);
+    EXPECT_TRUE(CompanionWorldCore::instance->m_companionWorldInput->inputDisabled) << "taps no longer walk";
     EXPECT_EQ(recorder->Count("HideAll"), 1);
     EXPECT_GT(Vector3::Distance(portal->playerPositionReturn, target), 0.5f) << "one step back from the portal";
     const float arrived = recorder->First("ZoomIn")->at;
