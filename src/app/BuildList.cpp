@@ -13,7 +13,7 @@
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
-#include "ui/hud/WorldScene.h"
+#include "world/loading/WorldSceneBuilder.h"
 
 namespace vandoria {
 
@@ -53,7 +53,7 @@ void RegisterScenes() {
     RegisterMainAppScene();
     RegisterLoginSignUpScene();
     RegisterMenuHousesScene();
-    RegisterWorldScene();
+    RegisterWorld();
     NewActivityCompletedScene::Register();
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);

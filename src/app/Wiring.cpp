@@ -14,6 +14,7 @@
 #include "core/view/ViewManager.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/topbar/UIMain.h"
+#include "world/manager/WorldManager.h"
 
 namespace vandoria {
 
@@ -53,6 +54,11 @@ void WireSources() {
                 ChildProgressFiles::LoadIntelligencesCurrentChild();
             }
         });
+    };
+
+    // The progress fetched again after an activity redraws the world's portals.
+    ActivityManager::enablePortals = [] {
+        if (WorldManager::instance) WorldManager::instance->EnablePortals();
     };
 
     // The screen-time limit reached in the houses menu shows the parents' window.

@@ -88,6 +88,8 @@ void BuildWorld(Scene) {
 
 }  // namespace
 
+void BuildWorldSceneHud(Scene scene) { BuildWorld(scene); }
+
 void RegisterWorldScene() {
     SceneRegistry::Register(static_cast<int>(SCENE::World), SceneName(SCENE::World), BuildWorld);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// A tile whose first renderer material the land-map writer records by name.
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace vandoria {
+
+class TileObjectSaveMaterial : public engine::Behaviour {
+public:
+    engine::MaterialPtr material;
+};
+
+}  // namespace vandoria

@@ -1,0 +1,63 @@
+#pragma once
+// What the world asks of pieces built elsewhere (follow camera, hint system, day and night,
+// coins and eggs in lands, passport arrival). Each is implemented next to its component and
+// found among the loaded objects; when none is there the call does nothing.
+#include "engine/scene/GameObject.h"
+
+namespace vandoria {
+
+// The follow camera (CharCamera).
+class WorldCameraLink {
+public:
+    virtual ~WorldCameraLink() = default;
+    virtual void ZoomIn() = 0;
+    virtual void FadeOut() = 0;
+};
+
+// The world's hint system (HintSystemManager).
+class WorldHintsLink {
+public:
+    virtual ~WorldHintsLink() = default;
+    virtual void Init() = 0;
+    virtual void HideAll() = 0;
+};
+
+// Day and night (ClimateController).
+class ClimateLink {
+public:
+    virtual ~ClimateLink() = default;
+    virtual void Refresh() = 0;
+    virtual bool IsNightHour() const = 0;
+};
+
+// Coins lying in the world's lands.
+class WorldCoinsLink {
+public:
+    virtual ~WorldCoinsLink() = default;
+    virtual void ReviewCoinsInWorld() = 0;
+    virtual void PersistCurrentCoinsInWorld() = 0;
+};
+
+// Seasonal events (SpecialEventsManager).
+class SeasonLink {
+public:
+    virtual ~SeasonLink() = default;
+    virtual bool InSeason() const = 0;
+    virtual bool IsEaster() const = 0;
+    virtual void ReviewEggsInWorld() = 0;
+};
+
+// The end of a passport journey into this world.
+class PassportArrivalLink {
+public:
+    virtual ~PassportArrivalLink() = default;
+    virtual void ArrivedInPortalNewWorld() = 0;
+};
+
+// The first loaded component with the interface, or null.
+template <class Link>
+Link* FindWorldLink() {
+    return engine::FindObjectOfType<Link>();
+}
+
+}  // namespace vandoria

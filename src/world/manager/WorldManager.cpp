@@ -1,0 +1,215 @@
+#include "world/manager/WorldManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Scene.h"
+
+#include "core/children/ChildrenManager.h"
+#include "core/progress/ChildProgressFiles.h"
+#include "core/view/ViewManager.h"
+#include "world/effectors/TileTeleporter.h"
+#include "world/loading/LoadWord.h"
+#include "world/loading/World.h"
+#include "world/loading/WorldSceneBuilder.h"
+#include "world/manager/WorldLinks.h"
+#include "world/portals/TileBookStory.h"
+#include "world/portals/TilePortal.h"
+
+namespace vandoria {
+
+using engine::Debug;
+
+bool WorldManager::InWorldScene() {
+    return ViewManager::instance &&
+           engine::SceneManager::GetActiveScene().name() == ViewManager::instance->GetWorldScene();
+}
+
+std::string WorldManager::CurrentChildId() {
+    const int id = ChildrenManager::GetCurrentIDChild();
+    return id != 0 ? std::to_string(id) : std::string();
+}
+
+void WorldManager::Awake() {
+    Debug::Log("<worldmanager> - AWAKE");
+    needRefreshWorld = true;
+    if (!ClaimInstance()) return;
+    companionSide_.manager = this;
+    CompanionWorldLinks::world = &companionSide_;
+}
+
+void WorldManager::Start() {
+    if (instance != this || started_) return;
+    started_ = true;
+    ReviewWorldSystemData();
+}
+
+void WorldManager::OnDestroy() {
+    if (CompanionWorldLinks::world == &companionSide_) CompanionWorldLinks::world = nullptr;
+    ReleaseInstance();
+}
+
+bool WorldManager::CompanionSide::debugWorldForced() const {
+    const LoadWord* loader = engine::FindObjectOfType<LoadWord>();
+    return loader && loader->debugLoadWorld != WorldConstants::WORLD::None;
+}
+
+void WorldManager::CompanionSide::RefreshClimate() {
+    if (auto* climate = FindWorldLink<ClimateLink>()) climate->Refresh();
+}
+
+void WorldManager::ReviewWorldSystemData() {
+    const std::string child = CurrentChildId();
+    if (child.empty() || child == loadedChildId_) return;
+    loadedChildId_ = child;
+    currentWorldSystemData = ChildProgressFiles::LoadWorldSystemData(child);
+}
+
+void WorldManager::Update() {
+    if (instance != this) return;
+    ReviewArabicPortals();
+    if (!ViewManager::instance) return;
+    if (!InWorldScene()) {
+        // Left the world: what comes next waits for the next build and bake.
+        worldCreated = false;
+        navMeshesCreated = false;
+        return;
+    }
+    if (worldCreated && needRefreshWorld) RefreshWorld();
+}
+
+void WorldManager::RefreshWorld() {
+    needRefreshWorld = false;
+    enableVoices = true;
+    Debug::Log("<worldmanager> - REFRESH WORLD");
+    ReviewWorldSystemData();
+    FindActivityPortals();
+    FindStoryPortals();
+    EnablePortals();
+    FindCircleTeleporters();
+    if (auto* climate = FindWorldLink<ClimateLink>()) climate->Refresh();
+    if (needTravelToNewWorld) {
+        if (auto* passport = FindWorldLink<PassportArrivalLink>()) passport->ArrivedInPortalNewWorld();
+    }
+    StartCoroutine(ProcessLater());
+}
+
+engine::Routine WorldManager::ProcessLater() {
+    if (!InWorldScene()) co_return;
+    co_await engine::Wait::Seconds(TIME_COINS);
+    if (!InWorldScene()) co_return;
+    ReviewCoinsInWorld();
+    const SeasonLink* season = FindWorldLink<SeasonLink>();
+    if (season && season->InSeason() && season->IsEaster()) {
+        co_await engine::Wait::Seconds(TIME_EGGS_AFTER_COINS);
+        if (!InWorldScene()) co_return;
+        if (auto* s = FindWorldLink<SeasonLink>()) s->ReviewEggsInWorld();
+    }
+    co_await engine::Wait::Seconds(TIME_HINTS_AFTER);
+    if (!InWorldScene()) co_return;
+    if (auto* hints = FindWorldLink<WorldHintsLink>()) hints->Init();
+}
+
+void WorldManager::SaveOnLeave() {
+    if (InWorldScene()) PersistCurrentCoinsInWorld();
+    if (DataManager::instance) DataManager::instance->SaveZukaUserData();
+}
+
+void WorldManager::OnApplicationFocus(bool focused) {
+    if (!focused && instance == this) SaveOnLeave();
+}
+
+void WorldManager::OnApplicationPause(bool paused) {
+    if (paused && instance == this) SaveOnLeave();
+}
+
+void WorldManager::ReviewCoinsInWorld() {
+    if (auto* coins = FindWorldLink<WorldCoinsLink>()) coins->ReviewCoinsInWorld();
+}
+
+void WorldManager::PersistCurrentCoinsInWorld() {
+    if (auto* coins = FindWorldLink<WorldCoinsLink>()) coins->PersistCurrentCoinsInWorld();
+}
+
+void WorldManager::FindCircleTeleporters() {
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("TileTeleporter"))
+        if (auto* t = go->GetComponent<TileTeleporter>()) tileTeleporterList.emplace_back(t);
+}
+
+TileTeleporter* WorldManager::GetTeleporter(int teleportID) {
+    Debug::Log(">> tileTeleporterList " + std::to_string(tileTeleporterList.size()));
+    for (const auto& ref : tileTeleporterList) {
+        TileTeleporter* to = ref.get();
+        if (!to) continue;
+        Debug::Log("to.ID: " + std::to_string(to->ID) + "==" + std::to_string(teleportID) +
+                   " to.active: " + (to->active ? "True" : "False"));
+        if (to->active && to->ID == teleportID) return to;
+    }
+    Debug::Log("TELEPORTER NOT FOUN");
+    return nullptr;
+}
+
+WorldData* WorldManager::GetWorldData() {
+    for (auto& w : currentWorldSystemData.worlds)
+        if (w.key == "LIN" && w.level == "PK") return &w;
+    return nullptr;
+}
+
+WorldData& WorldManager::GetCurrentWorldData() {
+    Debug::Log(">> GetCurrentWorldData");
+    ReviewWorldSystemData();
+    if (WorldData* w = GetWorldData()) return *w;
+    PrepareInitialWorldData("PK", "LIN");
+    return currentWorldSystemData.worlds.back();
+}
+
+void WorldManager::PrepareInitialWorldData(const std::string& keylevel, const std::string& keyIntelligence) {
+    WorldData data(keylevel, keyIntelligence);
+    for (int i = 0; i < 9; ++i) data.lands.emplace_back("L" + std::to_string(i), i == 0);
+    currentWorldSystemData.worlds.push_back(std::move(data));
+}
+
+engine::GameObject* WorldManager::GetCompanion() {
+    if (!companion || !companion->activeInHierarchy()) companion = engine::GameObject::Find(COMPANION_NAME);
+    return companion.get();
+}
+
+void WorldManager::FindActivityPortals() {
+    portals.clear();
+    for (TilePortal* p : engine::FindObjectsOfType<TilePortal>()) portals.emplace_back(p);
+    Debug::Log("<worldmanager> = FindActivityPortals() - Found: " + std::to_string(portals.size()));
+}
+
+void WorldManager::FindStoryPortals() {
+    storyPortals.clear();
+    for (TileBookStory* p : engine::FindObjectsOfType<TileBookStory>()) storyPortals.emplace_back(p);
+    Debug::Log("<worldmanager> = FindStoryPortals() - Found: " + std::to_string(storyPortals.size()));
+}
+
+engine::GameObject* WorldManager::GetGameObjectActivityPortal(const std::string& slug) {
+    Debug::Log("<passport> = GetGameObjectActivityPortal() - " + slug);
+    for (const auto& ref : portals) {
+        TilePortal* p = ref.get();
+        if (!p || !p->tilePortals) continue;
+        Debug::Log(" - " + p->tilePortals->siteToGo + " == " + slug);
+        if (p->tilePortals->siteToGo == slug) {
+            Debug::Log("<passport> - Found activity portal in world.");
+            return p->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* WorldManager::GetGameObjectStoryPortal(const std::string& slug) {
+    Debug::Log("<passport> = GetGameObjectStoryPortal() - " + slug);
+    for (const auto& ref : storyPortals) {
+        TileBookStory* p = ref.get();
+        if (!p || !p->tilePortals) continue;
+        Debug::Log(" - " + p->tilePortals->siteToGo + " == " + slug);
+        if (p->tilePortals->siteToGo == slug) {
+            Debug::Log("<passport> - Found story portal in world.");
+            return p->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace vandoria

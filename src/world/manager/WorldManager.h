@@ -1,0 +1,114 @@
+#pragma once
+// The service that owns the running world's state: its lands, portals and teleporters, the
+// companion look-up and the child's world record. Kept across scene changes; every arrival
+// in the world runs one refresh once the world is built.
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Singleton.h"
+
+#include "companion/world/CompanionWorldLinks.h"
+#include "core/Links.h"
+#include "core/data/DataManager.h"
+#include "core/progress/WorldSystemData.h"
+
+namespace vandoria {
+
+class Land;
+class TilePortal;
+class TileBookStory;
+class TileTeleporter;
+class World;
+class WorldAssistant;
+
+class WorldManager : public engine::PersistentSingleton<WorldManager>, public WorldManagerLink {
+public:
+    bool worldCreated = false;
+    bool navMeshesCreated = false;
+    bool needRefreshWorld = false;
+    bool needTravelToNewWorld = false;
+    std::string slugDestiny;
+    std::string slugIntelligeceDestiny;
+    bool activityDestiny = false;
+    engine::Ref<engine::Component> companionWorldOnBoarding;
+    bool enableVoices = true;
+    engine::Ref<WorldAssistant> worldAssistant;  // the land builder, on the manager's object
+    engine::Ref<World> world;
+    std::vector<engine::Ref<Land>> landsInWorld;
+    WorldSystemData currentWorldSystemData;
+    engine::Ref<engine::GameObject> companion;
+    DataManager::LANGUAGE lastLang = DataManager::LANGUAGE::_null;
+    std::vector<engine::Ref<TilePortal>> portals;
+    std::vector<engine::Ref<TileBookStory>> storyPortals;
+    std::vector<engine::Ref<TileTeleporter>> tileTeleporterList;
+    static constexpr float TIME_DISPLAYED_VIEW_TRAVEL = 5.0f;
+
+    // Delays of the refresh's later part, from the refresh.
+    static constexpr float TIME_COINS = 2.5f;
+    static constexpr float TIME_EGGS_AFTER_COINS = 2.0f;
+    static constexpr float TIME_HINTS_AFTER = 2.5f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+    // WorldManagerLink
+    void SetNeedRefreshWorld() override { needRefreshWorld = true; }
+    void SetEnableVoices(bool enable) override { enableVoices = enable; }
+
+    // The refresh of one arrival: portals, teleporters, day part, passport, then ProcessLater.
+    void RefreshWorld();
+    // Coins at 2.5 s, eggs at 4.5 s at Easter, hints at 5 s (7 s at Easter); it ends as soon
+    // as the world scene is no longer the active one.
+    engine::Routine ProcessLater();
+
+    void FindCircleTeleporters();
+    TileTeleporter* GetTeleporter(int teleportID);
+    WorldData& GetCurrentWorldData();
+    WorldData* GetWorldData();
+    void PrepareInitialWorldData(const std::string& keylevel, const std::string& keyIntelligence);
+    engine::GameObject* GetCompanion();
+    // Loads the current child's world record when the current child is another than the
+    // one it was loaded for.
+    void ReviewWorldSystemData();
+
+    // Portals.
+    void FindActivityPortals();
+    void FindStoryPortals();
+    void EnablePortals();
+    engine::GameObject* GetGameObjectActivityPortal(const std::string& slug);
+    engine::GameObject* GetGameObjectStoryPortal(const std::string& slug);
+    // Hides the three letter-tracing portals in Arabic, once per change of language.
+    void ReviewArabicPortals();
+
+    // Coins lying in the world (kept by the coins in lands).
+    void ReviewCoinsInWorld();
+    void PersistCurrentCoinsInWorld();
+
+    // True while the active scene is the world scene.
+    static bool InWorldScene();
+    // The current child's (student's) id as text; empty without one.
+    static std::string CurrentChildId();
+
+private:
+    // What the companion reads of the world (its flags share the names of these fields).
+    struct CompanionSide : CompanionWorldLink {
+        WorldManager* manager = nullptr;
+        bool worldCreated() const override { return manager->worldCreated; }
+        bool navMeshesCreated() const override { return manager->navMeshesCreated; }
+        bool debugWorldForced() const override;
+        void SetEnableVoices(bool enable) override { manager->enableVoices = enable; }
+        void RefreshClimate() override;
+    };
+    CompanionSide companionSide_;
+    void SaveOnLeave();
+    std::string loadedChildId_;
+    bool started_ = false;
+};
+
+}  // namespace vandoria
