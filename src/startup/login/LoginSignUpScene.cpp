@@ -65,6 +65,15 @@ CanvasGroup* AddView(const std::string& name, Transform* parent) {
     return cg;
 }
 
+// A control centred in the part of its parent between the two anchors; the hub sizes it.
+RectTransform* Placed(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    const Vector2 centre = (min + max) * 0.5f;
+    rect->SetAnchors(centre, centre);
+    rect->SetSizeDelta({200.0f, 40.0f});
+    return rect;
+}
+
 Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& label) {
     RectTransform* rect = RectTransform::CreateFilling(name, parent, min, max);
     rect->gameObject()->AddComponent<Image>();
@@ -74,7 +83,7 @@ Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vecto
 }
 
 UIButtonContinue* AddContinue(const std::string& name, Transform* parent, Vector2 min, Vector2 max, Text** label) {
-    RectTransform* rect = RectTransform::CreateFilling(name, parent, min, max);
+    RectTransform* rect = Placed(name, parent, min, max);
     Image* banner = rect->gameObject()->AddComponent<Image>();
     Button* b = rect->gameObject()->AddComponent<Button>();
     auto* c = rect->gameObject()->AddComponent<UIButtonContinue>();
@@ -90,7 +99,7 @@ UIButtonContinue* AddContinue(const std::string& name, Transform* parent, Vector
 
 template <class Field>
 Field* AddInput(const std::string& name, Transform* parent, Vector2 min, Vector2 max, bool password) {
-    RectTransform* rect = RectTransform::CreateFilling(name, parent, min, max);
+    RectTransform* rect = Placed(name, parent, min, max);
     Image* border = rect->gameObject()->AddComponent<Image>();
     InputField* input = rect->gameObject()->AddComponent<InputField>();
     input->textComponent = AddText("Text", rect, {0.05f, 0}, {0.85f, 1});
@@ -113,12 +122,15 @@ T* On(GameObject* obj) {
 void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     // 0: the entry view, shared by both modes.
     CanvasGroup* entry = AddView("ViewEntry", views);
-    Button* logIn = AddButton("ButtonLogin", entry->gameObject()->transform(), {0.3f, 0.2f}, {0.7f, 0.28f}, "Log in");
+    RectTransform* logInRect = Placed("ButtonLogin", entry->gameObject()->transform(), {0.5f, 1.0f}, {0.5f, 1.0f});
+    logInRect->gameObject()->AddComponent<Image>();
+    Button* logIn = logInRect->gameObject()->AddComponent<Button>();
+    AddText("Label", logInRect, {0, 0}, {1, 1}, "Log in");
     logIn->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
         if (l) l->TouchButtonLogin(false);
     });
     Button* create =
-        AddButton("ButtonCreateAccount", entry->gameObject()->transform(), {0.3f, 0.1f}, {0.7f, 0.18f}, "Sign up");
+        AddButton("ButtonCreateAccount", entry->gameObject()->transform(), {0.434f, 0.5f}, {0.566f, 0.545f}, "Sign up");
     create->onClick.AddListener([r = Ref<LsuRegister>(&reg)] {
         if (r) r->TouchButtonUnderstood();
     });
@@ -250,7 +262,7 @@ void BuildLoginSignUpScene(Scene) {
     auto* cloud = On<LsuCloud>(hubObject);
     On<LsuCampaign>(hubObject);
     auto* companion = On<LsuCompanion>(hubObject);
-    On<LsuInputs>(hubObject);
+    auto* inputs = On<LsuInputs>(hubObject);
     On<LsuLanguage>(hubObject);
     auto* login = On<LsuLogin>(hubObject);
     auto* reg = On<LsuRegister>(hubObject);
@@ -265,6 +277,11 @@ void BuildLoginSignUpScene(Scene) {
     ui->containerPreviews =
         RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
     BuildLoginViews(*login, *reg, container);
+    for (UIInputField* f :
+         {login->inputLoginEmail.get(), static_cast<UIInputField*>(login->inputLoginPassword.get()),
+          login->inputLoginEmailRecover.get(), static_cast<UIInputField*>(login->inputLoginNewPasswordOne.get()),
+          static_cast<UIInputField*>(login->inputLoginNewPasswordTwo.get())})
+        inputs->rectInputFields.push_back(static_cast<RectTransform*>(f->gameObject()->transform()));
     BuildCompanion(*companion, *cloud, canvas);
 
     RectTransform* barRange = RectTransform::CreateFilling("ProgressBar", canvas, {0.3f, 0.9f}, {0.7f, 0.93f});

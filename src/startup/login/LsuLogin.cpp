@@ -42,8 +42,9 @@ void LsuLogin::Init() {
     if (!h) return;
     if (rectButtonLogin) {
         rectButtonLogin->SetSizeDelta({1.1f * h->wButtonNormal, h->hButtonNormal});
-        if (DataManager::HaveCountry())
-            rectButtonLogin->SetAnchoredPosition({0.0f, -0.5f * h->height - 1.3f * h->hButtonNormal});
+        // Below the middle of the screen; lower still when the country's name shows above it.
+        const float below = DataManager::HaveCountry() ? 1.3f * h->hButtonNormal : 0.0f;
+        rectButtonLogin->SetAnchoredPosition({0.0f, -0.5f * h->height - below});
     }
     for (auto* r : {rectButtonLogIn.get(), rectButtonSend.get(), rectButtonUpdatePassword.get()})
         if (r) r->SetSizeDelta({h->wButtonNormal, h->hButtonNormal});
