@@ -99,6 +99,13 @@ void LsuRegister::Init() {
     }
     ResetColorOptions(true);
     currentYear = CurrentYear();
+    // The shared continue button of the sign-up views.
+    if (!continueBound_ && h && h->lsuView && h->lsuView->buttonContinue && h->lsuView->buttonContinue->buttonContinue) {
+        continueBound_ = true;
+        h->lsuView->buttonContinue->buttonContinue->onClick.AddListener([self = engine::Ref<LsuRegister>(this)] {
+            if (self) self->TouchButtonContinue();
+        });
+    }
 }
 
 void LsuRegister::Report(const std::string& partner, const std::string& screen) {

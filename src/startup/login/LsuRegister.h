@@ -125,6 +125,7 @@ private:
     // The chosen languages are known to the data store; else the error cloud.
     bool LanguagesKnown();
     Credentials credentials_;
+    bool continueBound_ = false;
 };
 
 }  // namespace vandoria

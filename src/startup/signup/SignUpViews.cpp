@@ -14,12 +14,10 @@
 #include "startup/forms/UIInputField.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuRegister.h"
-#include "startup/login/LsuView.h"
 #include "startup/signup/UIColorOption.h"
 #include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
 #include "ui/helpers/UIAgeOption.h"
-#include "ui/helpers/UIButtonContinue.h"
 
 namespace vandoria {
 
@@ -135,12 +133,7 @@ void LanguageRow(LsuLanguage& lang, Transform* parent, bool primary, float y) {
 
 void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     Ref<LsuRegister> self(&reg);
-    LsuView* view = reg.gameObject()->GetComponent<LsuView>();
     LsuLanguage* lang = reg.gameObject()->GetComponent<LsuLanguage>();
-    if (view && view->buttonContinue)
-        view->buttonContinue->buttonContinue->onClick.AddListener([self] {
-            if (self) self->TouchButtonContinue();
-        });
 
     auto NewView = [&reg, views](int i) {
         CanvasGroup* cg = AddView("ViewSignUp" + std::to_string(i), views);
