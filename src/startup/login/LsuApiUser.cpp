@@ -31,7 +31,8 @@ using General = UICloudMessages::CloudMsgGeneral;
 
 namespace {
 void Unblock(LsuManager& h) {
-    if (h.lsuUiElements) h.lsuUiElements->DisableInteraction(false, h.lsuView ? h.lsuView->buttonContinue.get() : nullptr);
+    if (h.lsuUiElements)
+        h.lsuUiElements->DisableInteraction(false, h.lsuView ? h.lsuView->buttonContinue.get() : nullptr);
 }
 
 // Shows the failure of a request; true when `code` was one.

@@ -100,7 +100,8 @@ void LsuRegister::Init() {
     ResetColorOptions(true);
     currentYear = CurrentYear();
     // The shared continue button of the sign-up views.
-    if (!continueBound_ && h && h->lsuView && h->lsuView->buttonContinue && h->lsuView->buttonContinue->buttonContinue) {
+    if (!continueBound_ && h && h->lsuView && h->lsuView->buttonContinue &&
+        h->lsuView->buttonContinue->buttonContinue) {
         continueBound_ = true;
         h->lsuView->buttonContinue->buttonContinue->onClick.AddListener([self = engine::Ref<LsuRegister>(this)] {
             if (self) self->TouchButtonContinue();
@@ -409,9 +410,7 @@ void LsuRegister::ReviewNameChild() {
     ContinueSignUpView4();
 }
 
-void LsuRegister::ContinueSignUpView4() {
-    EnableContinue(inputNameChild && inputNameChild->ready && ageChildSelected);
-}
+void LsuRegister::ContinueSignUpView4() { EnableContinue(inputNameChild && inputNameChild->ready && ageChildSelected); }
 
 void LsuRegister::ReviewGoalsChild() {
     goalSelected = !goalsSelected.empty();
@@ -484,7 +483,8 @@ engine::Routine LsuRegister::DataNoSave() {
     co_await engine::Wait::Seconds(UICloudMessages::timeAudioMsg + 1.0f);
     h = LsuManager::instance();
     if (!h) co_return;
-    if (h->lsuUiElements) h->lsuUiElements->DisableInteraction(false, h->lsuView ? h->lsuView->buttonContinue.get() : nullptr);
+    if (h->lsuUiElements)
+        h->lsuUiElements->DisableInteraction(false, h->lsuView ? h->lsuView->buttonContinue.get() : nullptr);
     if (h->lsuView) h->lsuView->MoveForwardView();
 }
 

@@ -54,8 +54,8 @@ Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vecto
 }
 
 template <class Field>
-Field* AddInput(const std::string& name, Transform* parent, float y, InputField::ContentType type,
-                LsuRegister& reg, void (LsuRegister::*review)()) {
+Field* AddInput(const std::string& name, Transform* parent, float y, InputField::ContentType type, LsuRegister& reg,
+                void (LsuRegister::*review)()) {
     RectTransform* rect = Rect(name, parent, {0.3f, y}, {0.7f, y + 0.06f});
     Image* border = rect->gameObject()->AddComponent<Image>();
     InputField* input = rect->gameObject()->AddComponent<InputField>();
@@ -145,9 +145,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     Transform* v1 = NewView(1)->gameObject()->transform();
     reg.inputEmail = AddInput<UIInputField>("InputEmail", v1, 0.55f, InputField::ContentType::EmailAddress, reg,
                                             &LsuRegister::ReviewEmail);
-    reg.inputEmailConfirm = AddInput<UIInputField>("InputEmailConfirm", v1, 0.47f,
-                                                   InputField::ContentType::EmailAddress, reg,
-                                                   &LsuRegister::ReviewEmailConfirm);
+    reg.inputEmailConfirm = AddInput<UIInputField>(
+        "InputEmailConfirm", v1, 0.47f, InputField::ContentType::EmailAddress, reg, &LsuRegister::ReviewEmailConfirm);
     reg.inputPassword = AddInput<UIInputFieldPassword>("InputPassword", v1, 0.39f, InputField::ContentType::Password,
                                                        reg, &LsuRegister::ReviewPassword);
 
@@ -155,8 +154,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     Transform* v2 = NewView(2)->gameObject()->transform();
     reg.inputFirstNameParent = AddInput<UIInputField>("InputFirstName", v2, 0.55f, InputField::ContentType::Standard,
                                                       reg, &LsuRegister::ReviewFirstNameParent);
-    reg.inputLastNameParent = AddInput<UIInputField>("InputLastName", v2, 0.47f, InputField::ContentType::Standard,
-                                                     reg, &LsuRegister::ReviewLastNameParent);
+    reg.inputLastNameParent = AddInput<UIInputField>("InputLastName", v2, 0.47f, InputField::ContentType::Standard, reg,
+                                                     &LsuRegister::ReviewLastNameParent);
     reg.inputDateParent = AddInput<UIInputField>("InputYear", v2, 0.39f, InputField::ContentType::Standard, reg,
                                                  &LsuRegister::ReviewDateParent);
     reg.textBarsDate = AddText("YearHint", v2, {0.3f, 0.34f}, {0.7f, 0.38f}, "____")->gameObject();
@@ -238,9 +237,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
 
     // 8: let's start.
     CanvasGroup* v8 = NewView(8);
-    reg.viewLestStart = Rect("LetsStart", v8->gameObject()->transform(), {0, 0}, {1, 1})
-                            ->gameObject()
-                            ->AddComponent<CanvasGroup>();
+    reg.viewLestStart =
+        Rect("LetsStart", v8->gameObject()->transform(), {0, 0}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
     reg.logoFinalView = Rect("Logo", v8->gameObject()->transform(), {0.35f, 0.4f}, {0.65f, 0.6f})->gameObject();
     reg.logoFinalView->SetActive(false);
 

@@ -14,8 +14,8 @@ namespace vandoria {
 
 const std::string& UIColorOption::Name(colorOption c) {
     static const std::array<std::string, COUNT> names = {
-        "Red",   "Orange", "Yellow",    "Green",       "Blue",       "Violeta",    "Purple",
-        "Pink",  "Black",  "Grey",      "White",       "Brown",      "Bronze",     "Light_Red",
+        "Red",         "Orange",     "Yellow",     "Green",    "Blue",       "Violeta",  "Purple",
+        "Pink",        "Black",      "Grey",       "White",    "Brown",      "Bronze",   "Light_Red",
         "Light_Green", "Light_Blue", "Light_Pink", "Dark_Red", "Dark_Green", "Dark_Blue"};
     const auto i = static_cast<std::size_t>(c);
     return names[i < names.size() ? i : 0];

@@ -12,8 +12,26 @@ namespace vandoria {
 class UIColorOption : public engine::Behaviour {
 public:
     enum class colorOption {
-        Red, Orange, Yellow, Green, Blue, Violeta, Purple, Pink, Black, Grey,
-        White, Brown, Bronze, Light_Red, Light_Green, Light_Blue, Light_Pink, Dark_Red, Dark_Green, Dark_Blue,
+        Red,
+        Orange,
+        Yellow,
+        Green,
+        Blue,
+        Violeta,
+        Purple,
+        Pink,
+        Black,
+        Grey,
+        White,
+        Brown,
+        Bronze,
+        Light_Red,
+        Light_Green,
+        Light_Blue,
+        Light_Pink,
+        Dark_Red,
+        Dark_Green,
+        Dark_Blue,
     };
     static constexpr int COUNT = 20;
     // The enum name ("Light_Red").

@@ -56,11 +56,11 @@ void UILanguageOption::TouchLanguageOption() {
     h->lsuLanguage->ReviewLanguageOptions(*this);
     const std::string name(LanguageName(optionLang));
     if (DataManager::instance)
-        DataManager::instance->LogEvent("sign_up", std::string("lang_selected_primary_") + (primaryRow ? "True" : "False"),
-                                        name);
+        DataManager::instance->LogEvent("sign_up",
+                                        std::string("lang_selected_primary_") + (primaryRow ? "True" : "False"), name);
     const std::string key = KeyOf(optionLang);
-    const std::string path = "Companion/Sounds/LogIn SignUp/" + std::string(LanguageName(LangHelper::signUpUILanguage)) +
-                             "/sign_up_companion_" + key;
+    const std::string path = "Companion/Sounds/LogIn SignUp/" +
+                             std::string(LanguageName(LangHelper::signUpUILanguage)) + "/sign_up_companion_" + key;
     engine::AudioClipPtr clip = engine::LoadAudioClip(path);
     if (!clip)
         engine::Debug::LogError("<error> - AudioClip NULL");

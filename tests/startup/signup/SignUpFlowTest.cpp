@@ -196,9 +196,10 @@ TEST_F(SignUpFlowTest, ANewParentSignsUpAndReachesTheMenuWithTheNewChild) {
     ASSERT_EQ(View().indexView, 8);
 
     // Each view's reports and the bar.
-    for (const char* screen : {"sign_up_email_password", "sign_up_set_name_age_parent", "sign_up_set_lang",
-                               "sign_up_set_name_age_child", "sign_up_set_goals_child", "sign_up_set_color_avatar_child",
-                               "sign_up_child_profile_confirmation", "sign_up_lets_start"})
+    for (const char* screen :
+         {"sign_up_email_password", "sign_up_set_name_age_parent", "sign_up_set_lang", "sign_up_set_name_age_child",
+          "sign_up_set_goals_child", "sign_up_set_color_avatar_child", "sign_up_child_profile_confirmation",
+          "sign_up_lets_start"})
         EXPECT_TRUE(Reported(screen)) << screen;
     EXPECT_FLOAT_EQ(Hub()->lsuBar->barProgress->targetAmount, 100.0f);
 
@@ -273,8 +274,9 @@ TEST_F(SignUpFlowTest, EveryCredentialsAnswerIsShownAndKeepsTheFields) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         server.OnNext("PUT", Endpoints::PARENT_SIGNUP_CREDENTIALS, {row.status, "{}"});
-        engine::Application::SetInternetReachability(row.offline ? engine::NetworkReachability::NotReachable
-                                                                 : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(row.offline
+                                                         ? engine::NetworkReachability::NotReachable
+                                                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         TypeAccount(EMAIL, EMAIL, PASSWORD);
         Continue();
         ASSERT_TRUE(RunUntil([this] { return !Blocked(); }, 64 * 10));
@@ -317,8 +319,9 @@ TEST_F(SignUpFlowTest, EveryPersonalAnswerIsShownAndKeepsTheChild) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         server.OnNext("PUT", Endpoints::PARENT_SIGNUP_PERSONAL, {row.status, "{}"});
-        engine::Application::SetInternetReachability(row.offline ? engine::NetworkReachability::NotReachable
-                                                                 : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(row.offline
+                                                         ? engine::NetworkReachability::NotReachable
+                                                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         Continue();
         ASSERT_TRUE(RunUntil([this] { return !Blocked(); }, 64 * 10));
         RunFor(0.2f);
