@@ -539,5 +539,23 @@ TEST_F(SignUpFlowTest, ExistingAccountsFinishTheirData) {
     }
 }
 
+// The developer switch: the account request is not sent, the personal one is skipped.
+TEST_F(SignUpFlowTest, WithTheBackEndSwitchedOffNothingIsSent) {
+    ReachColourView();
+    server.ClearRequests();
+    API::disconnect = true;
+    Continue();
+    RunFor(0.5f);
+    EXPECT_EQ(View().indexView, 7);
+    EXPECT_FALSE(Blocked());
+    View().MoveViewByIndex(1);
+    Continue();
+    RunFor(0.5f);
+    EXPECT_EQ(View().indexView, 1);
+    EXPECT_TRUE(Blocked()) << "the account step waits";
+    EXPECT_EQ(Request(Endpoints::PARENT_SIGNUP_PERSONAL), nullptr);
+    EXPECT_EQ(Request(Endpoints::PARENT_SIGNUP_CREDENTIALS), nullptr);
+}
+
 }  // namespace
 }  // namespace vandoria::startuptest
