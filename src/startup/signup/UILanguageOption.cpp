@@ -1,5 +1,7 @@
 #include "startup/signup/UILanguageOption.h"
 
+#include <optional>
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -68,9 +70,13 @@ void UILanguageOption::TouchLanguageOption() {
         ViewManager::instance->audioSource->PlayOneShot(clip);
     h = LsuManager::instance();
     if (!h || !h->lsuLanguage) return;
+    std::optional<Language> record;
+    if (DataManager::instance) record = DataManager::instance->GetLanguageByIsocode(name);
     if (primaryRow) {
         h->lsuLanguage->MakeChangesByLanguageSelected(key, optionLang);
+        if (h->parent && record) h->parent->language = *record;
     } else {
+        if (h->parent && record) h->parent->secondaryLanguage = *record;
         h->lsuLanguage->ChangeCloudText(key);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 
 #include "backend/Endpoints.h"
+#include "core/analytics/VandoriaAnalytics.h"
 #include "core/catalogs/CatalogueFiles.h"
 #include "core/children/ChildrenManager.h"
 #include "core/files/FileCatalog.h"
@@ -162,6 +163,9 @@ protected:
 
 TEST_F(SignUpFlowTest, ANewParentSignsUpAndReachesTheMenuWithTheNewChild) {
     engine::Debug::Capture log;
+    DataManager::instance->analytics->CheckAndFixSdkDependencies();
+    RunFor(0.1f);
+    ASSERT_TRUE(DataManager::instance->analytics->EnabledSdk());
     EnterView1();
     EXPECT_FALSE(ContinueEnabled());
     TypeAccount(EMAIL, EMAIL, PASSWORD);
@@ -201,6 +205,12 @@ TEST_F(SignUpFlowTest, ANewParentSignsUpAndReachesTheMenuWithTheNewChild) {
           "sign_up_set_goals_child", "sign_up_set_color_avatar_child", "sign_up_child_profile_confirmation",
           "sign_up_lets_start"})
         EXPECT_TRUE(Reported(screen)) << screen;
+    for (const char* partner :
+         {"kw_signup_email_password", "kw_signup_name_age_parent", "kw_signup_language", "kw_signup_name_age_child",
+          "kw_signup_goals_child", "kw_signup_color_avatar", "kw_signup_done", "sign_up"})
+        EXPECT_TRUE(std::any_of(engine::Analytics::events().begin(), engine::Analytics::events().end(),
+                                [partner](const auto& e) { return e.service == "sdk" && e.name == partner; }))
+            << partner;
     EXPECT_FLOAT_EQ(Hub()->lsuBar->barProgress->targetAmount, 100.0f);
 
     // The final sequence: the last clip, the invitation and the logo, then the menu.
