@@ -196,6 +196,10 @@ TEST_F(SignUpFlowTest, ANewParentSignsUpAndReachesTheMenuWithTheNewChild) {
     EXPECT_TRUE(Blocked());
     ASSERT_TRUE(RunUntilView(7));
     EXPECT_EQ(Reg().textBannerChildNameProfile->text, "Leo");
+    EXPECT_EQ(Reg().colorBannerChildProfile->color.r, 1.0f);
+    Reg().inputNameChild->SetText("");
+    Reg().SetNameChildInBanner();
+    EXPECT_EQ(Reg().textBannerChildNameProfile->text, "Leo") << "the first word of the new child's name";
     Continue();
     ASSERT_EQ(View().indexView, 8);
 
@@ -547,6 +551,19 @@ TEST_F(SignUpFlowTest, ExistingAccountsFinishTheirData) {
         StartMainApp();
         ASSERT_TRUE(RunUntilHubStarted());
     }
+}
+
+TEST_F(SignUpFlowTest, AColourChoiceLightsOnlyItsCheckmark) {
+    ReachColourView();
+    const auto& options = Reg().colorOptions;
+    ASSERT_EQ(options.size(), 20u);
+    EXPECT_EQ(LsuRegister::ColorToHex(Reg().colorSelected), "FF0000") << "the first colour after init";
+    options.at(15)->TouchColorOption();  // Light_Blue
+    for (std::size_t i = 0; i < options.size(); ++i) EXPECT_EQ(options[i]->checkmark->activeSelf(), i == 15) << i;
+    EXPECT_EQ(LsuRegister::ColorToHex(Reg().colorSelected), "ADD8E6");
+    Continue();
+    ASSERT_TRUE(RunUntilView(7));
+    EXPECT_EQ(DataManager::instance->childDTO.colorAvatar, "ADD8E6");
 }
 
 // The developer switch: the account request is not sent, the personal one is skipped.
