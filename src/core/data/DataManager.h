@@ -13,6 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
 
+#include "backend/records/ChildDTO.h"
 #include "backend/records/Language.h"
 #include "backend/records/School.h"
 #include "backend/records/ZukaUser.h"
@@ -146,6 +147,7 @@ public:
     // Instance state.
     std::string DIR_ROOT;
     ZukaUser zukaUser;  // never absent: empty until an account is stored
+    ChildDTO childDTO;  // the first child the sign-up is building
     std::optional<School> school;
     std::vector<Language> languages;
     bool ENCRYPT_JSON_DATA = true;

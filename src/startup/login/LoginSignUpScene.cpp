@@ -27,6 +27,7 @@
 #include "startup/login/LsuApiCatalogues.h"
 #include "startup/login/LsuApiLogin.h"
 #include "startup/login/LsuApiPassword.h"
+#include "startup/login/LsuApiUser.h"
 #include "startup/login/LsuBar.h"
 #include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
@@ -38,6 +39,7 @@
 #include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuUserData.h"
 #include "startup/login/LsuView.h"
+#include "startup/signup/SignUpViews.h"
 #include "ui/helpers/UIButtonContinue.h"
 
 namespace vandoria {
@@ -45,8 +47,6 @@ namespace vandoria {
 using namespace engine;
 
 namespace {
-
-constexpr int kSignUpViews = 9;
 
 Text* AddText(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& text = {}) {
     Text* t = RectTransform::CreateFilling(name, parent, min, max)->gameObject()->AddComponent<Text>();
@@ -207,9 +207,7 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
         static_cast<RectTransform*>(login.buttonContinuePassword->gameObject()->transform());
     login.viewsLogin.push_back(fresh);
 
-    // Sign-up views 1 to 8 (their forms join with the sign-up flow).
-    for (int i = 1; i < kSignUpViews; ++i)
-        reg.viewsSignUpParent.push_back(AddView("ViewSignUp" + std::to_string(i), views));
+    BuildSignUpViews(reg, views);
 }
 
 void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas) {
@@ -257,6 +255,7 @@ void BuildLoginSignUpScene(Scene) {
     On<LsuApiLogin>(api);
     On<LsuApiPassword>(api);
     On<LsuApiSchool>(api);
+    On<LsuApiUser>(api);
 
     auto* ui = On<LsuUiElements>(hubObject);
     auto* bar = On<LsuBar>(hubObject);

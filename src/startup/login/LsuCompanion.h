@@ -33,6 +33,22 @@ public:
     // The large companion back at its place, facing the parent.
     void DisplayCompanionLogin();
     void Silence();
+
+    // Sign-up moves of the large companion.
+    void MoveCompanionUp();
+    void MoveCompanionOriginalPos();
+    void MoveCenterCompanionPos();
+    // Waits the clip, then hides its eyes.
+    engine::Routine RunHiddingAnimation();
+    // The transformation back to the companion's own look.
+    engine::Routine RunSetNormalCompanion();
+    // The welcome of the sign-up, then view 1.
+    engine::Routine RunEnterCompanionSignUp();
+    // View 8: the invitation to start, the logo, then the houses menu.
+    void SetUILestStartCompanion();
+    engine::Routine RunBeginLestStart();
+    engine::Routine RunLestStart();
+    engine::Routine DisplayLogoAndGoToMenu();
 };
 
 }  // namespace vandoria

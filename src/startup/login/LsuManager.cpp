@@ -10,6 +10,7 @@
 #include "startup/login/LsuApiCatalogues.h"
 #include "startup/login/LsuApiLogin.h"
 #include "startup/login/LsuApiPassword.h"
+#include "startup/login/LsuApiUser.h"
 #include "startup/login/LsuBar.h"
 #include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
@@ -52,6 +53,7 @@ void LsuManager::Awake() {
     Take(lsuApiLogin, api);
     Take(lsuApiPassword, api);
     Take(lsuApiSchool, api);
+    Take(lsuApiUser, api);
 }
 
 void LsuManager::OnDestroy() {
@@ -78,6 +80,7 @@ engine::Routine LsuManager::Run() {
     if (lsuCompanion) lsuCompanion->Init();
     if (lsuInputs) lsuInputs->Init(wInputField, hInputField, hAdvice);
     if (lsuLogin) lsuLogin->Init();
+    if (lsuRegister) lsuRegister->Init();
     if (lsuView) lsuView->Init();
     if (lsuCampaign) lsuCampaign->Call();
     if (DataManager::instance) DataManager::instance->LogScreen("menu_initial_view");

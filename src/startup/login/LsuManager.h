@@ -20,6 +20,7 @@ class LsuApiLanguage;
 class LsuApiLogin;
 class LsuApiPassword;
 class LsuApiSchool;
+class LsuApiUser;
 class LsuBar;
 class LsuCampaign;
 class LsuCloud;
@@ -60,6 +61,7 @@ public:
     engine::Ref<LsuApiLogin> lsuApiLogin;
     engine::Ref<LsuApiPassword> lsuApiPassword;
     engine::Ref<LsuApiSchool> lsuApiSchool;
+    engine::Ref<LsuApiUser> lsuApiUser;
 
     // The parent record the sign-up views build; empty until a view or the chain sets it.
     std::optional<Parent> parent;

@@ -122,7 +122,7 @@ TEST_F(LoginFlowTest, BackAndForthBetweenTheEntryViewAndTheForms) {
     // From the sign-up's first view, its log-in link leads to the login form.
     Hub()->lsuRegister->TouchButtonUnderstood();
     EXPECT_EQ(View().currentModeView, LsuView::modeView::SIGN_UP);
-    EXPECT_TRUE(View().IsShown(1));
+    EXPECT_TRUE(RunUntil([this] { return View().IsShown(1); }, 64 * 20));  // after the welcome
     Login().TouchSingInFromRegister();
     EXPECT_EQ(View().currentModeView, LsuView::modeView::LOGIN);
     EXPECT_EQ(View().indexView, 1);
@@ -181,7 +181,8 @@ TEST_F(LoginFlowTest, TheParentsLanguageBecomesTheApplicationsLanguage) {
         const char* primary;
         LANGUAGE lang;
     };
-    const Row rows[] = {{"ES", "PT", LANGUAGE::PT}, {"PT", "PT", LANGUAGE::ES}};
+    // Without children the sign-up's language view follows, which applies the parent's languages.
+    const Row rows[] = {{"ES", "PT", LANGUAGE::PT}, {"PT", "PT", LANGUAGE::PT}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.primary);
         engine::PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, row.inUse);

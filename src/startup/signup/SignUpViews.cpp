@@ -1,0 +1,248 @@
+#include "startup/signup/SignUpViews.h"
+
+#include <array>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include "startup/forms/UIInputField.h"
+#include "startup/login/LsuLanguage.h"
+#include "startup/login/LsuRegister.h"
+#include "startup/signup/UIColorOption.h"
+#include "startup/signup/UIGoalIntelligenceOption.h"
+#include "startup/signup/UILanguageOption.h"
+#include "ui/helpers/UIAgeOption.h"
+
+namespace vandoria {
+
+using namespace engine;
+
+namespace {
+
+using Goals = UICloudMessages::CloudMsgGoals;
+
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
+    return RectTransform::CreateFilling(name, parent, min, max);
+}
+
+Text* AddText(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& text = {}) {
+    Text* t = Rect(name, parent, min, max)->gameObject()->AddComponent<Text>();
+    t->alignment = TextAnchor::MiddleCenter;
+    t->fontSize = 20;
+    t->raycastTarget = false;
+    t->text = text;
+    return t;
+}
+
+CanvasGroup* AddView(const std::string& name, Transform* parent) {
+    CanvasGroup* cg = Rect(name, parent, {0, 0}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
+    cg->alpha = 0.0f;
+    cg->interactable = cg->blocksRaycasts = false;
+    return cg;
+}
+
+Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
+    RectTransform* rect = Rect(name, parent, min, max);
+    rect->gameObject()->AddComponent<Image>();
+    return rect->gameObject()->AddComponent<Button>();
+}
+
+template <class Field>
+Field* AddInput(const std::string& name, Transform* parent, float y, InputField::ContentType type, LsuRegister& reg,
+                void (LsuRegister::*review)()) {
+    RectTransform* rect = Rect(name, parent, {0.3f, y}, {0.7f, y + 0.06f});
+    Image* border = rect->gameObject()->AddComponent<Image>();
+    InputField* input = rect->gameObject()->AddComponent<InputField>();
+    input->textComponent = AddText("Text", rect, {0.05f, 0}, {0.85f, 1});
+    input->SetContentType(type);
+    input->characterLimit = 254;
+    Field* f = rect->gameObject()->AddComponent<Field>();
+    f->field = input;
+    f->imgBorder = border;
+    f->checkmark = Rect("Checkmark", rect, {0.88f, 0.2f}, {0.98f, 0.8f})->gameObject();
+    f->fail = Rect("X", rect, {0.88f, 0.2f}, {0.98f, 0.8f})->gameObject();
+    f->SetIncompletedMode();
+    input->onValueChanged.AddListener([r = Ref<LsuRegister>(&reg), review](const std::string&) {
+        if (r) ((*r).*review)();
+    });
+    return f;
+}
+
+struct GoalRow {
+    const char* slug;
+    Goals message;
+    Color color;
+};
+const std::array<GoalRow, 8> kGoals = {{
+    {"LIN", Goals::goals_linguistic, Color::FromBytes(249, 47, 74)},
+    {"MAT", Goals::goals_logical, Color::FromBytes(82, 151, 253)},
+    {"KIN", Goals::goals_kinesthetic, Color::FromBytes(255, 152, 0)},
+    {"NAT", Goals::goals_naturalist, Color::FromBytes(22, 204, 144)},
+    {"VIS", Goals::goals_visual, Color::FromBytes(255, 204, 0)},
+    {"MUS", Goals::goals_musical, Color::FromBytes(156, 39, 176)},
+    {"INTER", Goals::goals_interpersonal, Color::FromBytes(233, 30, 99)},
+    {"INTRA", Goals::goals_intrapersonal, Color::FromBytes(0, 188, 212)},
+}};
+
+const std::array<Color, UIColorOption::COUNT> kSwatches = {
+    Color(1, 0, 0),
+    Color::FromBytes(255, 152, 0),
+    Color::FromBytes(255, 221, 0),
+    Color::FromBytes(76, 175, 80),
+    Color::FromBytes(33, 150, 243),
+    Color::FromBytes(143, 0, 255),
+    Color::FromBytes(128, 0, 128),
+    Color::FromBytes(255, 105, 180),
+    Color(0, 0, 0),
+    Color::FromBytes(128, 128, 128),
+    Color(1, 1, 1),
+    Color::FromBytes(121, 85, 72),
+    Color::FromBytes(205, 127, 50),
+    Color::FromBytes(255, 102, 102),
+    Color::FromBytes(144, 238, 144),
+    Color::FromBytes(173, 216, 230),
+    Color::FromBytes(255, 182, 193),
+    Color::FromBytes(139, 0, 0),
+    Color::FromBytes(0, 100, 0),
+    Color::FromBytes(0, 0, 139),
+};
+
+void LanguageRow(LsuLanguage& lang, Transform* parent, bool primary, float y) {
+    constexpr std::array<LANGUAGE, 4> langs = {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::AR, LANGUAGE::PT};
+    auto& row = primary ? lang.languageOptionsNative : lang.languageOptionsExtra;
+    for (std::size_t i = 0; i < langs.size(); ++i) {
+        const float x = 0.2f + 0.15f * static_cast<float>(i);
+        Button* b = AddButton(std::string(primary ? "Primary" : "Secondary") + std::string(LanguageName(langs[i])),
+                              parent, {x, y}, {x + 0.13f, y + 0.07f});
+        auto* o = b->gameObject()->AddComponent<UILanguageOption>();
+        o->optionLang = langs[i];
+        o->primaryRow = primary;
+        o->image = b->gameObject()->GetComponent<Image>();
+        o->button = b;
+        row.push_back(o);
+    }
+}
+
+}  // namespace
+
+void BuildSignUpViews(LsuRegister& reg, Transform* views) {
+    Ref<LsuRegister> self(&reg);
+    LsuLanguage* lang = reg.gameObject()->GetComponent<LsuLanguage>();
+
+    auto NewView = [&reg, views](int i) {
+        CanvasGroup* cg = AddView("ViewSignUp" + std::to_string(i), views);
+        reg.viewsSignUpParent.push_back(cg);
+        return cg;
+    };
+
+    // 1: the account.
+    Transform* v1 = NewView(1)->gameObject()->transform();
+    reg.inputEmail = AddInput<UIInputField>("InputEmail", v1, 0.55f, InputField::ContentType::EmailAddress, reg,
+                                            &LsuRegister::ReviewEmail);
+    reg.inputEmailConfirm = AddInput<UIInputField>(
+        "InputEmailConfirm", v1, 0.47f, InputField::ContentType::EmailAddress, reg, &LsuRegister::ReviewEmailConfirm);
+    reg.inputPassword = AddInput<UIInputFieldPassword>("InputPassword", v1, 0.39f, InputField::ContentType::Password,
+                                                       reg, &LsuRegister::ReviewPassword);
+
+    // 2: the parent.
+    Transform* v2 = NewView(2)->gameObject()->transform();
+    reg.inputFirstNameParent = AddInput<UIInputField>("InputFirstName", v2, 0.55f, InputField::ContentType::Standard,
+                                                      reg, &LsuRegister::ReviewFirstNameParent);
+    reg.inputLastNameParent = AddInput<UIInputField>("InputLastName", v2, 0.47f, InputField::ContentType::Standard, reg,
+                                                     &LsuRegister::ReviewLastNameParent);
+    reg.inputDateParent = AddInput<UIInputField>("InputYear", v2, 0.39f, InputField::ContentType::Standard, reg,
+                                                 &LsuRegister::ReviewDateParent);
+    reg.textBarsDate = AddText("YearHint", v2, {0.3f, 0.34f}, {0.7f, 0.38f}, "____")->gameObject();
+    reg.textBarsDate->SetActive(false);
+
+    // 3: the languages.
+    Transform* v3 = NewView(3)->gameObject()->transform();
+    if (lang) {
+        LanguageRow(*lang, v3, true, 0.5f);
+        LanguageRow(*lang, v3, false, 0.35f);
+    }
+
+    // 4: the child.
+    Transform* v4 = NewView(4)->gameObject()->transform();
+    reg.inputNameChild = AddInput<UIInputField>("InputNameChild", v4, 0.55f, InputField::ContentType::Standard, reg,
+                                                &LsuRegister::ReviewNameChild);
+    reg.rectAgeOptions = Rect("AgeOptions", v4, {0.2f, 0.4f}, {0.8f, 0.48f});
+    for (int age = 3; age <= 8; ++age) {
+        const float x = static_cast<float>(age - 3) / 6.0f;
+        Button* b = AddButton("Age" + std::to_string(age), reg.rectAgeOptions.get(), {x, 0}, {x + 0.15f, 1});
+        auto* o = b->gameObject()->AddComponent<UIAgeOption>();
+        o->mainScript = self;
+        o->age = age;
+        o->fill = b->gameObject()->GetComponent<Image>();
+        o->text = AddText("Label", b->gameObject()->transform(), {0, 0}, {1, 1}, std::to_string(age));
+        b->onClick.AddListener([opt = Ref<UIAgeOption>(o)] {
+            if (opt) opt->Touch();
+        });
+        reg.ageOptions.push_back(o);
+    }
+
+    // 5: the learning goals, in two rows.
+    Transform* v5 = NewView(5)->gameObject()->transform();
+    reg.rectContainetGoal1 = Rect("Goals1", v5, {0.15f, 0.5f}, {0.85f, 0.62f});
+    reg.rectContainetGoal2 = Rect("Goals2", v5, {0.15f, 0.35f}, {0.85f, 0.47f});
+    for (std::size_t i = 0; i < kGoals.size(); ++i) {
+        RectTransform* row = i < 4 ? reg.rectContainetGoal1.get() : reg.rectContainetGoal2.get();
+        const float x = static_cast<float>(i % 4) * 0.25f;
+        Button* b = AddButton(std::string("Goal") + kGoals[i].slug, row, {x, 0}, {x + 0.23f, 1});
+        auto* g = b->gameObject()->AddComponent<UIGoalIntelligenceOption>();
+        g->slug = kGoals[i].slug;
+        g->cloudMessage = kGoals[i].message;
+        g->color = kGoals[i].color;
+        g->icon = b->gameObject()->GetComponent<Image>();
+        g->heart = Rect("Heart", b->gameObject()->transform(), {0.7f, 0.7f}, {0.95f, 0.95f})->gameObject();
+        g->heart->SetActive(false);
+        b->onClick.AddListener([opt = Ref<UIGoalIntelligenceOption>(g)] {
+            if (opt) opt->Touch();
+        });
+        reg.goalOptions.push_back(g);
+    }
+
+    // 6: the avatar colour, in two lines of ten.
+    Transform* v6 = NewView(6)->gameObject()->transform();
+    reg.firtsLineColor = Rect("ColorLine1", v6, {0.2f, 0.5f}, {0.8f, 0.56f});
+    reg.secondLineColor = Rect("ColorLine2", v6, {0.2f, 0.42f}, {0.8f, 0.48f});
+    for (int i = 0; i < UIColorOption::COUNT; ++i) {
+        RectTransform* line = i < 10 ? reg.firtsLineColor.get() : reg.secondLineColor.get();
+        const float x = static_cast<float>(i % 10) * 0.1f;
+        const auto id = static_cast<UIColorOption::colorOption>(i);
+        Button* b = AddButton("Color" + UIColorOption::Name(id), line, {x, 0}, {x + 0.09f, 1});
+        auto* c = b->gameObject()->AddComponent<UIColorOption>();
+        c->colorID = id;
+        c->imgColor = b->gameObject()->GetComponent<Image>();
+        c->imgColor->color = kSwatches[static_cast<std::size_t>(i)];
+        c->checkmark = Rect("Checkmark", b->gameObject()->transform(), {0.2f, 0.2f}, {0.8f, 0.8f})->gameObject();
+        c->checkmark->SetActive(i == 0);
+        b->onClick.AddListener([opt = Ref<UIColorOption>(c)] {
+            if (opt) opt->TouchColorOption();
+        });
+        reg.colorOptions.push_back(c);
+    }
+
+    // 7: the confirmation banner.
+    Transform* v7 = NewView(7)->gameObject()->transform();
+    RectTransform* banner = Rect("Banner", v7, {0.3f, 0.4f}, {0.7f, 0.6f});
+    reg.colorBannerChildProfile = banner->gameObject()->AddComponent<Image>();
+    reg.textBannerChildNameProfile = AddText("Name", banner, {0.05f, 0}, {0.95f, 1});
+
+    // 8: let's start.
+    CanvasGroup* v8 = NewView(8);
+    reg.viewLestStart =
+        Rect("LetsStart", v8->gameObject()->transform(), {0, 0}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
+    reg.logoFinalView = Rect("Logo", v8->gameObject()->transform(), {0.35f, 0.4f}, {0.65f, 0.6f})->gameObject();
+    reg.logoFinalView->SetActive(false);
+
+    for (Transform* v : {v1, v2}) reg.linesInitView.push_back(Rect("Line", v, {0.3f, 0.65f}, {0.7f, 0.66f}));
+}
+
+}  // namespace vandoria
