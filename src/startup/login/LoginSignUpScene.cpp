@@ -1,5 +1,7 @@
 #include "startup/login/LoginSignUpScene.h"
 
+#include "startup/login/LandscapeHandler.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -31,6 +33,7 @@
 #include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuCompanion.h"
+#include "startup/login/LsuKeyboard.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuLogin.h"
 #include "startup/login/LsuManager.h"
@@ -184,6 +187,7 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     login.canvasGroupCheckmark = RectTransform::CreateFilling("Checkmark", c, {0.45f, 0.45f}, {0.55f, 0.55f})
                                      ->gameObject()
                                      ->AddComponent<CanvasGroup>();
+    login.textCountryName = AddText("CountryName", c, {0.3f, 0.25f}, {0.7f, 0.32f});
     login.viewsLogin.push_back(check);
 
     // 4: the new password.
@@ -239,6 +243,24 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     body->gameObject()->SetActive(false);
 }
 
+// The four circles of each orientation, one animator each; the layout picks a set.
+void BuildCircles(LsuUiElements& ui, Transform* canvas) {
+    auto controller = AnimatorController::Load("UI/Login/LoginCircleController");
+    const std::string colours[4] = {"Red", "Yellow", "Purple", "Green"};
+    Ref<GameObject>* portrait[4] = {&ui.crp, &ui.cyp, &ui.cpp, &ui.cgp};
+    Ref<GameObject>* landscape[4] = {&ui.crl, &ui.cyl, &ui.cpl, &ui.cgl};
+    for (int i = 0; i < 4; ++i)
+        for (auto [set, suffix] : {std::pair{portrait, "P"}, std::pair{landscape, "L"}}) {
+            const float x = 0.05f + 0.25f * static_cast<float>(i);
+            GameObject* c =
+                RectTransform::CreateFilling("Circle" + colours[i] + suffix, canvas, {x, 0.0f}, {x + 0.15f, 0.12f})
+                    ->gameObject();
+            c->AddComponent<Image>()->raycastTarget = false;
+            c->AddComponent<Animator>()->SetController(controller);
+            *set[i] = c;
+        }
+}
+
 }  // namespace
 
 void BuildLoginSignUpScene(Scene) {
@@ -264,6 +286,8 @@ void BuildLoginSignUpScene(Scene) {
     On<LsuCampaign>(hubObject);
     auto* companion = On<LsuCompanion>(hubObject);
     auto* inputs = On<LsuInputs>(hubObject);
+    On<LsuKeyboard>(hubObject);
+    On<LandscapeHandler>(hubObject);  // its element groups are set per device
     On<LsuLanguage>(hubObject);
     auto* login = On<LsuLogin>(hubObject);
     auto* reg = On<LsuRegister>(hubObject);
@@ -277,6 +301,7 @@ void BuildLoginSignUpScene(Scene) {
     ui->containerView = container;
     ui->containerPreviews =
         RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
+    BuildCircles(*ui, canvas);
     BuildLoginViews(*login, *reg, container);
     for (UIInputField* f :
          {login->inputLoginEmail.get(), static_cast<UIInputField*>(login->inputLoginPassword.get()),

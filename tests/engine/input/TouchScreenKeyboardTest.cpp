@@ -1,8 +1,8 @@
 #include "engine/input/TouchScreenKeyboard.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
 
