@@ -1,7 +1,5 @@
 #include "startup/login/LoginSignUpScene.h"
 
-#include "startup/login/LandscapeHandler.h"
-
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -26,6 +24,7 @@
 #include "startup/forms/UIBarLoginSignUp.h"
 #include "startup/forms/UICloudMessages.h"
 #include "startup/forms/UIInputField.h"
+#include "startup/login/LandscapeHandler.h"
 #include "startup/login/LsuApiCatalogues.h"
 #include "startup/login/LsuApiLogin.h"
 #include "startup/login/LsuApiPassword.h"

@@ -274,7 +274,8 @@ engine::Routine LsuLogin::DisplayCheckmarkRecoverPassword() {
 
 void LsuLogin::ShowCountryName() {
     if (!textCountryName || !DataManager::HaveCountry()) return;
-    textCountryName->text = DataManager::GetTextCountryName("ui_country_" + engine::Ascii::ToLower(DataManager::COUNTRY_APP));
+    textCountryName->text =
+        DataManager::GetTextCountryName("ui_country_" + engine::Ascii::ToLower(DataManager::COUNTRY_APP));
 }
 
 void LsuLogin::BackToLoginForm() {
