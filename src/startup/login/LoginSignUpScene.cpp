@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
@@ -24,6 +25,7 @@
 #include "startup/forms/UIBarLoginSignUp.h"
 #include "startup/forms/UICloudMessages.h"
 #include "startup/forms/UIInputField.h"
+#include "startup/forms/UIPreviewActivities.h"
 #include "startup/login/LandscapeHandler.h"
 #include "startup/login/LsuApiCatalogues.h"
 #include "startup/login/LsuApiLogin.h"
@@ -41,6 +43,7 @@
 #include "startup/login/LsuUserData.h"
 #include "startup/login/LsuView.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -260,6 +263,30 @@ void BuildCircles(LsuUiElements& ui, Transform* canvas) {
         }
 }
 
+// The preview wall: six scrolling columns of the activity pictures and the white cover.
+UIPreviewActivities* BuildPreviewWall(RectTransform* container) {
+    auto* wall = container->gameObject()->AddComponent<UIPreviewActivities>();
+    for (const std::string& path : Resources::List("UI/Login/Previews"))
+        if (SpritePtr s = BuiltInSprite::Load(path)) wall->sprites.push_back(s);
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i) / 6.0f;
+        RectTransform* rect =
+            RectTransform::CreateFilling("Column" + std::to_string(i), container, {x, 0.0f}, {x + 1.0f / 6.0f, 1.0f});
+        auto* column = rect->gameObject()->AddComponent<UIPreviewActivitiesColum>();
+        column->column = rect;
+        column->previewsToShow = 5;
+        column->speedColumn = i % 2 == 0 ? 8.0f : 12.0f;
+        column->difference = i % 2 == 0 ? 0.0f : 50.0f;
+        wall->columns.push_back(column);
+    }
+    RectTransform* white = RectTransform::CreateFilling("White", container, {0, 0}, {1, 1});
+    white->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    wall->whiteImage = white->gameObject()->AddComponent<CanvasGroup>();
+    wall->whiteImage->alpha = 0.0f;
+    wall->whiteImage->blocksRaycasts = false;
+    return wall;
+}
+
 }  // namespace
 
 void BuildLoginSignUpScene(Scene) {
@@ -298,8 +325,9 @@ void BuildLoginSignUpScene(Scene) {
     mainGroup->alpha = 0.0f;
     RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
     ui->containerView = container;
-    ui->containerPreviews =
-        RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* previews = RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1});
+    ui->containerPreviews = previews->gameObject()->AddComponent<CanvasGroup>();
+    ui->uIPreviewActivities = BuildPreviewWall(previews);
     BuildCircles(*ui, canvas);
     BuildLoginViews(*login, *reg, container);
     for (UIInputField* f :

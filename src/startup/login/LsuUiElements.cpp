@@ -1,6 +1,7 @@
 #include "startup/login/LsuUiElements.h"
 
 #include "core/view/ViewManager.h"
+#include "startup/forms/UIPreviewActivities.h"
 #include "startup/login/LsuManager.h"
 #include "ui/helpers/UIButtonContinue.h"
 
@@ -68,6 +69,7 @@ void LsuUiElements::ShowPreviews(bool show) {
 
 void LsuUiElements::EnablePreviews(bool show) {
     if (containerPreviews) ViewManager::ActiveCanvasGroup(containerPreviews.get(), show);
+    if (uIPreviewActivities) uIPreviewActivities->EnableAlphaPreview(show);
 }
 
 }  // namespace vandoria

@@ -14,6 +14,7 @@
 namespace vandoria {
 
 class LsuManager;
+class UIPreviewActivities;
 class UIButtonContinue;
 
 class LsuUiElements : public engine::Behaviour {
@@ -24,6 +25,7 @@ public:
     engine::Ref<engine::CanvasGroup> mainCanvasGroup;
     engine::Ref<engine::RectTransform> containerView;
     engine::Ref<engine::CanvasGroup> maskHidePreviews, maskHideTopCurve;
+    engine::Ref<UIPreviewActivities> uIPreviewActivities;
     // The four decorative circles (red, yellow, purple, green), portrait and landscape sets,
     // and the animators of the set in use.
     engine::Ref<engine::GameObject> crp, cyp, cpp, cgp, crl, cyl, cpl, cgl;
