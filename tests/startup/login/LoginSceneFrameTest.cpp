@@ -196,6 +196,7 @@ TEST_F(LoginSceneFrameTest, CheckMailShowsTheCountryThenGoesOn) {
         EXPECT_TRUE(Login().textCountryName->text.empty());
         RunFor(1.0f);
         EXPECT_EQ(Login().textCountryName->text, DataManager::GetTextCountryName("ui_country_cl"));
+        EXPECT_EQ(Login().textCountryName->text.find("<NF"), std::string::npos) << "a name from the table";
         EXPECT_EQ(View().indexView, row.indexAfter);
         EXPECT_TRUE(View().IsShown(row.indexAfter));
         EXPECT_FALSE(engine::Application::quitRequested());
