@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
@@ -24,6 +25,8 @@
 #include "startup/forms/UIBarLoginSignUp.h"
 #include "startup/forms/UICloudMessages.h"
 #include "startup/forms/UIInputField.h"
+#include "startup/forms/UIPreviewActivities.h"
+#include "startup/login/LandscapeHandler.h"
 #include "startup/login/LsuApiCatalogues.h"
 #include "startup/login/LsuApiLogin.h"
 #include "startup/login/LsuApiPassword.h"
@@ -32,6 +35,7 @@
 #include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuCompanion.h"
+#include "startup/login/LsuKeyboard.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuLogin.h"
 #include "startup/login/LsuManager.h"
@@ -41,6 +45,7 @@
 #include "startup/login/LsuView.h"
 #include "startup/signup/SignUpViews.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -184,6 +189,7 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     login.canvasGroupCheckmark = RectTransform::CreateFilling("Checkmark", c, {0.45f, 0.45f}, {0.55f, 0.55f})
                                      ->gameObject()
                                      ->AddComponent<CanvasGroup>();
+    login.textCountryName = AddText("CountryName", c, {0.3f, 0.25f}, {0.7f, 0.32f});
     login.viewsLogin.push_back(check);
 
     // 4: the new password.
@@ -237,6 +243,48 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     body->gameObject()->SetActive(false);
 }
 
+// The four circles of each orientation, one animator each; the layout picks a set.
+void BuildCircles(LsuUiElements& ui, Transform* canvas) {
+    auto controller = AnimatorController::Load("UI/Login/LoginCircleController");
+    const std::string colours[4] = {"Red", "Yellow", "Purple", "Green"};
+    Ref<GameObject>* portrait[4] = {&ui.crp, &ui.cyp, &ui.cpp, &ui.cgp};
+    Ref<GameObject>* landscape[4] = {&ui.crl, &ui.cyl, &ui.cpl, &ui.cgl};
+    for (int i = 0; i < 4; ++i)
+        for (auto [set, suffix] : {std::pair{portrait, "P"}, std::pair{landscape, "L"}}) {
+            const float x = 0.05f + 0.25f * static_cast<float>(i);
+            GameObject* c =
+                RectTransform::CreateFilling("Circle" + colours[i] + suffix, canvas, {x, 0.0f}, {x + 0.15f, 0.12f})
+                    ->gameObject();
+            c->AddComponent<Image>()->raycastTarget = false;
+            c->AddComponent<Animator>()->SetController(controller);
+            *set[i] = c;
+        }
+}
+
+// The preview wall: six scrolling columns of the activity pictures and the white cover.
+UIPreviewActivities* BuildPreviewWall(RectTransform* container) {
+    auto* wall = container->gameObject()->AddComponent<UIPreviewActivities>();
+    for (const std::string& path : Resources::List("UI/Login/Previews"))
+        if (SpritePtr s = BuiltInSprite::Load(path)) wall->sprites.push_back(s);
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i) / 6.0f;
+        RectTransform* rect =
+            RectTransform::CreateFilling("Column" + std::to_string(i), container, {x, 0.0f}, {x + 1.0f / 6.0f, 1.0f});
+        auto* column = rect->gameObject()->AddComponent<UIPreviewActivitiesColum>();
+        column->column = rect;
+        column->previewsToShow = 5;
+        column->speedColumn = i % 2 == 0 ? 8.0f : 12.0f;
+        column->difference = i % 2 == 0 ? 0.0f : 50.0f;
+        wall->columns.push_back(column);
+    }
+    RectTransform* white = RectTransform::CreateFilling("White", container, {0, 0}, {1, 1});
+    white->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    wall->whiteImage = white->gameObject()->AddComponent<CanvasGroup>();
+    wall->whiteImage->alpha = 0.0f;
+    wall->whiteImage->blocksRaycasts = false;
+    return wall;
+}
+
 }  // namespace
 
 void BuildLoginSignUpScene(Scene) {
@@ -263,6 +311,8 @@ void BuildLoginSignUpScene(Scene) {
     On<LsuCampaign>(hubObject);
     auto* companion = On<LsuCompanion>(hubObject);
     auto* inputs = On<LsuInputs>(hubObject);
+    On<LsuKeyboard>(hubObject);
+    On<LandscapeHandler>(hubObject);  // its element groups are set per device
     On<LsuLanguage>(hubObject);
     auto* login = On<LsuLogin>(hubObject);
     auto* reg = On<LsuRegister>(hubObject);
@@ -274,8 +324,10 @@ void BuildLoginSignUpScene(Scene) {
     mainGroup->alpha = 0.0f;
     RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
     ui->containerView = container;
-    ui->containerPreviews =
-        RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* previews = RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1});
+    ui->containerPreviews = previews->gameObject()->AddComponent<CanvasGroup>();
+    ui->uIPreviewActivities = BuildPreviewWall(previews);
+    BuildCircles(*ui, canvas);
     BuildLoginViews(*login, *reg, container);
     for (UIInputField* f :
          {login->inputLoginEmail.get(), static_cast<UIInputField*>(login->inputLoginPassword.get()),

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include "backend/API.h"
 #include "backend/endpoints/API_Parent.h"
 #include "core/deeplinks/DeepLinkHandler.h"
 #include "core/offline/InternetCheck.h"
@@ -117,11 +118,14 @@ engine::Routine LsuApiPassword::UpdatePassword() {
         Unblock(h, button);
         co_return;
     }
-    auto& api = GetOrAddComponent<API_Parent>(*this);
-    int code = 0;
-    co_await api.WFR_Parent_ChangePassword(
-        api.POST_Parent_ChangePassword(DeepLinkHandler::tokenRecovery, h->lsuLogin->inputLoginNewPasswordOne->text()),
-        [&code](int c) { code = c; });
+    int code = 1;  // the developer switch takes the change as done
+    if (!API::disconnect) {
+        auto& api = GetOrAddComponent<API_Parent>(*this);
+        co_await api.WFR_Parent_ChangePassword(
+            api.POST_Parent_ChangePassword(DeepLinkHandler::tokenRecovery,
+                                           h->lsuLogin->inputLoginNewPasswordOne->text()),
+            [&code](int c) { code = c; });
+    }
     Debug::Log("<login><recover> - new password answered " + std::to_string(code));
     // The update button stays blocked until here, so the request is never sent twice.
     Unblock(h, button);

@@ -1,7 +1,9 @@
 #include "startup/login/LsuLogin.h"
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 
+#include "backend/API.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "startup/forms/LsuInputs.h"
@@ -260,9 +262,20 @@ engine::Routine LsuLogin::DisplayCheckmarkRecoverPassword() {
     co_await engine::Wait::Seconds(1.0f);
     co_await engine::Wait::Seconds(0.25f);
     co_await engine::Wait::Seconds(6.0f);
+    ShowCountryName();
     // The parent goes on from the e-mail; the login form comes back (the application stays).
     LsuManager* h = hub();
-    if (h && h->lsuView && h->lsuView->currentModeView == Mode::LOGIN && h->lsuView->indexView == 3) BackToLoginForm();
+    if (!h || !h->lsuView || h->lsuView->currentModeView != Mode::LOGIN || h->lsuView->indexView != 3) co_return;
+    if (API::disconnect)
+        h->lsuView->MoveForwardView();
+    else
+        BackToLoginForm();
+}
+
+void LsuLogin::ShowCountryName() {
+    if (!textCountryName || !DataManager::HaveCountry()) return;
+    textCountryName->text =
+        DataManager::GetTextCountryName("ui_country_" + engine::Ascii::ToLower(DataManager::COUNTRY_APP));
 }
 
 void LsuLogin::BackToLoginForm() {

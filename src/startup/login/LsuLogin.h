@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::RectTransform> rectButtonLogin, rectButtonLogIn, rectButtonSend, rectButtonUpdatePassword;
     engine::Ref<UIButtonContinue> buttonContinueLogIn, buttonContinueSend, buttonContinuePassword;
     engine::Ref<engine::Text> textButtonContinueLogin;
+    engine::Ref<engine::Text> textCountryName;  // the stored country's name
     engine::Ref<engine::CanvasGroup> canvasGroupCheckmark, canvasGroupCheckmarkCircle;
     engine::Ref<UIInputField> inputLoginEmail, inputLoginEmailRecover;
     engine::Ref<UIInputFieldPassword> inputLoginPassword, inputLoginNewPasswordOne, inputLoginNewPasswordTwo;
@@ -62,6 +63,8 @@ public:
     void SetViewForgetPassword();
     void CleanLoginInputFieldEmailPassword();
     void ShowCheckmark(bool show);
+    // The stored country's name on its label; nothing when no country is stored.
+    void ShowCountryName();
     // The login mode's view handler.
     void SetViewLogin();
     // The login button goes inert, the companion celebrates, then the houses menu.

@@ -15,6 +15,7 @@
 #include "startup/login/LsuCampaign.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuCompanion.h"
+#include "startup/login/LsuKeyboard.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuLogin.h"
 #include "startup/login/LsuRegister.h"
@@ -39,6 +40,7 @@ void LsuManager::Awake() {
     Take(lsuCloud, own);
     Take(lsuCompanion, own);
     Take(lsuInputs, own);
+    Take(lsuKeyboard, own);
     Take(lsuLanguage, own);
     Take(lsuLogin, own);
     Take(lsuRegister, own);

@@ -26,6 +26,7 @@ class LsuCampaign;
 class LsuCloud;
 class LsuCompanion;
 class LsuInputs;
+class LsuKeyboard;
 class LsuLanguage;
 class LsuLogin;
 class LsuRegister;
@@ -48,6 +49,7 @@ public:
     engine::Ref<LsuCloud> lsuCloud;
     engine::Ref<LsuCompanion> lsuCompanion;
     engine::Ref<LsuInputs> lsuInputs;
+    engine::Ref<LsuKeyboard> lsuKeyboard;
     engine::Ref<LsuLanguage> lsuLanguage;
     engine::Ref<LsuLogin> lsuLogin;
     engine::Ref<LsuRegister> lsuRegister;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include "backend/API.h"
 #include "backend/endpoints/API_Child.h"
 #include "core/catalogs/CatalogueFiles.h"
 #include "core/children/ChildrenManager.h"
@@ -45,8 +46,8 @@ ChainCallback OnSuccess(LsuUserData* self, LsuUserData::Step step, void (LsuUser
 }  // namespace
 
 void LsuUserData::ReviewInitialInfoBaseLanguages() {
-    if (CatalogueFiles::HaveInfoBaseLanguages()) {
-        CatalogueFiles::LoadInfoBaseLanguageData();
+    if (CatalogueFiles::HaveInfoBaseLanguages() || API::disconnect) {
+        if (CatalogueFiles::HaveInfoBaseLanguages()) CatalogueFiles::LoadInfoBaseLanguageData();
         ReviewInitialInfoBaseIntelligences();
         return;
     }

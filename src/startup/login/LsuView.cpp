@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include "core/Links.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "startup/login/LsuBar.h"
@@ -12,6 +13,7 @@
 #include "startup/login/LsuRegister.h"
 #include "startup/login/LsuUiElements.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/topbar/UIMain.h"
 
 using engine::Debug;
 
@@ -151,6 +153,7 @@ void LsuView::ShowEntryLook() {
     }
     if (h->lsuCompanion) h->lsuCompanion->ShowCorner(true);
     if (h->lsuUiElements) {
+        h->lsuUiElements->SetIdleCircle();
         h->lsuUiElements->ShowPreviews(true);
         h->lsuUiElements->EnablePreviews(true);
     }
@@ -161,7 +164,10 @@ void LsuView::HideInitialViewIntro() {
     currentMoveView = movingInView::FORWARD;
     HideView(0);
     if (!h) return;
-    if (h->lsuUiElements) h->lsuUiElements->EnablePreviews(false);
+    if (h->lsuUiElements) {
+        h->lsuUiElements->EnablePreviews(false);
+        h->lsuUiElements->SetDisappearCirclesUp();
+    }
     if (h->lsuCompanion) {
         h->lsuCompanion->DisplayCompanionLogin();
         h->lsuCompanion->ShowCorner(false);
@@ -173,7 +179,9 @@ void LsuView::HideInitialViewIntro() {
 engine::Routine LsuView::HideCompanionCorner() {
     if (LsuManager* h = hub(); h && h->lsuCompanion) h->lsuCompanion->ShowCorner(false);
     if (currentModeView != modeView::LOGIN) co_return;
-    co_await engine::Wait::Seconds(1.0f);
+    co_await engine::Wait::Seconds(0.5f);
+    if (LsuManager* h = hub(); h && h->lsuUiElements) h->lsuUiElements->SetDisappearCirclesUp();
+    co_await engine::Wait::Seconds(0.5f);
     MoveForwardView();
 }
 
@@ -195,6 +203,8 @@ void LsuView::SetViewParentPersonal() {
 
 void LsuView::GoToPlayAnim() {
     DataManager::SetUserLogged(1);
+    if (ViewManager::instance)
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain)) bar->RefreshUIMain();
     LsuManager* h = hub();
     if (!h) return;
     if (h->lsuCompanion) h->lsuCompanion->Expression("celebrate");
