@@ -240,6 +240,8 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     messages->companionBehavior = companion.companionBehavior;
     cloud.cloud = messages;
     cloud.cloudObject = body->gameObject();
+    cloud.cloudPosition = canvas->gameObject()->AddComponent<UIPositionObject>();
+    cloud.cloudPosition->rect = body;
     body->gameObject()->SetActive(false);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
-// The companion's speech cloud of the login views: which message it says, and its object.
+// The companion's speech cloud of the login views: which message it says, its object, and
+// where it stands beside the companion.
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/RectTransform.h"
 
 #include "startup/forms/UICloudMessages.h"
+#include "startup/forms/UIPositionObject.h"
 
 namespace vandoria {
 
@@ -12,6 +17,9 @@ class LsuCloud : public engine::Behaviour {
 public:
     engine::Ref<UICloudMessages> cloud;
     engine::Ref<engine::GameObject> cloudObject;
+    // Glides the cloud back to its place after the companion's entrance.
+    engine::Ref<UIPositionObject> cloudPosition;
+    engine::Vector2 originalPosCloud{0.0f, 0.0f};
 
     void Say(UICloudMessages::CloudMsgLogin m) {
         if (cloud) cloud->SetMsgLogin(m);
@@ -26,6 +34,20 @@ public:
         if (cloudObject) cloudObject->SetActive(show);
     }
     std::string text() const { return cloud ? cloud->text() : std::string(); }
+
+    // Remembers the cloud's place.
+    void Init();
+    // Starts below the screen (0.8 of the hub's width), then after 1 s glides back up.
+    void MoveCloudEnterCompanion();
+    engine::Routine MoveCloudTop();
+    // Its height scaled by 0.65 / 1.35.
+    void MoveCloudUp();
+    void MoveCloudCenter();
+    void MoveCloudOriginalPos();
+
+private:
+    engine::RectTransform* Rect() const;
+    void ScaleHeight(float k);
 };
 
 }  // namespace vandoria

@@ -79,14 +79,17 @@ void LsuCompanion::MoveCompanionUp() {
     engine::Vector3 p = t->localPosition;
     p.y = -0.7f * p.y;
     t->localPosition = p;
+    if (LsuManager* h = LsuManager::instance(); h && h->lsuCloud) h->lsuCloud->MoveCloudUp();
 }
 
 void LsuCompanion::MoveCompanionOriginalPos() {
     if (companion) companion->transform()->localPosition = originalPosCompanion;
+    if (LsuManager* h = LsuManager::instance(); h && h->lsuCloud) h->lsuCloud->MoveCloudOriginalPos();
 }
 
 void LsuCompanion::MoveCenterCompanionPos() {
     if (companion) companion->transform()->localPosition = {0.0f, -0.7f, 4.3f};
+    if (LsuManager* h = LsuManager::instance(); h && h->lsuCloud) h->lsuCloud->MoveCloudOriginalPos();
 }
 
 engine::Routine LsuCompanion::RunHiddingAnimation() {
@@ -109,6 +112,7 @@ engine::Routine LsuCompanion::RunEnterCompanionSignUp() {
     if (!h) co_return;
     if (h->lsuCloud) {
         h->lsuCloud->Say(UICloudMessages::CloudMsgSignUp::sign_up_companion_welcome);
+        h->lsuCloud->MoveCloudEnterCompanion();
         h->lsuCloud->Show(true);
     }
     co_await engine::Wait::Seconds(UICloudMessages::timeAudioMsg + 0.5f);

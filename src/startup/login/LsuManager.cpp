@@ -80,6 +80,7 @@ engine::Routine LsuManager::Run() {
     if (lsuUiElements) lsuUiElements->Init(*this);
     if (lsuBar) lsuBar->Init();
     if (lsuCompanion) lsuCompanion->Init();
+    if (lsuCloud) lsuCloud->Init();
     if (lsuInputs) lsuInputs->Init(wInputField, hInputField, hAdvice);
     if (lsuLogin) lsuLogin->Init();
     if (lsuRegister) lsuRegister->Init();

@@ -18,6 +18,7 @@
 #include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
 #include "ui/helpers/UIAgeOption.h"
+#include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -78,16 +79,17 @@ struct GoalRow {
     const char* slug;
     Goals message;
     Color color;
+    const char* icon;  // the picture "UI/goal_icon_<icon>"
 };
 const std::array<GoalRow, 8> kGoals = {{
-    {"LIN", Goals::goals_linguistic, Color::FromBytes(249, 47, 74)},
-    {"MAT", Goals::goals_logical, Color::FromBytes(82, 151, 253)},
-    {"KIN", Goals::goals_kinesthetic, Color::FromBytes(255, 152, 0)},
-    {"NAT", Goals::goals_naturalist, Color::FromBytes(22, 204, 144)},
-    {"VIS", Goals::goals_visual, Color::FromBytes(255, 204, 0)},
-    {"MUS", Goals::goals_musical, Color::FromBytes(156, 39, 176)},
-    {"INTER", Goals::goals_interpersonal, Color::FromBytes(233, 30, 99)},
-    {"INTRA", Goals::goals_intrapersonal, Color::FromBytes(0, 188, 212)},
+    {"LIN", Goals::goals_linguistic, Color::FromBytes(249, 47, 74), "lin"},
+    {"MAT", Goals::goals_logical, Color::FromBytes(82, 151, 253), "mat"},
+    {"KIN", Goals::goals_kinesthetic, Color::FromBytes(255, 152, 0), "kin"},
+    {"NAT", Goals::goals_naturalist, Color::FromBytes(22, 204, 144), "nat"},
+    {"VIS", Goals::goals_visual, Color::FromBytes(255, 204, 0), "vis"},
+    {"MUS", Goals::goals_musical, Color::FromBytes(156, 39, 176), "mus"},
+    {"INTER", Goals::goals_interpersonal, Color::FromBytes(233, 30, 99), "inter"},
+    {"INTRA", Goals::goals_intrapersonal, Color::FromBytes(0, 188, 212), "intra"},
 }};
 
 const std::array<Color, UIColorOption::COUNT> kSwatches = {
@@ -200,6 +202,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
         g->cloudMessage = kGoals[i].message;
         g->color = kGoals[i].color;
         g->icon = b->gameObject()->GetComponent<Image>();
+        g->icon->sprite = BuiltInSprite::Load(std::string("UI/goal_icon_") + kGoals[i].icon);
+        g->icon->color = kGoals[i].color;
         g->heart = Rect("Heart", b->gameObject()->transform(), {0.7f, 0.7f}, {0.95f, 0.95f})->gameObject();
         g->heart->SetActive(false);
         b->onClick.AddListener([opt = Ref<UIGoalIntelligenceOption>(g)] {
@@ -212,6 +216,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     Transform* v6 = NewView(6)->gameObject()->transform();
     reg.firtsLineColor = Rect("ColorLine1", v6, {0.2f, 0.5f}, {0.8f, 0.56f});
     reg.secondLineColor = Rect("ColorLine2", v6, {0.2f, 0.42f}, {0.8f, 0.48f});
+    const engine::SpritePtr swatch = BuiltInSprite::Load("UI/color_option_swatch");
+    const engine::SpritePtr checkmark = BuiltInSprite::Load("Companion/Hints/checkmark");
     for (int i = 0; i < UIColorOption::COUNT; ++i) {
         RectTransform* line = i < 10 ? reg.firtsLineColor.get() : reg.secondLineColor.get();
         const float x = static_cast<float>(i % 10) * 0.1f;
@@ -220,8 +226,11 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
         auto* c = b->gameObject()->AddComponent<UIColorOption>();
         c->colorID = id;
         c->imgColor = b->gameObject()->GetComponent<Image>();
+        c->imgColor->sprite = swatch;
         c->imgColor->color = kSwatches[static_cast<std::size_t>(i)];
-        c->checkmark = Rect("Checkmark", b->gameObject()->transform(), {0.2f, 0.2f}, {0.8f, 0.8f})->gameObject();
+        RectTransform* check = Rect("Checkmark", b->gameObject()->transform(), {0.2f, 0.2f}, {0.8f, 0.8f});
+        check->gameObject()->AddComponent<Image>()->sprite = checkmark;
+        c->checkmark = check->gameObject();
         c->checkmark->SetActive(i == 0);
         b->onClick.AddListener([opt = Ref<UIColorOption>(c)] {
             if (opt) opt->TouchColorOption();

@@ -8,9 +8,11 @@
 
 #include "core/data/DataManager.h"
 #include "core/text/LangHelper.h"
+#include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuManager.h"
+#include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -29,6 +31,9 @@ std::string UILanguageOption::KeyOf(LANGUAGE l) {
 }
 
 void UILanguageOption::Awake() {
+    const std::string base = "UI/language_button_" + LanguageLowerName(optionLang);
+    if (!spriteLangNormal) spriteLangNormal = BuiltInSprite::Load(base + "_white");
+    if (!spriteLangSelected) spriteLangSelected = BuiltInSprite::Load(base + "_green");
     SetNormalState();
     if (button)
         button->onClick.AddListener([self = engine::Ref<UILanguageOption>(this)] {

@@ -49,6 +49,8 @@ void UIAgeOption::SetModeSelected() {
         form->SetAgeChild(age);
         form->ReviewAgeChild();
     }
+    // Marked after the list reset, so a second touch clears the choice.
+    selected = true;
     if (text) text->color = white;
     if (border) border->color = greenDarkBorder;
     if (fill) fill->color = greenLightFill;
@@ -59,6 +61,7 @@ void UIAgeOption::SetModeNormal() {
         form->SetAgeChildSelected(false);
         form->ReviewAgeChild();
     }
+    selected = false;
     PaintNormal();
 }
 

@@ -77,6 +77,19 @@ TEST_F(UICloudMessagesTest, AGoalShowsItsIconBesideTheText) {
     EXPECT_FALSE(cloud->imageLeft->gameObject()->activeSelf());
 }
 
+TEST_F(UICloudMessagesTest, NamingAColourSaysItsClipInEachLanguage) {
+    for (LANGUAGE lang : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::AR, LANGUAGE::PT}) {
+        DataManager::lang = lang;
+        for (const char* id : {"red", "violeta", "light_pink", "dark_blue"}) {
+            cloud->SetMsgColors(id);
+            EXPECT_GT(UICloudMessages::timeAudioMsg, 0.2f) << id;
+            Frames(2);
+            ASSERT_TRUE(speak->audioToSpeak->clip) << id;
+            EXPECT_EQ(speak->audioToSpeak->clip->name, id);
+        }
+    }
+}
+
 TEST_F(UICloudMessagesTest, AMessageWithoutClipWaitsNothing) {
     DataManager::lang = LANGUAGE::_null;  // no clips for it
     cloud->SetMsgSignUp(UICloudMessages::CloudMsgSignUp::sign_up_companion_lets_start);

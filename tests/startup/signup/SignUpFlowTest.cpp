@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include "backend/Endpoints.h"
 #include "core/analytics/VandoriaAnalytics.h"
@@ -16,6 +18,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/files/FileCatalog.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/text/LanguageCode.h"
 #include "startup/StartupTestSupport.h"
 #include "startup/forms/UICloudMessages.h"
 #include "startup/forms/UIInputField.h"
@@ -550,6 +553,27 @@ TEST_F(SignUpFlowTest, ExistingAccountsFinishTheirData) {
         server.ClearRequests();
         StartMainApp();
         ASSERT_TRUE(RunUntilHubStarted());
+    }
+}
+
+TEST_F(SignUpFlowTest, TheOptionsShowTheirBuiltInPictures) {
+    ReachColourView();
+    for (bool primary : {true, false})
+        for (LANGUAGE l : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::AR, LANGUAGE::PT}) {
+            UILanguageOption& o = Option(primary, l);
+            ASSERT_TRUE(o.spriteLangNormal && o.spriteLangSelected) << LanguageLowerName(l);
+            EXPECT_NE(o.spriteLangNormal, o.spriteLangSelected);
+            EXPECT_EQ(o.image->sprite, o.selected ? o.spriteLangSelected : o.spriteLangNormal);
+        }
+    std::set<const engine::Sprite*> icons;
+    for (auto& g : Reg().goalOptions) {
+        ASSERT_TRUE(g->icon->sprite) << g->slug;
+        icons.insert(g->icon->sprite.get());
+    }
+    EXPECT_EQ(icons.size(), Reg().goalOptions.size()) << "one picture per goal";
+    for (auto& c : Reg().colorOptions) {
+        EXPECT_TRUE(c->imgColor->sprite);
+        EXPECT_TRUE(c->checkmark->GetComponent<engine::Image>()->sprite);
     }
 }
 

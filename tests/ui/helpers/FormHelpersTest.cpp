@@ -192,10 +192,18 @@ TEST_F(AgeOptionTest, ChoosingAnAgeRepaintsTheListAndEnablesTheFormsButton) {
     EXPECT_EQ(four->text->color, four->white);
     EXPECT_EQ(three->border->color, three->greyBorder);
     EXPECT_EQ(three->fill->color, three->white);
-    // The list reset includes the option itself: a second tap selects it again.
-    EXPECT_FALSE(four->selected);
+    EXPECT_TRUE(four->selected);
+    EXPECT_FALSE(three->selected);
+    // A second touch on the chosen age clears it; a third chooses it again.
     four->Touch();
+    EXPECT_FALSE(four->selected);
+    EXPECT_FALSE(form->ageChildSelected);
+    EXPECT_FALSE(form->continueEnabled);
+    EXPECT_EQ(four->border->color, four->greyBorder);
+    four->Touch();
+    EXPECT_TRUE(four->selected);
     EXPECT_TRUE(form->ageChildSelected);
+    EXPECT_EQ(form->ageChild, 4);
 }
 
 TEST_F(AgeOptionTest, NoAgeChosenLeavesTheButtonDisabled) {
