@@ -5,6 +5,7 @@
 # Needs espeak-ng and sox. Run from anywhere.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/tools/speech.sh"
 out="$root/resources/Companion/Sounds/Names Colours"
 ids=(red orange yellow green blue violeta purple pink black grey white brown bronze
     light_red light_green light_blue light_pink dark_red dark_green dark_blue)
@@ -20,12 +21,8 @@ words_ar=(أحمر برتقالي أصفر أخضر أزرق بنفسجي أرج
 for lang in es en pt ar; do
     upper="$(echo "$lang" | tr a-z A-Z)"
     declare -n words="words_$lang"
-    mkdir -p "$out/$upper"
     for i in "${!ids[@]}"; do
-        tmp="$(mktemp --suffix=.wav)"
-        espeak-ng -v "$lang" -s 140 -w "$tmp" "${words[$i]}"
-        sox "$tmp" -r 8000 -c 1 -b 8 "$out/$upper/${ids[$i]}.wav"
-        rm -f "$tmp"
+        speak "$out/$upper/${ids[$i]}.wav" "$lang" "${words[$i]}" 8 140
     done
     unset -n words
 done

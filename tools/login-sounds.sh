@@ -4,6 +4,7 @@
 # message's key in that language's table. Needs espeak-ng, sox and python3. Run from anywhere.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/tools/speech.sh"
 out="$root/resources/Companion/Sounds/LogIn SignUp"
 keys=(login_using_account_data login_awesome_lets_play login_write_email_account_recover
       login_done_review_email login_set_up_new_password login_done_now_can_log_in
@@ -20,13 +21,7 @@ keys=(login_using_account_data login_awesome_lets_play login_write_email_account
 
 for lang in es en pt ar; do
     upper="$(echo "$lang" | tr a-z A-Z)"
-    mkdir -p "$out/$upper"
     for key in "${keys[@]}"; do
-        text="$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["textUI"][0][sys.argv[2]])' \
-            "$root/resources/I18N/nuvix_$lang.json" "$key")"
-        tmp="$(mktemp --suffix=.wav)"
-        espeak-ng -v "$lang" -s 150 -w "$tmp" "$text"
-        sox "$tmp" -r 8000 -c 1 -b 16 "$out/$upper/$key.wav"
-        rm -f "$tmp"
+        speak "$out/$upper/$key.wav" "$lang" "$(table_text "$lang" "$key")"
     done
 done
