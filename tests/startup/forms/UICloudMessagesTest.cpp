@@ -10,6 +10,7 @@
 #include "companion/CompanionBehavior.h"
 #include "companion/voice/Speak.h"
 #include "core/data/DataManager.h"
+#include "core/text/TextTable.h"
 #include "support/EngineFixture.h"
 
 namespace vandoria {
@@ -88,6 +89,16 @@ TEST_F(UICloudMessagesTest, NamingAColourSaysItsClipInEachLanguage) {
             EXPECT_EQ(speak->audioToSpeak->clip->name, id);
         }
     }
+    // The cloud's text: each name is in the words of every table.
+    for (LANGUAGE lang : {LANGUAGE::ES, LANGUAGE::EN, LANGUAGE::AR, LANGUAGE::PT}) {
+        TextTable table;
+        table.LoadI18NText(TextTable::FileNameFor(lang));
+        for (const char* id : {"red", "violeta", "light_pink", "dark_blue"})
+            EXPECT_EQ(table.GetTextWords(id, lang).rfind("<NF", 0), std::string::npos) << id;
+    }
+    TextTable english;
+    english.LoadI18NText(TextTable::FileNameFor(LANGUAGE::EN));
+    EXPECT_EQ(english.GetTextWords("dark_blue", LANGUAGE::EN), "dark blue");
 }
 
 TEST_F(UICloudMessagesTest, AMessageWithoutClipWaitsNothing) {
