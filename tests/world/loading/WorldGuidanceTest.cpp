@@ -1,10 +1,16 @@
 // The hint system and the world tutorial on the World scene's real tiles.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+
 #include "companion/hints/HintSystemManager.h"
 #include "companion/hints/HintWorldLinks.h"
 #include "companion/onboarding/CompanionWorldOnBoarding.h"
 #include "companion/onboarding/OnboardingLinks.h"
+#include "companion/world/CompanionWorldAgent.h"
+#include "companion/world/CompanionWorldCore.h"
+#include "companion/world/CompanionWorldInput.h"
 #include "world/portals/TilePortal.h"
 #include "world/support/WorldSceneFixture.h"
 #include "world/tiles/TileEffector.h"
@@ -93,6 +99,40 @@ TEST_F(WorldGuidanceTest, TheTutorialStartsAtStepZeroOnlyInTheLinguisticWorld) {
         EXPECT_FALSE(WorldManager::instance->companionWorldOnBoarding) << "cleared with the scene";
         WorldManager::instance->SetNeedRefreshWorld();
     }
+}
+
+TEST_F(WorldGuidanceTest, ATapWalksThePlacedCompanionToWhereItLands) {
+    DataManager::ONBOARDING_COMPLETED_APP = 1;
+    ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
+    ASSERT_TRUE(StepUntil([] { return CompanionWorldCore::instance && CompanionWorldCore::instance->worldLoaded; }));
+    RunFor(5.5f - Since());
+    TilePortal* portal = nullptr;
+    for (auto* p : FindObjectsOfType<TilePortal>())
+        if (p->code() == "PK3_LLV_DVU") portal = p;
+    ASSERT_NE(portal, nullptr);
+    CompanionWorldCore* core = CompanionWorldCore::instance;
+    Camera* camera = core->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
+
+    auto tap = [&](const Vector3& at) {
+        const Vector3 screen = camera->WorldToScreenPoint(at);
+        InputSimulator::MoveMouse({screen.x, screen.y});
+        InputSimulator::PressMouse(0);
+        player->Tick(1.0f / 64.0f);
+        InputSimulator::ReleaseMouse(0);
+    };
+
+    // A tap toward the portal: the companion walks to where the ray landed.
+    const Vector3 target = portal->transform()->position();
+    tap(target);
+    auto* input = core->m_companionWorldInput.get();
+    EXPECT_TRUE(input->touched);
+    EXPECT_LT(flat(input->touchPosition, target), 3.0f);
+    auto* agent = core->m_companionWorldAgent->GetAgent();
+    EXPECT_LT(flat(agent->destination(), input->touchPosition), 0.5f) << "walks to where the tap landed";
+    Transform* body = core->transform();
+    EXPECT_TRUE(StepUntil([&] { return flat(body->position(), input->touchPosition) < 0.6f; }, 64 * 10));
 }
 
 }  // namespace
