@@ -22,6 +22,8 @@ namespace {
 // by name) and the finish scene get their own audio pool.
 void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     if (!ActivityManager::instance) ActivityHostBuilder::CreateHost();
+    // The world's kept services come with the first scene too.
+    EnsureWorldServices();
     if (scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) {
         ActivityHostBuilder::CreateSceneAudio();
     }

@@ -73,6 +73,7 @@ void HandlerResources::PlayEffect(EFFECT effect) {
         case EFFECT::Transporter: audio1->clip = effectTransporter; break;
         case EFFECT::Customizer: audio1->clip = effectCustomizer; break;
         case EFFECT::Portal: audio1->clip = effectPortal; break;
+        case EFFECT::Coin: audio1->clip = effectCoin; break;
     }
     audio1->Stop();
     audio1->Play();

@@ -19,7 +19,7 @@ namespace vandoria {
 
 class HandlerResources : public engine::PersistentSingleton<HandlerResources> {
 public:
-    enum class EFFECT : int { Jumper = 0, Transporter = 1, Customizer = 2, Portal = 3 };
+    enum class EFFECT : int { Jumper = 0, Transporter = 1, Customizer = 2, Portal = 3, Coin = 4 };
     using Templates = std::vector<engine::ObjectTemplatePtr>;
 
     std::vector<engine::TexturePtr> texturePortals;
@@ -40,7 +40,7 @@ public:
 
     bool readyTilesOptions = false;  // load the catalogues when waking
     engine::Ref<engine::AudioSource> audio1;
-    engine::AudioClipPtr effectJumper, effectTransporter, effectCustomizer, effectPortal;
+    engine::AudioClipPtr effectJumper, effectTransporter, effectCustomizer, effectPortal, effectCoin;
 
     void Awake() override;
     void OnDestroy() override { ReleaseInstance(); }

@@ -5,6 +5,8 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 
+#include "companion/hints/HintSystemBuilder.h"
+#include "companion/onboarding/CompanionWorldOnBoarding.h"
 #include "companion/world/CompanionWorldBuilder.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "core/navigation/SceneNames.h"
@@ -54,6 +56,7 @@ void EnsureWorldServices() {
         res->effectTransporter = engine::LoadAudioClip("World/Sounds/effect_transporter");
         res->effectCustomizer = engine::LoadAudioClip("World/Sounds/effect_customizer");
         res->effectPortal = engine::LoadAudioClip("World/Sounds/effect_portal");
+        res->effectCoin = engine::LoadAudioClip("Activity/Finish/Sounds/chest_coins");
     }
     if (!WorldManager::instance) {
         GameObject* go = GameObject::Create("WorldManager");
@@ -85,6 +88,8 @@ void BuildWorldScene(engine::Scene scene) {
     CompanionWorldCore* companion = BuildWorldCompanion();
     companion->gameObject()->name = COMPANION_NAME;
     companion->gameObject()->AddComponent<CompanionWorldCoreLink>();
+    BuildHintSystem(companion->gameObject());
+    companion->gameObject()->AddComponent<CompanionWorldOnBoarding>();
     // Closing the incoming-activity window gives the companion its walk back.
     UIWorldView::enableCompanionAgent = [] {
         if (WorldCompanion* c = WorldCompanion::Current()) c->EnableAgent();

@@ -3,10 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 
+#include "companion/hints/HintSystemManager.h"
+#include "companion/onboarding/CompanionWorldOnBoarding.h"
 #include "core/children/ChildrenManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
 #include "world/effectors/TileTeleporter.h"
+#include "world/loading/HandlerResources.h"
 #include "world/loading/LoadWord.h"
 #include "world/loading/World.h"
 #include "world/loading/WorldSceneBuilder.h"
@@ -34,6 +37,10 @@ void WorldManager::Awake() {
     if (!ClaimInstance()) return;
     companionSide_.manager = this;
     CompanionWorldLinks::world = &companionSide_;
+    hintSide_.manager = this;
+    HintWorldLinks::world = &hintSide_;
+    onboardingSide_.manager = this;
+    OnboardingLinks::world = &onboardingSide_;
 }
 
 void WorldManager::Start() {
@@ -44,6 +51,8 @@ void WorldManager::Start() {
 
 void WorldManager::OnDestroy() {
     if (CompanionWorldLinks::world == &companionSide_) CompanionWorldLinks::world = nullptr;
+    if (HintWorldLinks::world == &hintSide_) HintWorldLinks::world = nullptr;
+    if (OnboardingLinks::world == &onboardingSide_) OnboardingLinks::world = nullptr;
     ReleaseInstance();
 }
 
@@ -105,6 +114,7 @@ engine::Routine WorldManager::ProcessLater() {
     }
     co_await engine::Wait::Seconds(TIME_HINTS_AFTER);
     if (!InWorldScene()) co_return;
+    if (HintSystemManager::instance) HintSystemManager::instance->Init();
     if (auto* hints = FindWorldLink<WorldHintsLink>()) hints->Init();
 }
 
@@ -210,6 +220,42 @@ engine::GameObject* WorldManager::GetGameObjectStoryPortal(const std::string& sl
         }
     }
     return nullptr;
+}
+
+}  // namespace vandoria
+
+namespace vandoria {
+
+std::vector<engine::Ref<engine::Component>> WorldManager::HintSide::portals() const {
+    std::vector<engine::Ref<engine::Component>> list;
+    list.reserve(manager->portals.size());
+    for (const auto& p : manager->portals) list.emplace_back(p.get());
+    return list;
+}
+
+void WorldManager::HintSide::PlayCoinSound() {
+    if (HandlerResources::instance) HandlerResources::instance->PlayEffect(HandlerResources::EFFECT::Coin);
+}
+
+std::vector<engine::TexturePtr> WorldManager::HintSide::textureHints() const {
+    return HandlerResources::instance ? HandlerResources::instance->textureHints : std::vector<engine::TexturePtr>{};
+}
+
+std::vector<engine::TexturePtr> WorldManager::HintSide::texturePortals() const {
+    return HandlerResources::instance ? HandlerResources::instance->texturePortals : std::vector<engine::TexturePtr>{};
+}
+
+std::vector<engine::TexturePtr> WorldManager::HintSide::textureEffectors() const {
+    return HandlerResources::instance ? HandlerResources::instance->textureEffectors
+                                      : std::vector<engine::TexturePtr>{};
+}
+
+std::string WorldManager::OnboardingSide::worldDataIntelligence() const {
+    return World::_instance ? World::_instance->worldData.intelligence : std::string();
+}
+
+void WorldManager::OnboardingSide::SetCompanionWorldOnBoarding(CompanionWorldOnBoarding* tutorial) {
+    manager->companionWorldOnBoarding = engine::Ref<engine::Component>(tutorial);
 }
 
 }  // namespace vandoria

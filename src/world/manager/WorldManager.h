@@ -9,6 +9,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
 
+#include "companion/hints/HintWorldLinks.h"
+#include "companion/onboarding/OnboardingLinks.h"
 #include "companion/world/CompanionWorldLinks.h"
 #include "core/Links.h"
 #include "core/data/DataManager.h"
@@ -34,6 +36,8 @@ public:
     bool activityDestiny = false;
     engine::Ref<engine::Component> companionWorldOnBoarding;
     bool enableVoices = true;
+    // The intelligence of the world to show; empty takes the loaded world file's.
+    std::string slugIntelligenceWorld;
     engine::Ref<WorldAssistant> worldAssistant;  // the land builder, on the manager's object
     engine::Ref<World> world;
     std::vector<engine::Ref<Land>> landsInWorld;
@@ -106,6 +110,26 @@ private:
         void RefreshClimate() override;
     };
     CompanionSide companionSide_;
+    // What the hint system reads of the world.
+    struct HintSide : HintWorldLink {
+        WorldManager* manager = nullptr;
+        bool worldCreated() const override { return manager->worldCreated; }
+        std::vector<engine::Ref<engine::Component>> portals() const override;
+        void PlayCoinSound() override;
+        std::vector<engine::TexturePtr> textureHints() const override;
+        std::vector<engine::TexturePtr> texturePortals() const override;
+        std::vector<engine::TexturePtr> textureEffectors() const override;
+    };
+    HintSide hintSide_;
+    // What the world tutorial reads and keeps.
+    struct OnboardingSide : OnboardingWorldLink {
+        WorldManager* manager = nullptr;
+        std::string slugIntelligenceWorld() const override { return manager->slugIntelligenceWorld; }
+        std::string worldDataIntelligence() const override;
+        void SetCompanionWorldOnBoarding(CompanionWorldOnBoarding* tutorial) override;
+        void SetEnableVoices(bool enable) override { manager->enableVoices = enable; }
+    };
+    OnboardingSide onboardingSide_;
     void SaveOnLeave();
     std::string loadedChildId_;
     bool started_ = false;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include "activity/host/ActivityManager.h"
+#include "companion/hints/HintSystemManager.h"
 #include "core/Links.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
@@ -56,6 +57,7 @@ void TileBookStory::LateUpdate() {
         if (tilePortals && tilePortals->siteToGo == "MYSTORYID") continue;
         OpenBook();
         playerPositionReturn = c->bounds().center - c->transform()->forward().normalized() * 0.8f;
+        if (HintSystemManager::instance) HintSystemManager::instance->HideAll();
         if (auto* hints = FindWorldLink<WorldHintsLink>()) hints->HideAll();
         if (WorldCompanion* companion = WorldCompanion::Current())
             companion->SetAgentDestination(collisionNode, gameObject(), 0.0f);

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 #include "activity/host/ActivityManager.h"
+#include "companion/hints/HintSystemManager.h"
 #include "core/coins/CoinBatches.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
@@ -80,6 +81,7 @@ void TilePortal::FixedUpdate() {
         if (haveActivity) HideIcon();
         HideQuestion();
         playerPositionReturn = c->bounds().center - c->transform()->forward().normalized();
+        if (HintSystemManager::instance) HintSystemManager::instance->HideAll();
         if (auto* hints = FindWorldLink<WorldHintsLink>()) hints->HideAll();
         if (WorldCompanion* companion = WorldCompanion::Current())
             companion->SetAgentDestination(collisionNode, gameObject(), 0.0f);

@@ -13,10 +13,11 @@
 #include "engine/scene/Routine.h"
 
 #include "world/portals/TilePortals.h"
+#include "world/tiles/TileHintSources.h"
 
 namespace vandoria {
 
-class TilePortal : public engine::Behaviour {
+class TilePortal : public engine::Behaviour, public PortalHintSource {
 public:
     engine::MaterialPtr matIconClockSand;
     bool isActivity = true;  // false for a mini-game portal
@@ -67,6 +68,12 @@ public:
 
     const std::string& code() const;
     static bool IsPlaceholder(const std::string& code) { return code == "MYACTIVITYID" || code == "MYGAMEID"; }
+
+protected:
+    bool HintHaveActivity() const override { return haveActivity; }
+    std::string HintSiteToGo() const override { return code(); }
+    bool HintPlayed() const override { return played; }
+    bool HintIsActivity() const override { return isActivity; }
 
 private:
     void ArrivedAtCentre();

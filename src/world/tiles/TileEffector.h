@@ -3,11 +3,12 @@
 // hint system matches its name against the effector pictures.
 #include <string>
 
+#include "world/tiles/TileHintSources.h"
 #include "world/tiles/TileLand.h"
 
 namespace vandoria {
 
-class TileEffector : public TileLand {
+class TileEffector : public TileLand, public EffectorHintSource {
 public:
     enum class EFFECTOR_NAME : int {
         none = 0,
@@ -22,6 +23,9 @@ public:
     EFFECTOR_NAME effectorName = EFFECTOR_NAME::none;
 
     static std::string NameOf(EFFECTOR_NAME n);
+
+protected:
+    std::string HintEffectorName() const override { return NameOf(effectorName); }
 };
 
 }  // namespace vandoria

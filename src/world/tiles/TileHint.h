@@ -4,9 +4,11 @@
 
 #include "engine/scene/Component.h"
 
+#include "world/tiles/TileHintSources.h"
+
 namespace vandoria {
 
-class TileHint : public engine::Behaviour {
+class TileHint : public engine::Behaviour, public NameHintSource {
 public:
     enum class HINT_NAME : int {
         none = 0,
@@ -44,6 +46,9 @@ public:
 
     // The value's name ("hint_question_mark"); "none" outside the list.
     static std::string NameOf(HINT_NAME n);
+
+protected:
+    std::string HintName() const override { return NameOf(hintName); }
 };
 
 }  // namespace vandoria
