@@ -17,6 +17,7 @@
 #include "core/view/ViewManager.h"
 #include "startup/intro/MainApp.h"
 #include "startup/intro/VideoIntro.h"
+#include "startup/loading/LoadingCompanionManager.h"
 #include "ui/SharedUI.h"
 
 namespace vandoria {
@@ -70,6 +71,7 @@ void BuildMainApp(Scene) {
     view->AddComponent<ViewManager>();
     view->AddComponent<SharedUI>();  // its banners and the maintenance window
     GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
+    GameObject::Create("LoadingCompanionManager")->AddComponent<LoadingCompanionManager>();
     BuildIntroCanvas();
 }
 }  // namespace
