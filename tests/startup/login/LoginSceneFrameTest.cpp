@@ -51,6 +51,11 @@ protected:
         for (const auto& r : server.requests()) n += r.path.rfind(prefix, 0) == 0;
         return n;
     }
+    int SentExactly(const std::string& path) const {
+        int n = 0;
+        for (const auto& r : server.requests()) n += r.path == path;
+        return n;
+    }
 };
 
 TEST(LsuKeyboardArea, AndroidTakesTheLowerHalfLessATenthInWholePixels) {
@@ -239,7 +244,8 @@ TEST_F(LoginSceneFrameTest, WithTheDeveloperSwitchTheChainSkipsTheLanguages) {
     Login().buttonContinueLogIn->buttonContinue->onClick.Invoke();
     ASSERT_TRUE(RunUntil([this] { return Sent(Endpoints::ITEM_CATALOG) > 0; }, 64 * 20));
     EXPECT_EQ(Sent("/language"), 0);
-    EXPECT_EQ(Sent(Endpoints::INTELLIGENCE), 1);
+    // The intelligences themselves once (the children's progress downloads may follow).
+    EXPECT_EQ(SentExactly(Endpoints::INTELLIGENCE), 1);
 }
 
 }  // namespace
