@@ -68,6 +68,8 @@ TEST_F(WorldGuidanceTest, AHintIsOfferedAboutThirtySecondsAfterTheWorldIsReadyOn
         EXPECT_EQ(source->siteToGo(), WorldManager::instance->portals[i]->code());
     }
 
+    // The hint clock reads scene time only: longer physics steps keep the wait cheap.
+    player->clock().fixedDeltaTime = 0.1f;
     RunFor(28.0f);
     EXPECT_FALSE(hints->activeHint) << "nothing before the first 30 s";
     EXPECT_FALSE(hints->hints.empty()) << "gathered once the world was built";
