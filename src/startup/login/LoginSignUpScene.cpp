@@ -40,6 +40,7 @@
 #include "startup/login/LsuLogin.h"
 #include "startup/login/LsuManager.h"
 #include "startup/login/LsuRegister.h"
+#include "startup/login/LsuSceneParts.h"
 #include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuUserData.h"
 #include "startup/login/LsuView.h"
@@ -53,22 +54,8 @@ using namespace engine;
 
 namespace {
 
-Text* AddText(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& text = {}) {
-    Text* t = RectTransform::CreateFilling(name, parent, min, max)->gameObject()->AddComponent<Text>();
-    t->alignment = TextAnchor::MiddleCenter;
-    t->fontSize = 20;
-    t->raycastTarget = false;
-    t->text = text;
-    return t;
-}
-
-CanvasGroup* AddView(const std::string& name, Transform* parent) {
-    RectTransform* rect = RectTransform::CreateFilling(name, parent, {0, 0}, {1, 1});
-    CanvasGroup* cg = rect->gameObject()->AddComponent<CanvasGroup>();
-    cg->alpha = 0.0f;
-    cg->interactable = cg->blocksRaycasts = false;
-    return cg;
-}
+using lsuparts::AddText;
+using lsuparts::AddView;
 
 // A control centred in the part of its parent between the two anchors; the hub sizes it.
 RectTransform* Placed(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {

@@ -14,6 +14,7 @@
 #include "startup/forms/UIInputField.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuRegister.h"
+#include "startup/login/LsuSceneParts.h"
 #include "startup/signup/UIColorOption.h"
 #include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
@@ -26,26 +27,13 @@ using namespace engine;
 
 namespace {
 
+using lsuparts::AddText;
+using lsuparts::AddView;
+
 using Goals = UICloudMessages::CloudMsgGoals;
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
     return RectTransform::CreateFilling(name, parent, min, max);
-}
-
-Text* AddText(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& text = {}) {
-    Text* t = Rect(name, parent, min, max)->gameObject()->AddComponent<Text>();
-    t->alignment = TextAnchor::MiddleCenter;
-    t->fontSize = 20;
-    t->raycastTarget = false;
-    t->text = text;
-    return t;
-}
-
-CanvasGroup* AddView(const std::string& name, Transform* parent) {
-    CanvasGroup* cg = Rect(name, parent, {0, 0}, {1, 1})->gameObject()->AddComponent<CanvasGroup>();
-    cg->alpha = 0.0f;
-    cg->interactable = cg->blocksRaycasts = false;
-    return cg;
 }
 
 Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
