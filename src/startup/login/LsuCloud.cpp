@@ -10,8 +10,19 @@ engine::RectTransform* LsuCloud::Rect() const {
 }
 
 void LsuCloud::Init() {
+    SetSizeCloudNormal();
     if (engine::RectTransform* r = Rect()) originalPosCloud = r->anchoredPosition();
 }
+
+void LsuCloud::SetSize(float widthFactor) {
+    engine::RectTransform* r = Rect();
+    const LsuManager* h = LsuManager::instance();
+    if (r && h) r->SetSizeDelta({widthFactor * h->wInputField, 1.8f * h->hInputField});
+}
+
+void LsuCloud::SetSizeCloudNormal() { SetSize(1.0f); }
+
+void LsuCloud::SetSizeCloudExtend() { SetSize(1.1f); }
 
 void LsuCloud::MoveCloudEnterCompanion() {
     engine::RectTransform* r = Rect();

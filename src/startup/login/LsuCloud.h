@@ -35,8 +35,11 @@ public:
     }
     std::string text() const { return cloud ? cloud->text() : std::string(); }
 
-    // Remembers the cloud's place.
+    // Gives the cloud its normal size and remembers its place.
     void Init();
+    // The cloud's size from the hub's input field: (w, 1.8 h), or 1.1 times wider.
+    void SetSizeCloudNormal();
+    void SetSizeCloudExtend();
     // Starts below the screen (0.8 of the hub's width), then after 1 s glides back up.
     void MoveCloudEnterCompanion();
     engine::Routine MoveCloudTop();
@@ -48,6 +51,7 @@ public:
 private:
     engine::RectTransform* Rect() const;
     void ScaleHeight(float k);
+    void SetSize(float widthFactor);
 };
 
 }  // namespace vandoria

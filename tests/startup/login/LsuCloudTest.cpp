@@ -40,6 +40,19 @@ TEST_F(LsuCloudTest, MovesScaleItsHeightAndComeBackToItsPlace) {
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 100.0f);
 }
 
+TEST_F(LsuCloudTest, SizesFollowTheHubsInputField) {
+    hub->wInputField = 300.0f;
+    hub->hInputField = 40.0f;
+    cloud->Init();
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 300.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 72.0f);
+    cloud->SetSizeCloudExtend();
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 330.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 72.0f);
+    cloud->SetSizeCloudNormal();
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 300.0f);
+}
+
 TEST_F(LsuCloudTest, EnteringStartsBelowAndGlidesUpAfterASecond) {
     for (const bool tablet : {false, true}) {
         hub->isTablet = tablet;
