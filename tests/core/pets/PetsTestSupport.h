@@ -16,12 +16,7 @@ protected:
     PetsTest() {
         engine::Debug::SetLogEnabled(false);
         dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::EN);
-        dm->zukaUser.token = {"t", "Bearer"};
-        ZukaChild child;
-        child.childId = 7;
-        dm->zukaUser.parent.children = {child};
-        DataManager::SetZukaChildSet("7");
-        engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
+        coretest::LogInWithOneChild(*dm, 7);
         ChildrenManager::GetCurrentZukaChild();
     }
     ZukaChild& Child() { return dm->zukaUser.parent.children.front(); }

@@ -1,6 +1,8 @@
 #pragma once
 // The data store as game tests use it: reading no stored account, in the given languages,
 // and an account with one child made current.
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Player.h"
 
@@ -26,6 +28,16 @@ inline void SetOneCurrentChild(vandoria::DataManager& dm, int childId, int coins
     dm.zukaUser.parent.children = {child};
     vandoria::DataManager::SetZukaChildSet(std::to_string(childId));
     vandoria::ChildrenManager::RefreshCurrentChild();
+}
+
+// A logged-in account (a token) with one child selected, and the children service made.
+inline void LogInWithOneChild(vandoria::DataManager& dm, int childId) {
+    dm.zukaUser.token = {"t", "Bearer"};
+    vandoria::ZukaChild child;
+    child.childId = childId;
+    dm.zukaUser.parent.children = {child};
+    vandoria::DataManager::SetZukaChildSet(std::to_string(childId));
+    engine::GameObject::Create("ChildrenManager")->AddComponent<vandoria::ChildrenManager>();
 }
 
 }  // namespace coretest
