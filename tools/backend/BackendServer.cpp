@@ -29,6 +29,8 @@ Reply Reply::Changed(const backendserver::Json& value) {
 BackendServer::BackendServer(Settings settings)
     : settings_(std::move(settings)), server_(std::make_unique<httplib::Server>()), store_(settings_.dataFolder) {
     server_->set_payload_max_length(MAX_BODY_BYTES);
+    // An idle kept-alive connection holds a worker until this runs out, and so does stopping.
+    server_->set_keep_alive_timeout(1);
     AddControlRoutes();
     AddAccountRoutes();
     AddChildRoutes();
