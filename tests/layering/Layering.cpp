@@ -58,7 +58,7 @@ std::vector<std::string> Split(const std::string& path) {
     return parts;
 }
 
-enum class Kind { Unknown, Engine, Present, Game, App, EngineUser, Support, Layering, Bench };
+enum class Kind { Unknown, Engine, Present, Game, App, EngineUser, Support, Layering, Bench, Tool };
 
 struct Unit {
     Kind kind = Kind::Unknown;
@@ -97,6 +97,7 @@ Unit IncludeUnit(const std::string& include) {
     if (p[0] == "layering") return {Kind::Layering, "layering"};
     if (p[0] == "present") return {Kind::Present, "present"};  // the presenter tests' own helpers
     if (p[0] == "bench") return {Kind::Bench, "bench"};
+    if (p[0] == "tools" && p.size() > 2) return {Kind::Tool, "tools/" + p[1]};  // a tool's own header
     return GameUnit(p);
 }
 
@@ -124,7 +125,7 @@ File FileOf(const std::vector<std::string>& p) {
         if (p.size() > 2 && p[1] == "src") return {EngineUnit({p.begin() + 2, p.end()})};
         return {};
     }
-    if (p[0] == "tools") return {{Kind::EngineUser, p[0]}};
+    if (p[0] == "tools") return {{Kind::EngineUser, p.size() > 2 ? "tools/" + p[1] : p[0]}};
     // The benchmarks measure engine and game code alike, with the tests' loopback server.
     if (p[0] == "bench") return {{Kind::Bench, "bench"}, true};
     if (p[0] == "tests") {
@@ -145,6 +146,8 @@ std::string Why(const File& from, const Unit& to) {
         case Kind::Support: return from.test ? "" : "the test support is for tests";
         case Kind::Layering: return f.kind == Kind::Layering ? "" : "the layering checker is for its own test";
         case Kind::Bench: return f.kind == Kind::Bench ? "" : "the benchmarks' helpers are for the benchmarks";
+        case Kind::Tool:
+            return f.kind == Kind::EngineUser && f.name == to.name ? "" : "a tool's headers are for that tool";
         case Kind::Present:
             return f.kind == Kind::Present || (f.kind == Kind::App && !from.test) || f.kind == Kind::Bench
                        ? ""

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <httplib.h>
 
-#include "BackendServer.h"
-#include "Credentials.h"
-#include "JsonInput.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/Credentials.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

@@ -1,11 +1,11 @@
-#include "BackendServer.h"
+#include "tools/backend/BackendServer.h"
 
 #include <chrono>
 #include <httplib.h>
 
 #include "engine/core/FileIO.h"
 
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

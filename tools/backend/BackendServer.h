@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "Content.h"
-#include "Faults.h"
-#include "Journal.h"
-#include "Store.h"
+#include "tools/backend/Content.h"
+#include "tools/backend/Faults.h"
+#include "tools/backend/Journal.h"
+#include "tools/backend/Store.h"
 
 namespace httplib {
 class Server;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <httplib.h>
 
-#include "BackendServer.h"
-#include "JsonInput.h"
-#include "SchoolTree.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonInput.h"
+#include "tools/backend/SchoolTree.h"
 
 namespace backendserver {
 

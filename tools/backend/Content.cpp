@@ -1,8 +1,8 @@
-#include "Content.h"
+#include "tools/backend/Content.h"
 
 #include "engine/core/FileIO.h"
 
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

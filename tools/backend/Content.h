@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Store.h"
+#include "tools/backend/Store.h"
 
 namespace backendserver {
 

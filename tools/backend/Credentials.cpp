@@ -1,4 +1,4 @@
-#include "Credentials.h"
+#include "tools/backend/Credentials.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Faults.h"
+#include "tools/backend/Faults.h"
 
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

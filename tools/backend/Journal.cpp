@@ -1,6 +1,6 @@
-#include "Journal.h"
+#include "tools/backend/Journal.h"
 
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

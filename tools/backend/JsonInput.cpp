@@ -1,4 +1,4 @@
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

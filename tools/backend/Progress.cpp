@@ -1,9 +1,9 @@
-#include "Progress.h"
+#include "tools/backend/Progress.h"
 
 #include <algorithm>
 #include <map>
 
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

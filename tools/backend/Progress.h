@@ -5,8 +5,8 @@
 // intelligence's "learningActivityCount" in the catalogue, capped at 1).
 #include <string>
 
-#include "Content.h"
-#include "Store.h"
+#include "tools/backend/Content.h"
+#include "tools/backend/Store.h"
 
 namespace backendserver {
 

@@ -1,10 +1,10 @@
 // Concept attempts and the intelligence lists worked out from them.
 #include <httplib.h>
 
-#include "BackendServer.h"
-#include "JsonInput.h"
-#include "Progress.h"
-#include "SchoolTree.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonInput.h"
+#include "tools/backend/Progress.h"
+#include "tools/backend/SchoolTree.h"
 
 namespace backendserver {
 

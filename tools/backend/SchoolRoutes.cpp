@@ -1,9 +1,9 @@
 // A school account's school, levels and courses (its students go through /child).
 #include <httplib.h>
 
-#include "BackendServer.h"
-#include "JsonInput.h"
-#include "SchoolTree.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonInput.h"
+#include "tools/backend/SchoolTree.h"
 
 namespace backendserver {
 

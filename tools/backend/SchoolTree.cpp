@@ -1,6 +1,6 @@
-#include "SchoolTree.h"
+#include "tools/backend/SchoolTree.h"
 
-#include "JsonInput.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

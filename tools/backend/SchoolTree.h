@@ -3,7 +3,7 @@
 // courses and their students.
 #include <string>
 
-#include "Store.h"
+#include "tools/backend/Store.h"
 
 namespace backendserver {
 

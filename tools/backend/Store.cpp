@@ -1,4 +1,4 @@
-#include "Store.h"
+#include "tools/backend/Store.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 
 #include "engine/core/FileIO.h"
 
-#include "Credentials.h"
-#include "JsonInput.h"
+#include "tools/backend/Credentials.h"
+#include "tools/backend/JsonInput.h"
 
 namespace backendserver {
 

@@ -12,8 +12,8 @@
 
 #include "engine/core/FileIO.h"
 
-#include "BackendServer.h"
-#include "JsonInput.h"
+#include "tools/backend/BackendServer.h"
+#include "tools/backend/JsonInput.h"
 
 using namespace backendserver;
 

@@ -8,7 +8,7 @@
 #include "backend/endpoints/API_Item.h"
 #include "backend/endpoints/API_Parent.h"
 #include "backend/endpoints/API_Pet.h"
-#include "backendserver/BackendServerTest.h"
+#include "backend/server/BackendServerTest.h"
 
 namespace vandoria::testing {
 namespace {

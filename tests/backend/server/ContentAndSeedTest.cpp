@@ -9,7 +9,7 @@
 #include "backend/endpoints/API_Child.h"
 #include "backend/endpoints/API_Item.h"
 #include "backend/endpoints/API_Parent.h"
-#include "backendserver/BackendServerTest.h"
+#include "backend/server/BackendServerTest.h"
 
 namespace vandoria::testing {
 namespace {
