@@ -1,6 +1,7 @@
 #include "support/LocalBackend.h"
 
 #include <cstdio>
+#include <fstream>
 #include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
@@ -58,6 +59,8 @@ bool LocalBackend::Start(std::string* error) {
         return false;
     }
     port_ = std::atoi(said.c_str() + at + marker.size());
+    std::ifstream key(dataFolder_ + "/control.key");
+    std::getline(key, controlKey_);
     return port_ > 0;
 }
 
@@ -76,6 +79,7 @@ BackendReply LocalBackend::Send(const std::string& method, const std::string& pa
     client.set_read_timeout(20, 0);
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    if (!controlKey_.empty()) headers.emplace("X-Control-Key", controlKey_);
     auto send = [&]() -> httplib::Result {
         if (method == "PUT") return client.Put(path, headers, body, "application/json");
         if (method == "POST") return client.Post(path, headers, body, "application/json");

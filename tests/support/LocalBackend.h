@@ -38,7 +38,8 @@ public:
     pid_t pid() const { return pid_; }
     static std::string ServerPath();
 
-    // One request as any client sends it; `token` goes in "Authorization: Bearer <token>".
+    // One request as any client sends it; `token` goes in "Authorization: Bearer <token>". The
+    // control key goes along too (the server reads it only on its control paths).
     BackendReply Send(const std::string& method, const std::string& path, const std::string& body = "",
                       const std::string& token = "") const;
     // The control paths.
@@ -53,6 +54,7 @@ private:
     std::vector<std::string> extra_;
     pid_t pid_ = -1;
     int port_ = 0;
+    std::string controlKey_;
 };
 
 }  // namespace testsupport

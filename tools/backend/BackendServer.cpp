@@ -3,8 +3,11 @@
 #include <chrono>
 #include <httplib.h>
 
+#include <openssl/crypto.h>
+
 #include "engine/core/FileIO.h"
 
+#include "tools/backend/Credentials.h"
 #include "tools/backend/JsonInput.h"
 
 namespace backendserver {
@@ -58,6 +61,10 @@ bool BackendServer::Open(std::string& error, std::string& note) {
         error = note;
         return false;
     }
+    // The control paths can read recovery tokens and add accounts: only who can read the data
+    // folder may use them.
+    controlKey_ = Credentials::NewToken();
+    if (!engine::WriteFileAtomic(settings_.dataFolder + "/control.key", controlKey_ + "\n", &error)) return false;
     return true;
 }
 
@@ -162,6 +169,17 @@ void BackendServer::Serve(const httplib::Request& req, httplib::Response& res, b
 }
 
 void BackendServer::AddControlRoutes() {
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.path.rfind("/__", 0) != 0) return httplib::Server::HandlerResponse::Unhandled;
+        const std::string given = req.get_header_value("X-Control-Key");
+        if (controlKey_.empty() || given.size() != controlKey_.size() ||
+            CRYPTO_memcmp(given.data(), controlKey_.data(), given.size()) != 0) {
+            res.status = 403;
+            res.set_content(Json{{"message", "the control key of control.key is needed"}}.dump(), "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server_->Get("/__journal", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(journal_.ToJson().dump(), "application/json");
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The local back end: the game's REST endpoints, the season file, the sample bundles, a
 // connectivity probe and a stand-in web site, on 127.0.0.1 only; and the control paths tests
-// use (/__journal, /__fault, /__seed, /__outbox). See README.md beside this file.
+// use (/__journal, /__fault, /__seed, /__outbox), which answer only a request carrying the key
+// of "control.key" in its data folder as "X-Control-Key". See README.md beside this file.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -55,8 +56,8 @@ public:
     explicit BackendServer(Settings settings);
     ~BackendServer();
 
-    // Reads the store and the content; false with the reason in `error`. `note` tells of a
-    // damaged store that was set aside.
+    // Reads the store and the content and writes a fresh control key; false with the reason in
+    // `error`. `note` tells of a damaged store that was set aside.
     bool Open(std::string& error, std::string& note);
     // Binds 127.0.0.1:`port` (0: a free port); the port taken, or -1.
     int Bind(int port);
@@ -100,6 +101,7 @@ private:
     Faults faults_;
     Journal journal_;
     backendserver::Json outbox_ = backendserver::Json::array();
+    std::string controlKey_;
 };
 
 }  // namespace backendserver

@@ -1,4 +1,7 @@
 // The request journal and each injected fault, seen from the game's client.
+#include <filesystem>
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 
 #include "backend/endpoints/API_Child.h"
@@ -145,6 +148,34 @@ TEST_F(JournalAndFaultsTest, AFaultThatMakesNoSenseIsRefused) {
     for (const json& fault : bad) EXPECT_EQ(backend.Send("POST", "/__fault", fault.dump()).status, 400) << fault.dump();
     EXPECT_EQ(backend.Send("POST", "/__fault", "{not json").status, 400);
     EXPECT_TRUE(backend.Send("GET", "/__fault").Json()["faults"].empty());
+}
+
+// The control paths can read recovery tokens and add accounts: they answer only with the key the
+// server leaves in its data folder, readable by its owner alone.
+TEST_F(JournalAndFaultsTest, TheControlPathsAnswerOnlyWithTheKeyOfTheDataFolder) {
+    ASSERT_TRUE(started);
+    namespace fs = std::filesystem;
+    const fs::path key = fs::path(folder.path()) / "control.key";
+    ASSERT_TRUE(fs::exists(key));
+    EXPECT_EQ(fs::status(key).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    httplib::Client client("127.0.0.1", backend.port());
+    const std::pair<const char*, const char*> paths[] = {
+        {"GET", "/__journal"},  {"DELETE", "/__journal"}, {"GET", "/__fault"}, {"POST", "/__fault"},
+        {"DELETE", "/__fault"}, {"POST", "/__seed"},      {"GET", "/__outbox"}};
+    const json seed = {{"account", {{"email", "eve@example.org"}}}, {"password", "pw"}};
+    for (const auto& [method, path] : paths) {
+        for (const char* given : {"", "0000"}) {
+            httplib::Headers headers;
+            if (*given) headers.emplace("X-Control-Key", given);
+            const std::string m = method;
+            auto result = m == "GET"      ? client.Get(path, headers)
+                          : m == "DELETE" ? client.Delete(path, headers)
+                                          : client.Post(path, headers, seed.dump(), "application/json");
+            ASSERT_TRUE(result) << path;
+            EXPECT_EQ(result->status, 403) << method << " " << path << " key '" << given << "'";
+        }
+    }
+    EXPECT_EQ(backend.Send("POST", "/parent/login", R"({"email":"eve@example.org","password":"pw"})").status, 404);
 }
 
 }  // namespace
