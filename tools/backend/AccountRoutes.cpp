@@ -6,6 +6,7 @@
 #include "tools/backend/BackendServer.h"
 #include "tools/backend/Credentials.h"
 #include "tools/backend/JsonInput.h"
+#include "tools/backend/SchoolTree.h"
 
 namespace backendserver {
 
@@ -121,6 +122,30 @@ Reply BackendServer::Seed(const Json& record) {
             child["secondaryLanguage"] = LanguageOf(Object(c, "secondaryLanguage"));
             child["childPreferences"] = PreferencesOf(Array(c, "childPreferences"), store_);
             parent["children"].push_back(std::move(child));
+        }
+    }
+    // A seeded school's levels, courses and students get the server's ids too.
+    if (Json* school = SchoolTree::School(account)) {
+        for (auto& level : (*school)["levels"]) {
+            if (!level.is_object()) continue;
+            level["schoolLevelId"] = store_.NextId("level");
+            if (!level.contains("courses") || !level["courses"].is_array()) level["courses"] = Json::array();
+            for (auto& course : level["courses"]) {
+                if (!course.is_object()) continue;
+                const std::string courseId = "C" + std::to_string(store_.NextId("course"));
+                course["courseId"] = courseId;
+                Json students = Json::array();
+                if (const Json* given = Array(course, "children")) {
+                    for (const auto& g : *given) {
+                        if (!g.is_object()) continue;
+                        Json student = Store::NewChild(store_.NextId("child"), g);
+                        student["parentEmail"] = Text(g, "parentEmail");
+                        student["course"] = {{"courseId", courseId}};
+                        students.push_back(std::move(student));
+                    }
+                }
+                course["children"] = std::move(students);
+            }
         }
     }
     Json reply = LoginReply(account);
