@@ -28,7 +28,7 @@ public:
     LocalBackend& operator=(const LocalBackend&) = delete;
 
     // Starts the server on a free port and waits for it to say where it listens; false (with
-    // what it said in `error`) when it exits first.
+    // what it said on stdout and stderr in `error`) when it exits first.
     bool Start(std::string* error = nullptr);
     // Asks it to stop (SIGTERM) and waits for it; its exit status (-1 when it was not running).
     int Stop();

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <signal.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
+
+#include <sys/file.h>
 
 #include "engine/core/FileIO.h"
 
@@ -101,6 +104,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+
+    // One server per store: a second one on the same folder would overwrite the first's changes.
+    const std::string lockPath = settings.dataFolder + "/store.lock";
+    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        std::fprintf(stderr, "vandoria_backend_server: %s is in use by another server\n", settings.dataFolder.c_str());
+        return 1;
+    }
 
     BackendServer server(settings);
     std::string error, note;

@@ -55,6 +55,15 @@ TEST_F(StoreFileTest, ARestartKeepsAccountsChildrenAndSessions) {
     EXPECT_GT(second.Json()["parent"]["parentId"].get<int>(), seeded.Json()["parent"]["parentId"].get<int>());
 }
 
+TEST_F(StoreFileTest, ASecondServerOnTheSameFolderIsRefused) {
+    ASSERT_TRUE(started);
+    testsupport::LocalBackend second(folder.path());
+    std::string said;
+    EXPECT_FALSE(second.Start(&said));
+    EXPECT_NE(said.find("in use"), std::string::npos) << said;
+    EXPECT_EQ(backend.Send("GET", "/probe").status, 200);
+}
+
 TEST_F(StoreFileTest, NeitherPasswordsNorTokensAreStoredInTheClear) {
     ASSERT_TRUE(started);
     auto seeded = backend.Seed({{"account", {{"email", "ana@example.org"}}}, {"password", "plain-secret"}});
