@@ -53,6 +53,9 @@ void BackendServer::AddChildRoutes() {
         child["primaryLanguage"] = LanguageOf(Object(call.body, "primaryLanguage"));
         child["secondaryLanguage"] = LanguageOf(Object(call.body, "secondaryLanguage"));
         child["childPreferences"] = PreferencesOf(Array(call.body, "childPreferences"), store_);
+        // Pets and items come through their own paths, checked there.
+        child["pets"] = Json::array();
+        child["items"] = Json::array();
         if (const Json* course = Object(call.body, "course")) {
             Json* target = SchoolTree::Course(*call.account, Text(*course, "courseId"));
             if (!target) return Reply::Error(404, "no such course");

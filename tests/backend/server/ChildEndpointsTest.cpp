@@ -54,10 +54,12 @@ TEST_F(ChildEndpointsTest, AChildIsAddedEditedAndDeleted) {
     mia.name = "Mía";
     mia.age = 4;
     mia.primaryLanguage = Language("EN");
+    mia.pets = {ZukaPet(true, 5, ZukaPetType("pet_cat_1", 2), 100, 100, 100, {})};  // pets have their own path
     ASSERT_EQ(Run([&](auto cb) { return api->WFR_PUT_Child(api->PUT_Child(mia, account.parent.parentId), cb); }), 1);
     const int miaId = API_Child::childParse.childId;
     EXPECT_GT(miaId, leo().childId);
     EXPECT_EQ(API_Child::childParse.primaryLanguage.isoCode, "EN");
+    EXPECT_TRUE(API_Child::childParse.pets.empty());
 
     ZukaChild edited = API_Child::childParse;
     edited.name = "Mía Sol";
