@@ -76,6 +76,8 @@ export VANDORIA_ASSETS_URL="$base/assets/"
 export VANDORIA_BUNDLES_URL_PROD="$base/bundles"
 export VANDORIA_BUNDLES_URL_STAG="$base/bundles"
 export VANDORIA_WEBSITE_URL="$base/site/"
+# Where the key of its control paths is (seeding accounts for a driven run).
+export VANDORIA_BACKEND_CONTROL_KEY_FILE="$store/control.key"
 echo "run.sh: local back end on $base (store in $store)" >&2
 
 "$game" "$@" &

@@ -17,7 +17,7 @@ fail() {
 # The stand-in game: keeps its URL variables and the probe's first reply line, then exits.
 cat >"$work/game.sh" <<'GAME'
 #!/usr/bin/env bash
-env | grep -E '^VANDORIA_[A-Z_]*URL[A-Z_]*=' | sort >"$OUT/env"
+env | grep -E '^VANDORIA_[A-Z_]*(URL|KEY_FILE)[A-Z_]*=' | sort >"$OUT/env"
 if [ -n "${VANDORIA_PROBE_URL:-}" ]; then
   rest="${VANDORIA_PROBE_URL#http://}"
   hostport="${rest%%/*}"
@@ -73,6 +73,8 @@ for expected in "VANDORIA_PROBE_URL=$base/probe" "VANDORIA_ASSETS_URL=$base/asse
   grep -qxF "$expected" "$work/one/env" || fail "missing $expected"
 done
 grep -q '^HTTP/1.1 200' "$work/one/probe" 2>/dev/null || fail "the probe did not answer 200"
+grep -qxF "VANDORIA_BACKEND_CONTROL_KEY_FILE=$work/data/local-backend/control.key" "$work/one/env" ||
+  fail "no control key file named"
 [ -f "$work/data/local-backend/port" ] || fail "no store folder under the data folder"
 left="$(processes_on "$work/data/local-backend")"
 [ -z "$left" ] || fail "back-end processes left:$left"
