@@ -98,6 +98,14 @@ Json BackendServer::PreferencesOf(const Json* given, Store& store) const {
     return out;
 }
 
+Json BackendServer::ChildFrom(const Json& given) {
+    Json child = Store::NewChild(store_.NextId("child"), given);
+    child["primaryLanguage"] = LanguageOf(Object(given, "primaryLanguage"));
+    child["secondaryLanguage"] = LanguageOf(Object(given, "secondaryLanguage"));
+    child["childPreferences"] = PreferencesOf(Array(given, "childPreferences"), store_);
+    return child;
+}
+
 Reply BackendServer::Seed(const Json& record) {
     const Json* given = Object(record, "account");
     const std::string password = Text(record, "password");
@@ -117,11 +125,7 @@ Reply BackendServer::Seed(const Json& record) {
     if (children) {
         for (const auto& c : *children) {
             if (!c.is_object()) continue;
-            Json child = Store::NewChild(store_.NextId("child"), c);
-            child["primaryLanguage"] = LanguageOf(Object(c, "primaryLanguage"));
-            child["secondaryLanguage"] = LanguageOf(Object(c, "secondaryLanguage"));
-            child["childPreferences"] = PreferencesOf(Array(c, "childPreferences"), store_);
-            parent["children"].push_back(std::move(child));
+            parent["children"].push_back(ChildFrom(c));
         }
     }
     // A seeded school's levels, courses and students get the server's ids too.
@@ -182,11 +186,7 @@ void BackendServer::AddAccountRoutes() {
             if (const Json* childs = Array(call.body, "childs")) {
                 for (const auto& dto : *childs) {
                     if (!dto.is_object()) continue;
-                    Json child = Store::NewChild(store_.NextId("child"), dto);
-                    child["primaryLanguage"] = LanguageOf(Object(dto, "primaryLanguage"));
-                    child["secondaryLanguage"] = LanguageOf(Object(dto, "secondaryLanguage"));
-                    child["childPreferences"] = PreferencesOf(Array(dto, "childPreferences"), store_);
-                    parent["children"].push_back(std::move(child));
+                    parent["children"].push_back(ChildFrom(dto));
                 }
             }
         }

@@ -88,6 +88,9 @@ private:
     static backendserver::Json ParentReply(const backendserver::Json& account);
     // A language record from a body's {"languageId"} (whole records are looked up too).
     backendserver::Json LanguageOf(const backendserver::Json* given) const;
+    // A new child with a fresh id from a body's child (or new-child form), its languages and
+    // preferences looked up in the catalogues.
+    backendserver::Json ChildFrom(const backendserver::Json& given);
     // Child preferences from a body's list ({"intelligence": {"intelligenceId"}}...).
     backendserver::Json PreferencesOf(const backendserver::Json* given, backendserver::Store& store) const;
 

@@ -49,10 +49,7 @@ void BackendServer::AddChildRoutes() {
         if (const Json* owner = Object(call.body, "parent");
             owner && Number(*owner, "parentId") != parent["parentId"].get<long long>())
             return Reply::Error(403, "not this token's account");
-        Json child = Store::NewChild(store_.NextId("child"), call.body);
-        child["primaryLanguage"] = LanguageOf(Object(call.body, "primaryLanguage"));
-        child["secondaryLanguage"] = LanguageOf(Object(call.body, "secondaryLanguage"));
-        child["childPreferences"] = PreferencesOf(Array(call.body, "childPreferences"), store_);
+        Json child = ChildFrom(call.body);
         // Pets and items come through their own paths, checked there.
         child["pets"] = Json::array();
         child["items"] = Json::array();
