@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleRequest.h"
 #include "engine/core/FileIO.h"
 
 #include "backend/endpoints/API_Child.h"
@@ -58,6 +60,34 @@ TEST_F(ContentAndSeedTest, TheSeasonFileTheSampleBundlesAndTheProbeAreServed) {
     EXPECT_EQ(backend.Send("GET", "/probe").status, 200);
     EXPECT_EQ(backend.Send("GET", "/site/en/terms/").status, 200);
     EXPECT_EQ(backend.Send("GET", "/nowhere").status, 404);
+}
+
+// Each bundle of the game's bundle table, fetched from the server the way the bundle manager
+// fetches it (its CRC checked), opens as a bundle; an injected status reaches the loader.
+TEST_F(ContentAndSeedTest, TheServedBundlesOpenAsTheGameLoadsThem) {
+    ASSERT_TRUE(started);
+    auto table =
+        engine::ReadFile(std::string(VANDORIA_SOURCE_RESOURCES) + "/AssetBundleInfo/Linux/assetBundleInfo.json");
+    ASSERT_TRUE(table);
+    auto fetch = [&](const std::string& fileName, std::uint32_t crc) {
+        auto request =
+            engine::AssetBundleRequest::GetAssetBundle(backend.baseUrl() + "/bundles/v7/Linux/" + fileName, crc);
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->isDone(); }));
+        return request;
+    };
+    const json items = json::parse(*table)["items"];
+    ASSERT_FALSE(items.empty());
+    for (const json& item : items) {
+        auto request = fetch(item["fileName"], item["crc"].get<std::uint32_t>());
+        ASSERT_EQ(request->result(), engine::AssetBundleRequest::Result::Success) << item.dump();
+        ASSERT_TRUE(request->assetBundle());
+        EXPECT_FALSE(request->assetBundle()->GetAllAssetNames().empty()) << item.dump();
+    }
+    const std::string first = items[0]["fileName"];
+    ASSERT_TRUE(backend.Fault({{"kind", "status"}, {"method", "GET"}, {"path", "/bundles/*"}, {"status", 503}}));
+    EXPECT_EQ(fetch(first, 0)->result(), engine::AssetBundleRequest::Result::ProtocolError);
+    EXPECT_EQ(fetch(first, 0)->result(), engine::AssetBundleRequest::Result::Success);
 }
 
 TEST_F(ContentAndSeedTest, TheCataloguesAreTheOnesTheGameReads) {
