@@ -1,6 +1,7 @@
 #include "tools/backend/BackendServer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <httplib.h>
 
 #include <openssl/crypto.h>
@@ -152,6 +153,11 @@ void BackendServer::Serve(const httplib::Request& req, httplib::Response& res, b
         }
         entry.status = reply.status;
     }
+    // One line per request on stdout (run.sh keeps it in server.log); the query, which may hold an
+    // address, is left out.
+    std::printf("%s %s %d%s%s\n", req.method.c_str(), req.path.c_str(), reply.status, entry.fault.empty() ? "" : " ",
+                entry.fault.c_str());
+    std::fflush(stdout);
     journal_.Add(entry);
 
     res.status = reply.status;
