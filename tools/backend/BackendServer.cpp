@@ -138,14 +138,17 @@ void BackendServer::Serve(const httplib::Request& req, httplib::Response& res, b
                 if (withToken && !call.account) {
                     reply = Reply::Error(401, "no valid token");
                 } else {
-                    const Json before = req.method == "GET" ? Json() : store_.data();
+                    const bool reading = req.method == "GET";
+                    const Json before = reading ? Json() : store_.data();
                     reply = handler(call);
-                    if (reply.changed) {
-                        std::string error;
-                        if (!store_.Save(error)) {
-                            store_.data() = before;
-                            reply = Reply::Error(500, "the store could not be written: " + error);
-                        }
+                    // A refusal leaves the store as it was, even when the route had begun to
+                    // change it (a list whose second item is refused).
+                    std::string error;
+                    if (!reading && (!reply.changed || reply.status >= 400)) {
+                        store_.data() = before;
+                    } else if (reply.changed && !store_.Save(error)) {
+                        store_.data() = before;
+                        reply = Reply::Error(500, "the store could not be written: " + error);
                     }
                     entry.applied = reply.status < 400;
                 }

@@ -45,7 +45,10 @@ void BackendServer::AddProgressRoutes() {
             auto childId = IdOf(call.req.matches[2]);
             if (!childId || !SchoolTree::Child(*call.account, *childId)) return Reply::Error(404, "no such child");
             if (!KnownLanguage(*content_, iso)) return Reply::Error(404, "no such language");
-            Json data = Progress::ForChild(*call.account, *childId, iso, *content_, store_.data()["activityIds"]);
+            const Json& stored = store_.data();
+            const Json none = Json::object();
+            const Json& ids = stored.contains("activityIds") ? stored["activityIds"] : none;
+            Json data = Progress::ForChild(*call.account, *childId, iso, *content_, ids);
             return Reply::Json(all ? data : data["intelligences"]);
         };
     };

@@ -152,6 +152,12 @@ TEST_F(ChildEndpointsTest, PetsAndItemsAreKeptWithTheChild) {
     ZukaItemCatalog unknown = bone;
     unknown.itemCatalogId = 4242;
     EXPECT_EQ(Shared(child->PUT_Buy_Item(leo(), unknown)), 0);
+    // A list refused at its second article leaves the first one unbought.
+    const json both = {{"childId", leo().childId},
+                       {"items",
+                        {{{"itemCatalog", {{"itemCatalogId", bone.itemCatalogId}}}, {"quantity", 1}},
+                         {{"itemCatalog", {{"itemCatalogId", 4242}}}, {"quantity", 1}}}}};
+    EXPECT_EQ(backend.Send("PUT", "/child/items", both.dump(), account.token.accessToken).status, 404);
 
     Download();
     ASSERT_EQ(leo().pets.size(), 2u);
