@@ -128,7 +128,7 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
     for (int i = 0; i < n; ++i) {
         const dtCompressedTile* tile = cache->getTileByRef(refs[i]);
         if (!tile || !tile->data) continue;
-        job.layers.emplace_back(tile->data, tile->data + tile->dataSize);
+        job.layers.push_back(NavLayerData{tile->data, tile->dataSize});
     }
     const float mn[3] = {orig[0] + tx * tileWorld, 0, orig[2] + tz * tileWorld};
     const float mx[3] = {mn[0] + tileWorld, 0, mn[2] + tileWorld};
@@ -155,11 +155,11 @@ NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
     out.tz = job.tz;
     dtTileCacheAlloc alloc;
     CopyCompressor compressor;
-    for (const std::vector<unsigned char>& bytes : job.layers) {
+    for (const NavLayerData& bytes : job.layers) {
         dtTileCacheLayer* layer = nullptr;
-        std::vector<unsigned char> data = bytes;  // the decompressor takes a mutable buffer
-        if (dtStatusFailed(
-                dtDecompressTileCacheLayer(&alloc, &compressor, data.data(), static_cast<int>(data.size()), &layer)))
+        // The decompressor takes a mutable buffer; ours only reads it.
+        if (dtStatusFailed(dtDecompressTileCacheLayer(&alloc, &compressor, const_cast<unsigned char*>(bytes.data),
+                                                      bytes.size, &layer)))
             continue;
         const dtTileCacheLayerHeader* header = layer->header;
         for (const NavCarveBox& b : job.boxes)

@@ -27,11 +27,18 @@ struct NavTileParams {
     float maxError = 1.3f;
 };
 
-// A tile to build off the main thread: copies of its compressed layers and the boxes that
-// carve it. Plain data: nothing in it points into the mesh.
+// A layer of a tile as the tile cache keeps it.
+struct NavLayerData {
+    const unsigned char* data = nullptr;
+    int size = 0;
+};
+
+// A tile to build off the main thread: its layers in the tile cache (which only a new bake
+// replaces, after the worker is done) and the boxes that carve it. Nothing in it points
+// into the Detour mesh.
 struct NavTileJob {
     int tx = 0, tz = 0;
-    std::vector<std::vector<unsigned char>> layers;
+    std::vector<NavLayerData> layers;
     std::vector<NavCarveBox> boxes;
 };
 

@@ -104,7 +104,8 @@ void NavWorld::Rebake() {
         if (c.baked) c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
     }
     dirtyBoxes_.clear();
-    // Tiles still being built belong to the old mesh.
+    // Tiles still being built read the old tile cache: let them finish, then drop them.
+    worker_.WaitFor(-1);
     worker_.TakeDone(version_);
     query_.reset();
     bake_.reset();
