@@ -32,7 +32,30 @@ PhysicsWorld::Impl::~Impl() {
     for (ColliderEntry* e : colliderList)
         if (e->object) world.removeCollisionObject(e->object.get());
     for (BodyEntry* b : bodyList)
-        if (b->body) world.removeRigidBody(b->body.get());
+        if (b->body) RemoveFromWorld(*b);
+}
+
+void PhysicsWorld::Impl::AddToWorld(BodyEntry& b) {
+    world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+    b.bulletIndex = moving.size() > 0 && moving[moving.size() - 1] == b.body.get() ? moving.size() - 1 : -1;
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(BodyEntry& b) {
+    btRigidBody* body = b.body.get();
+    btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+    const int i = b.bulletIndex;
+    b.bulletIndex = -1;
+    if (i < 0 || i >= moving.size() || moving[i] != body) {
+        world.removeRigidBody(body);
+        return;
+    }
+    // What Bullet's removal does, without the search: the last takes the gap.
+    btRigidBody* last = moving[moving.size() - 1];
+    moving.removeAtIndex(i);
+    if (last != body && last->getUserIndex() == kTagBody)
+        static_cast<BodyEntry*>(last->getUserPointer())->bulletIndex = i;
+    world.btCollisionWorld::removeCollisionObject(body);
 }
 
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const btCollisionObject* o) const {
@@ -108,7 +131,7 @@ void PhysicsWorld::Impl::DropStandalone(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::DropBody(BodyEntry& b) {
-    if (b.body) world.removeRigidBody(b.body.get());
+    if (b.body) RemoveFromWorld(b);
     b.body.reset();
     b.shape.reset();
     b.childShapes.clear();
@@ -176,7 +199,7 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
         b.body->setAngularVelocity(angular);
     }
     b.appliedMass = rb->mass;
-    world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToWorld(b);
     b.lastPos = rb->transform()->position();
     b.lastRot = rb->transform()->rotation();
 }
@@ -285,18 +308,26 @@ void PhysicsWorld::Impl::FindOwner(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::WakeAround(const btCollisionObject* o) {
     if (!o || !o->getBroadphaseHandle()) return;
+    const btBroadphaseProxy* h = o->getBroadphaseHandle();
+    WakeIn(h->m_aabbMin, h->m_aabbMax);
+}
+
+void PhysicsWorld::Impl::WakeIn(const btVector3& mn, const btVector3& mx) {
     struct Wake : btBroadphaseAabbCallback {
-        const btCollisionObject* self;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (other != self && other && !other->isStaticOrKinematicObject()) other->activate(true);
+            if (other && !other->isStaticOrKinematicObject()) other->activate(true);
             return true;
         }
     } wake;
-    wake.self = o;
-    const btBroadphaseProxy* h = o->getBroadphaseHandle();
     const btVector3 pad(kContactOffset, kContactOffset, kContactOffset);
-    broadphase.aabbTest(h->m_aabbMin - pad, h->m_aabbMax + pad, wake);
+    broadphase.aabbTest(mn - pad, mx + pad, wake);
+}
+
+void PhysicsWorld::Impl::LeaveBox(const btCollisionObject* o) {
+    if (!o || !o->getBroadphaseHandle()) return;
+    const btBroadphaseProxy* h = o->getBroadphaseHandle();
+    leftBoxes.emplace_back(h->m_aabbMin, h->m_aabbMax);
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
@@ -341,6 +372,8 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::Sync(float dt) {
+    for (const auto& [mn, mx] : leftBoxes) WakeIn(mn, mx);
+    leftBoxes.clear();
     for (ColliderEntry* e : colliderList) SyncCollider(*e);
     for (BodyEntry* b : bodyList) {
         Rigidbody* rb = b->rb;
@@ -501,7 +534,7 @@ void PhysicsWorld::Remove(Collider* c) {
     auto it = impl_->colliderIndex.find(c);
     if (it == impl_->colliderIndex.end()) return;
     ColliderEntry& e = *it->second;
-    impl_->WakeAround(e.object.get());
+    impl_->LeaveBox(e.object.get());
     impl_->DropStandalone(e);
     impl_->Leave(e);
     impl_->SetRider(e, false);
@@ -531,7 +564,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     auto it = impl_->bodyIndex.find(rb);
     if (it == impl_->bodyIndex.end()) return;
     BodyEntry& b = *it->second;
-    impl_->WakeAround(b.body.get());
+    impl_->LeaveBox(b.body.get());
     impl_->DropBody(b);
     // Its colliders find their body again at the next sync.
     for (ColliderEntry* e : b.members) {

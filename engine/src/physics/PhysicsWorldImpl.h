@@ -65,6 +65,7 @@ struct BodyEntry {
     std::vector<Collider*> requested;  // the colliders it was built from
     bullet::TargetMotionState motion;
     bool kinematic = false;
+    int bulletIndex = -1;  // place in the Bullet world's list of moving bodies
     float appliedMass = -1;
     Vector3 lastPos;
     Quaternion lastRot;
@@ -135,6 +136,10 @@ struct PhysicsWorld::Impl {
     void DropStandalone(ColliderEntry& e);
 
     void DropBody(BodyEntry& b);
+    // In and out of the Bullet world; out in constant time (Bullet's own removal searches
+    // its list of moving bodies).
+    void AddToWorld(BodyEntry& b);
+    void RemoveFromWorld(BodyEntry& b);
 
     // Builds or rebuilds a body whose colliders, shapes or kind changed.
     void BuildBody(BodyEntry& b);
@@ -149,6 +154,11 @@ struct PhysicsWorld::Impl {
     void SetRider(ColliderEntry& e, bool riding);
     // Wakes the bodies whose boxes meet the object's box (its support may have gone).
     void WakeAround(const btCollisionObject* o);
+    void WakeIn(const btVector3& mn, const btVector3& mx);
+    // Boxes of objects that left: the bodies in them wake at the next sync (so a world torn
+    // down at once wakes nothing).
+    std::vector<std::pair<btVector3, btVector3>> leftBoxes;
+    void LeaveBox(const btCollisionObject* o);
     // Drops the pairs in contact that the layer matrix now refuses, waking their bodies;
     // refreshes the pairs of the two layers when it allows them again.
     void RefilterPairs(int a, int b, bool ignore);
