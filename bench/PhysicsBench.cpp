@@ -206,8 +206,9 @@ void BM_TeardownOfBodies(benchmark::State& state) {
         measured += s;
     }
     measured /= static_cast<double>(state.iterations());
+    // Bullet's own removal searches its list of moving bodies: at 100k one run is plenty.
     double baseline = 1e30;
-    for (int i = 0; i < 3; ++i) baseline = std::min(baseline, PlainTeardown(n));
+    for (int i = 0; i < (n > 10000 ? 1 : 3); ++i) baseline = std::min(baseline, PlainTeardown(n));
     bench::ReportRatio(state, "plain_bullet", measured, baseline);
     // Against the same teardown of 1,000 bodies, scaled: near 1 is linear.
     double small = 1e30;
@@ -215,6 +216,12 @@ void BM_TeardownOfBodies(benchmark::State& state) {
     state.counters["x_linear_from_1k"] = benchmark::Counter(measured / (small * n / 1000.0));
     state.counters["x_time_over_1k"] = benchmark::Counter(measured / small);
 }
-BENCHMARK(BM_TeardownOfBodies)->Arg(1000)->Arg(10000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeardownOfBodies)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
