@@ -13,12 +13,14 @@ struct NavAgentState {
     bool onMesh = false;
     bool warned = false;
     uint64_t bakeVersion = 0;
+    uint64_t tilesVersion = 0;
     bool hasPath = false;
     bool isStopped = false;
     Vector3 destination;
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
     Vector3 position;  // on the mesh
     Vector3 velocity, desiredVelocity, steeringTarget;
+    Vector3 avoidedVelocity;  // the desired velocity turned aside from other agents
     float remaining = Mathf::Infinity;
     NavMeshPath rest;
 };

@@ -27,4 +27,6 @@ int NavMesh::GetAreaFromName(const std::string& name) {
 
 bool NavMesh::hasData() { return NavWorld::Get().hasMesh(); }
 
+void NavMesh::WaitForPendingUpdates() { NavWorld::Get().CompletePending(); }
+
 }  // namespace engine

@@ -1,16 +1,41 @@
 #include "nav/NavMeshBaker.h"
 
+#include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
 void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
 
+NavTileBlob& NavTileBlob::operator=(NavTileBlob&& o) noexcept {
+    if (this != &o) {
+        dtFree(data);
+        layer = o.layer;
+        data = o.data;
+        size = o.size;
+        o.data = nullptr;
+    }
+    return *this;
+}
+
+NavTileBlob::~NavTileBlob() { dtFree(data); }
+
 namespace {
+
+// Layers a tile may stack (floors above floors); more are left out.
+constexpr int kMaxLayers = 4;
+// Cells across a tile when the world is small enough.
+constexpr int kTileCells = 64;
+// At most this many tiles along a side; wider worlds get wider tiles.
+constexpr int kMaxTilesPerSide = 64;
 
 struct HeightfieldFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -18,14 +43,8 @@ struct HeightfieldFree {
 struct CompactFree {
     void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
 };
-struct ContoursFree {
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-};
-struct PolyMeshFree {
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-};
-struct DetailFree {
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+struct LayersFree {
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
 
 // Recast wants a context; it logs nothing here.
@@ -34,14 +53,160 @@ public:
     QuietContext() : rcContext(false) {}
 };
 
+// Layers are kept as they are: they are small, and copying them for a build is the cost
+// that matters.
+struct CopyCompressor : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override {
+        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
+        *compressedSize = bufferSize;
+        return DT_SUCCESS;
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override {
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
+        *bufferSize = compressedSize;
+        return DT_SUCCESS;
+    }
+};
+
+int Bits(unsigned v) {
+    int bits = 0;
+    unsigned p = 1;
+    while (p < v) {
+        p <<= 1;
+        ++bits;
+    }
+    return bits;
+}
+
 bool Fail(std::string* error, const char* why) {
     if (error) *error = why;
     return false;
 }
 
+bool Overlaps(const NavCarveBox& b, const float* mn, const float* mx) {
+    return b[0] <= mx[0] && b[3] >= mn[0] && b[2] <= mx[2] && b[5] >= mn[2];
+}
+
 }  // namespace
 
-NavMeshData BakeNavMesh(const NavGeometry& g, const NavBakeSettings& s, std::string* error) {
+struct NavBake::Parts {
+    dtTileCacheAlloc alloc;
+    CopyCompressor compressor;
+};
+
+NavBake::NavBake() : parts(std::make_unique<Parts>()) {}
+
+NavBake::~NavBake() {
+    cache.reset();  // before the allocator and compressor it uses
+}
+
+bool NavBake::TileRange(const NavCarveBox& box, int out[4]) const {
+    if (tilesX <= 0 || tilesZ <= 0) return false;
+    const int x0 = static_cast<int>(std::floor((box[0] - orig[0]) / tileWorld));
+    const int z0 = static_cast<int>(std::floor((box[2] - orig[2]) / tileWorld));
+    const int x1 = static_cast<int>(std::floor((box[3] - orig[0]) / tileWorld));
+    const int z1 = static_cast<int>(std::floor((box[5] - orig[2]) / tileWorld));
+    if (x1 < 0 || z1 < 0 || x0 >= tilesX || z0 >= tilesZ) return false;
+    out[0] = std::max(x0, 0);
+    out[1] = std::max(z0, 0);
+    out[2] = std::min(x1, tilesX - 1);
+    out[3] = std::min(z1, tilesZ - 1);
+    return true;
+}
+
+NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const {
+    NavTileJob job;
+    job.tx = tx;
+    job.tz = tz;
+    dtCompressedTileRef refs[kMaxLayers];
+    const int n = cache->getTilesAt(tx, tz, refs, kMaxLayers);
+    for (int i = 0; i < n; ++i) {
+        const dtCompressedTile* tile = cache->getTileByRef(refs[i]);
+        if (!tile || !tile->data) continue;
+        job.layers.push_back(NavLayerData{tile->data, tile->dataSize});
+    }
+    const float mn[3] = {orig[0] + tx * tileWorld, 0, orig[2] + tz * tileWorld};
+    const float mx[3] = {mn[0] + tileWorld, 0, mn[2] + tileWorld};
+    for (const NavCarveBox& b : boxes)
+        if (Overlaps(b, mn, mx)) job.boxes.push_back(b);
+    return job;
+}
+
+void NavBake::Apply(NavTileBuilt& built) {
+    const dtMeshTile* old[kMaxLayers * 2];
+    const int n = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(built.tx, built.tz, old, kMaxLayers * 2);
+    std::vector<dtTileRef> refs;
+    for (int i = 0; i < n; ++i) refs.push_back(mesh->getTileRef(old[i]));
+    for (dtTileRef r : refs) mesh->removeTile(r, nullptr, nullptr);
+    for (NavTileBlob& b : built.layers) {
+        if (!b.data) continue;
+        if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) b.data = nullptr;
+    }
+}
+
+NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
+    NavTileBuilt out;
+    out.tx = job.tx;
+    out.tz = job.tz;
+    dtTileCacheAlloc alloc;
+    CopyCompressor compressor;
+    for (const NavLayerData& bytes : job.layers) {
+        dtTileCacheLayer* layer = nullptr;
+        // The decompressor takes a mutable buffer; ours only reads it.
+        if (dtStatusFailed(dtDecompressTileCacheLayer(&alloc, &compressor, const_cast<unsigned char*>(bytes.data),
+                                                      bytes.size, &layer)))
+            continue;
+        const dtTileCacheLayerHeader* header = layer->header;
+        for (const NavCarveBox& b : job.boxes)
+            dtMarkBoxArea(*layer, header->bmin, p.cs, p.ch, &b[0], &b[3], DT_TILECACHE_NULL_AREA);
+        NavTileBlob blob;
+        blob.layer = header->tlayer;
+        dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&alloc);
+        dtTileCachePolyMesh* polys = dtAllocTileCachePolyMesh(&alloc);
+        const bool built =
+            contours && polys && dtStatusSucceed(dtBuildTileCacheRegions(&alloc, *layer, p.walkableClimb)) &&
+            dtStatusSucceed(dtBuildTileCacheContours(&alloc, *layer, p.walkableClimb, p.maxError, *contours)) &&
+            dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc, *contours, *polys));
+        if (built && polys->npolys > 0) {
+            // Polygon flags carry the area bit, so area masks filter them.
+            for (int i = 0; i < polys->npolys; ++i)
+                polys->flags[i] = static_cast<unsigned short>(1u << std::clamp(polys->areas[i] - 1, 0, 15));
+            dtNavMeshCreateParams params{};
+            params.verts = polys->verts;
+            params.vertCount = polys->nverts;
+            params.polys = polys->polys;
+            params.polyAreas = polys->areas;
+            params.polyFlags = polys->flags;
+            params.polyCount = polys->npolys;
+            params.nvp = DT_VERTS_PER_POLYGON;
+            params.walkableHeight = p.height;
+            params.walkableRadius = p.radius;
+            params.walkableClimb = p.climb;
+            params.tileX = header->tx;
+            params.tileY = header->ty;
+            params.tileLayer = header->tlayer;
+            params.cs = p.cs;
+            params.ch = p.ch;
+            params.buildBvTree = false;
+            dtVcopy(params.bmin, header->bmin);
+            dtVcopy(params.bmax, header->bmax);
+            if (!dtCreateNavMeshData(&params, &blob.data, &blob.size)) blob.data = nullptr;
+        }
+        dtFreeTileCachePolyMesh(&alloc, polys);
+        dtFreeTileCacheContourSet(&alloc, contours);
+        dtFreeTileCacheLayer(&alloc, layer);
+        out.layers.push_back(std::move(blob));
+    }
+    return out;
+}
+
+std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings& s,
+                                     const std::vector<NavCarveBox>& boxes, std::string* error) {
     if (g.empty()) {
         Fail(error, "no geometry");
         return nullptr;
@@ -57,109 +222,160 @@ NavMeshData BakeNavMesh(const NavGeometry& g, const NavBakeSettings& s, std::str
     cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.height / cfg.ch)));
     cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(s.climb / cfg.ch)));
     cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.radius / cfg.cs)));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 4;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = cfg.cs * 6.0f;
-    cfg.detailSampleMaxError = cfg.ch;
+    cfg.borderSize = cfg.walkableRadius + 3;
     rcCalcBounds(g.vertices.data(), nv, cfg.bmin, cfg.bmax);
     // Room above the highest floor for the agent.
     cfg.bmax[1] += s.height;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    // One tile of Detour: keep the grid within what its 16-bit vertices address.
-    if (cfg.width <= 0 || cfg.height <= 0 || cfg.width > 4000 || cfg.height > 4000) {
-        Fail(error, "area too large or empty for one tile");
+    int cellsX = 0, cellsZ = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cellsX, &cellsZ);
+    if (cellsX <= 0 || cellsZ <= 0) {
+        Fail(error, "empty area");
+        return nullptr;
+    }
+    // Tiles of 64 cells, wider where the world needs more than 64 along a side; a layer
+    // addresses at most 255 cells across, border included.
+    int tileSize = std::max({kTileCells, (cellsX + kMaxTilesPerSide - 1) / kMaxTilesPerSide,
+                             (cellsZ + kMaxTilesPerSide - 1) / kMaxTilesPerSide});
+    if (tileSize + 2 * cfg.borderSize > 255) {
+        Fail(error, "area too large for its cell size");
+        return nullptr;
+    }
+    cfg.tileSize = tileSize;
+    cfg.width = cfg.height = tileSize + 2 * cfg.borderSize;
+
+    auto bake = std::make_unique<NavBake>();
+    bake->tilesX = (cellsX + tileSize - 1) / tileSize;
+    bake->tilesZ = (cellsZ + tileSize - 1) / tileSize;
+    bake->tileWorld = tileSize * cfg.cs;
+    dtVcopy(bake->orig, cfg.bmin);
+    NavTileParams& tp = bake->params;
+    tp.cs = cfg.cs;
+    tp.ch = cfg.ch;
+    tp.radius = s.radius;
+    tp.height = s.height;
+    tp.climb = s.climb;
+    tp.walkableClimb = cfg.walkableClimb;
+    tp.maxError = 1.3f;
+
+    const int maxTiles = bake->tilesX * bake->tilesZ * kMaxLayers;
+    const int tileBits = Bits(static_cast<unsigned>(maxTiles));
+    const int polyBits = std::min(22 - tileBits, 16);
+    dtNavMeshParams mp{};
+    dtVcopy(mp.orig, cfg.bmin);
+    mp.tileWidth = mp.tileHeight = bake->tileWorld;
+    mp.maxTiles = maxTiles;
+    mp.maxPolys = 1 << polyBits;
+    bake->mesh.reset(dtAllocNavMesh());
+    if (!bake->mesh || dtStatusFailed(bake->mesh->init(&mp))) {
+        Fail(error, "mesh init");
+        return nullptr;
+    }
+    dtTileCacheParams cp{};
+    dtVcopy(cp.orig, cfg.bmin);
+    cp.cs = cfg.cs;
+    cp.ch = cfg.ch;
+    cp.width = cp.height = tileSize;
+    cp.walkableHeight = s.height;
+    cp.walkableRadius = s.radius;
+    cp.walkableClimb = s.climb;
+    cp.maxSimplificationError = tp.maxError;
+    cp.maxTiles = maxTiles;
+    cp.maxObstacles = 1;  // carving is done per build, from the world's own list
+    bake->cache = std::make_unique<dtTileCache>();
+    if (dtStatusFailed(bake->cache->init(&cp, &bake->parts->alloc, &bake->parts->compressor, nullptr))) {
+        Fail(error, "tile cache init");
         return nullptr;
     }
 
-    std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        Fail(error, "heightfield");
-        return nullptr;
-    }
     // Walkable slopes take their triangle's area; steep ones only block.
     std::vector<unsigned char> slopeOk(static_cast<size_t>(nt), 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, g.triangles.data(), nt,
                             slopeOk.data());
-    std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
-    for (int i = 0; i < nt; ++i)
-        if (slopeOk[i] == RC_WALKABLE_AREA) areas[i] = g.areas[i];
-    if (!rcRasterizeTriangles(&ctx, g.vertices.data(), nv, g.triangles.data(), areas.data(), nt, *solid,
-                              cfg.walkableClimb)) {
-        Fail(error, "rasterize");
-        return nullptr;
+    // Each triangle goes to the tiles its box meets (with their borders).
+    std::vector<std::vector<int>> bins(static_cast<size_t>(bake->tilesX * bake->tilesZ));
+    const float border = cfg.borderSize * cfg.cs;
+    for (int t = 0; t < nt; ++t) {
+        float mn[3] = {1e30f, 1e30f, 1e30f}, mx[3] = {-1e30f, -1e30f, -1e30f};
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + k]) * 3];
+            dtVmin(mn, v);
+            dtVmax(mx, v);
+        }
+        NavCarveBox box{mn[0] - border, mn[1], mn[2] - border, mx[0] + border, mx[1], mx[2] + border};
+        int r[4];
+        if (!bake->TileRange(box, r)) continue;
+        for (int z = r[1]; z <= r[3]; ++z)
+            for (int x = r[0]; x <= r[2]; ++x) bins[static_cast<size_t>(z * bake->tilesX + x)].push_back(t);
     }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
-    std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        Fail(error, "regions");
-        return nullptr;
-    }
-    std::unique_ptr<rcContourSet, ContoursFree> cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
-        Fail(error, "contours");
-        return nullptr;
-    }
-    std::unique_ptr<rcPolyMesh, PolyMeshFree> pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
-        Fail(error, "polygons");
-        return nullptr;
-    }
-    std::unique_ptr<rcPolyMeshDetail, DetailFree> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
-        Fail(error, "detail");
-        return nullptr;
-    }
-    if (pmesh->npolys == 0) {
+    bool any = false;
+    for (int tz = 0; tz < bake->tilesZ; ++tz)
+        for (int tx = 0; tx < bake->tilesX; ++tx) {
+            const std::vector<int>& tris = bins[static_cast<size_t>(tz * bake->tilesX + tx)];
+            if (tris.empty()) continue;
+            float tmin[3] = {cfg.bmin[0] + tx * bake->tileWorld - border, cfg.bmin[1],
+                             cfg.bmin[2] + tz * bake->tileWorld - border};
+            float tmax[3] = {cfg.bmin[0] + (tx + 1) * bake->tileWorld + border, cfg.bmax[1],
+                             cfg.bmin[2] + (tz + 1) * bake->tileWorld + border};
+            std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
+            if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, tmin, tmax, cfg.cs, cfg.ch)) {
+                Fail(error, "heightfield");
+                return nullptr;
+            }
+            for (int t : tris) {
+                const float* a = &g.vertices[static_cast<size_t>(g.triangles[t * 3]) * 3];
+                const float* b = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + 1]) * 3];
+                const float* c = &g.vertices[static_cast<size_t>(g.triangles[t * 3 + 2]) * 3];
+                const unsigned char area = slopeOk[t] == RC_WALKABLE_AREA ? g.areas[t] : RC_NULL_AREA;
+                rcRasterizeTriangle(&ctx, a, b, c, area, *solid, cfg.walkableClimb);
+            }
+            rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+            rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+            rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+            std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
+            std::unique_ptr<rcHeightfieldLayerSet, LayersFree> layers(rcAllocHeightfieldLayerSet());
+            if (!chf || !layers ||
+                !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
+                !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
+                !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *layers)) {
+                Fail(error, "layers");
+                return nullptr;
+            }
+            for (int i = 0; i < std::min(layers->nlayers, kMaxLayers); ++i) {
+                const rcHeightfieldLayer& l = layers->layers[i];
+                dtTileCacheLayerHeader header{};
+                header.magic = DT_TILECACHE_MAGIC;
+                header.version = DT_TILECACHE_VERSION;
+                header.tx = tx;
+                header.ty = tz;
+                header.tlayer = i;
+                dtVcopy(header.bmin, l.bmin);
+                dtVcopy(header.bmax, l.bmax);
+                header.width = static_cast<unsigned char>(l.width);
+                header.height = static_cast<unsigned char>(l.height);
+                header.minx = static_cast<unsigned char>(l.minx);
+                header.maxx = static_cast<unsigned char>(l.maxx);
+                header.miny = static_cast<unsigned char>(l.miny);
+                header.maxy = static_cast<unsigned char>(l.maxy);
+                header.hmin = static_cast<unsigned short>(l.hmin);
+                header.hmax = static_cast<unsigned short>(l.hmax);
+                unsigned char* data = nullptr;
+                int size = 0;
+                if (dtStatusFailed(dtBuildTileCacheLayer(&bake->parts->compressor, &header, l.heights, l.areas, l.cons,
+                                                         &data, &size)))
+                    continue;
+                if (dtStatusFailed(bake->cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+                    dtFree(data);
+            }
+            NavTileBuilt built = BuildNavTile(bake->Job(tx, tz, boxes), tp);
+            for (const NavTileBlob& b : built.layers) any = any || b.data;
+            bake->Apply(built);
+        }
+    if (!any) {
         Fail(error, "nothing walkable");
         return nullptr;
     }
-    // Polygon flags carry the area bit, so area masks filter them.
-    std::vector<unsigned short> flags(static_cast<size_t>(pmesh->npolys));
-    for (int i = 0; i < pmesh->npolys; ++i)
-        flags[i] = static_cast<unsigned short>(1u << std::min(pmesh->areas[i] - 1, 15));
-
-    dtNavMeshCreateParams params{};
-    params.verts = pmesh->verts;
-    params.vertCount = pmesh->nverts;
-    params.polys = pmesh->polys;
-    params.polyAreas = pmesh->areas;
-    params.polyFlags = flags.data();
-    params.polyCount = pmesh->npolys;
-    params.nvp = pmesh->nvp;
-    params.detailMeshes = dmesh->meshes;
-    params.detailVerts = dmesh->verts;
-    params.detailVertsCount = dmesh->nverts;
-    params.detailTris = dmesh->tris;
-    params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = s.height;
-    params.walkableRadius = s.radius;
-    params.walkableClimb = s.climb;
-    rcVcopy(params.bmin, pmesh->bmin);
-    rcVcopy(params.bmax, pmesh->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        Fail(error, "mesh data");
-        return nullptr;
-    }
-    NavMeshData mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);  // not owned by a mesh that failed to take it
-        Fail(error, "mesh init");
-        return nullptr;
-    }
-    return mesh;
+    return bake;
 }
 
 }  // namespace engine

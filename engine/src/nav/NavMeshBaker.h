@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "nav/NavGeometry.h"
 
 class dtNavMesh;
+class dtTileCache;
 
 namespace engine {
 
@@ -13,8 +16,77 @@ struct NavMeshDeleter {
 };
 using NavMeshData = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
 
-// Runs Recast over geometry and makes a Detour mesh of one tile; null (with the reason in
-// `error`) when nothing walkable comes out.
-NavMeshData BakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings, std::string* error);
+// A box cut out of the mesh (world space: min x, y, z, max x, y, z).
+using NavCarveBox = std::array<float, 6>;
+
+// What a tile is built with, in cells and world units.
+struct NavTileParams {
+    float cs = 0, ch = 0;
+    float radius = 0, height = 0, climb = 0;
+    int walkableClimb = 0;  // in cells of height
+    float maxError = 1.3f;
+};
+
+// A layer of a tile as the tile cache keeps it.
+struct NavLayerData {
+    const unsigned char* data = nullptr;
+    int size = 0;
+};
+
+// A tile to build off the main thread: its layers in the tile cache (which only a new bake
+// replaces, after the worker is done) and the boxes that carve it. Nothing in it points
+// into the Detour mesh.
+struct NavTileJob {
+    int tx = 0, tz = 0;
+    std::vector<NavLayerData> layers;
+    std::vector<NavCarveBox> boxes;
+};
+
+// Detour tile data for one layer (owned, freed with dtFree unless handed to the mesh).
+struct NavTileBlob {
+    int layer = 0;
+    unsigned char* data = nullptr;  // null: the layer has no polygons
+    int size = 0;
+    NavTileBlob() = default;
+    NavTileBlob(NavTileBlob&& o) noexcept : layer(o.layer), data(o.data), size(o.size) { o.data = nullptr; }
+    NavTileBlob& operator=(NavTileBlob&& o) noexcept;
+    ~NavTileBlob();
+};
+
+struct NavTileBuilt {
+    int tx = 0, tz = 0;
+    std::vector<NavTileBlob> layers;
+};
+
+// The baked navigation of every surface: the tile cache holding each tile's compressed
+// layers (the floor before carving) and the Detour mesh built from them. Tiles are square,
+// `tileSize` cells across.
+struct NavBake {
+    NavBake();
+    ~NavBake();
+    NavMeshData mesh;
+    std::unique_ptr<dtTileCache> cache;
+    NavTileParams params;
+    float orig[3] = {0, 0, 0};
+    float tileWorld = 0;  // width of a tile in world units
+    int tilesX = 0, tilesZ = 0;
+
+    // Tiles whose area meets the box (clamped to the grid): x0, z0, x1, z1 inclusive.
+    bool TileRange(const NavCarveBox& box, int out[4]) const;
+    NavTileJob Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const;
+    // Replaces every layer of the tile in the mesh by the built ones.
+    void Apply(NavTileBuilt& built);
+
+    struct Parts;
+    std::unique_ptr<Parts> parts;  // the cache's allocator and compressor
+};
+
+// Runs Recast over the geometry tile by tile and makes the tiled Detour mesh, carving the
+// boxes; null (with the reason in `error`) when nothing walkable comes out.
+std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings,
+                                     const std::vector<NavCarveBox>& boxes, std::string* error);
+
+// Builds a tile's layers with its carving boxes. Safe on any thread.
+NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& params);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
+#include <DetourObstacleAvoidance.h>
 #include <algorithm>
 #include <cmath>
 
@@ -96,38 +97,60 @@ void NavWorld::Rebake() {
         all.areas.insert(all.areas.end(), s.geometry.areas.begin(), s.geometry.areas.end());
     }
     dirty_ = false;
-    // Carving obstacles bake as walls: boxes that only block.
-    if (!all.empty())
-        for (Carve& c : obstacles_) {
-            c.baked = c.obstacle->carving && c.obstacle->isActiveAndEnabled();
-            if (!c.baked) continue;
-            c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
-            const int base = static_cast<int>(all.vertices.size() / 3);
-            const Vector3 mn = c.bakedBox.min(), mx = c.bakedBox.max();
-            for (int i = 0; i < 8; ++i)
-                all.vertices.insert(all.vertices.end(),
-                                    {(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z});
-            for (int t : Mesh::BoxTriangles()) all.triangles.push_back(base + t);
-            all.areas.insert(all.areas.end(), 12, 0);
-        }
-    sinceBake_ = 0;
-    obstaclesChanged_ = false;
+    bakeRadius_ = settings.radius;
+    bakeClimb_ = settings.climb;
+    for (Carve& c : obstacles_) {
+        c.baked = c.obstacle->carving && c.obstacle->isActiveAndEnabled();
+        if (c.baked) c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
+    }
+    dirtyBoxes_.clear();
+    // Tiles still being built read the old tile cache: let them finish, then drop them.
+    worker_.WaitFor(-1);
+    worker_.TakeDone(version_);
     query_.reset();
-    mesh_.reset();
+    bake_.reset();
     ++version_;
     if (!all.empty()) {
         std::string error;
-        mesh_ = BakeNavMesh(all, settings, &error);
-        if (!mesh_) Debug::LogWarning("[Nav] Bake gave no mesh: " + error);
+        bake_ = BakeNavMesh(all, settings, CarveBoxes(), &error);
+        if (!bake_) Debug::LogWarning("[Nav] Bake gave no mesh: " + error);
     }
-    if (mesh_) {
+    if (bake_) {
         query_.reset(dtAllocNavMeshQuery());
-        if (!query_ || dtStatusFailed(query_->init(mesh_.get(), 4096))) {
+        if (!query_ || dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
             query_.reset();
-            mesh_.reset();
+            bake_.reset();
         }
     }
     for (NavMeshAgent* a : agents_) Place(a);
+}
+
+NavCarveBox NavWorld::CarveBox(const Bounds& b) const {
+    // Agents keep their radius away from the box, and the floor under it is cut too.
+    const Vector3 mn = b.min(), mx = b.max();
+    return {mn.x - bakeRadius_, mn.y - bakeClimb_, mn.z - bakeRadius_, mx.x + bakeRadius_, mx.y, mx.z + bakeRadius_};
+}
+
+std::vector<NavCarveBox> NavWorld::CarveBoxes() const {
+    std::vector<NavCarveBox> out;
+    for (const Carve& c : obstacles_)
+        if (c.baked) out.push_back(CarveBox(c.bakedBox));
+    return out;
+}
+
+void NavWorld::ApplyTiles(int64_t waitFrame) {
+    if (!bake_) return;
+    if (waitFrame != -2) worker_.WaitFor(waitFrame);
+    std::vector<NavTileBuilt> built = worker_.TakeDone(version_);
+    if (built.empty()) return;
+    for (NavTileBuilt& t : built) bake_->Apply(t);
+    ++tilesVersion_;
+}
+
+void NavWorld::CompletePending() {
+    Ensure();
+    CheckObstacles(0);
+    ApplyTiles(-1);
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) const {
@@ -163,7 +186,7 @@ bool NavWorld::Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int 
     if (dist > maxDistance) return false;
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
-    mesh_->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    bake_->mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
     hit.position = onMesh;
     hit.distance = dist;
     hit.mask = 1 << std::max(0, poly->getArea() - 1);
@@ -232,18 +255,15 @@ void NavWorld::Add(NavMeshObstacle* obstacle) {
     for (const Carve& c : obstacles_)
         if (c.obstacle == obstacle) return;
     obstacles_.push_back(Carve{obstacle, false, {}, obstacle->carvedBounds(), 0});
-    if (obstacle->carving) obstaclesChanged_ = true;
 }
 
 void NavWorld::Remove(NavMeshObstacle* obstacle) {
     for (const Carve& c : obstacles_)
-        if (c.obstacle == obstacle && c.baked) obstaclesChanged_ = true;
+        if (c.obstacle == obstacle && c.baked) dirtyBoxes_.push_back(c.bakedBox);
     std::erase_if(obstacles_, [obstacle](const Carve& c) { return c.obstacle == obstacle; });
 }
 
 void NavWorld::CheckObstacles(float dt) {
-    sinceBake_ += dt;
-    bool rebake = obstaclesChanged_;
     for (Carve& c : obstacles_) {
         NavMeshObstacle* o = c.obstacle;
         const Bounds box = o->carvedBounds();
@@ -251,22 +271,42 @@ void NavWorld::CheckObstacles(float dt) {
             Vector3::Distance(box.center, c.lastBox.center) + Vector3::Distance(box.extents, c.lastBox.extents);
         c.still = moved > 1e-5f ? 0.0f : c.still + dt;
         c.lastBox = box;
-        if (!o->carving) {
-            rebake = rebake || c.baked;
+        const bool wanted = o->carving && o->isActiveAndEnabled();
+        if (!wanted) {
+            if (c.baked) dirtyBoxes_.push_back(c.bakedBox);
+            c.baked = false;
             continue;
         }
-        if (!c.baked) {
-            rebake = true;
-            continue;
+        if (c.baked) {
+            const float drift =
+                Vector3::Distance(box.center, c.bakedBox.center) + Vector3::Distance(box.extents, c.bakedBox.extents);
+            if (drift <= o->carvingMoveThreshold) continue;
+            if (o->carveOnlyStationary && c.still < o->carvingTimeToStationary) continue;
+            dirtyBoxes_.push_back(c.bakedBox);
         }
-        const float drift =
-            Vector3::Distance(box.center, c.bakedBox.center) + Vector3::Distance(box.extents, c.bakedBox.extents);
-        if (drift <= o->carvingMoveThreshold) continue;
-        if (o->carveOnlyStationary && c.still < o->carvingTimeToStationary) continue;
-        rebake = true;
+        dirtyBoxes_.push_back(box);
+        c.baked = true;
+        c.bakedBox = box;
     }
-    obstaclesChanged_ = rebake;
-    if (rebake && sinceBake_ >= 0.25f && !shares_.empty()) Rebake();
+    if (dirtyBoxes_.empty() || !bake_) {
+        if (!bake_) dirtyBoxes_.clear();
+        return;
+    }
+    // Only the tiles the boxes touched or touch now are built again, off this thread.
+    std::vector<std::pair<int, int>> tiles;
+    for (const Bounds& b : dirtyBoxes_) {
+        int r[4];
+        if (!bake_->TileRange(CarveBox(b), r)) continue;
+        for (int z = r[1]; z <= r[3]; ++z)
+            for (int x = r[0]; x <= r[2]; ++x) tiles.emplace_back(x, z);
+    }
+    dirtyBoxes_.clear();
+    std::sort(tiles.begin(), tiles.end());
+    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+    const std::vector<NavCarveBox> boxes = CarveBoxes();
+    std::vector<NavTileJob> jobs;
+    for (const auto& [x, z] : tiles) jobs.push_back(bake_->Job(x, z, boxes));
+    worker_.Submit(version_, Time::frameCount(), std::move(jobs), bake_->params);
 }
 
 void NavWorld::Place(NavMeshAgent* agent) {
@@ -301,9 +341,84 @@ Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
+namespace {
+
+// Detour's presets for the avoidance qualities, from none (unused) to high.
+dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType type) {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    switch (type) {
+        case ObstacleAvoidanceType::NoObstacleAvoidance:
+        case ObstacleAvoidanceType::LowQualityObstacleAvoidance:
+            p.adaptiveDivs = 5, p.adaptiveRings = 2, p.adaptiveDepth = 1;
+            break;
+        case ObstacleAvoidanceType::MedQualityObstacleAvoidance:
+            p.adaptiveDivs = 5, p.adaptiveRings = 3, p.adaptiveDepth = 2;
+            break;
+        case ObstacleAvoidanceType::GoodQualityObstacleAvoidance:
+            p.adaptiveDivs = 7, p.adaptiveRings = 2, p.adaptiveDepth = 3;
+            break;
+        case ObstacleAvoidanceType::HighQualityObstacleAvoidance:
+            p.adaptiveDivs = 7, p.adaptiveRings = 3, p.adaptiveDepth = 3;
+            break;
+    }
+    return p;
+}
+
+constexpr int kMaxNeighbours = 6;
+
+}  // namespace
+
+void NavWorld::Avoid(const std::vector<NavMeshAgent*>& moving) {
+    if (moving.size() < 2) return;
+    if (!avoidance_) {
+        avoidance_.reset(dtAllocObstacleAvoidanceQuery());
+        if (!avoidance_ || !avoidance_->init(kMaxNeighbours, 8)) {
+            avoidance_.reset();
+            return;
+        }
+    }
+    // Each agent steers around the nearest others that matter as much as it does (a lower
+    // priority number matters more), seeing where they go now.
+    for (NavMeshAgent* a : moving) {
+        detail::NavAgentState& s = a->state();
+        if (a->obstacleAvoidanceType == ObstacleAvoidanceType::NoObstacleAvoidance) continue;
+        const float range = std::max(a->radius * 12.0f, 2.0f);
+        std::vector<std::pair<float, NavMeshAgent*>> near;
+        for (NavMeshAgent* b : moving) {
+            if (b == a || b->avoidancePriority > a->avoidancePriority) continue;
+            const float d = Vector3::Distance(Flat(b->state().position), Flat(s.position));
+            if (d < range + b->radius) near.emplace_back(d, b);
+        }
+        if (near.empty()) continue;
+        std::sort(near.begin(), near.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (near.size() > kMaxNeighbours) near.resize(kMaxNeighbours);
+        avoidance_->reset();
+        for (const auto& [d, b] : near) {
+            const detail::NavAgentState& o = b->state();
+            avoidance_->addCircle(&o.position.x, b->radius, &o.velocity.x, &o.desiredVelocity.x);
+        }
+        const dtObstacleAvoidanceParams params = AvoidanceParams(a->obstacleAvoidanceType);
+        const float vmax = std::max(s.desiredVelocity.magnitude(), 1e-3f);
+        Vector3 out;
+        avoidance_->sampleVelocityAdaptive(&s.position.x, a->radius, vmax, &s.velocity.x, &s.desiredVelocity.x, &out.x,
+                                           &params, nullptr);
+        s.avoidedVelocity = out;
+    }
+}
+
 void NavWorld::UpdateAgents(float dt) {
+    // Tiles asked for in the last frame are in by now: the frame waits for them if it must.
+    ApplyTiles(Time::frameCount() - 1);
     CheckObstacles(dt);
     const std::vector<NavMeshAgent*> agents = agents_;
+    std::vector<NavMeshAgent*> moving;  // on the mesh, with their desired velocities
     for (NavMeshAgent* a : agents) {
         if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) continue;
         detail::NavAgentState& s = a->state();
@@ -312,6 +427,12 @@ void NavWorld::UpdateAgents(float dt) {
         if (!s.onMesh || !query()) continue;
         Transform* t = a->transform();
         const dtQueryFilter f = Filter(a->areaMask);
+        // Tiles built again leave the agent's polygons behind: it is placed and plans anew.
+        if (s.tilesVersion != tilesVersion_) {
+            s.tilesVersion = tilesVersion_;
+            if (!s.corridor.isValid(s.corridor.getPathCount(), query_.get(), &f)) Place(a);
+            if (!s.onMesh) continue;
+        }
 
         // A transform moved by someone else carries the agent along the surface.
         const Vector3 at = t->position() - Vector3(0, a->baseOffset, 0);
@@ -347,7 +468,18 @@ void NavWorld::UpdateAgents(float dt) {
             }
         }
         if (s.isStopped) s.desiredVelocity = Vector3::zero();
-        s.velocity = Vector3::MoveTowards(s.velocity, s.desiredVelocity, a->acceleration * dt);
+        s.avoidedVelocity = s.desiredVelocity;
+        moving.push_back(a);
+    }
+
+    Avoid(moving);
+
+    for (NavMeshAgent* a : moving) {
+        if (std::find(agents_.begin(), agents_.end(), a) == agents_.end() || !query()) continue;
+        detail::NavAgentState& s = a->state();
+        Transform* t = a->transform();
+        const dtQueryFilter f = Filter(a->areaMask);
+        s.velocity = Vector3::MoveTowards(s.velocity, s.avoidedVelocity, a->acceleration * dt);
         Vector3 step = s.velocity * dt;
         // Never past the end of the path.
         if (s.hasPath && step.magnitude() > s.remaining) step = step.normalized() * s.remaining;

@@ -1,5 +1,6 @@
 #pragma once
 #include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "nav/NavGeometry.h"
 #include "nav/NavMeshBaker.h"
+#include "nav/NavTileWorker.h"
 
 namespace engine {
 
@@ -31,8 +33,10 @@ public:
     void RemoveData(NavMeshSurface* surface);
     bool hasMesh() {
         Ensure();
-        return mesh_ != nullptr;
+        return bake_ != nullptr;
     }
+    // Waits for the tiles being built again and puts them into the mesh.
+    void CompletePending();
     uint64_t version() const { return version_; }
 
     void Add(NavMeshAgent* agent);
@@ -48,7 +52,7 @@ public:
     dtQueryFilter Filter(int areaMask) const;
     dtNavMeshQuery* query() {
         Ensure();
-        return mesh_ ? query_.get() : nullptr;
+        return bake_ ? query_.get() : nullptr;
     }
     // The polygon nearest `p` within the box of half size `extents`, with the point on it.
     dtPolyRef Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh);
@@ -66,6 +70,12 @@ private:
     struct QueryFree {
         void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
     };
+    struct AvoidanceFree {
+        void operator()(dtObstacleAvoidanceQuery* q) const { dtFreeObstacleAvoidanceQuery(q); }
+    };
+    // Turns the moving agents' desired velocities aside from each other.
+    void Avoid(const std::vector<NavMeshAgent*>& moving);
+    std::unique_ptr<dtObstacleAvoidanceQuery, AvoidanceFree> avoidance_;
     void Rebake();
     // Surfaces that left bake on the next use, so a scene unloading bakes nothing.
     void Ensure() {
@@ -81,12 +91,14 @@ private:
     };
     std::map<NavMeshSurface*, Share> shares_;
     std::vector<NavMeshSurface*> order_;
-    NavMeshData mesh_;
+    std::unique_ptr<NavBake> bake_;
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
-    uint64_t version_ = 0;
+    uint64_t version_ = 0;       // whole bakes
+    uint64_t tilesVersion_ = 0;  // tiles put in again since
+    NavTileWorker worker_;
     std::vector<NavMeshAgent*> agents_;
-    // Carving obstacles: the box each was last baked with (none when it was not), how long
-    // it has stood still, and the time since the last bake.
+    // Carving obstacles: the box each was last carved with (none when it is not), and how
+    // long it has stood still.
     struct Carve {
         NavMeshObstacle* obstacle = nullptr;
         bool baked = false;
@@ -94,9 +106,14 @@ private:
         float still = 0;
     };
     std::vector<Carve> obstacles_;
-    float sinceBake_ = 0;
-    bool obstaclesChanged_ = false;
+    std::vector<Bounds> dirtyBoxes_;  // where carving changed since the last tiles were asked for
     void CheckObstacles(float dt);
+    // The boxes the carving obstacles cut now (grown by the agent's radius).
+    std::vector<NavCarveBox> CarveBoxes() const;
+    NavCarveBox CarveBox(const Bounds& b) const;
+    // Puts the tiles built so far into the mesh (waiting for those asked for by `frame`).
+    void ApplyTiles(int64_t waitFrame);
+    float bakeRadius_ = 0.5f, bakeClimb_ = 0.4f;
     std::vector<std::string> logged_;
 };
 

@@ -144,9 +144,19 @@ public:
         pumping_ = false;
     }
 
+    // Waits for network activity, but not while a finished transfer awaits its conclusion
+    // (the next Pump concludes it; nothing on its socket would wake the wait).
     void Poll(int milliseconds) {
-        if (active_.empty()) return;
+        if (active_.empty() || AwaitsConclusion()) return;
         curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+    }
+
+    // Whether a transfer of the multi handle is finished but not yet concluded: every one
+    // in flight is either still running or waiting for Pump.
+    bool AwaitsConclusion() {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        return static_cast<std::size_t>(running) < active_.size();
     }
 
     std::size_t InFlight() const { return active_.size(); }

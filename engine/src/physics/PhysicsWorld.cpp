@@ -29,10 +29,33 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (auto& [s, e] : colliders)
+    for (ColliderEntry* e : colliderList)
         if (e->object) world.removeCollisionObject(e->object.get());
-    for (auto& [s, e] : bodies)
-        if (e->body) world.removeRigidBody(e->body.get());
+    for (BodyEntry* b : bodyList)
+        if (b->body) RemoveFromWorld(*b);
+}
+
+void PhysicsWorld::Impl::AddToWorld(BodyEntry& b) {
+    world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    const btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+    b.bulletIndex = moving.size() > 0 && moving[moving.size() - 1] == b.body.get() ? moving.size() - 1 : -1;
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(BodyEntry& b) {
+    btRigidBody* body = b.body.get();
+    btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+    const int i = b.bulletIndex;
+    b.bulletIndex = -1;
+    if (i < 0 || i >= moving.size() || moving[i] != body) {
+        world.removeRigidBody(body);
+        return;
+    }
+    // What Bullet's removal does, without the search: the last takes the gap.
+    btRigidBody* last = moving[moving.size() - 1];
+    moving.removeAtIndex(i);
+    if (last != body && last->getUserIndex() == kTagBody)
+        static_cast<BodyEntry*>(last->getUserPointer())->bulletIndex = i;
+    world.btCollisionWorld::removeCollisionObject(body);
 }
 
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const btCollisionObject* o) const {
@@ -80,9 +103,8 @@ uint64_t PhysicsWorld::Impl::SerialOf(const Collider* c) const {
 }
 
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
-    const ColliderShape s = e.collider->shape();
-    e.key = KeyOf(s, e.collider->transform()->lossyScale());
-    e.shape = MakeShape(s, e.key.scale, true);
+    e.needsObject = false;
+    e.shape = MakeShape(e.collider->shape(), e.key.scale, true);
     if (!e.shape) {
         if (!e.warnedEmpty) {
             Debug::LogWarning("[Physics] Collider \"" + e.collider->name() + "\" has no volume; it is left out");
@@ -109,18 +131,24 @@ void PhysicsWorld::Impl::DropStandalone(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::DropBody(BodyEntry& b) {
-    if (b.body) world.removeRigidBody(b.body.get());
+    if (b.body) RemoveFromWorld(b);
     b.body.reset();
     b.shape.reset();
     b.childShapes.clear();
     b.children.clear();
     b.requested.clear();
-    b.childKeys.clear();
-    b.childPoses.clear();
 }
 
-void PhysicsWorld::Impl::BuildBody(BodyEntry& b, std::vector<Collider*> children, std::vector<ShapeKey> keys,
-                                   std::vector<btTransform> poses) {
+void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
+    Rigidbody* rb = b.rb;
+    Transform* t = rb->transform();
+    // Its solid colliders of its own kind, in joining order.
+    std::vector<ColliderEntry*> parts;
+    for (ColliderEntry* e : b.members)
+        if (!e->standalone && e->collider->is2D() == rb->is2D()) parts.push_back(e);
+    std::sort(parts.begin(), parts.end(),
+              [](const ColliderEntry* x, const ColliderEntry* y) { return x->serial < y->serial; });
+
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
     const bool hadBody = b.body != nullptr;
     if (hadBody) {
@@ -128,23 +156,23 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b, std::vector<Collider*> children
         angular = b.body->getAngularVelocity();
     }
     DropBody(b);
-    Rigidbody* rb = b.rb;
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(children.size()));
-    for (size_t i = 0; i < children.size(); ++i) {
-        auto child = MakeShape(children[i]->shape(), keys[i].scale);
+    const btTransform inv = BodyPose(t, rb->is2D()).inverse();
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+    for (ColliderEntry* e : parts) {
+        Collider* c = e->collider;
+        b.requested.push_back(c);
+        auto child = MakeShape(c->shape(), c->transform()->lossyScale());
         if (!child) continue;
-        compound->addChildShape(poses[i], child.get());
+        compound->addChildShape(inv * WorldPose(c), child.get());
         b.childShapes.push_back(std::move(child));
-        b.children.push_back(children[i]);
+        b.children.push_back(c);
     }
     if (b.childShapes.empty())
         b.shape = std::make_unique<btEmptyShape>();
     else
         b.shape = std::move(compound);
-    // Every collider asked for stays recorded, so an unchanged set is not rebuilt.
-    b.requested = std::move(children);
-    b.childKeys = std::move(keys);
-    b.childPoses = std::move(poses);
+    b.shapeDirty = false;
+    b.builtScale = t->lossyScale();
 
     b.kinematic = rb->isKinematic;
     const float mass = b.kinematic ? 0.0f : std::max(rb->mass, 1e-7f);
@@ -171,64 +199,189 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b, std::vector<Collider*> children
         b.body->setAngularVelocity(angular);
     }
     b.appliedMass = rb->mass;
-    world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToWorld(b);
     b.lastPos = rb->transform()->position();
     b.lastRot = rb->transform()->rotation();
 }
 
-void PhysicsWorld::Impl::Sync(float dt) {
-    // Which colliders belong to which body.
-    std::unordered_map<BodyEntry*, std::vector<Collider*>> owned;
-    for (auto& [serial, e] : colliders) {
-        Collider* c = e->collider;
-        Rigidbody* rb = c->attachedRigidbody();
-        BodyEntry* be = nullptr;
-        if (rb) {
-            auto it = bodyIndex.find(rb);
-            be = it == bodyIndex.end() ? nullptr : it->second;
-        }
-        e->owner = be ? rb : nullptr;
-        const bool standalone = !be || c->isTrigger;
-        if (!standalone) {
-            owned[be].push_back(c);
-            if (e->object) DropStandalone(*e);
-            e->standalone = false;
-            continue;
-        }
-        const ShapeKey key = KeyOf(c->shape(), c->transform()->lossyScale());
-        const int wantFlags =
-            btCollisionObject::CF_STATIC_OBJECT | (c->isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
-        if (!e->standalone || !(key == e->key) || (e->object && e->object->getCollisionFlags() != wantFlags) ||
-            (!e->object && !e->warnedEmpty)) {
-            DropStandalone(*e);
-            e->standalone = true;
-            AddStandalone(*e);
-        }
-        if (e->object) e->object->setWorldTransform(WorldPose(c));
-    }
+namespace {
 
-    for (auto& [serial, b] : bodies) {
+enum class ChainState { Same, Moved, Reparented };
+
+// Compares the transforms from `from` up to `stop` (exclusive; the root when null) with
+// the links of the last sync.
+ChainState CompareChain(const std::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
+    size_t i = 0;
+    ChainState state = ChainState::Same;
+    for (const Transform* t = from; t && t != stop; t = t->parent(), ++i) {
+        if (i >= links.size() || links[i].t != t) return ChainState::Reparented;
+        const ChainLink& l = links[i];
+        const Vector3 &p = t->localPosition, &sc = t->localScale;
+        const Quaternion& r = t->localRotation;
+        if (l.position.x != p.x || l.position.y != p.y || l.position.z != p.z || l.scale.x != sc.x ||
+            l.scale.y != sc.y || l.scale.z != sc.z || l.rotation.x != r.x || l.rotation.y != r.y ||
+            l.rotation.z != r.z || l.rotation.w != r.w)
+            state = ChainState::Moved;
+    }
+    return i == links.size() ? state : ChainState::Reparented;
+}
+
+void RecordChain(std::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
+    links.clear();
+    for (const Transform* t = from; t && t != stop; t = t->parent())
+        links.push_back(ChainLink{t, t->localPosition, t->localScale, t->localRotation});
+}
+
+// The shape's own description unchanged (the scale is checked through the chain).
+bool SameShape(const ShapeKey& k, const ColliderShape& s) {
+    ShapeKey now = KeyOf(s, k.scale);
+    return now == k;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::Join(ColliderEntry& e, BodyEntry* b) {
+    e.ownerEntry = b;
+    e.owner = b->rb;
+    e.memberIndex = b->members.size();
+    b->members.push_back(&e);
+    b->shapeDirty = true;
+}
+
+void PhysicsWorld::Impl::Leave(ColliderEntry& e) {
+    BodyEntry* b = e.ownerEntry;
+    if (!b) return;
+    ColliderEntry* last = b->members.back();
+    b->members[e.memberIndex] = last;
+    last->memberIndex = e.memberIndex;
+    b->members.pop_back();
+    b->shapeDirty = true;
+    // Until the body is built again its compound keeps the shape but no longer names it.
+    std::replace(b->children.begin(), b->children.end(), e.collider, static_cast<Collider*>(nullptr));
+    std::replace(b->requested.begin(), b->requested.end(), e.collider, static_cast<Collider*>(nullptr));
+    e.ownerEntry = nullptr;
+    e.owner = nullptr;
+}
+
+void PhysicsWorld::Impl::SetRider(ColliderEntry& e, bool riding) {
+    if (e.riding == riding) return;
+    if (riding) {
+        e.riderIndex = riders.size();
+        riders.push_back(&e);
+    } else {
+        ColliderEntry* last = riders.back();
+        riders[e.riderIndex] = last;
+        last->riderIndex = e.riderIndex;
+        riders.pop_back();
+    }
+    e.riding = riding;
+}
+
+void PhysicsWorld::Impl::FindOwner(ColliderEntry& e) {
+    Collider* c = e.collider;
+    e.ownerDirty = false;
+    e.poseDirty = true;
+    Rigidbody* rb = c->attachedRigidbody();
+    BodyEntry* be = nullptr;
+    if (rb) {
+        auto it = bodyIndex.find(rb);
+        be = it == bodyIndex.end() ? nullptr : it->second.get();
+    }
+    if (be != e.ownerEntry) {
+        Leave(e);
+        if (be) Join(e, be);
+    }
+    const bool standalone = !be || c->isTrigger;
+    if (standalone != e.standalone) {
+        if (be) be->shapeDirty = true;
+        if (standalone) {
+            e.needsObject = true;
+        } else {
+            WakeAround(e.object.get());
+            DropStandalone(e);
+            e.needsObject = false;
+        }
+        e.standalone = standalone;
+    }
+    SetRider(e, standalone && be);
+}
+
+void PhysicsWorld::Impl::WakeAround(const btCollisionObject* o) {
+    if (!o || !o->getBroadphaseHandle()) return;
+    const btBroadphaseProxy* h = o->getBroadphaseHandle();
+    WakeIn(h->m_aabbMin, h->m_aabbMax);
+}
+
+void PhysicsWorld::Impl::WakeIn(const btVector3& mn, const btVector3& mx) {
+    struct Wake : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other && !other->isStaticOrKinematicObject()) other->activate(true);
+            return true;
+        }
+    } wake;
+    const btVector3 pad(kContactOffset, kContactOffset, kContactOffset);
+    broadphase.aabbTest(mn - pad, mx + pad, wake);
+}
+
+void PhysicsWorld::Impl::LeaveBox(const btCollisionObject* o) {
+    if (!o || !o->getBroadphaseHandle()) return;
+    const btBroadphaseProxy* h = o->getBroadphaseHandle();
+    leftBoxes.emplace_back(h->m_aabbMin, h->m_aabbMax);
+}
+
+void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
+    Collider* c = e.collider;
+    Transform* t = c->transform();
+    const Transform* stop = !e.standalone && e.ownerEntry ? e.ownerEntry->rb->transform() : nullptr;
+    ChainState chain = CompareChain(e.chain, t, stop);
+    const bool trigger = c->isTrigger;
+    if (e.ownerDirty || chain == ChainState::Reparented || trigger != e.trigger) {
+        FindOwner(e);
+        stop = !e.standalone && e.ownerEntry ? e.ownerEntry->rb->transform() : nullptr;
+        chain = ChainState::Reparented;
+    }
+    const ColliderShape shape = c->shape();
+    const Vector3 center = c->localCenter();
+    if (chain == ChainState::Same && !e.poseDirty && !(e.standalone && e.needsObject) && trigger == e.trigger &&
+        Near(center, e.center) && SameShape(e.key, shape))
+        return;
+    RecordChain(e.chain, t, stop);
+    const ShapeKey key = KeyOf(shape, t->lossyScale());
+    const bool reshaped = !(key == e.key) || trigger != e.trigger;
+    e.poseDirty = false;
+    e.center = center;
+    e.trigger = trigger;
+    e.key = key;
+    if (!e.standalone) {
+        if (e.ownerEntry) e.ownerEntry->shapeDirty = true;
+        return;
+    }
+    if (e.needsObject || reshaped) {
+        WakeAround(e.object.get());
+        DropStandalone(e);
+        AddStandalone(e);
+        if (!e.riding) WakeAround(e.object.get());
+        return;
+    }
+    if (!e.object) return;
+    if (!e.riding) WakeAround(e.object.get());
+    e.object->setWorldTransform(WorldPose(c));
+    world.updateSingleAabb(e.object.get());
+    if (!e.riding) WakeAround(e.object.get());
+}
+
+void PhysicsWorld::Impl::Sync(float dt) {
+    for (const auto& [mn, mx] : leftBoxes) WakeIn(mn, mx);
+    leftBoxes.clear();
+    for (ColliderEntry* e : colliderList) SyncCollider(*e);
+    for (BodyEntry* b : bodyList) {
         Rigidbody* rb = b->rb;
-        Transform* t = rb->transform();
-        std::vector<Collider*> children = owned[b.get()];
-        // A body takes colliders of its own kind only.
-        std::erase_if(children, [rb](const Collider* c) { return c->is2D() != rb->is2D(); });
-        std::vector<ShapeKey> keys;
-        std::vector<btTransform> poses;
-        const btTransform inv = BodyPose(t, rb->is2D()).inverse();
-        for (Collider* c : children) {
-            keys.push_back(KeyOf(c->shape(), c->transform()->lossyScale()));
-            poses.push_back(inv * WorldPose(c));
-        }
-        bool same = b->body && b->kinematic == rb->isKinematic && children == b->requested;
-        for (size_t i = 0; same && i < children.size(); ++i) {
-            same = keys[i] == b->childKeys[i] && Near(Ev(poses[i].getOrigin()), Ev(b->childPoses[i].getOrigin())) &&
-                   Near(Eq(poses[i].getRotation()), Eq(b->childPoses[i].getRotation()));
-        }
-        if (!same) BuildBody(*b, std::move(children), std::move(keys), std::move(poses));
+        if (b->shapeDirty || !b->body || b->kinematic != rb->isKinematic ||
+            !Near(rb->transform()->lossyScale(), b->builtScale))
+            BuildBody(*b);
         ApplySettings(*b, dt);
     }
-    world.updateAabbs();
 }
 
 void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
@@ -259,6 +412,7 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
             body->setWorldTransform(pose);
             body->setInterpolationWorldTransform(pose);
             body->activate(true);
+            world.updateSingleAabb(body);
             b.lastPos = pos;
             b.lastRot = rot;
         }
@@ -313,7 +467,7 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    for (auto& [serial, b] : bodies) {
+    for (BodyEntry* b : bodyList) {
         Rigidbody* rb = b->rb;
         Transform* t = rb->transform();
         Rigidbody::Pending& p = rb->pending();
@@ -343,8 +497,8 @@ void PhysicsWorld::Impl::WriteBack() {
                           b->body->getActivationState() == ISLAND_SLEEPING);
     }
     // Triggers riding on bodies follow them.
-    for (auto& [serial, e] : colliders)
-        if (e->object && e->owner) e->object->setWorldTransform(WorldPose(e->collider));
+    for (ColliderEntry* e : riders)
+        if (e->object) e->object->setWorldTransform(WorldPose(e->collider));
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()), player_(&Player::Current()) {
@@ -371,24 +525,24 @@ void PhysicsWorld::Add(Collider* c) {
     e->collider = c;
     e->serial = impl_->nextSerial++;
     e->standalone = false;
-    impl_->colliderIndex[c] = e.get();
-    impl_->colliders[e->serial] = std::move(e);
+    e->listIndex = impl_->colliderList.size();
+    impl_->colliderList.push_back(e.get());
+    impl_->colliderIndex[c] = std::move(e);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
     auto it = impl_->colliderIndex.find(c);
     if (it == impl_->colliderIndex.end()) return;
-    ColliderEntry* e = it->second;
-    impl_->DropStandalone(*e);
-    // A body holding it rebuilds at the next sync; until then its compound keeps the shape
-    // but no longer names the collider.
-    for (auto& [s, b] : impl_->bodies) {
-        std::replace(b->children.begin(), b->children.end(), c, static_cast<Collider*>(nullptr));
-        std::replace(b->requested.begin(), b->requested.end(), c, static_cast<Collider*>(nullptr));
-    }
-    const uint64_t serial = e->serial;
+    ColliderEntry& e = *it->second;
+    impl_->LeaveBox(e.object.get());
+    impl_->DropStandalone(e);
+    impl_->Leave(e);
+    impl_->SetRider(e, false);
+    ColliderEntry* last = impl_->colliderList.back();
+    impl_->colliderList[e.listIndex] = last;
+    last->listIndex = e.listIndex;
+    impl_->colliderList.pop_back();
     impl_->colliderIndex.erase(it);
-    impl_->colliders.erase(serial);
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) {
@@ -396,20 +550,33 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     auto b = std::make_unique<BodyEntry>();
     b->rb = rb;
     b->serial = impl_->nextSerial++;
-    impl_->bodyIndex[rb] = b.get();
-    impl_->bodies[b->serial] = std::move(b);
+    b->listIndex = impl_->bodyList.size();
+    impl_->bodyList.push_back(b.get());
+    impl_->bodyIndex[rb] = std::move(b);
+    // Colliders below it may now belong to it.
+    for (Collider* c : rb->GetComponentsInChildren<Collider>(true)) {
+        auto it = impl_->colliderIndex.find(c);
+        if (it != impl_->colliderIndex.end()) it->second->ownerDirty = true;
+    }
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
     auto it = impl_->bodyIndex.find(rb);
     if (it == impl_->bodyIndex.end()) return;
-    BodyEntry* b = it->second;
-    impl_->DropBody(*b);
-    const uint64_t serial = b->serial;
+    BodyEntry& b = *it->second;
+    impl_->LeaveBox(b.body.get());
+    impl_->DropBody(b);
+    // Its colliders find their body again at the next sync.
+    for (ColliderEntry* e : b.members) {
+        e->ownerEntry = nullptr;
+        e->owner = nullptr;
+        e->ownerDirty = true;
+    }
+    BodyEntry* last = impl_->bodyList.back();
+    impl_->bodyList[b.listIndex] = last;
+    last->listIndex = b.listIndex;
+    impl_->bodyList.pop_back();
     impl_->bodyIndex.erase(it);
-    impl_->bodies.erase(serial);
-    for (auto& [s, e] : impl_->colliders)
-        if (e->owner == rb) e->owner = nullptr;
 }
 
 void PhysicsWorld::Sync() {
@@ -438,6 +605,36 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     } else {
         impl_->ignoredLayers[a] &= ~(1u << b);
         impl_->ignoredLayers[b] &= ~(1u << a);
+    }
+    impl_->RefilterPairs(a, b, ignore);
+}
+
+void PhysicsWorld::Impl::RefilterPairs(int a, int b, bool ignore) {
+    if (ignore) {
+        struct Drop : btOverlapCallback {
+            Impl* impl;
+            bool processOverlap(btBroadphasePair& pair) override {
+                auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+                auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+                if (impl->ShouldPair(o0, o1)) return false;
+                o0->activate(true);
+                o1->activate(true);
+                return true;  // removed, with its contacts
+            }
+        } drop;
+        drop.impl = this;
+        broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&drop, &dispatcher);
+        return;
+    }
+    // Pairs refused so far are found again by making the objects' proxies anew.
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        if (o->getUserIndex() == 0) continue;
+        const int layer = LayerOf(o);
+        if (layer != a && layer != b) continue;
+        world.refreshBroadphaseProxy(o);
+        o->activate(true);
     }
 }
 

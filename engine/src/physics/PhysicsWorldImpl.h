@@ -1,6 +1,7 @@
 #pragma once
 // The state behind PhysicsWorld: every collider and body with its Bullet objects, the
 // Bullet world, the touching pairs of the last step. Private to src/physics.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -14,14 +15,35 @@
 
 namespace engine {
 
+struct BodyEntry;
+
+// One level of a transform chain as last synced: a later sync that finds every level the
+// same skips the collider without computing a pose.
+struct ChainLink {
+    const Transform* t = nullptr;
+    Vector3 position, scale;
+    Quaternion rotation;
+};
+
 // A collider in the world: its own collision object when static or a trigger, else a child
 // of its body's compound shape.
 struct ColliderEntry {
     Collider* collider = nullptr;
     uint64_t serial = 0;
+    size_t listIndex = 0;  // place in Impl::colliderList
     Rigidbody* owner = nullptr;
+    BodyEntry* ownerEntry = nullptr;
+    size_t memberIndex = 0;  // place in ownerEntry->members
     bool standalone = true;
+    bool ownerDirty = true;   // the body it belongs to must be found again
+    bool poseDirty = true;    // shape and pose must be checked against the component
+    bool needsObject = true;  // standalone without its collision object made yet
+    bool riding = false;      // a trigger on a body: in Impl::riders
+    size_t riderIndex = 0;
     bullet::ShapeKey key;
+    Vector3 center;
+    bool trigger = false;
+    std::vector<ChainLink> chain;  // from its transform up to the root, or to its body's transform
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     bool warnedEmpty = false;
@@ -32,15 +54,18 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* rb = nullptr;
     uint64_t serial = 0;
+    size_t listIndex = 0;                 // place in Impl::bodyList
+    std::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
+    bool shapeDirty = true;               // its compound must be built again
+    Vector3 builtScale;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;  // compound, or empty
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::vector<Collider*> children;   // by compound child index
-    std::vector<Collider*> requested;  // the colliders it was built from, with their keys and poses
-    std::vector<bullet::ShapeKey> childKeys;
-    std::vector<btTransform> childPoses;
+    std::vector<Collider*> requested;  // the colliders it was built from
     bullet::TargetMotionState motion;
     bool kinematic = false;
+    int bulletIndex = -1;  // place in the Bullet world's list of moving bodies
     float appliedMass = -1;
     Vector3 lastPos;
     Quaternion lastRot;
@@ -68,10 +93,12 @@ struct PhysicsWorld::Impl {
 
     uint64_t nextSerial = 1;
     Vector2 gravity2D = Vector2(0, -9.81f);
-    std::map<uint64_t, std::unique_ptr<ColliderEntry>> colliders;
-    std::map<uint64_t, std::unique_ptr<BodyEntry>> bodies;
-    std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
-    std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+    // Entries in no order (removal swaps the last into the gap), found by component.
+    std::vector<ColliderEntry*> colliderList;
+    std::vector<BodyEntry*> bodyList;
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliderIndex;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyIndex;
+    std::vector<ColliderEntry*> riders;  // triggers riding on bodies, moved after each step
     uint32_t ignoredLayers[32] = {};
     bool loggedEmptyQuery = false;
 
@@ -109,13 +136,32 @@ struct PhysicsWorld::Impl {
     void DropStandalone(ColliderEntry& e);
 
     void DropBody(BodyEntry& b);
+    // In and out of the Bullet world; out in constant time (Bullet's own removal searches
+    // its list of moving bodies).
+    void AddToWorld(BodyEntry& b);
+    void RemoveFromWorld(BodyEntry& b);
 
     // Builds or rebuilds a body whose colliders, shapes or kind changed.
-    void BuildBody(BodyEntry& b, std::vector<Collider*> children, std::vector<bullet::ShapeKey> keys,
-                   std::vector<btTransform> poses);
+    void BuildBody(BodyEntry& b);
 
-    // Brings every entry up to its component: ownership, shapes, poses, body settings.
+    // Brings the entries up to their components: what changed since the last sync (owners,
+    // shapes, poses), then the bodies' settings. A query passes dt 0.
     void Sync(float dt);
+    void SyncCollider(ColliderEntry& e);
+    void FindOwner(ColliderEntry& e);
+    void Join(ColliderEntry& e, BodyEntry* b);
+    void Leave(ColliderEntry& e);
+    void SetRider(ColliderEntry& e, bool riding);
+    // Wakes the bodies whose boxes meet the object's box (its support may have gone).
+    void WakeAround(const btCollisionObject* o);
+    void WakeIn(const btVector3& mn, const btVector3& mx);
+    // Boxes of objects that left: the bodies in them wake at the next sync (so a world torn
+    // down at once wakes nothing).
+    std::vector<std::pair<btVector3, btVector3>> leftBoxes;
+    void LeaveBox(const btCollisionObject* o);
+    // Drops the pairs in contact that the layer matrix now refuses, waking their bodies;
+    // refreshes the pairs of the two layers when it allows them again.
+    void RefilterPairs(int a, int b, bool ignore);
 
     void ApplySettings(BodyEntry& b, float dt);
 

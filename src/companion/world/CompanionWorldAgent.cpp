@@ -33,6 +33,7 @@ void CompanionWorldAgent::AddNavMeshAgent() {
     agent->angularSpeed = AGENT_ANGULAR_SPEED;
     agent->acceleration = AGENT_ACCELERATION;
     agent->radius = AGENT_RADIUS;
+    agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::LowQualityObstacleAvoidance;
     agent->autoBraking = false;
     m_agent = agent;
     agentInitialSpeed = agent->speed;

@@ -64,8 +64,8 @@ TEST_F(NavTest, AgentWalksAroundAWallAndStopsWithinItsStoppingDistance) {
     EXPECT_FALSE(a->pathPending());
     EXPECT_TRUE(a->hasPath());
     EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
-    // Round the wall's end: up to z 14.5 and back, at least 12 + 2 * 10.
-    EXPECT_GT(a->remainingDistance(), 25.0f);
+    // Round the wall's end, a radius past it (z 14.5) and back: at least 2 * |(6, 10.5)|.
+    EXPECT_GT(a->remainingDistance(), 24.1f);
     Frames(2, kDt);
     EXPECT_GT(a->velocity().magnitude(), 0.1f);
     EXPECT_GT(a->desiredVelocity().magnitude(), 1.0f);

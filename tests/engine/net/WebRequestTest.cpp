@@ -325,10 +325,13 @@ TEST_F(WebRequestTest, AStalledReplyFailsAfterTheStallTime) {
 // in that same frame, and the request it sends next is under way before the frame ends.
 struct Chain : engine::Behaviour {
     std::string url;
+    bool allowFiles = false;
     std::vector<std::pair<int64_t, int64_t>> frames;  // (completed, resumed) per request
     engine::Routine Run(int count) {
         for (int i = 0; i < count; ++i) {
-            auto op = WebRequest::Get(url)->Send();
+            auto request = WebRequest::Get(url);
+            request->allowFileUrls = allowFiles;
+            auto op = request->Send();
             int64_t completed = -1;
             op->OnCompleted([&completed](engine::AsyncOperation&) { completed = engine::Time::frameCount(); });
             co_await op;
@@ -348,6 +351,28 @@ TEST_F(WebRequestTest, ARoutineResumesInTheFrameItsRequestCompletes) {
     }
     ASSERT_EQ(chain->frames.size(), 3u);
     for (const auto& [completed, resumed] : chain->frames) EXPECT_EQ(completed, resumed);
+}
+
+// The frame's idle wait ends at once when the frame's own pass finished a transfer (a file
+// read finishes in one pass, with no socket to wake the wait): a wait that held on for its
+// whole time here would keep the test past its time limit.
+TEST_F(WebRequestTest, TheIdleWaitEndsWhileAFinishedTransferAwaitsItsConclusion) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("vandoria-chain-" + std::to_string(std::random_device{}()) + ".json");
+    std::ofstream(file) << "{}";
+    auto* chain = engine::GameObject::Create("chain")->AddComponent<Chain>();
+    chain->url = "file://" + file.string();
+    chain->allowFiles = true;
+    chain->StartCoroutine(chain->Run(10));
+    constexpr int kHour = 3600 * 1000;
+    int frames = 0;
+    for (; frames < 100 && chain->frames.size() < 10; ++frames) {
+        player->Tick(1.0f / 60);
+        WebRequest::Poll(kHour);
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(chain->frames.size(), 10u);
+    EXPECT_LE(frames, 11);
 }
 
 TEST(WebRequestEscapeTest, PercentEncodesEverythingButUnreservedCharacters) {

@@ -33,6 +33,10 @@ struct NavMesh {
     static int GetAreaFromName(const std::string& name);
     // Whether any surface is baked.
     static bool hasData();
+    // Carving obstacles rebuild the tiles they touch on a worker thread; the mesh takes the
+    // new tiles at the start of a later frame (two at most). This waits for every rebuild
+    // asked for so far and puts it in now.
+    static void WaitForPendingUpdates();
 };
 
 }  // namespace engine

@@ -11,6 +11,15 @@ namespace detail {
 struct NavAgentState;
 }
 
+// How carefully an agent steers around other agents (more samples cost more).
+enum class ObstacleAvoidanceType {
+    NoObstacleAvoidance,
+    LowQualityObstacleAvoidance,
+    MedQualityObstacleAvoidance,
+    GoodQualityObstacleAvoidance,
+    HighQualityObstacleAvoidance,
+};
+
 // Walks its object over the navigation mesh to a destination, steering along the path's
 // corners with its speed, acceleration and turning speed, once per frame after Update.
 // It is placed on the mesh when it is enabled (and again after each bake); an agent away
@@ -28,6 +37,10 @@ public:
     float height = 2.0f;
     float baseOffset = 0.0f;
     bool autoBraking = true;
+    // Steering around the other moving agents whose priority number is not above its own
+    // (0 matters most, 99 least).
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    int avoidancePriority = 50;
     bool updatePosition = true;
     bool updateRotation = true;
     int areaMask = -1;

@@ -7,10 +7,10 @@ namespace engine {
 enum class NavMeshObstacleShape { Capsule, Box };
 
 // Something agents must walk around. With `carving` it cuts its box out of the navigation
-// mesh: the mesh is baked again with the box as a wall when it appears, goes, or moves
-// further than `carvingMoveThreshold` (after standing still for `carvingTimeToStationary`
-// when `carveOnlyStationary`), at most every quarter second. Without carving it changes
-// nothing.
+// mesh: the tiles under it are built again when it appears, goes, or moves further than
+// `carvingMoveThreshold` (after standing still for `carvingTimeToStationary` when
+// `carveOnlyStationary`), off the main thread, and in the mesh within two frames. Without
+// carving it changes nothing.
 class NavMeshObstacle : public Behaviour {
 public:
     NavMeshObstacleShape shape = NavMeshObstacleShape::Box;

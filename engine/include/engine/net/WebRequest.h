@@ -115,7 +115,8 @@ public:
     // operations complete here, on the calling thread). The player does it once per frame.
     static void PumpAll();
     // Waits up to `milliseconds` for network activity of the transfers in flight (returns at
-    // once when there is none). For loops that pump until a request is done.
+    // once when there is none, or when one has finished and awaits PumpAll). For loops that
+    // pump until a request is done.
     static void Poll(int milliseconds);
     // Number of transfers in flight.
     static std::size_t InFlight();

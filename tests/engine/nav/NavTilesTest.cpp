@@ -1,0 +1,145 @@
+// Meshes of many tiles: carving that follows moving obstacles tile by tile, worlds far wider
+// than one tile, and agents that keep apart while they cross.
+#include <gtest/gtest.h>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.0f / 32.0f;
+
+class NavTilesTest : public testsupport::EngineTest {
+protected:
+    // A flat land from the origin, `size` metres along x and `depth` along z (square when 0),
+    // its top at height 0.
+    NavMeshSurface* Land(float size, float voxel = 0, float depth = 0) {
+        if (depth <= 0) depth = size;
+        GameObject* land = GameObject::Create("land");
+        auto* surface = land->AddComponent<NavMeshSurface>();
+        surface->collectObjects = CollectObjects::Children;
+        surface->voxelSize = voxel;
+        GameObject* ground = GameObject::Create("ground", land);
+        ground->transform()->SetPosition({size / 2, -0.1f, depth / 2});
+        ground->AddComponent<BoxCollider>()->size = {size, 0.2f, depth};
+        return surface;
+    }
+    NavMeshObstacle* Car(const Vector3& at) {
+        GameObject* car = GameObject::Create("car");
+        car->transform()->SetPosition(at);
+        AwakeBatch batch;
+        auto* o = car->AddComponent<NavMeshObstacle>();
+        o->size = {2, 1, 4};
+        o->carving = true;
+        o->carveOnlyStationary = false;
+        return o;
+    }
+    NavMeshAgent* Agent(const Vector3& at) {
+        GameObject* g = GameObject::Create("agent");
+        g->transform()->SetPosition(at);
+        return g->AddComponent<NavMeshAgent>();
+    }
+    static bool Open(const Vector3& p) {
+        NavMeshHit hit;
+        return NavMesh::SamplePosition(p, hit, 0.3f, NavMesh::AllAreas);
+    }
+};
+
+TEST_F(NavTilesTest, AMovedObstacleOpensTheTilesItLeftWithinTwoFrames) {
+    ASSERT_TRUE(Land(60)->BuildNavMesh());
+    const Vector3 first(15, 0.5f, 15), second(45, 0.5f, 45);
+    ASSERT_TRUE(Open({15, 0, 15}));
+    NavMeshObstacle* car = Car(first);
+    Frames(1, kDt);
+    NavMesh::WaitForPendingUpdates();
+    EXPECT_FALSE(Open({15, 0, 15}));
+    EXPECT_TRUE(Open({45, 0, 45}));
+
+    // Driven far off, into other tiles: two frames later the mesh has followed.
+    car->transform()->SetPosition(second);
+    Frames(2, kDt);
+    EXPECT_TRUE(Open({15, 0, 15}));
+    EXPECT_FALSE(Open({45, 0, 45}));
+    // Paths go straight through where it stood.
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({15, 0, 5}, {15, 0, 25}, NavMesh::AllAreas, path));
+    EXPECT_NEAR(path.length(), 20.0f, 0.2f);
+
+    // Gone altogether: its last tiles open too.
+    car->SetEnabled(false);
+    Frames(2, kDt);
+    EXPECT_TRUE(Open({45, 0, 45}));
+}
+
+TEST_F(NavTilesTest, AWorldOfFiveHundredMetresHasAMeshItsAgentsCross) {
+    struct Case {
+        const char* what;
+        float depth, voxel;
+    };
+    const Case cases[] = {
+        {"square, half-metre cells", 500, 0.5f},
+        {"a strip of 5,000 cells", 6, 0.1f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Restart();
+        ASSERT_TRUE(Land(500, k.voxel, k.depth)->BuildNavMesh());
+        ASSERT_TRUE(NavMesh::hasData());
+        const Vector3 corner(497, 0, k.depth - 3);
+        EXPECT_TRUE(Open({3, 0, 3}));
+        EXPECT_TRUE(Open(corner));
+        NavMeshAgent* a = Agent({3, 0, 3});
+        a->speed = 60;
+        a->acceleration = 200;
+        ASSERT_TRUE(a->SetDestination(corner));
+        EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
+        player->RunUntil([a] { return !a->hasPath(); }, 30.0f, kDt);
+        // Arrived (sliding on a little: no braking).
+        const Vector3 end = a->transform()->position();
+        EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, corner), 1.0f);
+    }
+}
+
+TEST_F(NavTilesTest, TwoAgentsCrossingKeepApart) {
+    ASSERT_TRUE(Land(40)->BuildNavMesh());
+    struct Case {
+        const char* what;
+        Vector3 aFrom, aTo, bFrom, bTo;
+    };
+    const Case cases[] = {
+        {"head on", {5, 0, 20}, {35, 0, 20}, {35, 0, 20}, {5, 0, 20}},
+        {"at right angles", {5, 0, 20}, {35, 0, 20}, {20, 0, 5}, {20, 0, 35}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NavMeshAgent* a = Agent(k.aFrom);
+        NavMeshAgent* b = Agent(k.bFrom);
+        a->obstacleAvoidanceType = b->obstacleAvoidanceType = ObstacleAvoidanceType::LowQualityObstacleAvoidance;
+        a->autoBraking = b->autoBraking = false;
+        ASSERT_TRUE(a->SetDestination(k.aTo));
+        ASSERT_TRUE(b->SetDestination(k.bTo));
+        float closest = 1e9f;
+        player->RunUntil(
+            [&] {
+                closest = std::min(closest, Vector3::Distance(a->transform()->position(), b->transform()->position()));
+                return !a->hasPath() && !b->hasPath();
+            },
+            30.0f, kDt);
+        EXPECT_GE(closest, a->radius + b->radius - 0.05f);
+        // Both arrive (sliding on a little: no braking).
+        EXPECT_LT(Vector3::Distance(a->transform()->position(), k.aTo), 1.0f);
+        EXPECT_LT(Vector3::Distance(b->transform()->position(), k.bTo), 1.0f);
+        Destroy(a->gameObject());
+        Destroy(b->gameObject());
+        Frames(1, kDt);
+    }
+}
+
+}  // namespace
