@@ -10,7 +10,7 @@ import struct
 import zlib
 
 SIZE = 64
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Companion", "Hints")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Companion", "Hints")
 
 ATTRACTIONS = [
     "hint_bubble_tile_coin", "hint_bubble_tile_portal_activity", "hint_bubble_tile_portal_minigame",

@@ -7,7 +7,7 @@ import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "World")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "World")
 
 # Activity and free-game codes per intelligence, the story last (the activity catalogue).
 CODES = {

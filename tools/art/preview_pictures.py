@@ -7,7 +7,7 @@ import struct
 import zlib
 
 W, H = 24, 40
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "UI", "Login", "Previews")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "UI", "Login", "Previews")
 COLOURS = [(0xFD, 0x86, 0x87), (0x39, 0xD9, 0xFD), (0xF1, 0xC3, 0x00), (0x33, 0xD9, 0xA4),
            (0xA6, 0x7C, 0xF0), (0xFF, 0x9F, 0x43)]
 
