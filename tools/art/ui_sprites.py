@@ -116,9 +116,10 @@ def icon_lock(c, colour=GREY):
 
 
 def flag(code, on):
+    """A round flag; `on` (the language in use) has a thick green ring, the other a grey one."""
+    from PIL import Image, ImageDraw
     c = Canvas(64, 64)
-    ring = GREY
-    c.disc(32, 32, 31, ring)
+    c.disc(32, 32, 31, GREEN if on else GREY)
     inner = Canvas(64, 64)
     if code == "es":
         inner.rounded((0, 0, 64, 64), 0, (0xC6, 0x0B, 0x1E))
@@ -138,21 +139,13 @@ def flag(code, on):
         inner.rounded((0, 0, 26, 64), 0, (0x00, 0x66, 0x00))
         inner.rounded((26, 0, 64, 64), 0, (0xFF, 0x00, 0x00))
         inner.ring(26, 32, 10, 4, (0xFF, 0xE0, 0x00))
-    # Keep the disc only.
-    from PIL import Image, ImageDraw
+    # Keep the disc inside the ring only.
     mask = Image.new("L", inner.img.size, 0)
-    r = 28 * style.SS
+    r = (25 if on else 27) * style.SS
     m = 32 * style.SS
     ImageDraw.Draw(mask).ellipse((m - r, m - r, m + r, m + r), fill=255)
     clipped = Image.new("RGBA", inner.img.size, (0, 0, 0, 0))
     clipped.paste(inner.img, (0, 0), mask)
-    if not on:
-        grey = clipped.convert("LA").convert("RGBA")
-        white = Image.new("RGBA", grey.size, (255, 255, 255, 0))
-        clipped = Image.blend(grey, white, 0.0)
-        alpha = clipped.getchannel("A").point(lambda v: int(v * 0.55))
-        clipped.putalpha(alpha)
-        c.disc(32, 32, 28, WHITE)
     c.img.alpha_composite(clipped)
     c.save("UI/TopBar/flag_%s_%s" % (code, "on" if on else "off"))
 
@@ -302,6 +295,9 @@ def hand(c, ox, oy, s=1.0):
 
 
 def hint_hands():
+    c = Canvas(96, 96)
+    hand(c, 40, 12, 0.85)
+    c.save("UI/Hints/hand")
     c = Canvas(96, 96)
     c.ring(40, 14, 12, 3, (0xFF, 0xC8, 0x2E, 255))
     hand(c, 40, 12, 0.85)

@@ -150,7 +150,8 @@ void ViewManager::BuildWindows(engine::Transform* parent) {
     }
     if (!contWindowsAdviceNeedInternet) {
         AdviceWindow w = ViewManagerWindows::BuildWindow(parent, "WindowsAdviceNeedInternet", true,
-                                                         call(&ViewManager::ReturnToWorld));
+                                                         call(&ViewManager::ReturnToWorld),
+                                                         {"UI/Windows/icon_no_internet", "", "ui_continue"});
         contWindowsAdviceNeedInternet = w.cont;
         windowsAdviceNeedInternet = w.panel;
         contWindowsAdviceTitle = w.title;
@@ -158,8 +159,9 @@ void ViewManager::BuildWindows(engine::Transform* parent) {
         buttonWindowsAdviceNeedInternet = w.button;
     }
     if (!uIWindowsMaintenance) {
-        AdviceWindow w = ViewManagerWindows::BuildWindow(parent, "WindowsMaintenance", false,
-                                                         call(&ViewManager::RetryAfterMaintenance));
+        AdviceWindow w = ViewManagerWindows::BuildWindow(
+            parent, "WindowsMaintenance", false, call(&ViewManager::RetryAfterMaintenance),
+            {"UI/Windows/icon_maintenance", "ui_maintenance_title_advice", "general_try_again"});
         uIWindowsMaintenance = w.cont;
         buttonWindowsMaintenance = w.button;
     }

@@ -46,7 +46,7 @@
 #include "startup/login/LsuView.h"
 #include "startup/signup/SignUpViews.h"
 #include "ui/helpers/UIButtonContinue.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 

@@ -19,7 +19,7 @@
 #include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
 #include "ui/helpers/UIAgeOption.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 

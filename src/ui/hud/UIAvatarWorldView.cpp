@@ -112,7 +112,14 @@ void UIAvatarWorldView::ResizeCoinsContainer() {
         const engine::Vector2 at = coinsContainer->anchoredPosition();
         const float h = coinsContainer->sizeDelta().y;
         if (Tablet() && width >= 330.0f) {
-            coinsContainer->SetAnchoredPosition({width * 0.5f - coinsContainer->sizeDelta().x * 0.5f, at.y});
+            // Centred, unless that covers the language button in the middle of the bar: then
+            // beside the name bar.
+            const float w = coinsContainer->sizeDelta().x;
+            const float centred = width * 0.5f - w * 0.5f;
+            const float langLeft = width * 0.5f - BUTTON_LANG_SPACE * 0.5f;
+            const float langRight = width * 0.5f + BUTTON_LANG_SPACE * 0.5f;
+            const bool covers = centred < langRight && centred + w > langLeft;
+            coinsContainer->SetAnchoredPosition({covers ? NAME_BAR_SPACE : centred, at.y});
         } else if (!Tablet() && !home) {
             SIZE_CONTAINER -= 2.0f * MARGIN_LEFT;
             coinsContainer->SetSizeDelta({SIZE_CONTAINER, h});

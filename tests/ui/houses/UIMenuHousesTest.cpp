@@ -52,12 +52,12 @@ TEST_F(MenuHousesTest, SwipesWrapAroundTheRingAndTintTheBackground) {
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 0);
     EXPECT_EQ(menu->slugSwipe, "LIN");
     Settle();
-    EXPECT_EQ(swipe->background, swipe->intelligencesColor[0]);
+    EXPECT_EQ(engine::Camera::main()->backgroundColor, swipe->intelligencesColor[0]);
     EXPECT_FALSE(swipe->movingCamera);
     swipe->MoveLeft();
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 9);
     Settle();
-    EXPECT_EQ(swipe->background, swipe->intelligencesColor[9]);
+    EXPECT_EQ(engine::Camera::main()->backgroundColor, swipe->intelligencesColor[9]);
 }
 
 TEST_F(MenuHousesTest, FingerSwipesTurnTheRing) {
