@@ -400,13 +400,19 @@ def activity():
     icon_exit(c)
     c.save("Activity/Bar/button_exit")
 
+    # The finish screen's stars are tinted by the code: drawn white with a grey outline.
+    c = Canvas(128, 128)
+    c.polygon(star_points(64, 68, 60, 26), WHITE, GREY, 6)
+    c.ellipse((38, 36, 56, 50), (255, 255, 255, 255))
+    c.save("Activity/Finish/star_fill")
+    c = Canvas(128, 128)
+    c.polygon(star_points(64, 68, 60, 26), WHITE, GREY, 6)
+    c.save("Activity/Finish/star_shape")
+    # Stars in their own colours, for places that do not tint them.
     c = Canvas(128, 128)
     c.polygon(star_points(64, 68, 60, 26), GOLD, GOLD_DARK, 6)
     c.ellipse((36, 34, 56, 50), lighter(GOLD, 0.7))
-    c.save("Activity/Finish/star_fill")
-    c = Canvas(128, 128)
-    c.polygon(star_points(64, 68, 60, 26), (0xE6, 0xE6, 0xEE), GREY, 6)
-    c.save("Activity/Finish/star_shape")
+    c.save("Activity/Finish/star_gold")
     c = Canvas(128, 160)
     c.rounded((0, 0, 128, 160), 24, WHITE, GREY, OUT)
     c.save("Activity/Finish/card", border=(30, 30, 30, 30))
@@ -426,11 +432,11 @@ def activity():
     c = Canvas(256, 256)
     c.ring(128, 128, 116, 22, GREEN)
     c.save("Activity/Finish/radial_fill")
+    # The passport's cover, tinted with the intelligence's colour by the code.
     c = Canvas(200, 260)
-    book = HOUSE["NAT"]
-    c.rounded((0, 0, 200, 260), 20, book, darker(book), 8)
-    c.rounded((14, 0, 26, 260), 2, darker(book))
-    c.rounded((40, 20, 180, 240), 14, lighter(book, 0.3))
+    c.rounded((0, 0, 200, 260), 20, WHITE, darker(WHITE, 0.6), 8)
+    c.rounded((14, 0, 26, 260), 2, darker(WHITE, 0.75))
+    c.rounded((40, 20, 180, 240), 14, darker(WHITE, 0.9))
     c.save("Activity/Finish/passport_cover")
 
 
@@ -442,22 +448,22 @@ def login():
     companion_face(c, 64, 64, 44)
     c.text(170, 64, "Hi!", 44, INK)
     c.save("UI/Login/banner")
-    c = Canvas(96, 96)
-    c.rounded((0, 0, 96, 96), 28, (255, 255, 255, 0), GREY, OUT)
-    c.rounded((OUT, OUT, 96 - OUT, 96 - OUT), 24, (0, 0, 0, 0))
-    from PIL import Image
-    frame = Image.new("RGBA", c.img.size, (0, 0, 0, 0))
-    d = Canvas(96, 96)
-    d.rounded((0, 0, 96, 96), 28, GREY)
+    # A field's frame alone (the code tints it with the field's state), white so the tint shows.
+    from PIL import Image, ImageChops
+    outer = Canvas(96, 96)
+    outer.rounded((0, 0, 96, 96), 28, WHITE)
     hole = Canvas(96, 96)
-    hole.rounded((OUT, OUT, 96 - OUT, 96 - OUT), 24, WHITE)
-    alpha = d.img.getchannel("A").point(lambda v: v)
-    alpha = Image.eval(Image.merge("L", [alpha]), lambda v: v)
-    cut = hole.img.getchannel("A")
-    frame = Image.new("RGBA", c.img.size, GREY + (255,))
-    frame.putalpha(Image.composite(Image.new("L", c.img.size, 0), alpha, cut))
-    c.img = frame
+    hole.rounded((6, 6, 90, 90), 22, WHITE)
+    c = Canvas(96, 96)
+    c.img = Image.new("RGBA", outer.img.size, WHITE + (255,))
+    c.img.putalpha(ImageChops.subtract(outer.img.getchannel("A"), hole.img.getchannel("A")))
     c.save("UI/Login/border", border=(32, 32, 32, 32))
+    # The circles along the bottom of the login screen.
+    for name, key in (("red", "LIN"), ("yellow", "MAT"), ("purple", "MUS"), ("green", "NAT")):
+        c = Canvas(128, 128)
+        c.disc(64, 64, 62, HOUSE[key], darker(HOUSE[key]), 5)
+        c.ellipse((30, 24, 62, 46), lighter(HOUSE[key], 0.5))
+        c.save("UI/Login/circle_" + name)
 
 
 def main():
