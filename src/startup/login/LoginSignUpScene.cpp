@@ -324,12 +324,13 @@ void BuildLoginSignUpScene(Scene) {
     ui->mainCanvas = canvas;
     ui->mainCanvasGroup = mainGroup;
     mainGroup->alpha = 0.0f;
-    RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
-    ui->containerView = container;
+    // The preview wall and the circles first, so the views draw over them.
     RectTransform* previews = RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1});
     ui->containerPreviews = previews->gameObject()->AddComponent<CanvasGroup>();
     ui->uIPreviewActivities = BuildPreviewWall(previews);
     BuildCircles(*ui, canvas);
+    RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
+    ui->containerView = container;
     BuildLoginViews(*login, *reg, container);
     for (UIInputField* f :
          {login->inputLoginEmail.get(), static_cast<UIInputField*>(login->inputLoginPassword.get()),
