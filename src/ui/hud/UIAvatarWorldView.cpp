@@ -1,5 +1,6 @@
 #include "ui/hud/UIAvatarWorldView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -89,8 +90,11 @@ void UIAvatarWorldView::ResizeSizeNameBar() {
     widthNameBar = CIRCLE_SIZE_SPACE + textWidth * 70.0f / 100.0f;
     if (nameBar) nameBar->SetSizeDelta({widthNameBar, nameBar->sizeDelta().y});
     if (textName) {
-        textName->SetSizeDelta({textWidth, textName->sizeDelta().y});
-        textName->localPosition = {20.0f, 0.0f, 0.0f};
+        // The name fills the bar right of the circle (which covers the bar's left end), so
+        // none of it hides under the circle or runs past the bar.
+        const float inBar = std::max(0.0f, widthNameBar - CIRCLE_SIZE_SPACE);
+        textName->SetSizeDelta({inBar, textName->sizeDelta().y});
+        textName->localPosition = {CIRCLE_SIZE_SPACE + inBar * 0.5f, 0.0f, 0.0f};
     }
     ResizeCoinsContainer();
 }

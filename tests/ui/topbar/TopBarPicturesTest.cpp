@@ -128,3 +128,20 @@ TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
 }
 
 }  // namespace
+
+TEST_F(TopBarPicturesTest, TheBadgeNameSitsInItsBarBesideTheCircle) {
+    Open(1280, 800);
+    UIAvatarWorldView* avatar = Bar()->avatar.get();
+    ASSERT_NE(avatar, nullptr);
+    for (const char* name : {"Ana", "Maximilian", "Luis Alberto"}) {
+        SCOPED_TRACE(name);
+        avatar->SetNameChildren(name);
+        Frames(1);
+        const Rect circle = dynamic_cast<RectTransform*>(avatar->backgroundColor->transform())->GetScreenRect();
+        const Rect bar = avatar->nameBar->GetScreenRect();
+        const Rect text = avatar->textName->GetScreenRect();
+        EXPECT_GE(text.x + 0.5f, circle.x + circle.width) << "the name starts after the circle";
+        EXPECT_LE(text.x + text.width, bar.x + bar.width + 0.5f) << "the name ends inside its bar";
+        EXPECT_GT(text.width, 0.0f);
+    }
+}
