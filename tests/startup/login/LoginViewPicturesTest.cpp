@@ -70,6 +70,5 @@ TEST_F(LoginViewPicturesTest, TheEntryButtonsAreColouredPicturesOverTheWall) {
     for (const auto& s : ui.uIPreviewActivities->sprites) ASSERT_TRUE(s && s->texture && s->texture->width() >= 96);
     EXPECT_GT(ui.containerView->transform()->GetSiblingIndex(), ui.containerPreviews->transform()->GetSiblingIndex());
 }
-
 }  // namespace
 }  // namespace vandoria::startuptest
