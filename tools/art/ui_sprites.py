@@ -32,6 +32,12 @@ def panels():
     c.rounded((0, 0, 96, 64), 30, WHITE, GREY, OUT)
     c.save("UI/Panels/pill_white", border=(32, 30, 32, 30))
 
+    c = Canvas(64, 64)
+    c.disc(32, 32, 31, WHITE, GREY, OUT)
+    c.line([(22, 22), (42, 42)], INK, 6)
+    c.line([(42, 22), (22, 42)], INK, 6)
+    c.save("UI/Panels/button_close")
+
     # A speech cloud: a white rounded body with a tail at the bottom left.
     c = Canvas(128, 96)
     c.polygon([(22, 60), (18, 92), (50, 66)], GREY)
