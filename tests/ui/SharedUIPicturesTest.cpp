@@ -96,4 +96,18 @@ TEST_F(SharedUIPicturesTest, BannersShowTheirPortraits) {
     EXPECT_TRUE(HasPicture(citizen->triangleLeft->GetComponent<Image>())) << "pointer";
 }
 
+TEST_F(SharedUIPicturesTest, EveryIntelligenceHasATintableIcon) {
+    for (const char* key : {"LIN", "MAT", "KIN", "NAT", "VIS", "MUS", "INTRA", "INTER"}) {
+        SCOPED_TRACE(key);
+        auto sprite = ViewManager::GetIconIntelligencesBySlug(key);
+        ASSERT_TRUE(sprite && sprite->texture);
+        GameObject* go = GameObject::Create("Icon");
+        auto* image = go->AddComponent<Image>();
+        image->sprite = sprite;
+        EXPECT_TRUE(HasPicture(image));  // white with a grey edge
+    }
+    EXPECT_FALSE(ViewManager::GetIconIntelligencesBySlug("XYZ"));
+    EXPECT_FALSE(ViewManager::GetIconIntelligencesBySlug("../LIN"));
+}
+
 }  // namespace

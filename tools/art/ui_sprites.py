@@ -259,7 +259,31 @@ def house(key):
     c.save("UI/Houses/house_" + key)
 
 
+def intelligence_icons():
+    """The intelligences' emblems in white with a grey edge: the code tints them."""
+    from PIL import Image, ImageFilter
+    for key in ("LIN", "MAT", "KIN", "NAT", "VIS", "MUS", "INTRA", "INTER"):
+        c = Canvas(128, 128)
+        emblem(c, key, 64, 64, 64)
+        alpha = c.img.getchannel("A")
+        if key == "KIN":  # the ball's seams cut through, or it reads as a plain disc
+            from PIL import ImageChops
+            seams = Canvas(128, 128)
+            seams.line([(28, 64), (100, 64)], WHITE, 6)
+            seams.line([(64, 28), (64, 100)], WHITE, 6)
+            alpha = ImageChops.subtract(alpha, seams.img.getchannel("A"))
+        edge = alpha.filter(ImageFilter.MaxFilter(4 * style.SS + 1))
+        out = Image.new("RGBA", c.img.size, GREY + (0,))
+        out.putalpha(edge)
+        white = Image.new("RGBA", c.img.size, WHITE + (0,))
+        white.putalpha(alpha)
+        out.alpha_composite(white)
+        c.img = out
+        c.save("UI/Intelligences Icons/ui_icon_intelligence_" + key)
+
+
 def houses_menu():
+    intelligence_icons()
     for key in HOUSE:
         house(key)
     c = Canvas(256, 256)
@@ -282,36 +306,37 @@ def houses_menu():
 # Hint hands -----------------------------------------------------------------------------------
 
 def hand(c, ox, oy, s=1.0):
-    """A pointing hand, finger up, its tip at (ox, oy)."""
+    """A hand pointing up with its index finger (beside the thumb, the other three folded),
+    the finger's tip at (ox, oy)."""
     def p(x, y):
-        return (ox + (x - 40) * s, oy + (y - 6) * s)
+        return (ox + (x - 32) * s, oy + (y - 6) * s)
+
+    def box(x0, y0, x1, y1):
+        return (p(x0, y0)[0], p(x0, y0)[1], p(x1, y1)[0], p(x1, y1)[1])
+
     outline = INK
-    # Finger.
-    c.rounded((p(32, 4)[0], p(32, 4)[1], p(48, 60)[0], p(48, 60)[1]), 8 * s, WHITE, outline, 3.5 * s)
-    # Palm with the folded fingers.
-    c.rounded((p(22, 44)[0], p(22, 44)[1], p(74, 92)[0], p(74, 92)[1]), 16 * s, WHITE, outline, 3.5 * s)
-    for x in (48, 60):
-        c.line([p(x, 48), p(x, 60)], outline, 3 * s)
-    # Thumb.
-    c.rounded((p(12, 50)[0], p(12, 50)[1], p(32, 72)[0], p(32, 72)[1]), 10 * s, WHITE, outline, 3.5 * s)
-    c.rounded((p(34, 10)[0], p(34, 10)[1], p(46, 56)[0], p(46, 56)[1]), 6 * s, WHITE)
-    c.rounded((p(26, 48)[0], p(26, 48)[1], p(70, 88)[0], p(70, 88)[1]), 13 * s, WHITE)
-    for x in (48, 60):
-        c.line([p(x, 50), p(x, 60)], outline, 3 * s)
+    c.rounded(box(24, 4, 40, 60), 8 * s, WHITE, outline, 3.5 * s)  # index finger
+    c.rounded(box(22, 44, 76, 92), 16 * s, WHITE, outline, 3.5 * s)  # palm and folded fingers
+    c.rounded(box(8, 52, 30, 74), 10 * s, WHITE, outline, 3.5 * s)  # thumb
+    c.rounded(box(26.5, 10, 37.5, 56), 6 * s, WHITE)
+    c.rounded(box(26, 48, 72, 88), 13 * s, WHITE)
+    for x in (51, 62):
+        c.line([p(x, 50), p(x, 62)], outline, 3 * s)
 
 
 def hint_hands():
-    c = Canvas(96, 96)
-    hand(c, 40, 12, 0.85)
+    # Shown large (about a sixth of the screen's width), so drawn at 192 pixels.
+    c = Canvas(192, 192)
+    hand(c, 88, 24, 1.7)
     c.save("UI/Hints/hand")
-    c = Canvas(96, 96)
-    c.ring(40, 14, 12, 3, (0xFF, 0xC8, 0x2E, 255))
-    hand(c, 40, 12, 0.85)
+    c = Canvas(192, 192)
+    c.ring(88, 28, 24, 6, GOLD)
+    hand(c, 88, 24, 1.7)
     c.save("UI/Hints/hand_tap")
-    c = Canvas(96, 96)
+    c = Canvas(192, 192)
     for k, alpha in enumerate((90, 160)):
-        c.line([(6 + k * 10, 20), (6 + k * 10, 60)], (0x32, 0x9B, 0xF4, alpha), 4)
-    hand(c, 52, 10, 0.85)
+        c.line([(12 + k * 20, 40), (12 + k * 20, 120)], (0x32, 0x9B, 0xF4, alpha), 8)
+    hand(c, 110, 20, 1.7)
     c.save("UI/Hints/hand_drag")
 
 

@@ -19,6 +19,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/view/ViewManagerWindows.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/scene/SceneUtils.h"
 #include "util/scene/ScreenUtils.h"
 #include "util/text/UnicodeText.h"
@@ -572,6 +573,11 @@ std::string ViewManager::GetNameIntelligence(const std::string& key) {
     for (const auto& [k, textKey] : kNames)
         if (key == k) return DataManager::GetTextUI(textKey);
     return {};
+}
+
+std::shared_ptr<engine::Sprite> ViewManager::GetIconIntelligencesBySlug(const std::string& slug) {
+    if (slug.empty() || slug.find('/') != std::string::npos) return nullptr;
+    return BuiltInSprite::Load("UI/Intelligences Icons/ui_icon_intelligence_" + slug);
 }
 
 // ---- Sounds -----------------------------------------------------------------------------
