@@ -1,16 +1,14 @@
 #!/usr/bin/env python3
-"""Makes the world hint pictures under resources/Companion/Hints/: one small PNG per name the
-hint system looks up (the world attractions, the effector and teleporter tiles, the story-book
-portal) and the balloon's checkmark. Stand-ins until drawn art replaces them under the same
-names: a 64 x 64 badge, its colour taken from the name, with a simple mark of its kind.
-Needs only python3. Run from anywhere."""
-import hashlib
-import os
-import struct
-import zlib
+"""Draws the world hint pictures under resources/Companion/Hints/: one badge per name the hint
+system looks up (the world attractions with their house's emblem, the effector and teleporter
+tiles, the story-book portal) and the balloon's checkmark, 64 x 64."""
+import math
+
+import style
+import ui_sprites
+from style import GOLD, GOLD_DARK, GREEN, GREY, HOUSE, INK, WHITE, Canvas, darker
 
 SIZE = 64
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Companion", "Hints")
 
 ATTRACTIONS = [
     "hint_bubble_tile_coin", "hint_bubble_tile_portal_activity", "hint_bubble_tile_portal_minigame",
@@ -32,68 +30,84 @@ EFFECTORS = [
 PORTALS = ["tile_book_story"]
 
 
-def png(path, pixels):
-    """Writes SIZE x SIZE RGBA rows (top row first) as a PNG."""
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
+# The house whose emblem a hint shows, by the words of its name.
+KEY_WORDS = [("linguistic", "LIN"), ("letters", "LIN"), ("logical", "MAT"), ("kinesthetic", "KIN"),
+             ("music", "MUS"), ("naturalist", "NAT"), ("visual", "VIS"), ("intra", "INTRA"), ("inter", "INTER")]
 
 
-def badge(colour, mark):
-    """A disc of `colour` with a white rim; `mark(x, y)` (coordinates -1..1) paints white."""
-    rows = []
-    for j in range(SIZE):
-        row = []
-        for i in range(SIZE):
-            x = (i + 0.5) / SIZE * 2 - 1
-            y = 1 - (j + 0.5) / SIZE * 2
-            r = (x * x + y * y) ** 0.5
-            if r > 0.97:
-                row += [0, 0, 0, 0]
-            elif r > 0.85 or mark(x, y):
-                row += [255, 255, 255, 255]
-            else:
-                row += list(colour) + [255]
-        rows.append(row)
-    return rows
+def key_of(name):
+    for word, key in KEY_WORDS:
+        if word in name:
+            return key
+    return None
 
 
-def colour_of(name):
-    h = hashlib.sha1(name.encode()).digest()
-    return tuple(60 + b % 150 for b in h[:3])
+def badge(name, colour):
+    c = Canvas(SIZE, SIZE)
+    c.disc(SIZE / 2, SIZE / 2, SIZE / 2 - 1, colour, darker(colour), SIZE / 24)
+    c.disc(SIZE / 2, SIZE / 2, SIZE * 0.36, WHITE)
+    return c
 
 
-def dot(x, y):  # an attraction
-    return x * x + y * y < 0.12
+def attraction(name):
+    key = key_of(name)
+    if key:
+        c = badge(name, HOUSE[key])
+        ui_sprites.emblem(c, key, SIZE / 2, SIZE / 2, SIZE * 0.34)
+    elif "coin" in name:
+        c = badge(name, GOLD)
+        ui_sprites.icon_coin(c, SIZE / 2, SIZE / 2, SIZE * 0.3)
+    elif "portal" in name:
+        c = badge(name, HOUSE["COMPANION"])
+        c.polygon(style.star_points(SIZE / 2, SIZE / 2 + 2, SIZE * 0.3, SIZE * 0.13), GOLD, GOLD_DARK, 3)
+    else:  # the question mark
+        c = badge(name, GREY)
+        c.text(SIZE / 2, SIZE / 2 + 2, "?", SIZE * 0.5, INK)
+    c.save("Companion/Hints/Images/" + name)
 
 
-def ring(x, y):  # an effector or teleporter
-    return 0.25 < x * x + y * y < 0.4
+def effector(name):
+    c = badge(name, HOUSE["KIN"] if "land" in name else HOUSE["MAT"])
+    # Two curved arrows around the centre: a tile that moves the companion.
+    col = darker(HOUSE["KIN"] if "land" in name else HOUSE["MAT"])
+    r = SIZE * 0.22
+    for k in range(2):
+        a0 = math.pi * k
+        pts = [(SIZE / 2 + r * math.cos(a0 + t / 10 * 2.4), SIZE / 2 + r * math.sin(a0 + t / 10 * 2.4)) for t in range(11)]
+        c.line(pts, col, SIZE / 14)
+        ex, ey = pts[-1]
+        a = a0 + 2.4 + math.pi / 2
+        c.polygon([(ex + 9 * math.cos(a), ey + 9 * math.sin(a)), (ex + 6 * math.cos(a + 2.2), ey + 6 * math.sin(a + 2.2)),
+                   (ex + 6 * math.cos(a - 2.2), ey + 6 * math.sin(a - 2.2))], col)
+    c.save("Companion/Hints/Effectors/" + name)
 
 
-def book(x, y):  # the story book
-    return abs(x) < 0.45 and abs(y) < 0.35 and abs(x) > 0.05
+def portal(name):
+    c = badge(name, HOUSE["NAT"])
+    book = Canvas(64, 64)
+    ui_sprites.icon_book(book)
+    side = int(SIZE * 0.56)
+    c.img.alpha_composite(book.img.resize((side * style.SS, side * style.SS)),
+                          (int((SIZE - side) / 2 * style.SS), int((SIZE - side) / 2 * style.SS)))
+    c.save("Companion/Hints/Portals/" + name)
 
 
-def tick(x, y):  # the checkmark
-    def near(ax, ay, bx, by):
-        dx, dy = bx - ax, by - ay
-        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-        return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 < 0.012
-    return near(-0.45, 0.0, -0.12, -0.35) or near(-0.12, -0.35, 0.5, 0.35)
+def checkmark():
+    c = Canvas(SIZE, SIZE)
+    c.disc(SIZE / 2, SIZE / 2, SIZE / 2 - 1, GREEN, darker(GREEN), SIZE / 24)
+    c.line([(SIZE * 0.28, SIZE * 0.52), (SIZE * 0.44, SIZE * 0.68), (SIZE * 0.73, SIZE * 0.35)], WHITE, SIZE / 10)
+    c.save("Companion/Hints/checkmark")
 
 
-for name in ATTRACTIONS:
-    png(os.path.join(ROOT, "Images", name + ".png"), badge(colour_of(name), dot))
-for name in EFFECTORS:
-    png(os.path.join(ROOT, "Effectors", name + ".png"), badge(colour_of(name), ring))
-for name in PORTALS:
-    png(os.path.join(ROOT, "Portals", name + ".png"), badge(colour_of(name), book))
-png(os.path.join(ROOT, "checkmark.png"), badge((46, 170, 90), tick))
+def main():
+    for name in ATTRACTIONS:
+        attraction(name)
+    for name in EFFECTORS:
+        effector(name)
+    for name in PORTALS:
+        portal(name)
+    checkmark()
+
+
+if __name__ == "__main__":
+    main()
