@@ -157,7 +157,13 @@ void BuildMenuHouses(Scene) {
 
     RectTransform* parentArea = Box("ButtonParentArea", root, Vector2(1.0f, 0.0f), Vector2(-70, 30), Vector2(120, 30));
     BuiltInSprite::Apply(parentArea->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
-    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 26));
+    // The parents' area is a lock, for those who cannot read the label beside it.
+    auto* lock = Box("IconLock", parentArea, Vector2(0.0f, 0.5f), Vector2(16, 0), Vector2(22, 22))
+                     ->gameObject()
+                     ->AddComponent<Image>();
+    lock->raycastTarget = false;
+    BuiltInSprite::Apply(lock, "UI/TopBar/icon_parents");
+    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(12, 0), Vector2(88, 26));
 
     // The play button and the white wash over everything.
     RectTransform* playRect = Box("ButtonPlay", root, Vector2(0.5f, 0.15f), Vector2(), Vector2(140, 48));
