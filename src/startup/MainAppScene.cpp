@@ -19,6 +19,7 @@
 #include "startup/intro/VideoIntro.h"
 #include "startup/loading/LoadingCompanionManager.h"
 #include "ui/SharedUI.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -49,7 +50,7 @@ void BuildIntroCanvas() {
     Text* advice = AddText("AdviceProcess", canvas, {0.05f, 0.02f}, {0.95f, 0.08f}, 20);
 
     RectTransform* skip = RectTransform::CreateFilling("SkipVideo", canvas, {0.75f, 0.88f}, {0.95f, 0.96f});
-    skip->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(skip->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
     Button* skipButton = skip->gameObject()->AddComponent<Button>();
     AddText("Label", skip, {0, 0}, {1, 1}, 20)->text = "Skip";
 

@@ -13,6 +13,7 @@
 #include "ui/effects/Shadow.h"
 #include "ui/topbar/TopBarBuilder.h"
 #include "ui/windows/UIWindowsMaintenance.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -44,7 +45,7 @@ void BuildCompanionBanner(ViewManager& vm, Transform* canvas) {
     root->SetActive(false);
     auto* group = root->AddComponent<CanvasGroup>();
     RectTransform* banner = Box("Banner", cont, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
-    banner->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(banner->gameObject()->AddComponent<Image>(), "UI/Banner/banner");
     banner->gameObject()->AddComponent<Shadow>();
     auto* anim = banner->gameObject()->AddComponent<AnimateScaleUpDown>();
     anim->fromZero = true;
@@ -52,7 +53,7 @@ void BuildCompanionBanner(ViewManager& vm, Transform* canvas) {
     anim->secondsToOrigin = GROW_SECONDS;
     Text* text = Label(banner);
     RectTransform* circle = Box("CircleCompanion", cont, Vector2(0.0f, 0.5f), Vector2(0.5f, 0.5f));
-    circle->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(circle->gameObject()->AddComponent<Image>(), "UI/Banner/portrait_companion");
     auto* message = root->AddComponent<UICompanionMessage>();
     message->contRect = cont;
     message->canvasGroup = group;
@@ -73,10 +74,24 @@ void BuildNpcBanner(ViewManager& vm, Transform* canvas) {
     root->SetActive(false);
     auto* group = root->AddComponent<CanvasGroup>();
     RectTransform* panel = Box("Panel", cont, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
-    panel->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(panel->gameObject()->AddComponent<Image>(), "UI/Banner/banner");
     Text* text = Label(panel);
-    GameObject* left = Box("TriangleLeft", panel, Vector2(0.0f, 0.0f), Vector2(0.5f, 0.5f))->gameObject();
-    GameObject* right = Box("TriangleRight", panel, Vector2(1.0f, 0.0f), Vector2(0.5f, 0.5f))->gameObject();
+    // The citizen's portrait at the panel's left end, and the pointers under it.
+    RectTransform* portrait = Box("Portrait", panel, Vector2(0.0f, 0.5f), Vector2(0.5f, 0.5f));
+    portrait->SetSizeDelta(Vector2(56, 56));
+    auto* portraitImage = portrait->gameObject()->AddComponent<Image>();
+    portraitImage->raycastTarget = false;
+    BuiltInSprite::Apply(portraitImage, "UI/Banner/portrait_citizen");
+    auto pointer = [panel](const char* name, float x) {
+        RectTransform* rt = Box(name, panel, Vector2(x, 0.0f), Vector2(0.5f, 1.0f));
+        rt->SetSizeDelta(Vector2(20, 18));
+        auto* image = rt->gameObject()->AddComponent<Image>();
+        image->raycastTarget = false;
+        BuiltInSprite::Apply(image, "UI/Banner/triangle");
+        return rt->gameObject();
+    };
+    GameObject* left = pointer("TriangleLeft", 0.0f);
+    GameObject* right = pointer("TriangleRight", 1.0f);
     auto* message = root->AddComponent<UINPCMessage>();
     message->contRect = cont;
     message->canvasGroup = group;

@@ -33,12 +33,16 @@
 #include "activity/finish/widgets/UIPassportBookActivity.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
 using namespace engine;
 
 namespace {
+
+// The finish screen's panels.
+constexpr const char* CARD = "Activity/Finish/card";
 
 const char* const PANEL_CONTROLLER = "Activity/Finish/PanelController";
 const char* const CHEST_CONTROLLER = "Activity/Finish/ChestController";
@@ -61,9 +65,19 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
     return text;
 }
 
-Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+// A picture from the built-in sprites that takes no touches.
+Image* Decoration(GameObject* go, const std::string& sprite) {
+    auto* image = go->AddComponent<Image>();
+    image->raycastTarget = false;
+    BuiltInSprite::Apply(image, sprite);
+    return image;
+}
+
+Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
+                   const std::string& sprite = "") {
     RectTransform* rt = Box(name, parent, anchor, at, size);
     auto* image = rt->gameObject()->AddComponent<Image>();
+    if (!sprite.empty()) BuiltInSprite::Apply(image, sprite);
     auto* button = rt->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     return button;
@@ -73,6 +87,7 @@ Animator* Panel(const std::string& name, Transform* parent, Vector2 at, Vector2 
     RectTransform* rt = Box(name, parent, Vector2(0.5f, 0.5f), at, size);
     auto* animator = rt->gameObject()->AddComponent<Animator>();
     animator->SetController(AnimatorController::Load(PANEL_CONTROLLER));
+    Decoration(rt->gameObject(), CARD);
     rt->gameObject()->SetActive(false);
     return animator;
 }
@@ -121,9 +136,9 @@ void BuildLanguageContainers(NewActivityLevelCompleted* screen, Transform* langu
     for (const char* code : LANG_CODES) {
         RectTransform* container =
             Box(std::string(code) + "Container", languageSet, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 120));
-        container->gameObject()->AddComponent<Image>();
-        Button* repeat =
-            MakeButton("RepeatButtonContainer", container, Vector2(0.5f, 0.0f), Vector2(0, 30), Vector2(240, 48));
+        Decoration(container->gameObject(), CARD);
+        Button* repeat = MakeButton("RepeatButtonContainer", container, Vector2(0.5f, 0.0f), Vector2(0, 30),
+                                    Vector2(240, 48), "UI/Panels/button_green");
         Label("Text", repeat->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(220, 40), 22);
         const std::string lang = code;
         Ref<NewActivityLevelCompleted> target(screen);
@@ -141,7 +156,7 @@ void BuildLanguageContainers(NewActivityLevelCompleted* screen, Transform* langu
 UIPassportBookActivity* BuildPassport(Transform* parent) {
     RectTransform* book = Box("PassportBook", parent, Vector2(0.5f, 0.5f), Vector2(), Vector2(200, 260));
     auto* view = book->gameObject()->AddComponent<UIPassportBookActivity>();
-    view->coverBackground = book->gameObject()->AddComponent<Image>();
+    view->coverBackground = Decoration(book->gameObject(), "Activity/Finish/passport_cover");
     view->icon =
         Box("Icon", book, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(120, 120))->gameObject()->AddComponent<Image>();
     view->canvasGroup = book->gameObject()->AddComponent<CanvasGroup>();
@@ -150,9 +165,9 @@ UIPassportBookActivity* BuildPassport(Transform* parent) {
         RectTransform* star = Box("Star" + std::to_string(i + 1), book, Vector2(0.5f, 0.0f),
                                   Vector2(-60.0f + 60.0f * i, 40), Vector2(48, 48));
         RectTransform* shape = RectTransform::CreateFilling("Shape", star, Vector2(0, 0), Vector2(1, 1));
-        shape->gameObject()->AddComponent<Image>();
+        Decoration(shape->gameObject(), "Activity/Finish/star_shape");
         RectTransform* filling = RectTransform::CreateFilling("Filling", shape, Vector2(0, 0), Vector2(1, 1));
-        filling->gameObject()->AddComponent<Image>();
+        Decoration(filling->gameObject(), "Activity/Finish/star_fill");
         star->gameObject()->SetActive(false);
         view->stars.emplace_back(star->gameObject());
     }
@@ -238,9 +253,10 @@ void NewActivityCompletedScene::Build(Scene) {
     RectTransform* ringHolder =
         Box("RadialProgressContainer", progress->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(240, 240));
     auto* ring = ringHolder->gameObject()->AddComponent<NewRadialLevelBar>();
-    auto* fill = RectTransform::CreateFilling("LoadingBar", ringHolder, Vector2(0, 0), Vector2(1, 1))
-                     ->gameObject()
-                     ->AddComponent<Image>();
+    Decoration(ringHolder->gameObject(), "Activity/Finish/radial_back");
+    auto* fill =
+        Decoration(RectTransform::CreateFilling("LoadingBar", ringHolder, Vector2(0, 0), Vector2(1, 1))->gameObject(),
+                   "Activity/Finish/radial_fill");
     fill->type = Image::Type::Filled;
     ring->loadingBar = fill->transform();
     ring->imgLoadingBar = fill;
@@ -263,7 +279,7 @@ void NewActivityCompletedScene::Build(Scene) {
         GameObject* go = Box(std::string("Checkmark") + code, languages->transform(), Vector2(1.0f, 1.0f),
                              Vector2(-30, -20), Vector2(32, 32))
                              ->gameObject();
-        go->AddComponent<Image>();
+        Decoration(go, "Companion/Hints/checkmark");
         go->SetActive(false);
         return Ref<GameObject>(go);
     };
@@ -284,12 +300,12 @@ void NewActivityCompletedScene::Build(Scene) {
         Label("TextNumbersCoins", stats->transform(), Vector2(0.5f, 1.0f), Vector2(0, -30), Vector2(200, 40), 30);
     coins->textNumbersCoins->text = "0";
     stage->coinsIndicator = coins;
-    Button* cont =
-        MakeButton("ButtonContinue", stats->transform(), Vector2(0.5f, 0.0f), Vector2(-100, 40), Vector2(180, 56));
+    Button* cont = MakeButton("ButtonContinue", stats->transform(), Vector2(0.5f, 0.0f), Vector2(-100, 40),
+                              Vector2(180, 56), "UI/Panels/button_green");
     screen->continueButtonText = Label("Text", cont->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(170, 48), 24);
     screen->buttonContinue = cont;
-    Button* exit =
-        MakeButton("ButtonExit", stats->transform(), Vector2(0.5f, 0.0f), Vector2(100, 40), Vector2(180, 56));
+    Button* exit = MakeButton("ButtonExit", stats->transform(), Vector2(0.5f, 0.0f), Vector2(100, 40), Vector2(180, 56),
+                              "UI/Panels/button_orange");
     screen->exitButtonText = Label("Text", exit->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(170, 48), 24);
     Ref<ActivityCompletedController> stageRef(stage);
     Ref<NewActivityLevelCompleted> screenRef(screen);

@@ -16,7 +16,7 @@
 #include "core/text/LangHelper.h"
 #include "core/view/ViewManager.h"
 #include "ui/banner/UICompanionMessage.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 

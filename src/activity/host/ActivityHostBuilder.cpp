@@ -17,6 +17,7 @@
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -37,11 +38,12 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
 ActivityBar* BuildBar(engine::Transform* parent) {
     engine::RectTransform* root = Box("ActivityBar", parent, {0.5f, 1.0f}, {0.5f, 1.0f});
     engine::RectTransform* range = Box("BarRange", root, {0.5f, 0.5f}, {0.5f, 0.5f});
-    range->gameObject()->AddComponent<engine::Image>();
+    BuiltInSprite::Apply(range->gameObject()->AddComponent<engine::Image>(), "Activity/Bar/bar_range");
     engine::RectTransform* filled = Box("BarFilled", range, {0.0f, 0.0f}, {0.0f, 1.0f});
     filled->SetPivot({0.0f, 0.5f});
     filled->SetSizeDelta({0.0f, 0.0f});
     auto* fillImage = filled->gameObject()->AddComponent<engine::Image>();
+    BuiltInSprite::Apply(fillImage, "Activity/Bar/bar_fill");
     engine::RectTransform* rings = Box("Rings", range, {0.5f, 0.5f}, {0.5f, 0.5f});
 
     auto* animator = root->gameObject()->AddComponent<engine::Animator>();
@@ -52,6 +54,7 @@ ActivityBar* BuildBar(engine::Transform* parent) {
     bar->rectBarFilledProceduralImage = engine::Ref<engine::Image>(fillImage);
     bar->animator = engine::Ref<engine::Animator>(animator);
     bar->ringsParent = engine::Ref<engine::Transform>(rings);
+    bar->ringTemplate.sprite = BuiltInSprite::Load("Activity/Bar/ring");
     bar->ringTemplate.lifeTime = 1.0f;
     bar->ringTemplate.sizeInc = 2.0f;
     return bar;
@@ -69,7 +72,7 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
 
     engine::RectTransform* exit = Box("ButtonExit", root, {0.0f, 1.0f}, {0.0f, 1.0f});
     auto* exitGroup = exit->gameObject()->AddComponent<engine::CanvasGroup>();
-    exit->gameObject()->AddComponent<engine::Image>();
+    BuiltInSprite::Apply(exit->gameObject()->AddComponent<engine::Image>(), "Activity/Bar/button_exit");
     auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();
 
     auto* voice = engine::GameObject::Create("AudioCompanion", root)->AddComponent<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 
 #include "core/view/ViewManager.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -13,11 +14,15 @@ BarSynchronization* BarSynchronization::Build(engine::RectTransform* parent) {
     using engine::Vector2;
     engine::RectTransform* frame =
         engine::RectTransform::CreateFilling("BarRange", parent, Vector2(0.15f, 0.45f), Vector2(0.85f, 0.5f));
-    frame->gameObject()->AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+    auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
+    frameImage->color = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+    BuiltInSprite::Apply(frameImage, "Activity/Bar/bar_range");
     engine::RectTransform* fill =
         engine::RectTransform::CreateFilling("BarFill", frame, Vector2(0.0f, 0.0f), Vector2(0.0f, 1.0f));
     fill->SetPivot(Vector2(0.0f, 0.5f));
-    fill->gameObject()->AddComponent<engine::Image>()->color = engine::Color::FromBytes(82, 151, 253);
+    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
+    fillImage->color = engine::Color::FromBytes(82, 151, 253);
+    BuiltInSprite::Apply(fillImage, "UI/Panels/pill_white");  // tinted blue
     auto* bar = frame->gameObject()->AddComponent<BarSynchronization>();
     bar->rectBarRange = frame;
     bar->rectBarToFill = fill;

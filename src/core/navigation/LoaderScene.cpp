@@ -13,6 +13,7 @@
 #include "core/navigation/BarSynchronization.h"
 #include "core/navigation/Loader.h"
 #include "core/navigation/SceneNames.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -51,6 +52,7 @@ void BuildLoaderScene(Scene) {
     exitRect->SetSizeDelta(Vector2(90.0f, 90.0f));
     exitRect->SetAnchoredPosition(Vector2(70.0f, -70.0f));
     Image* exitImage = exitRect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(exitImage, "Activity/Bar/button_exit");
     auto* exit = exitRect->gameObject()->AddComponent<Button>();
     exit->targetGraphic = exitImage;
 

@@ -19,6 +19,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/view/ViewManagerWindows.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/scene/SceneUtils.h"
 #include "util/scene/ScreenUtils.h"
 #include "util/text/UnicodeText.h"
@@ -150,7 +151,8 @@ void ViewManager::BuildWindows(engine::Transform* parent) {
     }
     if (!contWindowsAdviceNeedInternet) {
         AdviceWindow w = ViewManagerWindows::BuildWindow(parent, "WindowsAdviceNeedInternet", true,
-                                                         call(&ViewManager::ReturnToWorld));
+                                                         call(&ViewManager::ReturnToWorld),
+                                                         {"UI/Windows/icon_no_internet", "", "ui_continue"});
         contWindowsAdviceNeedInternet = w.cont;
         windowsAdviceNeedInternet = w.panel;
         contWindowsAdviceTitle = w.title;
@@ -158,8 +160,9 @@ void ViewManager::BuildWindows(engine::Transform* parent) {
         buttonWindowsAdviceNeedInternet = w.button;
     }
     if (!uIWindowsMaintenance) {
-        AdviceWindow w = ViewManagerWindows::BuildWindow(parent, "WindowsMaintenance", false,
-                                                         call(&ViewManager::RetryAfterMaintenance));
+        AdviceWindow w = ViewManagerWindows::BuildWindow(
+            parent, "WindowsMaintenance", false, call(&ViewManager::RetryAfterMaintenance),
+            {"UI/Windows/icon_maintenance", "ui_maintenance_title_advice", "general_try_again"});
         uIWindowsMaintenance = w.cont;
         buttonWindowsMaintenance = w.button;
     }
@@ -570,6 +573,11 @@ std::string ViewManager::GetNameIntelligence(const std::string& key) {
     for (const auto& [k, textKey] : kNames)
         if (key == k) return DataManager::GetTextUI(textKey);
     return {};
+}
+
+std::shared_ptr<engine::Sprite> ViewManager::GetIconIntelligencesBySlug(const std::string& slug) {
+    if (slug.empty() || slug.find('/') != std::string::npos) return nullptr;
+    return BuiltInSprite::Load("UI/Intelligences Icons/ui_icon_intelligence_" + slug);
 }
 
 // ---- Sounds -----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
@@ -262,6 +263,9 @@ public:
     std::shared_ptr<engine::Material> GetMaterialIntelligence(const std::string& key) const;
     // The UI text naming an intelligence; empty for an unknown key.
     static std::string GetNameIntelligence(const std::string& key);
+    // The intelligence's icon, white for tinting: the built-in sprite
+    // "UI/Intelligences Icons/ui_icon_intelligence_" + key; null when there is none.
+    static std::shared_ptr<engine::Sprite> GetIconIntelligencesBySlug(const std::string& slug);
     static engine::Color GetColorByHexadecimal(const std::string& hexa) {
         return ViewColors::GetColorByHexadecimal(hexa);
     }

@@ -5,6 +5,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 
+#include "core/text/I18nText.h"
+#include "util/images/BuiltInSprite.h"
+
 namespace vandoria::ViewManagerWindows {
 
 using namespace engine;
@@ -28,6 +31,14 @@ Text* Label(const std::string& name, Transform* parent, const Vector2& anchorMin
     return t;
 }
 
+// Shows the text of `key` on `text` in the current language, following changes.
+void Translated(Text* text, const std::string& key) {
+    if (!text || key.empty()) return;
+    auto* i18n = text->gameObject()->AddComponent<I18nText>();
+    i18n->key = key;
+    i18n->text = text;
+}
+
 }  // namespace
 
 RectTransform* BuildCanvas(Transform* parent, const std::string& name) {
@@ -45,7 +56,8 @@ RectTransform* BuildCanvas(Transform* parent, const std::string& name) {
     return rt;
 }
 
-AdviceWindow BuildWindow(Transform* parent, const std::string& name, bool withText, std::function<void()> onButton) {
+AdviceWindow BuildWindow(Transform* parent, const std::string& name, bool withText, std::function<void()> onButton,
+                         const WindowLook& look) {
     AdviceWindow w;
     RectTransform* root = Stretched(name, parent);
     GameObject* rootObject = root->gameObject();
@@ -60,17 +72,32 @@ AdviceWindow BuildWindow(Transform* parent, const std::string& name, bool withTe
 
     RectTransform* panel = RectTransform::Create("Windows", root);
     panel->SetSizeDelta(Vector2(300.0f, 300.0f));
-    panel->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(panel->gameObject()->AddComponent<Image>(), "UI/Panels/panel_white");
     w.panel = panel;
 
-    w.title = Label("Title", panel, Vector2(0.05f, 0.7f), Vector2(0.95f, 0.95f), 28);
-    if (withText) w.text = Label("Text", panel, Vector2(0.05f, 0.3f), Vector2(0.95f, 0.7f), 20);
+    if (!look.icon.empty()) {
+        RectTransform* icon = RectTransform::Create("Icon", panel);
+        icon->SetAnchors(Vector2(0.3f, 0.72f), Vector2(0.7f, 0.97f));
+        icon->SetSizeDelta(Vector2::zero());
+        auto* image = icon->gameObject()->AddComponent<Image>();
+        image->raycastTarget = false;
+        image->preserveAspect = true;
+        BuiltInSprite::Apply(image, look.icon);
+    }
+    w.title = Label("Title", panel, Vector2(0.05f, 0.55f), Vector2(0.95f, 0.72f), 28);
+    w.title->color = Color::FromBytes(0x3A, 0x3A, 0x4A);
+    Translated(w.title.get(), look.titleKey);
+    if (withText) w.text = Label("Text", panel, Vector2(0.05f, 0.3f), Vector2(0.95f, 0.55f), 20);
 
     RectTransform* buttonRect = RectTransform::Create("Button", panel);
     buttonRect->SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f));
     buttonRect->SetSizeDelta(Vector2(160.0f, 50.0f));
     buttonRect->SetAnchoredPosition(Vector2(0.0f, 45.0f));
     Image* buttonImage = buttonRect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(buttonImage, "UI/Panels/button_green");
+    Text* label = Label("Label", buttonRect, Vector2(0.08f, 0.15f), Vector2(0.92f, 0.85f), 24);
+    label->color = Color::white();
+    Translated(label, look.buttonKey);
     Button* button = buttonRect->gameObject()->AddComponent<Button>();
     button->targetGraphic = buttonImage;
     if (onButton) button->onClick.AddListener(std::move(onButton));

@@ -28,9 +28,17 @@ namespace ViewManagerWindows {
 // per unit), with a raycaster; drawn over the scenes' canvases.
 engine::RectTransform* BuildCanvas(engine::Transform* parent, const std::string& name);
 
+// What a window shows besides its texts: a picture over the title, the title's and the
+// button label's text keys (empty: set by the code that shows the window).
+struct WindowLook {
+    std::string icon;
+    std::string titleKey;
+    std::string buttonKey;
+};
+
 // A hidden window (alpha 0, no touches) under `parent`; the button runs `onButton`.
 AdviceWindow BuildWindow(engine::Transform* parent, const std::string& name, bool withText,
-                         std::function<void()> onButton);
+                         std::function<void()> onButton, const WindowLook& look = {});
 
 // A window's size from percentages of the canvas width: on a tablet width = W x sWT / 100
 // and height = width x sHT / 100, on a phone with sWP and sHP.

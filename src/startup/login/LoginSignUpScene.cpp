@@ -1,5 +1,6 @@
 #include "startup/login/LoginSignUpScene.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -46,7 +47,7 @@
 #include "startup/login/LsuView.h"
 #include "startup/signup/SignUpViews.h"
 #include "ui/helpers/UIButtonContinue.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -66,9 +67,10 @@ RectTransform* Placed(const std::string& name, Transform* parent, Vector2 min, V
     return rect;
 }
 
-Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& label) {
+Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& label,
+                  const std::string& sprite = "UI/Panels/button_blue") {
     RectTransform* rect = RectTransform::CreateFilling(name, parent, min, max);
-    rect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(rect->gameObject()->AddComponent<Image>(), sprite);
     Button* b = rect->gameObject()->AddComponent<Button>();
     AddText("Label", rect, {0, 0}, {1, 1}, label);
     return b;
@@ -77,6 +79,7 @@ Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vecto
 UIButtonContinue* AddContinue(const std::string& name, Transform* parent, Vector2 min, Vector2 max, Text** label) {
     RectTransform* rect = Placed(name, parent, min, max);
     Image* banner = rect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(banner, "UI/Panels/pill_white");  // tinted by the button's state
     Button* b = rect->gameObject()->AddComponent<Button>();
     auto* c = rect->gameObject()->AddComponent<UIButtonContinue>();
     c->buttonContinue = b;
@@ -93,6 +96,7 @@ template <class Field>
 Field* AddInput(const std::string& name, Transform* parent, Vector2 min, Vector2 max, bool password) {
     RectTransform* rect = Placed(name, parent, min, max);
     Image* border = rect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(border, "UI/Login/border");  // tinted by the field's state
     InputField* input = rect->gameObject()->AddComponent<InputField>();
     input->textComponent = AddText("Text", rect, {0.05f, 0}, {0.85f, 1});
     input->SetContentType(password ? InputField::ContentType::Password : InputField::ContentType::EmailAddress);
@@ -115,7 +119,7 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     // 0: the entry view, shared by both modes.
     CanvasGroup* entry = AddView("ViewEntry", views);
     RectTransform* logInRect = Placed("ButtonLogin", entry->gameObject()->transform(), {0.5f, 1.0f}, {0.5f, 1.0f});
-    logInRect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(logInRect->gameObject()->AddComponent<Image>(), "UI/Panels/button_green");
     Button* logIn = logInRect->gameObject()->AddComponent<Button>();
     AddText("Label", logInRect, {0, 0}, {1, 1}, "Log in");
     logIn->onClick.AddListener([l = Ref<LsuLogin>(&login)] {
@@ -220,6 +224,7 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     RectTransform* body = RectTransform::CreateFilling("Cloud", canvas, {0.3f, 0.7f}, {0.7f, 0.85f});
     auto* messages = body->gameObject()->AddComponent<UICloudMessages>();
     messages->cloudBody = body->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(messages->cloudBody.get(), "UI/Panels/cloud");
     messages->cloudBody->raycastTarget = false;
     messages->rectBodyCloud = body;
     messages->textCloud = AddText("Text", body, {0.05f, 0.1f}, {0.95f, 0.9f});
@@ -230,6 +235,11 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     cloud.cloudPosition = canvas->gameObject()->AddComponent<UIPositionObject>();
     cloud.cloudPosition->rect = body;
     body->gameObject()->SetActive(false);
+}
+
+std::string Lower(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
 }
 
 // The four circles of each orientation, one animator each; the layout picks a set.
@@ -244,7 +254,10 @@ void BuildCircles(LsuUiElements& ui, Transform* canvas) {
             GameObject* c =
                 RectTransform::CreateFilling("Circle" + colours[i] + suffix, canvas, {x, 0.0f}, {x + 0.15f, 0.12f})
                     ->gameObject();
-            c->AddComponent<Image>()->raycastTarget = false;
+            auto* image = c->AddComponent<Image>();
+            image->raycastTarget = false;
+            image->preserveAspect = true;
+            BuiltInSprite::Apply(image, "UI/Login/circle_" + Lower(colours[i]));
             c->AddComponent<Animator>()->SetController(controller);
             *set[i] = c;
         }
@@ -311,12 +324,13 @@ void BuildLoginSignUpScene(Scene) {
     ui->mainCanvas = canvas;
     ui->mainCanvasGroup = mainGroup;
     mainGroup->alpha = 0.0f;
-    RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
-    ui->containerView = container;
+    // The preview wall and the circles first, so the views draw over them.
     RectTransform* previews = RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1});
     ui->containerPreviews = previews->gameObject()->AddComponent<CanvasGroup>();
     ui->uIPreviewActivities = BuildPreviewWall(previews);
     BuildCircles(*ui, canvas);
+    RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
+    ui->containerView = container;
     BuildLoginViews(*login, *reg, container);
     for (UIInputField* f :
          {login->inputLoginEmail.get(), static_cast<UIInputField*>(login->inputLoginPassword.get()),
@@ -330,11 +344,12 @@ void BuildLoginSignUpScene(Scene) {
     auto* progress = barRange->gameObject()->AddComponent<UIBarLoginSignUp>();
     progress->rectBarRange = barRange;
     progress->rectBarToFill = RectTransform::CreateFilling("Fill", barRange, {0, 0}, {0, 1});
-    progress->rectBarToFill->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(barRange->gameObject()->AddComponent<Image>(), "Activity/Bar/bar_range");
+    BuiltInSprite::Apply(progress->rectBarToFill->gameObject()->AddComponent<Image>(), "Activity/Bar/bar_fill");
     progress->textIndicator = AddText("Percent", barRange, {0.75f, 0}, {1, 1});
     bar->barProgress = progress;
 
-    Button* back = AddButton("ButtonBack", canvas, {0.02f, 0.9f}, {0.12f, 0.97f}, "<");
+    Button* back = AddButton("ButtonBack", canvas, {0.02f, 0.9f}, {0.12f, 0.97f}, "<", "UI/Panels/pill_white");
     back->onClick.AddListener([v = Ref<LsuView>(view)] {
         if (v) v->TouchButtonBack();
     });

@@ -19,7 +19,7 @@
 #include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
 #include "ui/helpers/UIAgeOption.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -36,9 +36,10 @@ RectTransform* Rect(const std::string& name, Transform* parent, Vector2 min, Vec
     return RectTransform::CreateFilling(name, parent, min, max);
 }
 
+// A button on a white rounded plate (the options tint or replace it).
 Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
     RectTransform* rect = Rect(name, parent, min, max);
-    rect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(rect->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
     return rect->gameObject()->AddComponent<Button>();
 }
 
@@ -47,6 +48,7 @@ Field* AddInput(const std::string& name, Transform* parent, float y, InputField:
                 void (LsuRegister::*review)()) {
     RectTransform* rect = Rect(name, parent, {0.3f, y}, {0.7f, y + 0.06f});
     Image* border = rect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(border, "UI/Login/border");  // tinted by the field's state
     InputField* input = rect->gameObject()->AddComponent<InputField>();
     input->textComponent = AddText("Text", rect, {0.05f, 0}, {0.85f, 1});
     input->SetContentType(type);
@@ -230,6 +232,7 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     Transform* v7 = NewView(7)->gameObject()->transform();
     RectTransform* banner = Rect("Banner", v7, {0.3f, 0.4f}, {0.7f, 0.6f});
     reg.colorBannerChildProfile = banner->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(reg.colorBannerChildProfile.get(), "UI/Banner/banner");  // tinted with the chosen colour
     reg.textBannerChildNameProfile = AddText("Name", banner, {0.05f, 0}, {0.95f, 1});
 
     // 8: let's start.

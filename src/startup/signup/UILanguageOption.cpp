@@ -12,7 +12,7 @@
 #include "core/view/ViewManager.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuManager.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 

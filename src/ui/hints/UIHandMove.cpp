@@ -5,6 +5,7 @@
 
 #include "core/view/ViewManager.h"
 #include "ui/helpers/CanvasMetrics.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -12,6 +13,12 @@ using engine::Vector2;
 using engine::Vector3;
 
 void UIHandMove::Start() {
+    // The built-in hands where the scene gave none.
+    if (!handNormalImage)
+        handNormalImage =
+            BuiltInSprite::Load(interaction == MODE_INTERACTION::DRAG ? "UI/Hints/hand_drag" : "UI/Hints/hand");
+    if (!handTouchImage) handTouchImage = BuiltInSprite::Load("UI/Hints/hand_tap");
+    if (handImage && !handImage->sprite) SetPicture(handNormalImage);
     const CanvasMetrics m = CanvasMetrics::Current();
     width = m.width;
     height = m.height;

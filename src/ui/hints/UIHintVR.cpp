@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "core/view/ViewManager.h"
-#include "ui/images/BuiltInSprite.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 

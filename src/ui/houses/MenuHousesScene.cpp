@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,7 @@
 #include "ui/houses/UIMenuHousesContainer.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
 #include "ui/houses/playWorldScene.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -93,7 +96,21 @@ void BuildMenuHouses(Scene) {
         GameObject* house = GameObject::Create("House_" + HouseKeys::keys[i], houses->transform());
         house->transform()->localPosition = {static_cast<float>(i) * swipe->spaceBetweenHouses, 0.0f, swipe->housePosZ};
         auto* container = house->AddComponent<UIMenuHousesContainer>();
+        // The house's picture, standing on the ring.
+        GameObject* picture = GameObject::Create("Picture", house->transform());
+        picture->transform()->localPosition = {0.0f, 1.0f, 0.0f};
+        auto* pictureRenderer = picture->AddComponent<SpriteRenderer>();
+        pictureRenderer->sprite = BuiltInSprite::Load("UI/Houses/house_" + HouseKeys::keys[i]);
+        if (pictureRenderer->sprite) pictureRenderer->sprite->pixelsPerUnit = 128.0f;
+        auto look = std::make_shared<Material>("house_" + HouseKeys::keys[i]);
+        look->SetColor(swipe->intelligencesColor[i]);
+        pictureRenderer->SetSharedMaterial(look);
         auto* circle = GameObject::Create("Circle", house->transform())->AddComponent<UIMenuHousesCircle>();
+        auto* ring = circle->gameObject()->AddComponent<SpriteRenderer>();
+        ring->sprite = BuiltInSprite::Load("UI/Houses/ring");
+        if (ring->sprite) ring->sprite->pixelsPerUnit = 128.0f;
+        circle->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        circle->circleCenter = ring;
         container->circle = circle;
         auto* touch = house->AddComponent<playWorldScene>();
         touch->uIMenuHousesSwipe = swipe;
@@ -123,7 +140,9 @@ void BuildMenuHouses(Scene) {
     swipe->uIMenuHouses = menu;
 
     RectTransform* cloud = Box("Cloud", root, Vector2(0.5f, 0.75f), Vector2(), Vector2(120, 40));
-    cloud->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    auto* cloudImage = cloud->gameObject()->AddComponent<Image>();
+    cloudImage->raycastTarget = false;
+    BuiltInSprite::Apply(cloudImage, "UI/Panels/cloud");
     menu->rectCloud = cloud;
     menu->textCloud = Label("TextCloud", cloud, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 34));
 
@@ -137,18 +156,28 @@ void BuildMenuHouses(Scene) {
     swipe->aboveText = above;
 
     RectTransform* parentArea = Box("ButtonParentArea", root, Vector2(1.0f, 0.0f), Vector2(-70, 30), Vector2(120, 30));
-    parentArea->gameObject()->AddComponent<Image>();
-    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 26));
+    BuiltInSprite::Apply(parentArea->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
+    // The parents' area is a lock, for those who cannot read the label beside it.
+    auto* lock = Box("IconLock", parentArea, Vector2(0.0f, 0.5f), Vector2(16, 0), Vector2(22, 22))
+                     ->gameObject()
+                     ->AddComponent<Image>();
+    lock->raycastTarget = false;
+    BuiltInSprite::Apply(lock, "UI/TopBar/icon_parents");
+    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(12, 0), Vector2(88, 26));
 
     // The play button and the white wash over everything.
     RectTransform* playRect = Box("ButtonPlay", root, Vector2(0.5f, 0.15f), Vector2(), Vector2(140, 48));
     auto* playImage = playRect->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(playImage, "UI/Panels/button_green");
     auto* playButton = playRect->gameObject()->AddComponent<Button>();
     playButton->targetGraphic = playImage;
     auto* play = playRect->gameObject()->AddComponent<UIMenuHousesButtonPlay>();
     play->uIMenuHouses = menu;
     play->textButton = Label("Text", playRect, Vector2(0.5f, 0.5f), Vector2(-10, 0), Vector2(100, 40));
     play->arrow = Box("Arrow", playRect, Vector2(1.0f, 0.5f), Vector2(-18, 0), Vector2(20, 20))->gameObject();
+    auto* arrowImage = play->arrow->AddComponent<Image>();
+    arrowImage->raycastTarget = false;
+    BuiltInSprite::Apply(arrowImage, "UI/Houses/arrow_play");
     Ref<UIMenuHousesButtonPlay> playRef(play);
     playButton->onClick.AddListener([playRef] {
         if (playRef) playRef->Touch();
@@ -158,6 +187,11 @@ void BuildMenuHouses(Scene) {
 
     menu->handTouchHub = Hand("HandTouchHub", root, UIHandMove::MODE_INTERACTION::TOUCH, playRect);
     menu->handDragHub = Hand("HandDragHub", root, UIHandMove::MODE_INTERACTION::DRAG, cloud);
+    // The swipe hint under the cloud: houses turn with a finger.
+    RectTransform* swipeHint = Box("SwipeHint", root, Vector2(0.5f, 0.3f), Vector2(), Vector2(80, 32));
+    auto* swipeImage = swipeHint->gameObject()->AddComponent<Image>();
+    swipeImage->raycastTarget = false;
+    BuiltInSprite::Apply(swipeImage, "UI/Houses/swipe_hint");
 
     RectTransform* white = Box("WhitePanel", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(4000, 4000));
     auto* whiteImage = white->gameObject()->AddComponent<Image>();

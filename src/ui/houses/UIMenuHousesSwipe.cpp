@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -110,7 +111,14 @@ void UIMenuHousesSwipe::Set3DPetSelected() {
     ReviewPetEnable();
 }
 
-void UIMenuHousesSwipe::ChangeColor(engine::Color color) { background = color; }
+void UIMenuHousesSwipe::ChangeColor(engine::Color color) {
+    if (engine::Camera* main = engine::Camera::main()) main->backgroundColor = color;
+}
+
+engine::Color UIMenuHousesSwipe::Background() const {
+    const engine::Camera* main = engine::Camera::main();
+    return main ? main->backgroundColor : engine::Color::white();
+}
 
 bool UIMenuHousesSwipe::RightHouse(int index, int destiny) const {
     engine::GameObject* a = House(index);
@@ -206,7 +214,7 @@ void UIMenuHousesSwipe::Step(int direction) {
     if (aboveText) aboveText->Hide(false);
     movingCamera = true;
     if (blocker) blocker->SetEnabled(true);
-    cameraBgColor = background;
+    cameraBgColor = Background();
     initPosCamera += static_cast<float>(direction) * spaceBetweenHouses;
     currentPosCenter = initPosCamera;
     indexSwipe += direction;
@@ -238,7 +246,7 @@ void UIMenuHousesSwipe::MoveToHouseTouch(int i) {
     }
     const float dx = (right ? 1.0f : -1.0f) * static_cast<float>(posToMove) * spaceBetweenHouses;
     movingCamera = true;
-    cameraBgColor = background;
+    cameraBgColor = Background();
     initPosCamera += dx;
     indexSwipe = indexColor = i;
     TweenTo(dx);

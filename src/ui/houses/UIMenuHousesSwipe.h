@@ -41,8 +41,6 @@ public:
     engine::Ref<UIMenuHousesButtonPlay> uIMenuHousesButtonPlay;
     engine::Ref<UIMenuHousesAboveText> aboveText;
     engine::Ref<engine::Camera> camera;
-    // The camera's background colour (this engine's camera keeps none of its own).
-    engine::Color background = engine::Color::white();
     float swipeSpeed = 16.0f;  // a step lasts swipeSpeed x the frame time
     int indexColor = 0;
     engine::Color cameraBgColor;
@@ -74,7 +72,10 @@ public:
     void Set3DPetSelected();
     void ShowButtonPlay(bool s);
     void ReviewPetEnable();
+    // Sets the main camera's background (the colour tween's update).
     void ChangeColor(engine::Color color);
+    // The main camera's background now; white without a camera.
+    engine::Color Background() const;
     // House `index` stands left of house `destiny`.
     bool RightHouse(int index, int destiny) const;
     void SetHouseByIndex();

@@ -1,5 +1,6 @@
 #include "ui/hud/UIAvatarWorldView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -89,8 +90,11 @@ void UIAvatarWorldView::ResizeSizeNameBar() {
     widthNameBar = CIRCLE_SIZE_SPACE + textWidth * 70.0f / 100.0f;
     if (nameBar) nameBar->SetSizeDelta({widthNameBar, nameBar->sizeDelta().y});
     if (textName) {
-        textName->SetSizeDelta({textWidth, textName->sizeDelta().y});
-        textName->localPosition = {20.0f, 0.0f, 0.0f};
+        // The name fills the bar right of the circle (which covers the bar's left end), so
+        // none of it hides under the circle or runs past the bar.
+        const float inBar = std::max(0.0f, widthNameBar - CIRCLE_SIZE_SPACE);
+        textName->SetSizeDelta({inBar, textName->sizeDelta().y});
+        textName->localPosition = {CIRCLE_SIZE_SPACE + inBar * 0.5f, 0.0f, 0.0f};
     }
     ResizeCoinsContainer();
 }
@@ -112,7 +116,14 @@ void UIAvatarWorldView::ResizeCoinsContainer() {
         const engine::Vector2 at = coinsContainer->anchoredPosition();
         const float h = coinsContainer->sizeDelta().y;
         if (Tablet() && width >= 330.0f) {
-            coinsContainer->SetAnchoredPosition({width * 0.5f - coinsContainer->sizeDelta().x * 0.5f, at.y});
+            // Centred, unless that covers the language button in the middle of the bar: then
+            // beside the name bar.
+            const float w = coinsContainer->sizeDelta().x;
+            const float centred = width * 0.5f - w * 0.5f;
+            const float langLeft = width * 0.5f - BUTTON_LANG_SPACE * 0.5f;
+            const float langRight = width * 0.5f + BUTTON_LANG_SPACE * 0.5f;
+            const bool covers = centred < langRight && centred + w > langLeft;
+            coinsContainer->SetAnchoredPosition({covers ? NAME_BAR_SPACE : centred, at.y});
         } else if (!Tablet() && !home) {
             SIZE_CONTAINER -= 2.0f * MARGIN_LEFT;
             coinsContainer->SetSizeDelta({SIZE_CONTAINER, h});

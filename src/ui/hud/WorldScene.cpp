@@ -18,6 +18,7 @@
 #include "core/view/ViewManager.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/hud/UIWorldView.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -58,7 +59,11 @@ void BuildWorld(Scene) {
     // The world's coins counter.
     RectTransform* coinsRoot = Box("CoinsIndicator", root, Vector2(0, 1), Vector2(), Vector2(240, 48));
     RectTransform* counter = Box("CoinCounter", coinsRoot, Vector2(0, 1), Vector2(42.1f, -23.2f), Vector2(233.69f, 40));
-    counter->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(counter->gameObject()->AddComponent<Image>(), "UI/TopBar/coin_counter");
+    RectTransform* coinIcon = Box("IconCoin", counter, Vector2(0, 0.5f), Vector2(-8, 16), Vector2(44, 44));
+    auto* coinImage = coinIcon->gameObject()->AddComponent<Image>();
+    coinImage->raycastTarget = false;
+    BuiltInSprite::Apply(coinImage, "UI/TopBar/icon_coin");
     auto* coins = coinsRoot->gameObject()->AddComponent<UICoinsIndicator>();
     coins->coinCounter = counter;
     auto* coinsText =
@@ -72,10 +77,11 @@ void BuildWorld(Scene) {
     ViewManager::TurnOffCanvasGroup(contGroup);
     hud->contWindowsIncomingActivity = contGroup;
     RectTransform* window = Box("WindowsIncomingActivity", cont, Vector2(0.5f, 0.5f), Vector2(), Vector2(200, 300));
-    window->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(window->gameObject()->AddComponent<Image>(), "UI/Panels/panel_white");
     hud->windowsIncomingActivity = window;
     RectTransform* close = Box("ButtonClose", window, Vector2(1, 1), Vector2(-4, -4), Vector2(32, 32));
     auto* closeImage = close->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(closeImage, "UI/Panels/button_close");
     auto* closeButton = close->gameObject()->AddComponent<Button>();
     closeButton->targetGraphic = closeImage;
     Ref<UIWorldView> hudRef(hud);

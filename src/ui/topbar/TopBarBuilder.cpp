@@ -17,6 +17,7 @@
 #include "core/view/ViewManager.h"
 #include "ui/buttons/UIButtonSound.h"
 #include "ui/topbar/UIMain.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -44,11 +45,21 @@ Text* Label(const std::string& name, Transform* parent, Vector2 size) {
     return t;
 }
 
-// A button with an image and the shared touch sound; `onTouch` runs on a click.
+// The bar's pictures, drawn by tools/art.
+constexpr const char* ART = "UI/TopBar/";
+
+// An image with the bar's picture `sprite` (a name in the bar's folder, or a full path).
+Image* Picture(GameObject* go, const std::string& sprite) {
+    auto* image = go->AddComponent<Image>();
+    BuiltInSprite::Apply(image, sprite.find('/') == std::string::npos ? ART + sprite : sprite);
+    return image;
+}
+
+// A button with the picture `sprite` and the shared touch sound; `onTouch` runs on a click.
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                   std::function<void()> onTouch) {
+                   const std::string& sprite, std::function<void()> onTouch) {
     RectTransform* rt = Box(name, parent, anchor, at, size);
-    auto* image = rt->gameObject()->AddComponent<Image>();
+    auto* image = Picture(rt->gameObject(), sprite);
     auto* button = rt->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     auto* sound = rt->gameObject()->AddComponent<UIButtonSound>();
@@ -66,9 +77,17 @@ Ref<AudioSource> Source(GameObject* owner, const std::string& name) {
     return source;
 }
 
+// A language's two flags: "on" for the language in use, "off" for the other.
 UILanguageIcon Icon(LANGUAGE lang, const std::string& key) {
     const std::string code = LanguageLowerName(lang);
-    return {lang, key, Sprite::Create("flag_" + code + "_on", 64, 64), Sprite::Create("flag_" + code + "_off", 64, 64)};
+    auto flag = [&code](const char* state) {
+        const std::string name = "flag_" + code + "_" + state;
+        SpritePtr sprite = BuiltInSprite::Load(ART + name);
+        if (!sprite) return Sprite::Create(name, 64, 64);
+        sprite->name = name;
+        return sprite;
+    };
+    return {lang, key, flag("on"), flag("off")};
 }
 
 }  // namespace
@@ -108,14 +127,15 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     bar->contButtonsBottomRight = contBottomRight->gameObject();
 
     // Back button and badge.
-    Button* back = MakeButton("ButtonBack", contTopLeft, topLeft, Vector2(4, -4), Vector2(32, 32), nullptr);
+    Button* back =
+        MakeButton("ButtonBack", contTopLeft, topLeft, Vector2(4, -4), Vector2(32, 32), "button_round", nullptr);
     auto* backIcons = back->gameObject()->AddComponent<UIMainButtonBack>();
-    backIcons->iconHouse = Box("IconHouse", back->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(24, 24))
-                               ->gameObject()
-                               ->AddComponent<Image>();
-    backIcons->iconArrow = Box("IconArrow", back->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(24, 24))
-                               ->gameObject()
-                               ->AddComponent<Image>();
+    backIcons->iconHouse =
+        Picture(Box("IconHouse", back->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(24, 24))->gameObject(),
+                "icon_house");
+    backIcons->iconArrow =
+        Picture(Box("IconArrow", back->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(24, 24))->gameObject(),
+                "icon_back_arrow");
     Ref<UIMainButtonBack> backRef(backIcons);
     back->onClick.AddListener([backRef] {
         if (backRef) backRef->GoBack();
@@ -129,10 +149,10 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     bar->avatarChildContainer = avatarCont;
     auto* avatar = avatarCont->gameObject()->AddComponent<UIAvatarWorldView>();
     GameObject* circle = Box("AvatarCircle", avatarCont, Vector2(0, 0.5f), Vector2(), Vector2(30, 30))->gameObject();
-    circle->AddComponent<Image>();
+    Picture(circle, "avatar_circle");
     avatar->backgroundColor = circle;
     RectTransform* nameBar = Box("NameBar", avatarCont, Vector2(0, 0.5f), Vector2(), Vector2(30, 24));
-    nameBar->gameObject()->AddComponent<Image>();
+    Picture(nameBar->gameObject(), "name_bar");
     avatar->nameBar = nameBar;
     Text* name = Label("TextName", nameBar, Vector2(0, 20));
     avatar->textNameChildren = name;
@@ -147,7 +167,9 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     RectTransform* coinsCont = Box("CoinsContainer", contTopLeft, topLeft, Vector2(130, -4), Vector2(80, 32));
     avatar->coinsContainer = coinsCont;
     RectTransform* counter = Box("CoinCounter", coinsCont, Vector2(0, 0.5f), Vector2(), Vector2(57.3f, 24));
-    counter->gameObject()->AddComponent<Image>();
+    Picture(counter->gameObject(), "coin_counter");
+    RectTransform* coinIcon = Box("IconCoin", counter, Vector2(0, 0.5f), Vector2(-6, 0), Vector2(28, 28));
+    Picture(coinIcon->gameObject(), "icon_coin")->raycastTarget = false;
     auto* coins = coinsCont->gameObject()->AddComponent<UICoinsIndicator>();
     coins->inMain = true;
     coins->initWidthCoinCounter = 57.3f;
@@ -156,16 +178,17 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     bar->coinsIndicator = coins;
 
     // Language button and its pop-up of the child's two languages.
-    Button* lang = MakeButton("ButtonLanguage", contTop, top, Vector2(0, -4), Vector2(32, 32), [barRef] {
+    Button* lang = MakeButton("ButtonLanguage", contTop, top, Vector2(0, -4), Vector2(32, 32), "flag_en_off", [barRef] {
         if (barRef) barRef->DisplayLanguages();
     });
     bar->imgButtonLanguageIcon = lang->gameObject()->GetComponent<Image>();
     GameObject* popup = Box("WindowsLanguages", contTop, top, Vector2(0, -40), Vector2(140, 80))->gameObject();
-    popup->AddComponent<Image>();
+    auto* popupImage = popup->AddComponent<Image>();
+    BuiltInSprite::Apply(popupImage, "UI/Panels/panel_white");
     for (int i = 0; i < 2; ++i) {
         const bool isMain = i == 0;
         Button* choice = MakeButton(isMain ? "LangMain" : "LangOpt", popup->transform(), Vector2(0.5f, 1.0f),
-                                    Vector2(0, -4.0f - 38.0f * i), Vector2(130, 34), nullptr);
+                                    Vector2(0, -4.0f - 38.0f * i), Vector2(130, 34), "flag_en_off", nullptr);
         auto* choiceLang = choice->gameObject()->AddComponent<UIButtonLang>();
         choiceLang->uiMain = bar;
         Ref<UIButtonLang> choiceRef(choiceLang);
@@ -185,13 +208,13 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
 
     // Music switch.
     RectTransform* sw = Box("SwitchSound", contTop, top, Vector2(60, -8), Vector2(40, 20));
-    auto* swImage = sw->gameObject()->AddComponent<Image>();
+    auto* swImage = Picture(sw->gameObject(), "switch_track");
     auto* swButton = sw->gameObject()->AddComponent<Button>();
     swButton->targetGraphic = swImage;
     auto* switchSound = sw->gameObject()->AddComponent<UISwitch>();
     switchSound->bannerBackground = swImage;
     RectTransform* knob = Box("Circle", sw, Vector2(0, 0.5f), Vector2(), Vector2(12, 12));
-    knob->gameObject()->AddComponent<Image>();
+    Picture(knob->gameObject(), "switch_knob");
     switchSound->circle = knob;
     swButton->onClick.AddListener([barRef] {
         if (barRef) barRef->ChangeSoundBackground();
@@ -200,31 +223,44 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
 
     // World and home buttons.
     bar->btPetSelector =
-        MakeButton("ButtonPet", contBottomRight, bottomRight, Vector2(-4, 4), Vector2(36, 36), [barRef] {
-            if (barRef) barRef->GoToPet();
-        })->gameObject();
-    bar->imgIconPet = Box("IconPet", bar->btPetSelector->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(28, 28))
-                          ->gameObject()
-                          ->AddComponent<Image>();
+        MakeButton("ButtonPet", contBottomRight, bottomRight, Vector2(-4, 4), Vector2(36, 36), "button_round",
+                   [barRef] {
+                       if (barRef) barRef->GoToPet();
+                   })
+            ->gameObject();
+    bar->imgIconPet = Picture(
+        Box("IconPet", bar->btPetSelector->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(28, 28))->gameObject(),
+        "icon_pet");
     bar->btView3D =
-        MakeButton("ButtonView3D", contBottomRight, bottomRight, Vector2(-44, 4), Vector2(36, 36), [barRef] {
-            if (barRef) barRef->SwitchCameraMode();
-        })->gameObject();
+        MakeButton("ButtonView3D", contBottomRight, bottomRight, Vector2(-44, 4), Vector2(36, 36), "button_view3d",
+                   [barRef] {
+                       if (barRef) barRef->SwitchCameraMode();
+                   })
+            ->gameObject();
     bar->btPassport =
-        MakeButton("ButtonPassport", contBottomRight, bottomRight, Vector2(-84, 4), Vector2(36, 36), [barRef] {
-            if (barRef) barRef->DisplayPassports();
-        })->gameObject();
-    bar->btDailyRewards = MakeButton("ButtonDailyRewards", contTop, top, Vector2(-60, -4), Vector2(32, 32), [barRef] {
-                              if (barRef) barRef->DisplayDailyReward();
-                          })->gameObject();
-    bar->btSeason = MakeButton("ButtonSeason", contTop, top, Vector2(-100, -4), Vector2(32, 32), nullptr)->gameObject();
+        MakeButton("ButtonPassport", contBottomRight, bottomRight, Vector2(-84, 4), Vector2(36, 36), "button_passport",
+                   [barRef] {
+                       if (barRef) barRef->DisplayPassports();
+                   })
+            ->gameObject();
+    bar->btDailyRewards =
+        MakeButton("ButtonDailyRewards", contTop, top, Vector2(-60, -4), Vector2(32, 32), "button_daily_rewards",
+                   [barRef] {
+                       if (barRef) barRef->DisplayDailyReward();
+                   })
+            ->gameObject();
+    bar->btSeason =
+        MakeButton("ButtonSeason", contTop, top, Vector2(-100, -4), Vector2(32, 32), "button_season", nullptr)
+            ->gameObject();
     bar->btSeason->SetActive(false);
     ViewManager* vmPtr = &vm;
     Ref<ViewManager> vmRef(vmPtr);
     bar->btSkipTutorial =
-        MakeButton("ButtonSkipTutorial", root, bottomRight, Vector2(-4, 44), Vector2(80, 28), [vmRef] {
-            if (vmRef) vmRef->SkipTutorial();
-        })->gameObject();
+        MakeButton("ButtonSkipTutorial", root, bottomRight, Vector2(-4, 44), Vector2(80, 28), "UI/Panels/pill_white",
+                   [vmRef] {
+                       if (vmRef) vmRef->SkipTutorial();
+                   })
+            ->gameObject();
 
     vm.uIMain = bar;
     if (!vm.canvasGroupUIMain) vm.canvasGroupUIMain = group;

@@ -1,8 +1,15 @@
 #include "ui/houses/UIMenuHouses.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 #include "ui/houses/UIMenuHousesButtonPlay.h"
 #include "ui/houses/UIMenuHousesContainer.h"
@@ -52,12 +59,12 @@ TEST_F(MenuHousesTest, SwipesWrapAroundTheRingAndTintTheBackground) {
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 0);
     EXPECT_EQ(menu->slugSwipe, "LIN");
     Settle();
-    EXPECT_EQ(swipe->background, swipe->intelligencesColor[0]);
+    EXPECT_EQ(engine::Camera::main()->backgroundColor, swipe->intelligencesColor[0]);
     EXPECT_FALSE(swipe->movingCamera);
     swipe->MoveLeft();
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 9);
     Settle();
-    EXPECT_EQ(swipe->background, swipe->intelligencesColor[9]);
+    EXPECT_EQ(engine::Camera::main()->backgroundColor, swipe->intelligencesColor[9]);
 }
 
 TEST_F(MenuHousesTest, FingerSwipesTurnTheRing) {
@@ -203,6 +210,64 @@ TEST_F(MenuHousesTest, HintHandsAreShownOnceEach) {
     Frames(80);
     EXPECT_TRUE(menu->handTouchHub->showed || menu->handTouchHub->movingHand);
     EXPECT_FALSE(menu->handDragHub->showed || menu->handDragHub->movingHand);
+}
+
+// The most common opaque colour of a sprite's picture.
+Color DominantColour(const Sprite& sprite) {
+    std::map<std::tuple<int, int, int>, int> count;
+    const Texture2D& t = *sprite.texture;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+            if (const Color c = t.GetPixel(x, y); c.a > 0.5f) ++count[{int(c.r * 16), int(c.g * 16), int(c.b * 16)}];
+    auto best =
+        std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (best == count.end()) return Color::clear();
+    auto [r, g, b] = best->first;
+    return Color((r + 0.5f) / 16.0f, (g + 0.5f) / 16.0f, (b + 0.5f) / 16.0f);
+}
+
+float Distance(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// Two houses side by side: each shows its own picture in its own colour, and a finger swipe
+// from one to the other turns the camera's background to the new house's colour.
+TEST_F(MenuHousesTest, EachHouseShowsItsPictureAndTheSwipeTintsTheCamera) {
+    Open(0);
+    const int lin = 0, mat = 1;
+    auto picture = [&](int i) -> SpriteRenderer* {
+        Transform* p = swipe->housesContainer[i]->transform()->Find("Picture");
+        return p ? p->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    };
+    for (int i : {lin, mat}) {
+        SCOPED_TRACE(HouseKeys::keys[i]);
+        SpriteRenderer* r = picture(i);
+        ASSERT_TRUE(r && r->sprite && r->sprite->texture);
+        const Color own = swipe->intelligencesColor[i], other = swipe->intelligencesColor[i == lin ? mat : lin];
+        // The house is drawn in lighter and darker shades of its colour: its main colour is
+        // nearer to its own house's than to the neighbour's.
+        const Color main = DominantColour(*r->sprite);
+        EXPECT_LT(Distance(main, own), Distance(main, other));
+        Transform* ring = swipe->housesContainer[i]->transform()->Find("Circle");
+        ASSERT_NE(ring, nullptr);
+        auto* ringRenderer = ring->gameObject()->GetComponent<SpriteRenderer>();
+        EXPECT_TRUE(ringRenderer && ringRenderer->sprite && ringRenderer->sprite->texture);
+    }
+    for (const char* name : {"ButtonPlay", "Cloud", "SwipeHint"}) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        auto* image = go->GetComponent<Image>();
+        EXPECT_TRUE(image && image->sprite && image->sprite->texture) << name;
+    }
+
+    InputSimulator::PressFinger(0, {600, 300});
+    Frames(1);
+    InputSimulator::MoveFinger(0, {200, 300});
+    Frames(1);
+    InputSimulator::ReleaseFinger(0, {200, 300});
+    Settle();
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, mat);
+    EXPECT_EQ(Camera::main()->backgroundColor, swipe->intelligencesColor[mat]);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(UIAvatarWorldViewTest, NameBarFollowsTheNameAndTheCoinsFollowTheBar) {
     avatar->SetNameChildren("Maximilian");  // 10 characters
     EXPECT_FLOAT_EQ(avatar->widthNameBar, 65.0f);
     EXPECT_FLOAT_EQ(avatar->nameBar->sizeDelta().x, 65.0f);
-    EXPECT_FLOAT_EQ(avatar->textName->sizeDelta().x, 50.0f);
+    EXPECT_FLOAT_EQ(avatar->textName->sizeDelta().x, 35.0f) << "the bar right of the circle";
     const float width = ViewManager::canvasWidth;
     ASSERT_GT(width, 0.0f);
     const float expected = width - (65.0f + 25.0f + 35.0f + 5.0f);

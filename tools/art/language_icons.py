@@ -7,7 +7,7 @@ import struct
 import zlib
 
 SIZE = 32
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "UI")
 
 
 def mark(code, x, y):

@@ -9,13 +9,13 @@ import struct
 import zlib
 
 SIZE = 32
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UI = os.path.join(ROOT, "resources", "UI")
 GREEN = (22, 204, 144)
 
 
 def load_language_marks():
-    path = os.path.join(UI, "make-language-icons.py")
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "language_icons.py")
     source = open(path).read().split("\nfor code in")[0]  # the drawing only
     scope = {"__file__": path}
     exec(compile(source, path, "exec"), scope)

@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
 """Writes the world's built-in content under resources/World/: the two tile catalogues, the
-tile templates, the eight world files and the portal icon sprites. Run from anywhere; the
-same input gives the same files."""
+tile templates and the eight world files (the portals' icons are portal_icons.py's). Run from
+anywhere; the same input gives the same files."""
 import json
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "World")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "World")
 
 # Activity and free-game codes per intelligence, the story last (the activity catalogue).
 CODES = {
@@ -25,8 +23,6 @@ CODES = {
     "INTER": ["S1G7_LIE_ANV", "S2G8_LIE_INC", "K6_LIE_RRH", "S2G9_GME_ALB", "K_INTER_My_Pink_Skateboard"],
     "INTRA": ["K6_LIA_PEM", "K7_LIA_CEM", "K7_LIA_CFE", "S1G7_GME_EPN", "K_INTRA_A_Day_Of_Bad_Mood"],
 }
-COLORS = {"LIN": (0.95, 0.45, 0.35), "MAT": (0.35, 0.6, 0.95), "KIN": (0.95, 0.7, 0.25), "MUS": (0.7, 0.4, 0.9),
-          "NAT": (0.35, 0.8, 0.4), "VIS": (0.95, 0.5, 0.8), "INTER": (0.4, 0.85, 0.85), "INTRA": (0.6, 0.6, 0.95)}
 WATER_LAYER = 4
 BALL_LAYER = 9
 
@@ -93,28 +89,6 @@ def write_json(name, value):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(value, f, indent=1)
         f.write("\n")
-
-
-def png(path, rgb):
-    """An 8 by 8 picture of one colour with a lighter border."""
-    w = h = 8
-    rows = b""
-    for y in range(h):
-        row = b"\x00"
-        for x in range(w):
-            edge = x in (0, w - 1) or y in (0, h - 1)
-            c = [min(255, int(v * 255) + (60 if edge else 0)) for v in rgb]
-            row += bytes(c + [255])
-        rows += row
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def catalogues():
@@ -274,11 +248,7 @@ def main():
     write_json("PK_LIN_World.json", lin_world())
     for key in ["MAT", "KIN", "MUS", "NAT", "VIS", "INTRA", "INTER"]:
         write_json(f"PK_{key}_World.json", simple_world(key))
-    sprites = os.path.join(ROOT, "Images", "Portal Icons", "Sprites")
-    for key, codes in CODES.items():
-        for code in codes:
-            png(os.path.join(sprites, code + ".png"), COLORS[key])
-    png(os.path.join(sprites, "clock_sand.png"), (0.9, 0.8, 0.5))
+    # The portal icons are drawn by portal_icons.py.
 
 
 if __name__ == "__main__":

@@ -1,0 +1,52 @@
+// Every picture a scene of the build list asks for is in the built-in resources.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/Scene.h"
+
+#include "app/BuildList.h"
+#include "app/Wiring.h"
+#include "support/EngineFixture.h"
+#include "util/images/BuiltInSprite.h"
+
+namespace vandoria {
+namespace {
+
+class SceneResourcesTest : public testsupport::EngineTest {};
+
+TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureItAsksFor) {
+    engine::Debug::SetLogEnabled(false);
+    engine::Screen::SetResolution(1280, 800);
+    WireSources();
+    RegisterScenes();
+    std::vector<std::string> built;
+    for (int i = 0; i < engine::SceneRegistry::sceneCountInBuildSettings(); ++i) {
+        const std::string name = engine::SceneRegistry::NameOf(i);
+        if (name.empty()) continue;
+        engine::SceneManager::LoadScene(name);
+        Frames(3);
+        built.push_back(name);
+    }
+    ASSERT_FALSE(built.empty());
+
+    std::set<std::string> asked, missing;
+    for (const auto& r : BuiltInSprite::Requests()) {
+        asked.insert(r.path);
+        if (!r.found) missing.insert(r.path);
+    }
+    // The shared pieces every screen shows were among them.
+    for (const char* path :
+         {"UI/TopBar/button_round", "UI/Houses/house_LIN", "UI/Houses/house_PET", "UI/Banner/portrait_companion",
+          "UI/Windows/icon_maintenance", "UI/Login/border", "Activity/Bar/ring", "Activity/Finish/star_fill"})
+        EXPECT_TRUE(asked.count(path)) << path << " was never asked for";
+    std::string list;
+    for (const auto& path : missing) list += "\n  " + path;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " pictures not found:" << list;
+}
+
+}  // namespace
+}  // namespace vandoria

@@ -1,0 +1,147 @@
+// The top bar as a person sees it: every control has its picture, and the coins counter
+// leaves the language button free to tap on every screen width.
+#include <set>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/ui/Image.h"
+
+#include "ui/buttons/UICoinsIndicator.h"
+#include "ui/support/ServicesFixture.h"
+#include "ui/topbar/UISwitch.h"
+
+using namespace engine;
+using namespace vandoria;
+
+namespace {
+
+// What a picture looks like: its distinct colours (alpha over white) and how much of it
+// is plain white.
+struct Look {
+    std::size_t colours = 0;
+    float whiteShare = 0.0f;
+};
+
+Look LookOf(const Image& image) {
+    Look look;
+    if (!image.sprite || !image.sprite->texture) return look;
+    const Texture2D& t = *image.sprite->texture;
+    std::set<std::tuple<int, int, int>> colours;
+    int white = 0, opaque = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const Color c = t.GetPixel(x, y);
+            if (c.a < 0.5f) continue;
+            ++opaque;
+            colours.insert({int(c.r * 8), int(c.g * 8), int(c.b * 8)});
+            if (c.r > 0.97f && c.g > 0.97f && c.b > 0.97f) ++white;
+        }
+    look.colours = colours.size();
+    look.whiteShare = opaque ? static_cast<float>(white) / opaque : 1.0f;
+    return look;
+}
+
+class TopBarPicturesTest : public uitest::ServicesTest {
+protected:
+    void Open(int width, int height) {
+        Screen::SetResolution(width, height);
+        Boot();
+        LogIn();
+        SceneManager::LoadScene("MenuHouses");
+        Frames(60);  // the bar shows and the first closing routine arms the language button
+    }
+    static Image* ImageAt(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        return go ? go->GetComponent<Image>() : nullptr;
+    }
+    void Tap(Vector2 at) {
+        InputSimulator::PressFinger(0, at);
+        Frames(1);
+        InputSimulator::ReleaseFinger(0);
+        Frames(1);
+    }
+};
+
+TEST_F(TopBarPicturesTest, EveryControlShowsItsPictureNotABlankSquare) {
+    Open(1280, 800);
+    UIMain* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    struct Case {
+        const char* what;
+        Image* image;
+        bool plainPanel;  // a white panel or track that the code tints: a shape and its outline
+    };
+    const Case cases[] = {
+        {"back", bar->buttonBack ? bar->buttonBack->GetComponent<Image>() : nullptr, true},
+        {"back arrow", bar->uIMainButtonBack ? bar->uIMainButtonBack->iconArrow.get() : nullptr, false},
+        {"back house", bar->uIMainButtonBack ? bar->uIMainButtonBack->iconHouse.get() : nullptr, false},
+        {"language", bar->imgButtonLanguageIcon.get(), false},
+        {"pet", bar->imgIconPet.get(), false},
+        {"3D view", bar->btView3D ? bar->btView3D->GetComponent<Image>() : nullptr, false},
+        {"passport", bar->btPassport ? bar->btPassport->GetComponent<Image>() : nullptr, false},
+        {"daily rewards", bar->btDailyRewards ? bar->btDailyRewards->GetComponent<Image>() : nullptr, false},
+        {"sound switch", bar->switchSound ? bar->switchSound->bannerBackground.get() : nullptr, true},
+        {"sound knob",
+         bar->switchSound && bar->switchSound->circle ? bar->switchSound->circle->GetComponent<Image>() : nullptr,
+         false},
+        {"coins counter",
+         bar->coinsIndicator && bar->coinsIndicator->coinCounter
+             ? bar->coinsIndicator->coinCounter->GetComponent<Image>()
+             : nullptr,
+         false},
+        {"coin", ImageAt("IconCoin"), false},
+        {"badge circle", bar->avatar ? bar->avatar->backgroundColor->GetComponent<Image>() : nullptr, true},
+        {"badge name bar", bar->avatar && bar->avatar->nameBar ? bar->avatar->nameBar->GetComponent<Image>() : nullptr,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.image, nullptr);
+        ASSERT_TRUE(c.image->sprite && c.image->sprite->texture) << "no picture";
+        const Look look = LookOf(*c.image);
+        EXPECT_GE(look.colours, 2u) << "a single colour";
+        EXPECT_LT(look.whiteShare, c.plainPanel ? 0.97f : 0.6f) << "mostly a white square";
+    }
+}
+
+TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{2560, 1080}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Open(w, h);
+        UIMain* bar = Bar();
+        ASSERT_NE(bar, nullptr);
+        auto* lang = dynamic_cast<RectTransform*>(bar->imgButtonLanguageIcon->transform());
+        auto* counter = bar->coinsIndicator->coinCounter.get();
+        ASSERT_TRUE(lang && counter);
+        const Rect l = lang->GetScreenRect(), c = counter->GetScreenRect();
+        EXPECT_FALSE(l.Overlaps(c)) << "language " << l.x << ", " << l.width << "; coins " << c.x << ", " << c.width;
+        ASSERT_FALSE(bar->LanguagesOpen());
+        Tap(l.center());
+        EXPECT_TRUE(bar->LanguagesOpen()) << "a tap on the language button opens the pop-up";
+        bar->HideLanguages();
+        Frames(60);
+        SceneManager::LoadScene("MainApp");
+        Frames(2);
+    }
+}
+
+}  // namespace
+
+TEST_F(TopBarPicturesTest, TheBadgeNameSitsInItsBarBesideTheCircle) {
+    Open(1280, 800);
+    UIAvatarWorldView* avatar = Bar()->avatar.get();
+    ASSERT_NE(avatar, nullptr);
+    for (const char* name : {"Ana", "Maximilian", "Luis Alberto"}) {
+        SCOPED_TRACE(name);
+        avatar->SetNameChildren(name);
+        Frames(1);
+        const Rect circle = dynamic_cast<RectTransform*>(avatar->backgroundColor->transform())->GetScreenRect();
+        const Rect bar = avatar->nameBar->GetScreenRect();
+        const Rect text = avatar->textName->GetScreenRect();
+        EXPECT_GE(text.x + 0.5f, circle.x + circle.width) << "the name starts after the circle";
+        EXPECT_LE(text.x + text.width, bar.x + bar.width + 0.5f) << "the name ends inside its bar";
+        EXPECT_GT(text.width, 0.0f);
+    }
+}

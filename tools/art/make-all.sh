@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Re-makes every picture the game ships, in place under resources/: installs the authoring
+# packages first (tools/art/deps.sh), then runs each picture script with Debian's Python.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/deps.sh"
+py=/usr/bin/python3
+for script in language_icons signup_option_pictures hint_pictures preview_pictures world_content portal_icons ui_sprites; do
+  echo "art: $script"
+  "$py" "$here/$script.py"
+done
