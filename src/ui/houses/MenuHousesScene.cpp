@@ -137,7 +137,12 @@ void BuildMenuHouses(Scene) {
     swipe->aboveText = above;
 
     RectTransform* parentArea = Box("ButtonParentArea", root, Vector2(1.0f, 0.0f), Vector2(-70, 30), Vector2(120, 30));
-    parentArea->gameObject()->AddComponent<Image>();
+    auto* parentAreaButton = parentArea->gameObject()->AddComponent<Button>();
+    parentAreaButton->targetGraphic = parentArea->gameObject()->AddComponent<Image>();
+    Ref<UIMenuHouses> menuRef(menu);
+    parentAreaButton->onClick.AddListener([menuRef] {
+        if (menuRef) menuRef->ShowAccessParent();
+    });
     menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 26));
 
     // The play button and the white wash over everything.
@@ -169,6 +174,8 @@ void BuildMenuHouses(Scene) {
         Box("CanvasDailyRewards", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 300))->gameObject();
     daily->SetActive(false);
     menu->canvasDailyRewards = daily;
+
+    if (MenuHousesSources::buildParentsSection) MenuHousesSources::buildParentsSection(*menu);
 
     canvasObject->SetActive(true);
 }
