@@ -63,10 +63,8 @@ void BuildTimeLimitWindow(ViewManager& vm, Transform* canvas) {
     window->canvasWindowsTimeLimit = group;
     window->windowsAccessTimeLimit = panel;
     Fill(Stretch("ImgClock", panel, Vector2(0.4f, 0.62f), Vector2(0.6f, 0.95f)), Color::FromBytes(247, 206, 13));
-    Label(Stretch("Title", panel, Vector2(0.05f, 0.45f), Vector2(0.95f, 0.6f)),
-          DataManager::GetTextUI("ui_time_limit_time_title"));
-    Label(Stretch("Desc", panel, Vector2(0.05f, 0.27f), Vector2(0.95f, 0.45f)),
-          DataManager::GetTextUI("ui_time_limit_time_desc"));
+    window->textTitle = Label(Stretch("Title", panel, Vector2(0.05f, 0.45f), Vector2(0.95f, 0.6f)));
+    window->textDesc = Label(Stretch("Desc", panel, Vector2(0.05f, 0.27f), Vector2(0.95f, 0.45f)));
     Ref<UIWindowsTimeLimitAdvice> ref(window);
     RectTransform* button = Stretch("ButtonContinue", panel, Vector2(0.25f, 0.05f), Vector2(0.75f, 0.22f));
     MakeButton(button, CONTINUE, [ref] {

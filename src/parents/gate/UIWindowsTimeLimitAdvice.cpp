@@ -9,6 +9,8 @@ namespace vandoria {
 
 void UIWindowsTimeLimitAdvice::ShowWindowsTimeLimit() {
     SetSizeUIWindowsTimeLimit();
+    if (textTitle) textTitle->text = DataManager::GetTextUI("ui_time_limit_time_title");
+    if (textDesc) textDesc->text = DataManager::GetTextUI("ui_time_limit_time_desc");
     StartCoroutine(ViewManager::FadeInCanvasGroup(canvasWindowsTimeLimit, 0.5f));
     ParentsGateFlags::isOpeningTimeLimit = true;
     if (canvasWindowsTimeLimit) {

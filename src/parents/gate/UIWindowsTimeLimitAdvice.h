@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include "core/Links.h"
 
@@ -14,6 +15,7 @@ class UIWindowsTimeLimitAdvice : public engine::Behaviour, public TimeLimitWindo
 public:
     engine::Ref<engine::CanvasGroup> canvasWindowsTimeLimit;
     engine::Ref<engine::RectTransform> windowsAccessTimeLimit;
+    engine::Ref<engine::Text> textTitle, textDesc;  // written in the language of each showing
     float wWindows = 0.0f, hWindows = 0.0f;
 
     // Called by the screen-time timer at the limit: sized, faded in over 0.5 s, blocking.
