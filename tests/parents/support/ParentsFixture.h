@@ -92,6 +92,18 @@ protected:
         Tap(engine::GameObject::Find("ButtonParentArea"));
         RunSeconds(0.6f);
     }
+    // Through the gate into the section (profiles tab), the fade done.
+    void EnterSection() {
+        OpenGate();
+        Hold(Centre(Option(true)), 1.7f);
+        RunSeconds(2.0f);
+        ASSERT_TRUE(vandoria::UIMenuHouses::parentsAreaOpened);
+    }
+    // Out of the section by its close button.
+    void LeaveSection() {
+        Tap(menu->bannerBlue->Find("ButtonClose"));
+        RunSeconds(0.5f);
+    }
     // Counts the starts of `clip` on the view service's source over `frames` frames.
     int CountPlays(const engine::AudioClipPtr& clip, int frames) {
         int plays = 0;
