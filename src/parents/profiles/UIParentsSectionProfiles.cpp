@@ -252,7 +252,7 @@ void UIParentsSection::SetGoalsOptions() {
 }
 
 void UIParentsSection::SetAvatarColor(const std::string& code) {
-    if (code.empty()) return;
+    if (std::find(colorOptions.begin(), colorOptions.end(), code) == colorOptions.end()) return;
     colorSelected = code;
     colorReady = true;
     ReviewColorChild();

@@ -172,6 +172,7 @@ void BuildForm(UIParentsSection& s, Transform* root) {
             Stretch(std::string("Color_") + AVATAR_COLORS[i], colors, Vector2(x, 0.05f), Vector2(x + 0.14f, 0.95f));
         Ref<UIParentsSection> ref(&s);
         const std::string code = AVATAR_COLORS[i];
+        s.colorOptions.push_back(code);
         MakeButton(rt, ViewManager::GetColorByHexadecimal(code), [ref, code] {
             if (ref) ref->ChooseColor(code);
         });

@@ -90,6 +90,7 @@ public:
     engine::Ref<engine::Text> textTitleInfoProfile, textButtonInfoProfile;
     engine::Ref<engine::InputField> inputFieldName;
     std::vector<engine::Ref<UIAgeOption>> ageOptions;
+    std::vector<std::string> colorOptions;  // the avatar colours offered, "RRGGBB"
     engine::Ref<UIButtonContinue> buttonContinueAddProfiles;
     engine::Ref<engine::GameObject> buttonWindowsInfoChildContinue, buttonWindowsInfoChildEdit,
         buttonWindowsInfoChildDeleted;

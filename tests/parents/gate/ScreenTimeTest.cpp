@@ -27,19 +27,10 @@ protected:
         Boot();
         LogIn();
         PlayerPrefs::SetInt(DataManager::USER_TIME_LIMIT + "9", 1799);
-        ToMenuAgain();
+        EnterMenu();
         window = dynamic_cast<UIWindowsTimeLimitAdvice*>(ViewManager::instance->uIWindowsTimeLimitAdvice.get());
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(StepUntil([&] { return window->canvasWindowsTimeLimit->alpha == 1.0f; }, 64 * 5));
-    }
-    void ToMenuAgain() {
-        ViewManager::instance->LoadScene(SCENE::MenuHouses);
-        ASSERT_TRUE(GoTo("MenuHouses"));
-        Frames(3);
-        EventSystem::current();
-        menu = GameObject::Find("Canvas")->GetComponent<UIMenuHouses>();
-        gate = dynamic_cast<UIParentsAccess*>(ViewManager::instance->uIParentsAccess.get());
-        section = dynamic_cast<UIParentsSection*>(menu->parentsSection.get());
     }
     Vector2 ContinueButton() const { return Centre(window->windowsAccessTimeLimit->Find("ButtonContinue")); }
     int Count() const { return PlayerPrefs::GetInt(DataManager::USER_TIME_LIMIT + "9"); }

@@ -42,6 +42,10 @@ protected:
     void ToMenu() {
         Boot();
         LogIn();
+        EnterMenu();
+    }
+    // Into the houses menu of the account already logged in.
+    void EnterMenu() {
         vandoria::ViewManager::instance->LoadScene(vandoria::SCENE::MenuHouses);
         ASSERT_TRUE(GoTo("MenuHouses"));
         Frames(3);

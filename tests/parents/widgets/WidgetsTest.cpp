@@ -56,13 +56,7 @@ TEST_F(WidgetsTest, BarsFillToTheChildsCompletenessAtTheirBandsSpeed) {
     Boot();
     LogIn();
     StoreProgress("9", "EN", {{"LIN", 0.255f}, {"MAT", 0.25f}, {"KIN", 0.0f}});
-    ViewManager::instance->LoadScene(SCENE::MenuHouses);
-    ASSERT_TRUE(GoTo("MenuHouses"));
-    Frames(3);
-    menu = GameObject::Find("Canvas")->GetComponent<UIMenuHouses>();
-    gate = dynamic_cast<UIParentsAccess*>(ViewManager::instance->uIParentsAccess.get());
-    section = dynamic_cast<UIParentsSection*>(menu->parentsSection.get());
-    EventSystem::current();
+    EnterMenu();
     EnterSection();
     UIHouseBarProgress* nat = BarOf(UIHouseBarProgress::keysInte::NAT);
     nat->targetAmount = 33.0f;  // what an earlier child's record left
