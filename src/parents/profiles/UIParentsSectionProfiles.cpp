@@ -18,6 +18,9 @@
 #include "ui/banner/UICompanionMessage.h"
 #include "ui/helpers/UIAgeOption.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIColorOption.h"
+#include "ui/helpers/UIGoalIntelligenceOption.h"
+#include "ui/helpers/UIInputField.h"
 #include "ui/topbar/UIMain.h"
 #include "util/scene/GetOrAddComponent.h"
 #include "util/text/Utf16.h"
@@ -188,19 +191,48 @@ void UIParentsSection::ReviewTextsWindowsProfile() {
 }
 
 void UIParentsSection::CleanWindowsInfoChild() {
-    if (inputFieldName) inputFieldName->SetText("");
-    nameReady = false;
+    if (inputFieldName) {
+        inputFieldName->SetText("");
+        inputFieldName->ready = false;
+        inputFieldName->SetIncompletedMode();
+    }
     for (UIAgeOption* option : AgeOptions()) {
         option->selected = false;
         option->SetModeNormal();
     }
+    for (auto& goal : goalsOptions)
+        if (goal) {
+            goal->Disable();
+            goal->actived = false;
+        }
     goalsSelected.clear();
     goalSelected = false;
-    colorSelected.clear();
-    colorReady = false;
+    ResetColorOptions(false);
     for (engine::RectTransform* row : {contentScrollGoals.get(), contentScrollColors.get()})
         if (row) row->SetAnchoredPosition({0.0f, 0.0f});
     ReadyNewInfoChild();
+}
+
+void UIParentsSection::ResetColorOptions(bool) {
+    for (auto& option : colorOptions)
+        if (option) option->DisableCheckmark();
+    colorReady = false;
+}
+
+bool UIParentsSection::HasGoal(const std::string& slug) const {
+    return std::find(goalsSelected.begin(), goalsSelected.end(), slug) != goalsSelected.end();
+}
+
+void UIParentsSection::RemoveGoal(const std::string& slug) { std::erase(goalsSelected, slug); }
+
+std::string UIParentsSection::ColorHex(const engine::Color& c) {
+    auto byte = [](float v) {
+        const float clamped = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        return static_cast<unsigned>(clamped * 255.0f + 0.5f);
+    };
+    char out[8];
+    std::snprintf(out, sizeof out, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return out;
 }
 
 void UIParentsSection::OpenWindowsInfoProfileModeADD() {
@@ -228,8 +260,10 @@ void UIParentsSection::OpenWindowsInfoProfileModeEDIT() {
 }
 
 void UIParentsSection::SetInfoProfileModeEDIT(const ZukaChild& child) {
-    if (inputFieldName) inputFieldName->SetText(child.name);
-    ReviewNameChild();
+    if (inputFieldName) {
+        inputFieldName->SetText(child.name);
+        ReviewFieldTypeName(*inputFieldName);
+    }
     SetAgeOption(child.age);
     SetGoalsOptions();
     SetAvatarColor(child.colorAvatar);
@@ -247,39 +281,35 @@ void UIParentsSection::SetGoalsOptions() {
     std::vector<ZukaChild>* children = Children();
     if (!children || fieldButtonTouch < 0 || fieldButtonTouch >= static_cast<int>(children->size())) return;
     for (const ChildPreference& p : (*children)[static_cast<std::size_t>(fieldButtonTouch)].childPreferences)
-        if (std::find(goalsSelected.begin(), goalsSelected.end(), p.intelligence.slug) == goalsSelected.end())
-            ToggleGoal(p.intelligence.slug);
+        for (auto& goal : goalsOptions)
+            if (goal && goal->slug == p.intelligence.slug) {
+                goal->Enabled();
+                goal->actived = true;
+            }
 }
 
 void UIParentsSection::SetAvatarColor(const std::string& code) {
-    if (std::find(colorOptions.begin(), colorOptions.end(), code) == colorOptions.end()) return;
-    colorSelected = code;
-    colorReady = true;
-    ReviewColorChild();
-}
-
-void UIParentsSection::ToggleGoal(const std::string& slug) {
-    auto it = std::find(goalsSelected.begin(), goalsSelected.end(), slug);
-    if (it == goalsSelected.end()) {
-        LogEvent("parent_section", "goal_selected", slug);
-        goalsSelected.push_back(slug);
-    } else {
-        goalsSelected.erase(it);
-    }
-    ReviewGoalsChild();
-}
-
-void UIParentsSection::ChooseColor(const std::string& code) {
-    LogEvent("parent_section", "colour_selected", code);
-    colorSelected = code;
-    colorReady = true;
-    ReviewColorChild();
+    for (auto& option : colorOptions)
+        if (option && option->imgColor && ColorHex(option->imgColor->color) == code) {
+            colorSelected = option->imgColor->color;
+            colorReady = true;
+            option->DisplayCheckmark();
+        }
 }
 
 void UIParentsSection::ReviewNameChild() {
-    const std::size_t n = inputFieldName ? Utf16::Length(inputFieldName->text()) : 0;
-    nameReady = n >= 2;
+    if (inputFieldName) ReviewFieldTypeName(*inputFieldName);
     ReadyNewInfoChild();
+}
+
+void UIParentsSection::ReviewFieldTypeName(UIInputField& field) {
+    if (Utf16::Length(field.text()) >= 2) {
+        field.ready = true;
+        field.SetValidateMode();
+    } else {
+        field.ready = false;
+        field.SetIncompletedMode();
+    }
 }
 
 void UIParentsSection::ReviewGoalsChild() {
@@ -292,6 +322,7 @@ void UIParentsSection::ReadyNewInfoChild() {
         engine::Debug::Log("buttonContinueAddProfiles is NULL");
         return;
     }
+    const bool nameReady = inputFieldName && inputFieldName->ready;
     if (nameReady && ageChildSelected && goalSelected && colorReady)
         buttonContinueAddProfiles->EnableButtonContinue();
     else
@@ -329,7 +360,7 @@ void UIParentsSection::PrepareNewDataChild(ZukaChild& child, Student* student) {
                 p.intelligence = inte;
                 child.childPreferences.push_back(p);
             }
-    child.colorAvatar = colorSelected;
+    child.colorAvatar = ColorHex(colorSelected);
     if (DataManager::instance) {
         child.primaryLanguage = DataManager::instance->zukaUser.parent.language;
         child.secondaryLanguage = DataManager::instance->zukaUser.parent.secondaryLanguage;

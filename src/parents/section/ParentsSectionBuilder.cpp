@@ -16,6 +16,9 @@
 #include "parents/widgets/UIHouseBarProgress.h"
 #include "ui/helpers/UIAgeOption.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIColorOption.h"
+#include "ui/helpers/UIGoalIntelligenceOption.h"
+#include "ui/helpers/UIInputField.h"
 #include "ui/houses/UIMenuHouses.h"
 
 namespace vandoria {
@@ -31,8 +34,17 @@ const Color OUTLINE = Color::FromBytes(139, 139, 139);
 const Color GREEN = Color::FromBytes(22, 204, 144);
 const Color RED = Color::FromBytes(249, 47, 74);
 const Color BAR_BACK = Color::FromBytes(225, 225, 225);
-// The avatar colours the form offers, "RRGGBB".
-constexpr std::array<const char*, 6> AVATAR_COLORS = {"FF4953", "F6C600", "00D593", "6C7EFF", "FF64C2", "32CBF4"};
+// The avatar colours the form offers, "RRGGBB", with their names.
+struct AvatarColor {
+    const char* code;
+    UIColorOption::colorOption id;
+};
+constexpr std::array<AvatarColor, 6> AVATAR_COLORS = {{{"FF4953", UIColorOption::colorOption::Red},
+                                                       {"F6C600", UIColorOption::colorOption::Yellow},
+                                                       {"00D593", UIColorOption::colorOption::Green},
+                                                       {"6C7EFF", UIColorOption::colorOption::Blue},
+                                                       {"FF64C2", UIColorOption::colorOption::Pink},
+                                                       {"32CBF4", UIColorOption::colorOption::Light_Blue}}};
 constexpr std::array<const char*, 8> GOALS = {"LIN", "MAT", "KIN", "NAT", "VIS", "MUS", "INTER", "INTRA"};
 constexpr std::array<UIHouseBarProgress::keysInte, 8> BAR_KEYS = {
     UIHouseBarProgress::keysInte::LIN,   UIHouseBarProgress::keysInte::MAT,  UIHouseBarProgress::keysInte::KIN,
@@ -125,14 +137,22 @@ void BuildForm(UIParentsSection& s, Transform* root) {
     s.textTitleInfoProfile = Label(Stretch("Title", window, Vector2(0.05f, 0.9f), Vector2(0.95f, 0.98f)));
     // The name.
     RectTransform* name = Stretch("InputName", window, Vector2(0.08f, 0.78f), Vector2(0.92f, 0.87f));
-    Fill(name, BACKGROUND, true);
+    Image* border = Fill(name, OUTLINE, true);
+    Fill(Stretch("Inside", name, Vector2(0.01f, 0.06f), Vector2(0.99f, 0.94f)), Color::white());
     auto* input = name->gameObject()->AddComponent<InputField>();
     input->textComponent = Label(name);
     input->characterLimit = 40;
+    auto* field = name->gameObject()->AddComponent<UIInputField>();
+    field->field = input;
+    field->imgBorder = border;
+    GameObject* tick = Box("Checkmark", name, Vector2(1.0f, 0.5f), Vector2(-16, 0), Vector2(20, 20))->gameObject();
+    Fill(dynamic_cast<RectTransform*>(tick->transform()), GREEN);
+    tick->SetActive(false);
+    field->checkmark = tick;
     input->onValueChanged.AddListener([ref = Ref<UIParentsSection>(&s)](const std::string&) {
         if (ref) ref->ReviewNameChild();
     });
-    s.inputFieldName = input;
+    s.inputFieldName = field;
     // Ages 3 to 8.
     for (int i = 0; i < 6; ++i) {
         RectTransform* rt = Stretch("Age" + std::to_string(i + 3), window, Vector2(0.06f + 0.15f * i, 0.64f),
@@ -156,26 +176,37 @@ void BuildForm(UIParentsSection& s, Transform* root) {
         const float x = 0.02f + 0.245f * static_cast<float>(i % 4), y = i < 4 ? 0.52f : 0.04f;
         RectTransform* rt =
             Stretch(std::string("Goal_") + GOALS[i], goals, Vector2(x, y), Vector2(x + 0.22f, y + 0.44f));
-        Ref<UIParentsSection> ref(&s);
-        const std::string slug = GOALS[i];
-        MakeButton(rt, ViewManager::GetColorIntelligences(slug), [ref, slug] {
-            if (ref) ref->ToggleGoal(slug);
-        });
-        Label(rt, slug);
+        auto* goal = rt->gameObject()->AddComponent<UIGoalIntelligenceOption>();
+        goal->parentsSection = &s;
+        goal->slug = GOALS[i];
+        goal->color = ViewManager::GetColorIntelligences(goal->slug);
+        MakeButton(rt, goal->color, Call(goal, &UIGoalIntelligenceOption::Touch));
+        goal->icon = rt->gameObject()->GetComponent<Image>();
+        Label(rt, goal->slug);
+        RectTransform* heart = Stretch("Heart", rt, Vector2(0.65f, 0.6f), Vector2(0.95f, 0.95f));
+        Fill(heart, RED);
+        heart->gameObject()->SetActive(false);
+        goal->heart = heart->gameObject();
+        s.goalsOptions.emplace_back(goal);
     }
     // Colours.
     RectTransform* colors = Stretch("ContentScrollColors", window, Vector2(0.04f, 0.26f), Vector2(0.96f, 0.37f));
     s.contentScrollColors = colors;
     for (int i = 0; i < static_cast<int>(AVATAR_COLORS.size()); ++i) {
         const float x = 0.02f + 0.165f * static_cast<float>(i);
-        RectTransform* rt =
-            Stretch(std::string("Color_") + AVATAR_COLORS[i], colors, Vector2(x, 0.05f), Vector2(x + 0.14f, 0.95f));
-        Ref<UIParentsSection> ref(&s);
-        const std::string code = AVATAR_COLORS[i];
-        s.colorOptions.push_back(code);
-        MakeButton(rt, ViewManager::GetColorByHexadecimal(code), [ref, code] {
-            if (ref) ref->ChooseColor(code);
-        });
+        RectTransform* rt = Stretch(std::string("Color_") + AVATAR_COLORS[i].code, colors, Vector2(x, 0.05f),
+                                    Vector2(x + 0.14f, 0.95f));
+        auto* option = rt->gameObject()->AddComponent<UIColorOption>();
+        option->parentsSection = &s;
+        option->colorID = AVATAR_COLORS[i].id;
+        MakeButton(rt, ViewManager::GetColorByHexadecimal(AVATAR_COLORS[i].code),
+                   Call(option, &UIColorOption::TouchColorOption));
+        option->imgColor = rt->gameObject()->GetComponent<Image>();
+        RectTransform* check = Stretch("Checkmark", rt, Vector2(0.25f, 0.25f), Vector2(0.75f, 0.75f));
+        Fill(check, Color::white());
+        check->gameObject()->SetActive(false);
+        option->checkmark = check->gameObject();
+        s.colorOptions.emplace_back(option);
     }
     // Continue and close.
     RectTransform* cont = Stretch("ButtonContinue", window, Vector2(0.2f, 0.05f), Vector2(0.8f, 0.18f));

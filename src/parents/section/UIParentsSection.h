@@ -14,7 +14,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +21,8 @@
 #include "backend/records/ZukaChild.h"
 #include "core/text/LanguageCode.h"
 #include "ui/helpers/AgeOptionForm.h"
+#include "ui/helpers/ColorOptionForm.h"
+#include "ui/helpers/GoalOptionForm.h"
 #include "ui/houses/ParentsSectionLink.h"
 
 namespace vandoria {
@@ -32,8 +33,15 @@ class UIChildProfileField;
 class UIWindowsConfirmationDelete;
 class UIAgeOption;
 class UIButtonContinue;
+class UIColorOption;
+class UIGoalIntelligenceOption;
+class UIInputField;
 
-class UIParentsSection : public engine::Behaviour, public ParentsSectionLink, public AgeOptionForm {
+class UIParentsSection : public engine::Behaviour,
+                         public ParentsSectionLink,
+                         public AgeOptionForm,
+                         public ColorOptionForm,
+                         public GoalOptionForm {
 public:
     enum class ModeInfoChild { ADD = 0, EDIT = 1, SHOW = 2 };
     enum class ModeDelete { CHILD = 0, STUDENT = 1, LEVEL = 2, COURSE = 3 };
@@ -88,9 +96,10 @@ public:
     engine::Ref<engine::RectTransform> buttonAddProfiles;
     engine::Ref<engine::CanvasGroup> canvasGroupContainerAddChild;
     engine::Ref<engine::Text> textTitleInfoProfile, textButtonInfoProfile;
-    engine::Ref<engine::InputField> inputFieldName;
+    engine::Ref<UIInputField> inputFieldName;
     std::vector<engine::Ref<UIAgeOption>> ageOptions;
-    std::vector<std::string> colorOptions;  // the avatar colours offered, "RRGGBB"
+    std::vector<engine::Ref<UIGoalIntelligenceOption>> goalsOptions;
+    std::vector<engine::Ref<UIColorOption>> colorOptions;
     engine::Ref<UIButtonContinue> buttonContinueAddProfiles;
     engine::Ref<engine::GameObject> buttonWindowsInfoChildContinue, buttonWindowsInfoChildEdit,
         buttonWindowsInfoChildDeleted;
@@ -105,8 +114,7 @@ public:
     Student studentOld, studentUpdated, studentNew;
     int ageChild = 0;
     bool ageChildSelected = false;
-    bool nameReady = false;
-    std::string colorSelected;  // "RRGGBB"
+    engine::Color colorSelected = engine::Color::white();
     bool colorReady = false;
     std::vector<std::string> goalsSelected;
     bool goalSelected = false;
@@ -166,11 +174,9 @@ public:
     void SetAvatarColor(const std::string& code);
     void ReadyNewInfoChild();
     void ReviewNameChild();
-    void ReviewColorChild() { ReadyNewInfoChild(); }
-    void ReviewGoalsChild();
-    // Chooses or drops a goal slug, in the order chosen.
-    void ToggleGoal(const std::string& slug);
-    void ChooseColor(const std::string& code);
+    void ReviewFieldTypeName(UIInputField& field);
+    // "RRGGBB" in upper case, without "#".
+    static std::string ColorHex(const engine::Color& c);
     void TouchButtonContinueInfoChild();
     void PrepareNewDataChild(ZukaChild& child, Student* student);
     void CallAddChild(ZukaChild child);
@@ -185,6 +191,18 @@ public:
     void SetAgeChildSelected(bool selected) override { ageChildSelected = selected; }
     void SetAgeChild(int age) override { ageChild = age; }
     void ReviewAgeChild() override { ReadyNewInfoChild(); }
+    // ColorOptionForm: every checkmark off and no colour chosen (the argument is not used).
+    void ResetColorOptions(bool initial) override;
+    void SetColorSelected(const engine::Color& color) override {
+        colorSelected = color;
+        colorReady = true;
+    }
+    void ReviewColorChild() override { ReadyNewInfoChild(); }
+    // GoalOptionForm, by the intelligences' slugs in the order chosen.
+    bool HasGoal(const std::string& slug) const override;
+    void AddGoal(const std::string& slug) override { goalsSelected.push_back(slug); }
+    void RemoveGoal(const std::string& slug) override;
+    void ReviewGoalsChild() override;
 
 private:
     void EnableOne(engine::CanvasGroup* shown, bool show);

@@ -24,7 +24,6 @@
 #include "startup/forms/LsuInputs.h"
 #include "startup/forms/UIBarLoginSignUp.h"
 #include "startup/forms/UICloudMessages.h"
-#include "startup/forms/UIInputField.h"
 #include "startup/forms/UIPreviewActivities.h"
 #include "startup/login/LandscapeHandler.h"
 #include "startup/login/LsuApiCatalogues.h"
@@ -46,6 +45,7 @@
 #include "startup/login/LsuView.h"
 #include "startup/signup/SignUpViews.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIInputField.h"
 #include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {

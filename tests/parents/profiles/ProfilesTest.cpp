@@ -19,6 +19,7 @@
 #include "ui/banner/UICompanionMessage.h"
 #include "ui/helpers/UIAgeOption.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIInputField.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -236,7 +237,7 @@ TEST_P(ProfilesResultTest, EditingAChild) {
     EXPECT_EQ(section->inputFieldName->text(), "Ana Maria");
     EXPECT_EQ(section->ageChild, 5);
     EXPECT_EQ(section->goalsSelected, std::vector<std::string>{"LIN"});
-    EXPECT_EQ(section->colorSelected, "FF4953");
+    EXPECT_EQ(UIParentsSection::ColorHex(section->colorSelected), "FF4953");
     ASSERT_TRUE(Continue()->enabled());
     ClearName();
     TypeName("Anita");
