@@ -459,7 +459,8 @@ engine::Routine UIParentsSection::DeleteChildRoutine(std::string id) {
     } else if (ViewManager::instance) {
         ViewManager::instance->ShowWindowForResult(code);
     }
-    if (code != OK && uiWindowsCD) uiWindowsCD->HideLoader();
+    // The spinner goes whatever the answer, so the next opening does not show it running.
+    if (uiWindowsCD) uiWindowsCD->HideLoader();
 }
 
 void UIParentsSection::ProcessNewDataChildCreated() {

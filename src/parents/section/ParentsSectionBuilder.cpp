@@ -303,9 +303,18 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     s->headerAccount = header;
     s->contentScrollAccount = content;
     Label(header, DataManager::GetTextUI("ui_tab_account"))->color = Color::white();
-    RectTransform* help = Stretch("AccountHelpInfo", area, Vector2(0.1f, 0.1f), Vector2(0.9f, 0.9f));
+    // Beside the title bar, at the section's right edge.
+    RectTransform* helpButton = Box("ButtonHelp", header->parent(), Vector2(1.0f, 1.0f), Vector2(), Vector2(30, 30));
+    helpButton->SetPivot(Vector2(1.0f, 0.5f));
+    MakeButton(helpButton, Color::white(), Call(s, &UIParentsSection::ShowAccountHelpInfo));
+    Label(helpButton, "?");
+    s->buttonsHelps.emplace_back(helpButton);
+    RectTransform* help = Stretch("AccountHelpInfo", area, Vector2(0.1f, 0.1f), Vector2(0.9f, 0.8f));
     Fill(help, Color::white(), true);
     s->canvasAccountHelpInfo = ClosedGroup(help);
+    RectTransform* helpHeader = Box("Header", help, Vector2(0.5f, 1.0f), Vector2(), Vector2(400, 30));
+    Fill(helpHeader, BLUE);
+    s->headerAccountHelpInfo = helpHeader;
 
     BuildForm(*s, root);
     BuildConfirmation(*s, root);

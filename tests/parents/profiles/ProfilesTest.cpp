@@ -281,8 +281,9 @@ TEST_P(ProfilesResultTest, DeletingAChild) {
     } else {
         EXPECT_EQ(Children().size(), 2u);
         EXPECT_TRUE(std::filesystem::exists(folder));
-        EXPECT_FALSE(section->uiWindowsCD->containerLoader->activeSelf());
     }
+    // The spinner is gone whatever the answer.
+    EXPECT_FALSE(section->uiWindowsCD->containerLoader->activeSelf());
     // Closed after 1 and 0; kept otherwise.
     EXPECT_EQ(section->displayedWDC, !(c.code == 1 || c.code == 0));
 }

@@ -156,3 +156,54 @@ TEST_F(SectionTest, TheDeletionConfirmationAsksByModeAndASecondOpeningClosesIt) 
 }
 
 }  // namespace
+
+namespace {
+
+class SectionFrameTest : public parentstest::ParentsTest {};
+
+TEST_F(SectionFrameTest, TheHelpPanelIsClosedFirstByTheCloseButtonAndByAnyTabTouch) {
+    ToMenu();
+    EnterSection();
+    Tap(menu->tabAccount.get());
+    RectTransform* help = section->buttonsHelps.at(0).get();
+    Tap(help);
+    EXPECT_EQ(section->canvasAccountHelpInfo->alpha, 1.0f);
+    EXPECT_EQ(Reports("parent_section_help_info"), 1);
+    // The close button hides only the panel; a second one closes the section.
+    Tap(menu->bannerBlue->Find("ButtonClose"));
+    EXPECT_EQ(section->canvasAccountHelpInfo->alpha, 0.0f);
+    EXPECT_TRUE(UIMenuHouses::parentsAreaOpened);
+    Tap(help);
+    Tap(menu->tabProfile.get());
+    EXPECT_EQ(section->canvasAccountHelpInfo->alpha, 0.0f);
+    Tap(menu->bannerBlue->Find("ButtonClose"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UIMenuHouses::parentsAreaOpened);
+    EXPECT_FALSE(UIParentsAccess::isOpeningParentArea);
+}
+
+TEST_F(SectionFrameTest, TheBannerAndTabsFollowTheWidthAndTheBannerHeightIsKept) {
+    ToMenu();
+    OpenGate();
+    // A desktop landscape canvas 480 wide: tabs 9 % of it, 1.98 times wider than high.
+    EXPECT_FLOAT_EQ(menu->wTab, 480.0f * 9.0f / 100.0f);
+    EXPECT_FLOAT_EQ(menu->hTab, menu->wTab / 1.98f);
+    const float banner = UIMenuHouses::hBannerBlue;
+    EXPECT_FLOAT_EQ(banner, menu->hTab * 0.9f);
+    EXPECT_FLOAT_EQ(menu->tabProfile->anchoredPosition().x, -1.1f * menu->wTab);
+    EXPECT_FLOAT_EQ(menu->tabProgress->anchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(menu->tabAccount->anchoredPosition().x, 1.1f * menu->wTab);
+    Tap(gate->buttonExit.get());
+    RunSeconds(0.6f);
+    // Portrait, 360 wide: 30 % and over 1.9; the banner's height stays.
+    Screen::SetResolution(600, 800);
+    Frames(2);
+    OpenGate();
+    EXPECT_FLOAT_EQ(menu->wTab, 360.0f * 30.0f / 100.0f);
+    EXPECT_FLOAT_EQ(menu->hTab, menu->wTab / 1.9f);
+    EXPECT_FLOAT_EQ(UIMenuHouses::hBannerBlue, banner);
+    EXPECT_FLOAT_EQ(menu->bannerBlue->sizeDelta().x, 360.0f);
+    EXPECT_FLOAT_EQ(menu->tabAccount->sizeDelta().y, menu->hTab);
+}
+
+}  // namespace
