@@ -17,6 +17,7 @@
 #include "parents/gate/UIParentsAccess.h"
 #include "parents/gate/UIWindowsTimeLimitAdvice.h"
 #include "ui/houses/UIMenuHouses.h"
+#include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -62,7 +63,8 @@ void BuildTimeLimitWindow(ViewManager& vm, Transform* canvas) {
     auto* window = panel->parent()->gameObject()->AddComponent<UIWindowsTimeLimitAdvice>();
     window->canvasWindowsTimeLimit = group;
     window->windowsAccessTimeLimit = panel;
-    Fill(Stretch("ImgClock", panel, Vector2(0.4f, 0.62f), Vector2(0.6f, 0.95f)), Color::FromBytes(247, 206, 13));
+    Fill(Stretch("ImgClock", panel, Vector2(0.4f, 0.62f), Vector2(0.6f, 0.95f)), Color::FromBytes(247, 206, 13))
+        ->sprite = BuiltInSprite::Load("Parents/Pictures/clock");
     window->textTitle = Label(Stretch("Title", panel, Vector2(0.05f, 0.45f), Vector2(0.95f, 0.6f)));
     window->textDesc = Label(Stretch("Desc", panel, Vector2(0.05f, 0.27f), Vector2(0.95f, 0.45f)));
     Ref<UIWindowsTimeLimitAdvice> ref(window);
@@ -87,7 +89,12 @@ void BuildGate(ViewManager& vm, Transform* canvas) {
     auto* animator = panel->gameObject()->AddComponent<Animator>();
     animator->SetController(GateAnimator());
     gate->animWindowsAccess = animator;
-    gate->imgWindows = Fill(Stretch("ImgWindows", panel, Vector2(0.42f, 0.8f), Vector2(0.58f, 0.97f)), gate->imgParent);
+    gate->imgParent = BuiltInSprite::Load("Parents/Pictures/parent");
+    gate->imgClock = BuiltInSprite::Load("Parents/Pictures/clock");
+    gate->imgWindows =
+        Fill(Stretch("ImgWindows", panel, Vector2(0.42f, 0.8f), Vector2(0.58f, 0.97f)), gate->parentTint);
+    gate->imgWindows->sprite = gate->imgParent;
+    gate->imgWindows->preserveAspect = true;
     gate->textTitleWindowsAccess = Label(Stretch("Title", panel, Vector2(0.05f, 0.7f), Vector2(0.95f, 0.8f)));
     gate->textDescWindowsAccess = Label(Stretch("Desc", panel, Vector2(0.05f, 0.6f), Vector2(0.95f, 0.7f)));
     // Nine options in three rows, a quarter of a button apart.

@@ -59,7 +59,10 @@ void UIParentsAccess::ShowWindowsAccessParentSection(UIMenuHouses* mh) {
             DataManager::GetTextUI(DataManager::schoolMode ? "ui_school_area" : "ui_parents_area");
     if (uIParentAccessMatrix) uIParentAccessMatrix->SetAccessOperation();
     WriteInstruction();
-    if (imgWindows) imgWindows->color = imgParent;
+    if (imgWindows) {
+        imgWindows->sprite = imgParent;
+        imgWindows->color = parentTint;
+    }
     // The section is built while the adult answers.
     if (uIMenuHouses)
         if (auto* section = dynamic_cast<UIParentsSection*>(uIMenuHouses->parentsSection.get()))
@@ -78,7 +81,10 @@ void UIParentsAccess::ShowWindowsAccessMoreTime() {
     if (uIParentAccessMatrix) uIParentAccessMatrix->SetAccessOperation();
     if (textTitleWindowsAccess) textTitleWindowsAccess->text = DataManager::GetTextUI("ui_time_approve");
     WriteInstruction();
-    if (imgWindows) imgWindows->color = imgClock;
+    if (imgWindows) {
+        imgWindows->sprite = imgClock;
+        imgWindows->color = clockTint;
+    }
     StartCoroutine(ViewManager::FadeInCanvasGroup(canvasWindowsAccessParent, FADE_SECONDS));
 }
 

@@ -37,8 +37,9 @@ public:
     engine::Ref<engine::GameObject> buttonExit;
     engine::Ref<engine::Animator> animWindowsAccess;
     engine::Ref<engine::Image> imgWindows;
-    engine::Color imgParent = engine::Color::FromBytes(82, 151, 253);  // the pictures' tints
-    engine::Color imgClock = engine::Color::FromBytes(247, 206, 13);
+    engine::SpritePtr imgParent, imgClock;
+    engine::Color parentTint = engine::Color::FromBytes(82, 151, 253);
+    engine::Color clockTint = engine::Color::FromBytes(247, 206, 13);
     bool windowsAccessDisplayed = false;
     float wWindows = 0.0f, hWindows = 0.0f;
     TYPE_ACCESS currentTypeAccess = TYPE_ACCESS::PARENT_SECTION;

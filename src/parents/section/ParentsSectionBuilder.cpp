@@ -20,6 +20,7 @@
 #include "ui/helpers/UIGoalIntelligenceOption.h"
 #include "ui/helpers/UIInputField.h"
 #include "ui/houses/UIMenuHouses.h"
+#include "ui/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -101,6 +102,13 @@ void BuildProgress(UIParentsSection& s, Transform* area) {
     }
 }
 
+// A white picture of the parents' area over a button, not taking touches.
+void Icon(RectTransform* button, const std::string& name) {
+    Image* image = Fill(Stretch("Icon", button, Vector2(0.15f, 0.15f), Vector2(0.85f, 0.85f)), Color::white());
+    image->sprite = BuiltInSprite::Load("Parents/Pictures/" + name);
+    image->preserveAspect = true;
+}
+
 UIChildProfileField* MakeProfileField(Transform* parent) {
     RectTransform* rt = Box("ChildProfileField", parent, Vector2(0.5f, 1.0f), Vector2(), Vector2(300, 66));
     rt->SetPivot(Vector2(0.5f, 1.0f));
@@ -113,14 +121,19 @@ UIChildProfileField* MakeProfileField(Transform* parent) {
     RectTransform* face = Stretch("Avatar", rt, Vector2(0.04f, 0.12f), Vector2(0.2f, 0.88f));
     auto* avatar = face->gameObject()->AddComponent<UIChildAvatarFace>();
     avatar->backgroundColor = Fill(face, Color::white());
+    avatar->backgroundColor->sprite = BuiltInSprite::Load("Parents/Pictures/face");
+    avatar->backgroundColor->preserveAspect = true;
     field->avatar = avatar;
     field->textName = Label(Stretch("Name", rt, Vector2(0.24f, 0.1f), Vector2(0.7f, 0.9f)));
     RectTransform* edit = Stretch("ButtonEdit", rt, Vector2(0.72f, 0.2f), Vector2(0.84f, 0.8f));
     MakeButton(edit, BLUE, Call(field, &UIChildProfileField::EditChildProfile));
+    Icon(edit, "pencil");
     RectTransform* erase = Stretch("ButtonEliminate", rt, Vector2(0.86f, 0.2f), Vector2(0.98f, 0.8f));
     MakeButton(erase, RED, Call(field, &UIChildProfileField::EliminateChildProfile));
+    Icon(erase, "trash");
     RectTransform* extra = Stretch("ButtonEditExtra", rt, Vector2(0.86f, 0.2f), Vector2(0.98f, 0.8f));
     MakeButton(extra, BLUE, Call(field, &UIChildProfileField::EditChildProfile));
+    Icon(extra, "pencil");
     field->buttonEdit = edit->gameObject();
     field->buttonEliminate = erase->gameObject();
     field->buttonEditExtra = extra->gameObject();
@@ -261,6 +274,7 @@ void BuildTabs(UIMenuHouses& menu, RectTransform* root) {
         rt->SetPivot(Vector2(0.5f, 0.0f));
         Button* button = MakeButton(rt, menu.transparentTab, Call(&menu, touch));
         img = dynamic_cast<Image*>(button->targetGraphic.get());
+        img->sprite = BuiltInSprite::Load("Parents/Pictures/tab");
         Text* label = Label(rt, DataManager::GetTextUI(key));
         label->color = Color::white();
         rect = rt;

@@ -22,6 +22,8 @@ TEST_F(GateRoadTest, AHeldAnswerOpensTheSectionOnTheProfilesTabAndHousesWaitUnti
     EXPECT_EQ(gate->textDescWindowsAccess->text,
               DataManager::GetTextUI("ui_text_push_two_seconds") + " " + gate->uIParentAccessMatrix->stringOperation);
     EXPECT_TRUE(UIParentsAccess::isOpeningParentArea);
+    ASSERT_TRUE(gate->imgParent);
+    EXPECT_EQ(gate->imgWindows->sprite, gate->imgParent);
     // Built while the adult answers.
     EXPECT_EQ(section->profiles.size(), 2u);
 

@@ -55,6 +55,8 @@ TEST_F(ScreenTimeTest, AtTheLimitTheWindowBlocksTheHousesUntilARightHoldRestarts
     EXPECT_EQ(gate->currentTypeAccess, TYPE_ACCESS::TIME_LIMI);
     EXPECT_FALSE(gate->buttonExit->activeSelf());
     EXPECT_EQ(gate->textTitleWindowsAccess->text, DataManager::GetTextUI("ui_time_approve"));
+    ASSERT_TRUE(gate->imgClock);
+    EXPECT_EQ(gate->imgWindows->sprite, gate->imgClock);
 
     // A wrong touch (a short press, as a finger makes) closes the gate only.
     Hold(Centre(Option(false)), 0.15f);
