@@ -191,15 +191,29 @@ void UIParentsSection::ReviewTextsWindowsProfile() {
 }
 
 void UIParentsSection::CleanWindowsInfoChild() {
-    if (inputFieldName) {
-        inputFieldName->SetText("");
-        inputFieldName->ready = false;
-        inputFieldName->SetIncompletedMode();
-    }
+    ResetNameWindowsAddChidl();
+    ResetAgeOptions();
+    ResetGoalsOptions();
+    ResetColorOptions(false);
+    ResetPositionContentScrollsAddChild();
+    ReadyNewInfoChild();
+}
+
+void UIParentsSection::ResetNameWindowsAddChidl() {
+    if (!inputFieldName) return;
+    inputFieldName->SetText("");
+    inputFieldName->ready = false;
+    inputFieldName->SetIncompletedMode();
+}
+
+void UIParentsSection::ResetAgeOptions() {
     for (UIAgeOption* option : AgeOptions()) {
         option->selected = false;
         option->SetModeNormal();
     }
+}
+
+void UIParentsSection::ResetGoalsOptions() {
     for (auto& goal : goalsOptions)
         if (goal) {
             goal->Disable();
@@ -207,10 +221,11 @@ void UIParentsSection::CleanWindowsInfoChild() {
         }
     goalsSelected.clear();
     goalSelected = false;
-    ResetColorOptions(false);
+}
+
+void UIParentsSection::ResetPositionContentScrollsAddChild() {
     for (engine::RectTransform* row : {contentScrollGoals.get(), contentScrollColors.get()})
         if (row) row->SetAnchoredPosition({0.0f, 0.0f});
-    ReadyNewInfoChild();
 }
 
 void UIParentsSection::ResetColorOptions(bool) {

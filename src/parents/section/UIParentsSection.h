@@ -167,7 +167,12 @@ public:
     void OpenWindowsInfoProfileModeEDIT();
     void ShowWindowsInfoProfile();
     void ReviewTextsWindowsProfile();
+    // Name, ages, goals, colours and the rows' scroll back to empty.
     void CleanWindowsInfoChild();
+    void ResetNameWindowsAddChidl();
+    void ResetAgeOptions();
+    void ResetGoalsOptions();
+    void ResetPositionContentScrollsAddChild();
     void SetInfoProfileModeEDIT(const ZukaChild& child);
     void SetAgeOption(int age);
     void SetGoalsOptions();
