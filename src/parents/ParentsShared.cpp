@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 
-#include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "parents/ParentsUiKit.h"
 #include "parents/gate/UIParentAccessMatrix.h"
@@ -72,7 +71,7 @@ void BuildTimeLimitWindow(ViewManager& vm, Transform* canvas) {
     MakeButton(button, CONTINUE, [ref] {
         if (ref) ref->TouchButtonContinue();
     });
-    Label(button, DataManager::GetTextUI("ui_continue"));
+    window->textContinue = Label(button);
     vm.uIWindowsTimeLimitAdvice = window;
 }
 

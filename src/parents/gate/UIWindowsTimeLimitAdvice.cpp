@@ -11,6 +11,7 @@ void UIWindowsTimeLimitAdvice::ShowWindowsTimeLimit() {
     SetSizeUIWindowsTimeLimit();
     if (textTitle) textTitle->text = DataManager::GetTextUI("ui_time_limit_time_title");
     if (textDesc) textDesc->text = DataManager::GetTextUI("ui_time_limit_time_desc");
+    if (textContinue) textContinue->text = DataManager::GetTextUI("ui_continue");
     StartCoroutine(ViewManager::FadeInCanvasGroup(canvasWindowsTimeLimit, 0.5f));
     ParentsGateFlags::isOpeningTimeLimit = true;
     if (canvasWindowsTimeLimit) {

@@ -15,7 +15,7 @@ class UIWindowsTimeLimitAdvice : public engine::Behaviour, public TimeLimitWindo
 public:
     engine::Ref<engine::CanvasGroup> canvasWindowsTimeLimit;
     engine::Ref<engine::RectTransform> windowsAccessTimeLimit;
-    engine::Ref<engine::Text> textTitle, textDesc;  // written in the language of each showing
+    engine::Ref<engine::Text> textTitle, textDesc, textContinue;  // written in each showing's language
     float wWindows = 0.0f, hWindows = 0.0f;
 
     // Called by the screen-time timer at the limit: sized, faded in over 0.5 s, blocking.

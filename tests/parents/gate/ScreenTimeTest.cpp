@@ -43,6 +43,7 @@ TEST_F(ScreenTimeTest, AtTheLimitTheWindowBlocksTheHousesUntilARightHoldRestarts
     EXPECT_TRUE(window->canvasWindowsTimeLimit->blocksRaycasts);
     EXPECT_TRUE(UIParentsAccess::isOpeningTimeLimit);
     EXPECT_EQ(window->textTitle->text, DataManager::GetTextUI("ui_time_limit_time_title"));
+    EXPECT_EQ(window->textContinue->text, DataManager::GetTextUI("ui_continue"));
     EXPECT_EQ(Count(), 1800);
     TouchHouse(CentreHouse(), Middle());
     RunSeconds(1.0f);
