@@ -10,6 +10,7 @@
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
+#include "parents/ParentsShared.h"
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
@@ -24,6 +25,8 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     if (!ActivityManager::instance) ActivityHostBuilder::CreateHost();
     // The world's kept services come with the first scene too.
     EnsureWorldServices();
+    // The parents' gate and the screen-time window live on the view service.
+    ParentsShared::Ensure();
     if (scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) {
         ActivityHostBuilder::CreateSceneAudio();
     }

@@ -12,7 +12,9 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "core/screentime/NuvixScreenTimer.h"
 #include "core/view/ViewManager.h"
+#include "parents/section/ParentsSectionBuilder.h"
 #include "ui/buttons/UICoinsIndicator.h"
+#include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
 #include "world/manager/WorldManager.h"
 
@@ -67,6 +69,10 @@ void WireSources() {
         if (auto* window = LinkOf<TimeLimitWindowLink>(ViewManager::instance->uIWindowsTimeLimitAdvice))
             window->ShowWindowsTimeLimit();
     };
+    // The houses menu frames the parents' section, built by the parents' area.
+    MenuHousesSources::buildParentsSection = ParentsSectionBuilder::Build;
+    // The parents' area's menu companion and daily-reward reload wait for the reward loop.
+
     // The season file's list sets the seasonal events' switches.
     SyncRoad::applySeasons = [](const std::vector<Season>& seasons) { SeasonSwitches::CheckSeasonData(seasons); };
 }

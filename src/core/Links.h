@@ -71,6 +71,8 @@ public:
     virtual ~TimeLimitWindowLink() = default;
     // Lays the window out and fades it in over the houses menu.
     virtual void ShowWindowsTimeLimit() = 0;
+    // Hides the window at once.
+    virtual void HideWindowsTimeLimit() {}
 };
 
 // The pet view screen (UIPetView) and the pet scene's manager (PetsManager), as the active

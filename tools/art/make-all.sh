@@ -9,3 +9,6 @@ for script in language_icons signup_option_pictures hint_pictures preview_pictur
   echo "art: $script"
   "$py" "$here/$script.py"
 done
+echo "art: parents"
+"$py" "$here/parents/pictures.py"
+"$here/parents/sounds.sh"

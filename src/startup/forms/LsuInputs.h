@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 
-#include "startup/forms/UIInputField.h"
+#include "ui/helpers/UIInputField.h"
 
 namespace vandoria {
 

@@ -25,7 +25,6 @@
 #include "startup/forms/LsuInputs.h"
 #include "startup/forms/UIBarLoginSignUp.h"
 #include "startup/forms/UICloudMessages.h"
-#include "startup/forms/UIInputField.h"
 #include "startup/forms/UIPreviewActivities.h"
 #include "startup/login/LandscapeHandler.h"
 #include "startup/login/LsuApiCatalogues.h"
@@ -47,6 +46,7 @@
 #include "startup/login/LsuView.h"
 #include "startup/signup/SignUpViews.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIInputField.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {

@@ -11,7 +11,6 @@
 #include "core/navigation/SceneNames.h"
 #include "core/offline/InternetCheck.h"
 #include "core/view/ViewManager.h"
-#include "startup/forms/UIInputField.h"
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuManager.h"
 #include "startup/login/LsuRegister.h"
@@ -20,6 +19,7 @@
 #include "startup/login/LsuView.h"
 #include "startup/signup/SignUpAvatar.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIInputField.h"
 #include "util/scene/GetOrAddComponent.h"
 #include "util/state/FlagScope.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "startup/forms/UIInputField.h"
+#include "ui/helpers/UIInputField.h"
 
 namespace vandoria {
 

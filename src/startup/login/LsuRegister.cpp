@@ -1,5 +1,6 @@
 #include "startup/login/LsuRegister.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include "core/data/DataManager.h"
 #include "core/text/LangHelper.h"
 #include "startup/forms/LsuInputs.h"
-#include "startup/forms/UIInputField.h"
 #include "startup/login/LsuApiUser.h"
 #include "startup/login/LsuBar.h"
 #include "startup/login/LsuCloud.h"
@@ -23,9 +23,11 @@
 #include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuUserData.h"
 #include "startup/login/LsuView.h"
-#include "startup/signup/UIColorOption.h"
 #include "ui/helpers/UIAgeOption.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIColorOption.h"
+#include "ui/helpers/UIGoalIntelligenceOption.h"
+#include "ui/helpers/UIInputField.h"
 
 namespace vandoria {
 
@@ -445,6 +447,38 @@ void LsuRegister::ResetColorOptions(bool initial) {
             o->DisableCheckmark();
         }
     }
+}
+
+void LsuRegister::ColorChosen(const std::string& name) {
+    LsuManager* h = LsuManager::instance();
+    if (!h) return;
+    if (h->lsuCloud && h->lsuCloud->cloud) h->lsuCloud->cloud->SetMsgColors(name);
+    if (h->lsuCompanion) h->lsuCompanion->Expression("surprised");
+}
+
+bool LsuRegister::HasGoal(const std::string& slug) const {
+    const int id = UIGoalIntelligenceOption::GetIDIntelligenceBySlug(slug);
+    return id < 0 || std::find(goalsSelected.begin(), goalsSelected.end(), id) != goalsSelected.end();
+}
+
+void LsuRegister::AddGoal(const std::string& slug) {
+    if (const int id = UIGoalIntelligenceOption::GetIDIntelligenceBySlug(slug); id >= 0) goalsSelected.push_back(id);
+}
+
+void LsuRegister::RemoveGoal(const std::string& slug) {
+    std::erase(goalsSelected, UIGoalIntelligenceOption::GetIDIntelligenceBySlug(slug));
+}
+
+void LsuRegister::GoalEnabled(UIGoalIntelligenceOption& option) {
+    LsuManager* h = LsuManager::instance();
+    if (!h) return;
+    if (h->lsuCloud && h->lsuCloud->cloud) {
+        h->lsuCloud->cloud->SetMsgGoal(static_cast<UICloudMessages::CloudMsgGoals>(option.cloudMessage),
+                                       option.icon ? option.icon->sprite : engine::SpritePtr());
+        h->lsuCloud->cloud->SetColor(option.color);
+    }
+    // The suit's transformation.
+    if (h->lsuCompanion) h->lsuCompanion->Expression("transformation");
 }
 
 void LsuRegister::SetColorSelectedInBanner() {

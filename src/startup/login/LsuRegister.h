@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 
 #include "ui/helpers/AgeOptionForm.h"
+#include "ui/helpers/ColorOptionForm.h"
+#include "ui/helpers/GoalOptionForm.h"
 
 namespace vandoria {
 
@@ -27,7 +29,7 @@ class UIGoalIntelligenceOption;
 class UIInputField;
 class UIInputFieldPassword;
 
-class LsuRegister : public engine::Behaviour, public AgeOptionForm {
+class LsuRegister : public engine::Behaviour, public AgeOptionForm, public ColorOptionForm, public GoalOptionForm {
 public:
     std::vector<engine::Ref<engine::CanvasGroup>> viewsSignUpParent;  // 0 entry .. 8
     // The logged parent has no year of birth: the parent-data view takes the credentials.
@@ -101,9 +103,9 @@ public:
     void ContinueSignUpView2();
     void ReviewNameChild();
     void ContinueSignUpView4();
-    void ReviewGoalsChild();
+    void ReviewGoalsChild() override;
     void ContinueSignUpView5();
-    void ResetColorOptions(bool initial);
+    void ResetColorOptions(bool initial) override;
     void SetColorSelectedInBanner();
     void SetNameChildInBanner();
 
@@ -115,6 +117,18 @@ public:
     void SetAgeChildSelected(bool selected) override { ageChildSelected = selected; }
     void SetAgeChild(int age) override { ageChild = age; }
     void ReviewAgeChild() override { ContinueSignUpView4(); }
+
+    // ColorOptionForm: the colour alone; the companion's cloud names it.
+    void SetColorSelected(const engine::Color& color) override { colorSelected = color; }
+    void ReviewColorChild() override {}
+    void ColorChosen(const std::string& name) override;
+
+    // GoalOptionForm, by the intelligences' ids of the base list (an unknown slug counts as
+    // chosen, so it is never sent); the cloud shows the goal and the companion its suit.
+    bool HasGoal(const std::string& slug) const override;
+    void AddGoal(const std::string& slug) override;
+    void RemoveGoal(const std::string& slug) override;
+    void GoalEnabled(UIGoalIntelligenceOption& option) override;
 
     void OnDestroy() override { ForgetCredentials(); }
 

@@ -11,14 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "startup/forms/UIInputField.h"
+#include "startup/forms/UICloudMessages.h"
 #include "startup/login/LsuLanguage.h"
 #include "startup/login/LsuRegister.h"
 #include "startup/login/LsuSceneParts.h"
-#include "startup/signup/UIColorOption.h"
-#include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
 #include "ui/helpers/UIAgeOption.h"
+#include "ui/helpers/UIColorOption.h"
+#include "ui/helpers/UIGoalIntelligenceOption.h"
+#include "ui/helpers/UIInputField.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -189,7 +190,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
         Button* b = AddButton(std::string("Goal") + kGoals[i].slug, row, {x, 0}, {x + 0.23f, 1});
         auto* g = b->gameObject()->AddComponent<UIGoalIntelligenceOption>();
         g->slug = kGoals[i].slug;
-        g->cloudMessage = kGoals[i].message;
+        g->mainScript = self;
+        g->cloudMessage = static_cast<int>(kGoals[i].message);
         g->color = kGoals[i].color;
         g->icon = b->gameObject()->GetComponent<Image>();
         g->icon->sprite = BuiltInSprite::Load(std::string("UI/goal_icon_") + kGoals[i].icon);
@@ -214,6 +216,7 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
         const auto id = static_cast<UIColorOption::colorOption>(i);
         Button* b = AddButton("Color" + UIColorOption::Name(id), line, {x, 0}, {x + 0.09f, 1});
         auto* c = b->gameObject()->AddComponent<UIColorOption>();
+        c->mainScript = self;
         c->colorID = id;
         c->imgColor = b->gameObject()->GetComponent<Image>();
         c->imgColor->sprite = swatch;

@@ -156,7 +156,14 @@ void BuildMenuHouses(Scene) {
     swipe->aboveText = above;
 
     RectTransform* parentArea = Box("ButtonParentArea", root, Vector2(1.0f, 0.0f), Vector2(-70, 30), Vector2(120, 30));
-    BuiltInSprite::Apply(parentArea->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
+    auto* parentAreaButton = parentArea->gameObject()->AddComponent<Button>();
+    auto* parentAreaImage = parentArea->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(parentAreaImage, "UI/Panels/pill_white");
+    parentAreaButton->targetGraphic = parentAreaImage;
+    Ref<UIMenuHouses> menuRef(menu);
+    parentAreaButton->onClick.AddListener([menuRef] {
+        if (menuRef) menuRef->ShowAccessParent();
+    });
     // The parents' area is a lock, for those who cannot read the label beside it.
     auto* lock = Box("IconLock", parentArea, Vector2(0.0f, 0.5f), Vector2(16, 0), Vector2(22, 22))
                      ->gameObject()
@@ -203,6 +210,8 @@ void BuildMenuHouses(Scene) {
         Box("CanvasDailyRewards", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 300))->gameObject();
     daily->SetActive(false);
     menu->canvasDailyRewards = daily;
+
+    if (MenuHousesSources::buildParentsSection) MenuHousesSources::buildParentsSection(*menu);
 
     canvasObject->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #include "ui/houses/UIMenuHouses.h"
 
 #include "engine/core/Debug.h"
+#include "engine/ui/Canvas.h"
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -158,6 +159,151 @@ void UIMenuHouses::RefreshTextParentArea() {
 
 void UIMenuHouses::ShowDailyReward() {
     if (canvasDailyRewards) canvasDailyRewards->SetActive(true);
+}
+
+}  // namespace vandoria
+
+namespace vandoria {
+
+namespace {
+// The top bar's and the menu's sorting orders once the section closes.
+constexpr int TOP_BAR_SORTING_ORDER = 6;
+constexpr int MENU_SORTING_ORDER = 7;
+constexpr float SECTION_FADE_SECONDS = 0.3f;
+}  // namespace
+
+ParentsSectionLink* UIMenuHouses::Section() const { return LinkOf<ParentsSectionLink>(parentsSection); }
+
+void UIMenuHouses::ShowAccessParent() {
+    if (!ViewManager::instance) return;
+    if (auto* gate = LinkOf<ParentsGateLink>(ViewManager::instance->uIParentsAccess))
+        gate->DisplayAccess(TYPE_ACCESS::PARENT_SECTION, this);
+}
+
+engine::Routine UIMenuHouses::BeginShowParentSection() {
+    co_await engine::Wait::Seconds(1.0f);
+    if (ViewManager::instance)
+        if (auto* window = LinkOf<TimeLimitWindowLink>(ViewManager::instance->uIWindowsTimeLimitAdvice))
+            window->HideWindowsTimeLimit();
+    co_await engine::Wait::Seconds(0.5f);
+    ShowParentSection();
+}
+
+void UIMenuHouses::ShowParentSection() {
+    if (DataManager::instance) DataManager::instance->LogScreen("parent_section");
+    parentsAreaOpened = true;
+    BuildBannerParentSection();
+    SetTabProfileSelected();
+    if (parentSection) {
+        StartCoroutine(ViewManager::FadeInCanvasGroup(parentSection, SECTION_FADE_SECONDS));
+        parentSection->interactable = true;
+        parentSection->blocksRaycasts = true;
+    }
+}
+
+void UIMenuHouses::HideParentSection() {
+    if (ParentsSectionLink* section = Section(); section && section->AccountHelpInfoShown()) {
+        section->HideAccountHelpInfo();
+        return;
+    }
+    if (ViewManager::instance)
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && bar->canvasUIMain)
+            bar->canvasUIMain->sortingOrder = TOP_BAR_SORTING_ORDER;
+    if (canvasUIMenuHouses) canvasUIMenuHouses->sortingOrder = MENU_SORTING_ORDER;
+    if (parentSection) {
+        StartCoroutine(ViewManager::FadeOutCanvasGroup(parentSection, SECTION_FADE_SECONDS));
+        parentSection->interactable = false;
+        parentSection->blocksRaycasts = false;
+    }
+    ParentsGateFlags::isOpeningParentArea = false;
+    parentsAreaOpened = false;
+}
+
+void UIMenuHouses::BuildBannerParentSection() {
+    if (!ViewManager::instance) return;
+    ViewManager::instance->ReviewSizeDevice();
+    const float w = ViewManager::canvasWidth;
+    switch (ViewManager::instance->GetOrientation()) {
+        case ORIENTATION_SCREEN::landscape:
+            if (ViewManager::IsDesktop()) {
+                wTab = w * 9.0f / 100.0f;
+                hTab = wTab / 1.98f;
+            } else {
+                wTab = w * 17.0f / 100.0f;
+                hTab = wTab * 0.5f;
+            }
+            break;
+        case ORIENTATION_SCREEN::portrait:
+            wTab = w * 30.0f / 100.0f;
+            hTab = wTab / 1.9f;
+            break;
+        case ORIENTATION_SCREEN::squared: break;
+    }
+    if (hBannerBlue == 0.0f) hBannerBlue = hTab * 0.9f;
+    if (bannerBlue) bannerBlue->SetSizeDelta({w, hBannerBlue});
+    const engine::Vector2 size(wTab, hTab);
+    if (tabProfile) {
+        tabProfile->SetSizeDelta(size);
+        tabProfile->SetAnchoredPosition({-1.1f * wTab, 0.0f});
+    }
+    if (tabProgress) {
+        tabProgress->SetSizeDelta(size);
+        tabProgress->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    if (tabAccount) {
+        tabAccount->SetSizeDelta(size);
+        tabAccount->SetAnchoredPosition({1.1f * wTab, 0.0f});
+    }
+}
+
+void UIMenuHouses::SelectTab(engine::RectTransform* tab, engine::Image* img) {
+    for (engine::Image* other : {imgTabProgress.get(), imgTabProfile.get(), imgTabAccount.get()})
+        if (other) other->color = other == img ? greenTab : transparentTab;
+    if (lineBlueBottom) lineBlueBottom->SetAsLastSibling();
+    if (tab) tab->SetAsLastSibling();
+}
+
+void UIMenuHouses::SetTabProgressSelected() {
+    enableTabProgress = true;
+    enableTabProfile = enableTabAccount = false;
+    SelectTab(tabProgress.get(), imgTabProgress.get());
+    if (ParentsSectionLink* section = Section()) section->ShowProgressSection(true);
+}
+
+void UIMenuHouses::SetTabProfileSelected() {
+    enableTabProfile = true;
+    enableTabProgress = enableTabAccount = false;
+    SelectTab(tabProfile.get(), imgTabProfile.get());
+    if (ParentsSectionLink* section = Section()) section->ShowProfilesSection(true);
+}
+
+void UIMenuHouses::SetTabAccountSelected() {
+    enableTabAccount = true;
+    enableTabProgress = enableTabProfile = false;
+    SelectTab(tabAccount.get(), imgTabAccount.get());
+    if (ParentsSectionLink* section = Section()) section->ShowAccountSection(true);
+}
+
+void UIMenuHouses::TouchTabProgress() {
+    if (enableTabProgress) return;
+    SetTabProgressSelected();
+    if (ParentsSectionLink* section = Section()) section->HideAccountHelpInfo();
+}
+
+void UIMenuHouses::TouchTabProfile() {
+    if (enableTabProfile) return;
+    SetTabProfileSelected();
+    if (ParentsSectionLink* section = Section()) section->HideAccountHelpInfo();
+}
+
+void UIMenuHouses::TouchTabAccount() {
+    if (enableTabAccount) return;
+    SetTabAccountSelected();
+    if (ParentsSectionLink* section = Section()) section->HideAccountHelpInfo();
+}
+
+void UIMenuHouses::PlayWrongAnim() {
+    if (animWindowsAccess) animWindowsAccess->SetBool("touch_incorrect", true);
 }
 
 }  // namespace vandoria

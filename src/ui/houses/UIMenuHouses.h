@@ -1,22 +1,27 @@
 #pragma once
 // The houses menu's controller, on the scene's canvas object "Canvas": the cloud with the
 // centre house's name, its line of advice and the child's progress there, the two
-// first-use hint hands and the daily-reward canvas.
+// first-use hint hands, the daily-reward canvas and the frame of the parents' section (its
+// blue banner and three tabs).
 #include <array>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include "core/text/LanguageCode.h"
 #include "ui/hints/UIHandMove.h"
 #include "ui/houses/HouseKeys.h"
+#include "ui/houses/ParentsSectionLink.h"
 
 namespace vandoria {
 
@@ -67,6 +72,18 @@ public:
     engine::Ref<engine::CanvasGroup> parentsGateWindow;  // the gate's window, when the scene has one
     engine::Ref<engine::GameObject> canvasDailyRewards;
 
+    // The parents' section (a ParentsSectionLink), its group, banner, tabs and line; built
+    // under this canvas by the parents' area.
+    engine::Ref<engine::Component> parentsSection;
+    engine::Ref<engine::CanvasGroup> parentSection;
+    engine::Ref<engine::RectTransform> tabProgress, tabProfile, tabAccount, lineBlueBottom, bannerBlue;
+    engine::Color greenTab = engine::Color::FromBytes(22, 204, 144);
+    engine::Color transparentTab = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    engine::Ref<engine::Image> imgTabProgress, imgTabProfile, imgTabAccount;
+    float hTab = 0.0f, wTab = 0.0f;
+    bool enableTabProgress = false, enableTabProfile = false, enableTabAccount = false;
+    engine::Ref<engine::Animator> animWindowsAccess;  // the gate window's animator
+
     // Called before the first update: home mode, the screen report, the hint hands.
     void Start() override;
     // Called every frame: rewrites the cloud once the texts of a new language are ready.
@@ -82,6 +99,22 @@ public:
     void SetTextPercentege(const std::string& n);
     void RefreshTextParentArea();
     void ShowDailyReward();
+
+    // The parents'-area button: opens the gate for the parents' section.
+    void ShowAccessParent();
+    // Started by the gate once passed: 1 s, the screen-time window hidden, 0.5 s, the section.
+    engine::Routine BeginShowParentSection();
+    void ShowParentSection();
+    // The section's close button; while the account help panel shows, closes only the panel.
+    void HideParentSection();
+    void BuildBannerParentSection();
+    void TouchTabProgress();
+    void TouchTabProfile();
+    void TouchTabAccount();
+    void SetTabProgressSelected();
+    void SetTabProfileSelected();
+    void SetTabAccountSelected();
+    void PlayWrongAnim();
     // The percentage shown for a completeness (its integer part of a hundred).
     static std::string PercentText(float completeness);
     // The cloud's width for a text of `n` UTF-16 units, with letter width `l`.
@@ -90,6 +123,8 @@ public:
 private:
     void ReviewHintTouch();
     void SizeCloud(const std::string& text);
+    ParentsSectionLink* Section() const;
+    void SelectTab(engine::RectTransform* tab, engine::Image* img);
 };
 
 }  // namespace vandoria

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 
 #include "core/view/ViewManager.h"
+#include "ui/houses/ParentsSectionLink.h"
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/houses/UIMenuHousesButtonPlay.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
@@ -63,7 +64,9 @@ void playWorldScene::OnMouseDown() {
         if (uIMenuHousesSwipe) uIMenuHousesSwipe->MoveToHouseTouch(houseIndex);
         return;
     }
-    if (UIMenuHouses::parentsAreaOpened || UIMain::isOpeningDailyReward) return;
+    if (UIMenuHouses::parentsAreaOpened || ParentsGateFlags::isOpeningParentArea ||
+        ParentsGateFlags::isOpeningTimeLimit || UIMain::isOpeningDailyReward)
+        return;
     Debug::Log("<house> - Open the world  " + std::to_string(centre));
     StartCoroutine(WaitAndPlay());
 }

@@ -21,7 +21,6 @@
 #include "core/text/LanguageCode.h"
 #include "startup/StartupTestSupport.h"
 #include "startup/forms/UICloudMessages.h"
-#include "startup/forms/UIInputField.h"
 #include "startup/intro/VideoIntro.h"
 #include "startup/login/LsuBar.h"
 #include "startup/login/LsuCloud.h"
@@ -30,11 +29,12 @@
 #include "startup/login/LsuRegister.h"
 #include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuView.h"
-#include "startup/signup/UIColorOption.h"
-#include "startup/signup/UIGoalIntelligenceOption.h"
 #include "startup/signup/UILanguageOption.h"
 #include "ui/helpers/UIAgeOption.h"
 #include "ui/helpers/UIButtonContinue.h"
+#include "ui/helpers/UIColorOption.h"
+#include "ui/helpers/UIGoalIntelligenceOption.h"
+#include "ui/helpers/UIInputField.h"
 
 namespace vandoria::startuptest {
 namespace {

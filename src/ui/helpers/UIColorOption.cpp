@@ -1,14 +1,10 @@
-#include "startup/signup/UIColorOption.h"
+#include "ui/helpers/UIColorOption.h"
 
 #include <array>
 
 #include "engine/core/Ascii.h"
 
 #include "core/data/DataManager.h"
-#include "startup/login/LsuCloud.h"
-#include "startup/login/LsuCompanion.h"
-#include "startup/login/LsuManager.h"
-#include "startup/login/LsuRegister.h"
 
 namespace vandoria {
 
@@ -29,20 +25,32 @@ void UIColorOption::DisableCheckmark() {
     if (checkmark) checkmark->SetActive(false);
 }
 
+ColorOptionForm* UIColorOption::Form(const char** category) const {
+    if (auto* form = dynamic_cast<ColorOptionForm*>(mainScript.get())) {
+        if (category) *category = "sign_up";
+        return form;
+    }
+    if (auto* form = dynamic_cast<ColorOptionForm*>(parentsSection.get())) {
+        if (category) *category = "parent_section";
+        return form;
+    }
+    return nullptr;
+}
+
 void UIColorOption::SelectColor() {
-    LsuManager* h = LsuManager::instance();
-    if (h && h->lsuRegister && imgColor) h->lsuRegister->colorSelected = imgColor->color;
+    if (ColorOptionForm* form = Form(nullptr); form && imgColor) form->SetColorSelected(imgColor->color);
 }
 
 void UIColorOption::TouchColorOption() {
-    LsuManager* h = LsuManager::instance();
-    if (!h || !h->lsuRegister) return;
-    if (DataManager::instance) DataManager::instance->LogEvent("sign_up", "colour_selected", Name(colorID));
+    const char* category = nullptr;
+    ColorOptionForm* form = Form(&category);
+    if (!form) return;
+    if (DataManager::instance) DataManager::instance->LogEvent(category, "colour_selected", Name(colorID));
+    form->ResetColorOptions(false);
     SelectColor();
-    h->lsuRegister->ResetColorOptions(false);
+    form->ReviewColorChild();
     DisplayCheckmark();
-    if (h->lsuCloud && h->lsuCloud->cloud) h->lsuCloud->cloud->SetMsgColors(engine::Ascii::ToLower(Name(colorID)));
-    if (h->lsuCompanion) h->lsuCompanion->Expression("surprised");
+    form->ColorChosen(engine::Ascii::ToLower(Name(colorID)));
 }
 
 }  // namespace vandoria

@@ -1,23 +1,26 @@
 #pragma once
-// One learning-goal button of the sign-up's goals view: toggles the goal's intelligence in
-// the chosen list, shows its message and dresses the companion in its suit.
+// One learning-goal button of a child form (the sign-up's goals view, the parents' profile
+// form): toggles the goal's intelligence in the form's chosen list, with a heart while on.
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 
-#include "startup/forms/UICloudMessages.h"
+#include "ui/helpers/GoalOptionForm.h"
 
 namespace vandoria {
 
 class UIGoalIntelligenceOption : public engine::Behaviour {
 public:
-    std::string slug;  // the intelligence key, "MUS"
-    UICloudMessages::CloudMsgGoals cloudMessage = UICloudMessages::CloudMsgGoals::goals_linguistic;
+    // The sign-up form (analytics category "sign_up") or the parents' section
+    // ("parent_section"); each a GoalOptionForm.
+    engine::Ref<engine::Component> mainScript;
+    engine::Ref<engine::Component> parentsSection;
+    std::string slug;      // the intelligence key, "MUS"
+    int cloudMessage = 0;  // the sign-up cloud's goal message for this intelligence
     engine::Ref<engine::GameObject> heart;
     engine::Ref<engine::Image> icon;
     engine::Color color = engine::Color::white();
@@ -30,7 +33,7 @@ public:
     static int GetIDIntelligenceBySlug(const std::string& slug);
 
 private:
-    engine::Routine RunAnimSuitIntelligence();
+    GoalOptionForm* Form(const char** category) const;
 };
 
 }  // namespace vandoria

@@ -1,4 +1,4 @@
-#include "startup/forms/UIInputField.h"
+#include "ui/helpers/UIInputField.h"
 
 namespace vandoria {
 

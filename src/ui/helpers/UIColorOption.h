@@ -1,11 +1,15 @@
 #pragma once
-// One avatar colour swatch of the sign-up's colour view.
+// One avatar colour swatch of a child form (the sign-up's colour view, the parents' profile
+// form): choosing it reports the colour, puts the checkmark on it alone and hands the colour
+// to the form.
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+
+#include "ui/helpers/ColorOptionForm.h"
 
 namespace vandoria {
 
@@ -37,6 +41,10 @@ public:
     // The enum name ("Light_Red").
     static const std::string& Name(colorOption c);
 
+    // The sign-up form (analytics category "sign_up") or the parents' section
+    // ("parent_section"); each a ColorOptionForm.
+    engine::Ref<engine::Component> mainScript;
+    engine::Ref<engine::Component> parentsSection;
     colorOption colorID = colorOption::Red;
     engine::Ref<engine::Image> imgColor;
     engine::Ref<engine::GameObject> checkmark;
@@ -44,8 +52,11 @@ public:
     void TouchColorOption();
     void DisplayCheckmark();
     void DisableCheckmark();
-    // The swatch's colour becomes the sign-up's chosen colour.
+    // The swatch's colour becomes the form's chosen colour.
     void SelectColor();
+
+private:
+    ColorOptionForm* Form(const char** category) const;
 };
 
 }  // namespace vandoria
