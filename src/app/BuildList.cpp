@@ -5,6 +5,7 @@
 #include "activity/finish/NewActivityCompletedScene.h"
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/AudioManager.h"
 #include "companion/CompanionBehavior.h"
 #include "companion/CompanionTemplate.h"
 #include "core/navigation/LoaderScene.h"
@@ -24,7 +25,9 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     if (!ActivityManager::instance) ActivityHostBuilder::CreateHost();
     // The world's kept services come with the first scene too.
     EnsureWorldServices();
-    if (scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) {
+    // Scenes made with the activity scene builder come with theirs.
+    if ((scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) &&
+        !engine::FindObjectOfType<AudioManager>()) {
         ActivityHostBuilder::CreateSceneAudio();
     }
 }
