@@ -11,6 +11,12 @@
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
+#include "games/letters/LettersGames.h"
+#include "games/logic/LogicGames.h"
+#include "games/music/MusicGames.h"
+#include "games/nature/NatureGames.h"
+#include "games/social/SocialGames.h"
+#include "games/visual/VisualGames.h"
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
@@ -51,6 +57,14 @@ StageCompanion MakeFinishCompanion(engine::Transform* parent) {
 }
 }  // namespace
 
+engine::SceneTable GameScenes() {
+    engine::SceneTable all;
+    for (const engine::SceneTable* family :
+         {&LettersGames(), &LogicGames(), &MusicGames(), &NatureGames(), &VisualGames(), &SocialGames()})
+        all.insert(all.end(), family->begin(), family->end());
+    return all;
+}
+
 void RegisterScenes() {
     RegisterBuildList();
     RegisterLoaderScene();
@@ -61,6 +75,7 @@ void RegisterScenes() {
     RegisterWorld();
     NewActivityCompletedScene::Register();
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
+    engine::SceneRegistry::Register(GameScenes());
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 
