@@ -97,8 +97,12 @@ void BuildTestFreeGameScene() {
     });
 }
 
-void RegisterTestGames(const std::string& folder, const std::string& intro, const std::string& question) {
+void UseTestGameClips(const std::string& folder, const std::string& intro, const std::string& question) {
     Clips() = {folder, intro, question};
+}
+
+void RegisterTestGames(const std::string& folder, const std::string& intro, const std::string& question) {
+    UseTestGameClips(folder, intro, question);
     SceneRegistry::Register(TEST_GAME, [](Scene) { BuildTestGameScene(); });
     SceneRegistry::Register(TEST_FREE_GAME, [](Scene) { BuildTestFreeGameScene(); });
 }

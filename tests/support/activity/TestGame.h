@@ -47,6 +47,9 @@ public:
 // The scenes' builders: the standard parts, the game object named by its code, its values.
 void BuildTestGameScene();
 void BuildTestFreeGameScene();
+// The round game's instruction clips: `intro` and `question` from `folder` (built-in) or
+// from the bundles.
+void UseTestGameClips(const std::string& folder, const std::string& intro, const std::string& question);
 // Registers both scenes by name; the round game's instruction clips are `intro` and
 // `question` from `folder` (built-in) or from the bundles.
 void RegisterTestGames(const std::string& folder = "Companion/Sounds/Effects/",
