@@ -51,7 +51,7 @@ public:
     bool useAB = false;                           // locations are paths in the served bundles
 
     template <class... L>
-    explicit VFS(L&&... locations) {
+    requires(std::is_convertible_v<L, std::string>&&...) explicit VFS(L&&... locations) {
         (AddLocation(std::forward<L>(locations)), ...);
     }
 

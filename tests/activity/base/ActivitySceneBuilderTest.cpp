@@ -10,7 +10,9 @@
 #include "activity/base/LearningActivity.h"
 #include "activity/host/AudioManager.h"
 #include "activity/host/CompanionVoice.h"
+#include "core/view/ViewManager.h"
 #include "support/UITestSupport.h"
+#include "ui/SharedUI.h"
 
 namespace vandoria {
 namespace {
@@ -96,6 +98,19 @@ TEST_F(ActivitySceneBuilderTest, TheSharedSoundsPlayTheirLengthAndTheCompanionIs
         }
     }
     EXPECT_EQ(FindObjectsOfType<AudioManager>().size(), 1u) << "one pool per scene";
+}
+
+TEST_F(ActivitySceneBuilderTest, TheSharedBannerIsHookedUpWhenTheViewsExist) {
+    Load(false);
+    EXPECT_FALSE(parts.banner);
+    GameObject* views = GameObject::Create("ViewManager");
+    DontDestroyOnLoad(views);
+    views->AddComponent<ViewManager>();
+    views->AddComponent<SharedUI>();
+    Frames(2);
+    Load(false);
+    ASSERT_TRUE(parts.banner);
+    EXPECT_EQ(parts.banner.get(), ViewManager::instance->bannerCompanion.get());
 }
 
 }  // namespace
