@@ -18,3 +18,17 @@ function(vandoria_library target folder)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# vandoria_game_family(<family>)
+# The games of one family, from every source below src/games/<family>/, as target
+# vandoria_games_<family>. A family may use widgets, companion, activity and below (never
+# world, pet, rewards or another family); its table registers each game's scene by name.
+# Every family target is listed in the global property VANDORIA_GAME_FAMILIES.
+function(vandoria_game_family family)
+  set(deps vandoria_companion vandoria_activity)
+  if(TARGET vandoria_widgets)
+    list(APPEND deps vandoria_widgets)
+  endif()
+  vandoria_library(vandoria_games_${family} games/${family} DEPS ${deps})
+  set_property(GLOBAL APPEND PROPERTY VANDORIA_GAME_FAMILIES vandoria_games_${family})
+endfunction()

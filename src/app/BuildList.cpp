@@ -5,11 +5,18 @@
 #include "activity/finish/NewActivityCompletedScene.h"
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/AudioManager.h"
 #include "companion/CompanionBehavior.h"
 #include "companion/CompanionTemplate.h"
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
+#include "games/letters/LettersGames.h"
+#include "games/logic/LogicGames.h"
+#include "games/music/MusicGames.h"
+#include "games/nature/NatureGames.h"
+#include "games/social/SocialGames.h"
+#include "games/visual/VisualGames.h"
 #include "parents/ParentsShared.h"
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
@@ -27,7 +34,9 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     EnsureWorldServices();
     // The parents' gate and the screen-time window live on the view service.
     ParentsShared::Ensure();
-    if (scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) {
+    // Scenes made with the activity scene builder come with theirs.
+    if ((scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) &&
+        !engine::FindObjectOfType<AudioManager>()) {
         ActivityHostBuilder::CreateSceneAudio();
     }
 }
@@ -51,6 +60,14 @@ StageCompanion MakeFinishCompanion(engine::Transform* parent) {
 }
 }  // namespace
 
+engine::SceneTable GameScenes() {
+    engine::SceneTable all;
+    for (const engine::SceneTable* family :
+         {&LettersGames(), &LogicGames(), &MusicGames(), &NatureGames(), &VisualGames(), &SocialGames()})
+        all.insert(all.end(), family->begin(), family->end());
+    return all;
+}
+
 void RegisterScenes() {
     RegisterBuildList();
     RegisterLoaderScene();
@@ -61,6 +78,7 @@ void RegisterScenes() {
     RegisterWorld();
     NewActivityCompletedScene::Register();
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
+    engine::SceneRegistry::Register(GameScenes());
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 

@@ -3,6 +3,7 @@
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "core/Links.h"
+#include "core/bundles/ABManager.h"
 #include "core/children/ChildrenManager.h"
 #include "core/coins/CoinBatches.h"
 #include "core/data/DataManager.h"
@@ -16,11 +17,42 @@
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
+#include "util/assets/VFS.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
 
+namespace {
+// A locator in bundle mode asks the bundle manager; it serves no materials, shaders or
+// animator controllers.
+VFS::AssetRef BundleAsset(VFS::Kind kind, const std::string& path) {
+    ABManager* manager = ABManager::instance;
+    if (!manager) return {};
+    switch (kind) {
+        case VFS::Kind::AudioClip:
+            if (auto a = manager->GetAsset<engine::AudioClip>(path)) return a;
+            break;
+        case VFS::Kind::ObjectTemplate:
+            if (auto a = manager->GetAsset<engine::ObjectTemplate>(path)) return a;
+            break;
+        case VFS::Kind::Sprite:
+            if (auto a = manager->GetAsset<engine::Sprite>(path)) return a;
+            break;
+        case VFS::Kind::Texture2D:
+            if (auto a = manager->GetAsset<engine::Texture2D>(path)) return a;
+            break;
+        case VFS::Kind::Texture:
+            if (auto a = manager->GetAsset<engine::Texture2D>(path)) return engine::TexturePtr(a);
+            break;
+        default: break;
+    }
+    return {};
+}
+}  // namespace
+
 void WireSources() {
+    VFS::bundleSource = BundleAsset;
+
     // The data store sets the back end's context (SetBackendContext) itself when it wakes.
 
     // Coins pay the children service's current child and are saved with the account.

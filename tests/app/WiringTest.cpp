@@ -17,6 +17,7 @@
 #include "support/LoopbackServer.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/support/ServicesFixture.h"
+#include "util/assets/VFS.h"
 
 namespace vandoria {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(WiringTest, EveryHookOfTheLowerSubsystemsIsSet) {
     EXPECT_TRUE(ActivityManager::downloadIntelligencesChild);
     EXPECT_TRUE(NuvixScreenTimer::showWindowsTimeLimit);
     EXPECT_TRUE(SyncRoad::applySeasons);
+    EXPECT_TRUE(VFS::bundleSource);
 }
 
 // Coins picked up in the world reach the current child's balance, the top bar and the

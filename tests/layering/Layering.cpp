@@ -129,7 +129,10 @@ File FileOf(const std::vector<std::string>& p) {
     // The benchmarks measure engine and game code alike, with the tests' loopback server.
     if (p[0] == "bench") return {{Kind::Bench, "bench"}, true};
     if (p[0] == "tests") {
-        // A test has the rights of what it mirrors, plus the test support.
+        // A test has the rights of what it mirrors, plus the test support; the support of a
+        // subsystem's tests (tests/support/activity/) has that subsystem's rights.
+        if (p[1] == "support" && p.size() > 3 && kGameUses.count(p[2]))
+            return {GameUnit({p.begin() + 2, p.end()}), true};
         if (p[1] == "support" || p[1] == "tools" || p[1] == "engine") return {{Kind::EngineUser, p[1]}, true};
         if (p[1] == "layering") return {{Kind::Layering, "layering"}, true};
         if (p[1] == "present") return {{Kind::Present, "present"}, true};

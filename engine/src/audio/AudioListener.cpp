@@ -1,8 +1,11 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioService.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(AudioListener);
 
 float AudioListener::volume() { return AudioService::Get().listenerVolume; }
 void AudioListener::SetVolume(float v) { AudioService::Get().listenerVolume = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }

@@ -3,8 +3,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Camera);
 
 float Camera::aspect() const {
     if (aspect_ > 0.0f) return aspect_;

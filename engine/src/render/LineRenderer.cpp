@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(LineRenderer);
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
 

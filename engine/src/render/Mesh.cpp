@@ -1,6 +1,12 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/TextMesh.h"
+#include "engine/scene/ObjectCopy.h"
+
 namespace engine {
+
+ENGINE_COPYABLE(MeshFilter);
+ENGINE_COPYABLE(TextMesh);
 
 int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
     for (size_t i = 0; i < blendShapeNames.size(); ++i)

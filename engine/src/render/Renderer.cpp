@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(MeshRenderer);
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
     if (sharedMaterials.empty())

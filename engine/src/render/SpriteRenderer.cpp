@@ -1,8 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(SpriteRenderer);
 
 Bounds SpriteRenderer::bounds() const {
     if (!sprite || sprite->pixelsPerUnit <= 0) return Renderer::bounds();

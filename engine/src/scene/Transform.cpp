@@ -5,11 +5,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Player.h"
 
 #include "scene/PlayerCore.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Transform);
 
 Transform* Transform::root() {
     Transform* t = this;

@@ -6,12 +6,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Canvas);
 
 void Canvas::Awake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();

@@ -1,9 +1,12 @@
 #include "engine/ui/CanvasGroupRules.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(CanvasGroup);
 
 namespace {
 // Calls fn for every enabled group from the object up, until one ignores its parents or fn

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace engine {
+
+ENGINE_COPYABLE(CanvasScaler);
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screen, float dpi) const {
     switch (uiScaleMode) {

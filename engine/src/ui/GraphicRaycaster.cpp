@@ -5,12 +5,18 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(GraphicRaycaster);
+ENGINE_COPYABLE(Mask);
+ENGINE_COPYABLE(RectMask2D);
 
 void GraphicRaycaster::Awake() {
     EventSystem::current();

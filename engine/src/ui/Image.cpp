@@ -1,9 +1,13 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Image);
+ENGINE_COPYABLE(RawImage);
 
 float Image::pixelsPerUnit() const {
     float spritePpu = sprite ? sprite->pixelsPerUnit : 100.0f;

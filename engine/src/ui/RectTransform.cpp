@@ -1,9 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(RectTransform);
 
 RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);

@@ -1,10 +1,14 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Slider);
 
 void Slider::SetMinValue(float v) {
     min_ = v;

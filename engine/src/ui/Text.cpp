@@ -1,9 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Text);
 
 float Text::pixelsPerUnit() const {
     Canvas* c = canvas();

@@ -1,9 +1,12 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Toggle);
 
 ToggleGroup* Toggle::group() const { return group_.get(); }
 

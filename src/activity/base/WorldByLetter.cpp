@@ -15,21 +15,12 @@ using namespace engine;
 
 namespace {
 
-// A copy of the tile template's text settings on a new object.
+// A tile: a copy of the template, shown.
 Text* MakeTile(const Text& tmpl) {
-    RectTransform* rt = RectTransform::Create(tmpl.gameObject()->name + "(Clone)");
-    auto* text = rt->gameObject()->AddComponent<Text>();
-    text->font = tmpl.font;
-    text->fontSize = tmpl.fontSize;
-    text->fontStyle = tmpl.fontStyle;
-    text->alignment = tmpl.alignment;
-    text->color = tmpl.color;
-    text->raycastTarget = tmpl.raycastTarget;
-    text->resizeTextForBestFit = tmpl.resizeTextForBestFit;
-    text->resizeTextMinSize = tmpl.resizeTextMinSize;
-    text->resizeTextMaxSize = tmpl.resizeTextMaxSize;
-    rt->gameObject()->SetActive(true);
-    return text;
+    GameObject* copy = Object::Instantiate(tmpl.gameObject(), nullptr);
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    return copy->GetComponent<Text>();
 }
 
 }  // namespace
@@ -79,6 +70,7 @@ void WorldByLetter::SetWorld(const std::string& word, const std::string& letterT
     float x = space / 2.0f;
     for (char16_t ch : chars) {
         Text* tile = MakeTile(*letter);
+        if (!tile) return;
         tile->text = Utf16::ToUtf8(std::u16string(1, ch));
         if (!paint.empty() && paint[0] == ch) tile->color = Color::yellow();
         auto* rt = static_cast<RectTransform*>(tile->transform());

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "activity/base/ActivitySceneBuilder.h"
 #include "activity/finish/NewActivityLevelCompleted.h"
 #include "activity/finish/stage/ActivityCompletedController.h"
 #include "activity/finish/stage/FinishSkies.h"
@@ -31,6 +32,7 @@
 #include "activity/finish/widgets/NewRadialLevelBar.h"
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
 #include "activity/finish/widgets/UIPassportBookActivity.h"
+#include "activity/host/AudioManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
 #include "util/images/BuiltInSprite.h"
@@ -96,11 +98,9 @@ AudioClipPtr Clip(const std::string& name) { return LoadAudioClip(std::string(SO
 
 // The stage: camera with the sky, ground, portal base with a collider and the companion
 // standing on it.
-void BuildStage(ActivityCompletedController* stage) {
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->tag = "MainCamera";
+void BuildStage(ActivityCompletedController* stage, Camera* camera) {
+    GameObject* camObject = camera->gameObject();
     camObject->transform()->SetPosition(Vector3(0.0f, 1.6f, -5.0f));
-    auto* camera = camObject->AddComponent<Camera>();
     camera->clearFlags = Camera::ClearFlags::SolidColor;
     camObject->AddComponent<AudioSource>()->playOnAwake = false;
     stage->cameraGradient = camera;
@@ -222,14 +222,15 @@ GameObject* BuildTreasure(NewActivityLevelCompleted* screen, RectTransform* canv
 }  // namespace
 
 void NewActivityCompletedScene::Build(Scene) {
-    RectTransform* canvasRect = RectTransform::Create("Canvas");
+    ActivitySceneBuilder::Options options;
+    options.withHandHint = false;
+    const ActivityScene parts = ActivitySceneBuilder::Build(options);
+    RectTransform* canvasRect = parts.canvasRect.get();
     GameObject* canvasObject = canvasRect->gameObject();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    auto* scaler = canvasObject->GetComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
     scaler->defaultSpriteDPI = 96.0f;
     scaler->fallbackScreenDPI = 96.0f;
-    canvasObject->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
-    canvasObject->AddComponent<GraphicRaycaster>();
     auto* screen = canvasObject->AddComponent<NewActivityLevelCompleted>();
     auto* stage = GameObject::Create("ActivityCompletedController")->AddComponent<ActivityCompletedController>();
     screen->controller = stage;
@@ -322,8 +323,8 @@ void NewActivityCompletedScene::Build(Scene) {
     white->SetAsFirstSibling();
     stage->whiteBG = white->gameObject();
 
-    auto* voice = GameObject::Create("PlayAgainVoice")->AddComponent<AudioSource>();
-    voice->playOnAwake = false;
+    AudioSource* voice = parts.audioSource.get();
+    voice->gameObject()->name = "PlayAgainVoice";
     stage->audioSource = voice;
     stage->playAgainClipES = Clip("repeat_es");
     stage->playAgainClipEN = Clip("repeat_en");
@@ -331,10 +332,12 @@ void NewActivityCompletedScene::Build(Scene) {
     stage->playAgainClipPT = Clip("repeat_pt");
 
     screen->canvasTreasure = BuildTreasure(screen, canvasRect);
-    BuildStage(stage);
+    BuildStage(stage, parts.camera.get());
     for (Component* c : stage->companion->GetComponentsInChildren<Component>(true)) {
         if (dynamic_cast<CompanionVoice*>(c)) {
             screen->companionBehavior = c;
+            // The stage's companion speaks for the scene's sound pool too.
+            if (auto* voiceBehaviour = dynamic_cast<Behaviour*>(c)) parts.audio->companionBehavior = voiceBehaviour;
             break;
         }
     }

@@ -25,6 +25,8 @@ namespace {
 const char* const BAR_CONTROLLER = "Activity/ActivityBarController";
 const char* const EFFECT_LEVEL_COMPLETED = "Companion/Sounds/Effects/level_completed";
 const char* const EFFECT_ACTIVITY_COMPLETED = "Companion/Sounds/Effects/activity_completed";
+const char* const EFFECT_SUCCESS = "Companion/Sounds/Effects/success";
+const char* const EFFECT_WRONG = "Companion/Sounds/Effects/wrong";
 
 engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
                            engine::Vector2 anchorMax) {
@@ -104,6 +106,8 @@ AudioManager* ActivityHostBuilder::CreateSceneAudio(int sources) {
     auto* discrete = engine::GameObject::Create("DiscreteSource")->AddComponent<engine::AudioSource>();
     auto* audio = root->AddComponent<AudioManager>();
     audio->discreteAudioSource = engine::Ref<engine::AudioSource>(discrete);
+    audio->successClip = engine::LoadAudioClip(EFFECT_SUCCESS);
+    audio->wrongClip = engine::LoadAudioClip(EFFECT_WRONG);
     return audio;
 }
 

@@ -12,7 +12,8 @@ class ActivityHostBuilder {
 public:
     // The host object, kept across scene loads; the existing host when there is one.
     static ActivityManager* CreateHost();
-    // An audio pool of `sources` sources and a discreet source in the active scene.
+    // An audio pool of `sources` sources and a discreet source in the active scene, with the
+    // shared right and wrong clips.
     static AudioManager* CreateSceneAudio(int sources = 4);
 };
 

@@ -7,15 +7,20 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
-#include "activity/finish/FinishFixture.h"
 #include "activity/finish/stage/FinishSkies.h"
 #include "activity/finish/widgets/NewRadialLevelBar.h"
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
 #include "activity/finish/widgets/UIPassportBookActivity.h"
+#include "support/activity/ActivityRoadFixture.h"
 #include "ui/SharedUI.h"
 #include "ui/banner/UICompanionMessage.h"
 
 namespace finishtest {
+
+using namespace engine;
+using namespace vandoria;
+using FinishTest = activitysupport::ActivityRoadTest;
+using activitysupport::FakeCompanion;
 namespace {
 
 constexpr const char* KEY = "PK3_LLK_DRP 12";

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "activity/cards/AchievementCard.h"
-#include "activity/finish/FinishFixture.h"
 #include "activity/finish/widgets/NewRadialLevelBar.h"
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
+#include "support/activity/ActivityRoadFixture.h"
 #include "ui/SharedUI.h"
 #include "ui/banner/UICompanionMessage.h"
 
 namespace finishtest {
+
+using namespace engine;
+using namespace vandoria;
+using FinishTest = activitysupport::ActivityRoadTest;
+using activitysupport::FakeCompanion;
 namespace {
 
 class FinishRoadTest : public FinishTest {
@@ -47,7 +52,7 @@ TEST_F(FinishRoadTest, GameLaunchedByCodeIsPaidAndReachesTheFinishScreenThroughT
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_TRUE(queued[0].completed);
     EXPECT_EQ(Stage()->coinsIndicator->textNumbersCoins->text, "0");
-    Seconds(12.5f);
+    Seconds(12.5f + 5.0f);  // the passport of the stars this play won shows first
     EXPECT_EQ(Stage()->coinsIndicator->textNumbersCoins->text, std::to_string(paid));
 }
 

@@ -6,11 +6,16 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 
-#include "activity/finish/FinishFixture.h"
 #include "activity/finish/widgets/ActivityLevelCompletedTreasure.h"
 #include "core/view/ViewManager.h"
+#include "support/activity/ActivityRoadFixture.h"
 
 namespace finishtest {
+
+using namespace engine;
+using namespace vandoria;
+using FinishTest = activitysupport::ActivityRoadTest;
+using activitysupport::FakeCompanion;
 namespace {
 
 using NewActivityLevelCompletedTest = FinishTest;

@@ -1,44 +1,30 @@
-// One activity's road through the host: a small game announces its rounds, answers them,
-// and finishes or leaves; the child's coins, best time, cards and progress file follow.
+// One activity's road through the host: the test game is launched through the Loader, its
+// options answered by taps, and the activity finished or left; the child's coins, best time,
+// cards and progress file follow.
 #include <gtest/gtest.h>
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
-#include "activity/support/TestGame.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
-#include "core/support/DataStoreFixture.h"
-#include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/activity/ActivityRoadFixture.h"
 #include "ui/hud/NuvixCameraDevice.h"
 
 namespace vandoria {
 namespace {
 
-constexpr const char* CODE = "K5_LML_DJG2";  // MUS
+const std::string CODE = activitysupport::TEST_GAME;  // LIN
 
-using activitytest::TestGame;
-
-class ActivityRoadTest : public testsupport::EngineTest {
+class ActivityRoadTest : public activitysupport::ActivityRoadTest {
 protected:
     ActivityRoadTest() {
-        dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
-        coretest::SetOneCurrentChild(*dm, 12, 10);
-
-        auto* go = engine::GameObject::Create("ActivityManager");
-        host = go->AddComponent<ActivityManager>();
-        host->coins = engine::Ref<Coins>(go->AddComponent<Coins>());
-        host->bar = engine::Ref<ActivityBar>(go->AddComponent<ActivityBar>());
-        ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
         ActivityManager::downloadIntelligencesChild = [this] { ++downloads; };
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        Frames(1);
     }
-    ~ActivityRoadTest() override { engine::WebRequest::Shutdown(); }
 
     // The back end on loopback, the account's token and the data store's concept endpoint.
     void GoOnline() {
@@ -47,58 +33,39 @@ protected:
         dm->gameObject()->AddComponent<API_Concept>();
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000; ++i) {
-            player->Tick(1.0f / 64.0f);
-            if (done()) return true;
-            engine::WebRequest::Poll(10);
-        }
-        return false;
-    }
     void PlayToTheEnd() {
-        TestGame* game = Launch();
-        for (int i = 0; i < 3; ++i) game->Answer(true);
+        Launch();
+        Finish(3.5f);
     }
-
-    int Balance() const { return dm->zukaUser.parent.children[0].coins; }
-    TestGame* Launch() {
-        auto* game = engine::GameObject::Create("Game")->AddComponent<TestGame>();
-        Frames(1);
-        return game;
+    void BackToTheWorld() {
+        ASSERT_TRUE(StepUntil([] { return Active() == "World"; }));
     }
-    IntelligenceData Progress() const { return ChildProgressFiles::LoadIntelligenceData("MUS", "12").value(); }
+    IntelligenceData LinProgress() const { return ChildProgressFiles::LoadIntelligenceData("LIN", "12").value(); }
 
-    DataManager* dm = nullptr;
-    ActivityManager* host = nullptr;
-    std::vector<ZukaConceptAttemptDTO> queued;
     int downloads = 0;
-    testsupport::LoopbackServer server;
 };
 
 TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScreen) {
-    TestGame* game = Launch();
-    EXPECT_EQ(ActivityManager::activityIntelligence, "MUS");
+    Launch();
+    EXPECT_EQ(ActivityManager::activityIntelligence, "LIN");
     EXPECT_FALSE(host->stopTimer);
-    Frames(64 * 3 + 16);  // 3.25 s
-    game->Answer(true);
-    game->Answer(false);
-    game->Answer(true);
+    AnswerRight();
+    AnswerWrong();
     EXPECT_FALSE(ActivityManager::activityFinished);
-    game->Answer(true);
+    Finish(3.5f);
 
     EXPECT_TRUE(ActivityManager::activityFinished);
     EXPECT_TRUE(host->activityEnded);
-    EXPECT_TRUE(host->stopTimer);
     const int paid = Balance() - 10;
     EXPECT_GE(paid, 6);
     EXPECT_LE(paid, 14);
     EXPECT_EQ(host->coins->coinsTotalWon, paid);
-    EXPECT_EQ(host->timePlayed, 3);
     EXPECT_TRUE(host->activityData->playedFirtsTime);
     EXPECT_FALSE(host->haveNewRecord) << "a first finish sets the best time";
-    Frames(2);
     ASSERT_EQ(queued.size(), 1u) << "offline: the record goes to the queue";
-    EXPECT_EQ(queued[0].conceptAttempts.size(), 4u);
+    ASSERT_EQ(queued[0].conceptAttempts.size(), 3u);
+    EXPECT_FALSE(queued[0].conceptAttempts[1].success);
+    EXPECT_EQ(queued[0].conceptAttempts[1].achievementCardSlug, "UAC_UOSPE");
     EXPECT_EQ(queued[0].learningActivitySlug, CODE);
     EXPECT_EQ(queued[0].child.childId, 12);
     EXPECT_EQ(queued[0].coins, paid);
@@ -108,39 +75,44 @@ TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScree
     host->DisplayFinishView();  // a second request of the same activity
     EXPECT_EQ(Balance() - 10, paid) << "coins are paid once per activity";
 
-    EXPECT_TRUE(Progress().activities.empty()) << "the progress file waits for the finish screen to be left";
+    EXPECT_TRUE(LinProgress().activities.empty()) << "the progress file waits for the finish screen to be left";
     host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
-    const IntelligenceData saved = Progress();
+    const IntelligenceData saved = LinProgress();
     ASSERT_EQ(saved.activities.size(), 1u);
     EXPECT_EQ(saved.activities[0].name, CODE);
     EXPECT_TRUE(saved.activities[0].playedFirtsTime);
     EXPECT_EQ(ActivityManager::activityToPlay, "");
     EXPECT_EQ(host->bar->toWin, 0);
+    BackToTheWorld();
 
     // The next activity is paid again.
-    game = Launch();
-    for (int i = 0; i < 3; ++i) game->Answer(true);
+    PlayToTheEnd();
     EXPECT_GT(Balance() - 10, paid);
 }
 
 TEST_F(ActivityRoadTest, FinishStopsACameraBackground) {
-    auto* cam = engine::GameObject::Create("Camera background")->AddComponent<NuvixCameraDevice>();
-    Frames(1);
+    Launch();
+    engine::GameObject* background = engine::GameObject::Create("Camera background");
+    engine::DontDestroyOnLoad(background);  // still there to look at once the finish scene shows
+    engine::Ref<NuvixCameraDevice> cam(background->AddComponent<NuvixCameraDevice>());
+    Step();
     cam->camAvailable = true;
     cam->backCam = "back";
-    TestGame* game = Launch();
-    for (int i = 0; i < 3; ++i) game->Answer(true);
-    EXPECT_TRUE(ActivityManager::activityFinished);
+    AnswerRight();
+    UntilOption();
+    Tap(Game()->RightButton());
+    ASSERT_TRUE(StepUntil([] { return ActivityManager::activityFinished; }));
+    ASSERT_TRUE(cam);
     EXPECT_FALSE(cam->camAvailable);
     EXPECT_EQ(cam->backCam, "");
 }
 
 TEST_F(ActivityRoadTest, ClosingBeforeAnyAnswerSavesNothingAndResetsTheTimer) {
     Launch();
-    Frames(64 * 2);
+    Seconds(2.0f);
     EXPECT_GT(host->seconds, 1.5f);
     host->CloseCurrentActivity();
-    EXPECT_TRUE(Progress().activities.empty());
+    EXPECT_TRUE(LinProgress().activities.empty());
     EXPECT_EQ(Balance(), 10);
     Frames(2);
     EXPECT_TRUE(queued.empty()) << "no answer, no attempt";
@@ -149,13 +121,14 @@ TEST_F(ActivityRoadTest, ClosingBeforeAnyAnswerSavesNothingAndResetsTheTimer) {
     EXPECT_TRUE(host->stopTimer);
     EXPECT_EQ(ActivityManager::activityToPlay, "");
     EXPECT_FALSE(host->playQuestionInActivity);
+    BackToTheWorld();
 }
 
 TEST_F(ActivityRoadTest, LeavingAfterAnAnswerSavesTheProgress) {
-    TestGame* game = Launch();
-    game->Answer(true);
+    Launch();
+    AnswerWrong();
     host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_ACTIVITY);
-    ASSERT_EQ(Progress().activities.size(), 1u);
+    ASSERT_EQ(LinProgress().activities.size(), 1u);
     EXPECT_EQ(Balance(), 10) << "no pay without a finish";
     Frames(2);
     ASSERT_EQ(queued.size(), 1u);
@@ -163,19 +136,20 @@ TEST_F(ActivityRoadTest, LeavingAfterAnAnswerSavesTheProgress) {
 }
 
 TEST_F(ActivityRoadTest, LeavingFromTheGamesOwnEndScreenSkipsTheMidActivitySaving) {
-    TestGame* game = Launch();
-    game->Answer(true);
+    Launch();
+    AnswerRight();
     host->needShowFinishViewInExit = true;  // the game shows its own continue button
     host->CloseCurrentActivity();
-    EXPECT_TRUE(Progress().activities.empty());
+    EXPECT_TRUE(LinProgress().activities.empty());
     Frames(2);
     EXPECT_TRUE(queued.empty());
     EXPECT_FALSE(host->needShowFinishViewInExit);
+    BackToTheWorld();
 
-    game = Launch();
-    game->Answer(true);
+    Launch();
+    AnswerRight();
     host->CloseCurrentActivity();
-    EXPECT_EQ(Progress().activities.size(), 1u) << "the next exit saves again";
+    EXPECT_EQ(LinProgress().activities.size(), 1u) << "the next exit saves again";
 }
 
 TEST_F(ActivityRoadTest, AttemptsWaitInMemoryUntilAQueueIsSet) {
@@ -184,6 +158,7 @@ TEST_F(ActivityRoadTest, AttemptsWaitInMemoryUntilAQueueIsSet) {
     Frames(2);
     ASSERT_EQ(ActivityManager::unqueuedAttempts.size(), 1u);
     host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    BackToTheWorld();
     ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
     PlayToTheEnd();
     Frames(2);
@@ -195,12 +170,15 @@ TEST_F(ActivityRoadTest, OnlineFinishSendsOneAttemptAndFetchesThePercentages) {
     GoOnline();
     server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
     PlayToTheEnd();
-    ASSERT_TRUE(RunUntil([&] { return downloads > 0; })) << "the percentage upload refreshes the progress";
-    Frames(64);
-    ASSERT_EQ(server.requests().size(), 1u);
-    auto body = nlohmann::json::parse(server.lastRequest()->body);
+    ASSERT_TRUE(StepUntil([&] { return downloads > 0; })) << "the percentage upload refreshes the progress";
+    Seconds(1.0f);
+    std::vector<testsupport::RecordedRequest> puts;
+    for (const auto& r : server.requests())
+        if (r.method == "PUT" && r.path == "/attempt") puts.push_back(r);
+    ASSERT_EQ(puts.size(), 1u);
+    auto body = nlohmann::json::parse(puts[0].body);
     EXPECT_EQ(body["learningActivitySlug"], CODE);
-    EXPECT_EQ(body["conceptAttempts"].size(), 3u);
+    EXPECT_EQ(body["conceptAttempts"].size(), 2u);
     EXPECT_EQ(body["coins"], host->coins->coinsTotalWon);
     EXPECT_TRUE(queued.empty());
     EXPECT_FALSE(ActivityManager::needRefreshInteValues) << "sent for the percentages, not for a normal upload";
@@ -210,13 +188,13 @@ TEST_F(ActivityRoadTest, OnlineFinishShowsTheCompletenessOnceBothLanguagesAreIn)
     GoOnline();
     server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
     PlayToTheEnd();
-    ASSERT_TRUE(RunUntil([&] { return downloads > 0; }));
+    ASSERT_TRUE(StepUntil([&] { return downloads > 0; }));
     EXPECT_EQ(host->attempsSentFor, ActivityManager::ATTEMPS_SENT_FOR::TO_NORMAL) << "the later upload's purpose";
     // The data store brings the primary language, then the secondary one, then reports.
     IntelligenceDataChild es;
     LearningActivityData record;
     record.slug = CODE;
-    record.intelligence.slug = "MUS";
+    record.intelligence.slug = "LIN";
     record.completeness = 0.75f;
     es.learningActivities = {record};
     ASSERT_TRUE(ChildProgressFiles::SaveIntelligenceChildData(es, "12", "ES"));
@@ -226,28 +204,29 @@ TEST_F(ActivityRoadTest, OnlineFinishShowsTheCompletenessOnceBothLanguagesAreIn)
     EXPECT_FLOAT_EQ(host->percentegeCompleteness, 75.0f);
 
     host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    BackToTheWorld();
     Launch();
     EXPECT_EQ(host->percentegeCompleteness, 0.0f) << "the next activity does not show this one's";
     host->DoneGetIntelligenceChild();  // a late or normal refresh
     EXPECT_EQ(host->percentegeCompleteness, 0.0f);
 }
 
-TEST_F(ActivityRoadTest, RefusedOrFailedUploadQueuesTheRecordItSent) {
+// One status per run: a refused session sends the game on to the login.
+class RefusedUploadTest : public ActivityRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RefusedUploadTest, QueuesTheRecordItSent) {
     GoOnline();
-    for (int status : {401, 500}) {
-        queued.clear();
-        server.ClearRequests();
-        server.On("PUT", "/attempt", testsupport::CannedResponse(status, ""));
-        PlayToTheEnd();
-        ASSERT_TRUE(host->attemptDTO);
-        host->attemptDTO->learningActivitySlug = "LATER_RECORD";  // the host moves on
-        ASSERT_TRUE(RunUntil([&] { return !queued.empty(); })) << status;
-        Frames(8);
-        ASSERT_EQ(queued.size(), 1u) << status;
-        EXPECT_EQ(queued[0].learningActivitySlug, CODE) << status;
-        host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
-    }
+    server.On("PUT", "/attempt", testsupport::CannedResponse(GetParam(), ""));
+    PlayToTheEnd();
+    ASSERT_TRUE(host->attemptDTO);
+    host->attemptDTO->learningActivitySlug = "LATER_RECORD";  // the host moves on
+    ASSERT_TRUE(StepUntil([&] { return !queued.empty(); }));
+    Seconds(0.25f);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].learningActivitySlug, CODE);
 }
+
+INSTANTIATE_TEST_SUITE_P(Statuses, RefusedUploadTest, ::testing::Values(401, 500));
 
 TEST_F(ActivityRoadTest, RecordOnlyWhenStrictlyFaster) {
     struct Case {

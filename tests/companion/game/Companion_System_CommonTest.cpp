@@ -10,6 +10,7 @@
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "companion/game/VFSClipLocator.h"
 #include "core/bundles/ABManager.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -111,6 +112,17 @@ TEST_F(Companion_System_CommonTest, InstructionsComeFromTheLocatorWithOrWithoutA
         EXPECT_TRUE(log.Contains("=== Audio NOT Found : missing"));
         if (ab) engine::DestroyImmediate(ab);
     }
+}
+
+// The game's own asset locator behind the companion's clip finder.
+TEST_F(Companion_System_CommonTest, AGamesAssetLocatorServesTheInstructions) {
+    VFS vfs("Companion/Sounds/Hints/ES/", "Companion/Sounds/Effects/");
+    VFSClipLocator locator(vfs);
+    engine::Debug::Capture log;
+    companion->PrepareInstructions({"success", "missing", "wrong"}, "", &locator);
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"success", "wrong"}));
+    EXPECT_TRUE(log.Contains("<VFS> Error [missing] not found at domains 2\nCompanion/Sounds/Hints/ES/missing\n"));
+    EXPECT_TRUE(log.Contains("=== Audio NOT Found : missing"));
 }
 
 TEST_F(Companion_System_CommonTest, WithoutLocatorTheBundleOfTheLanguageServesOrEveryNameIsReportedMissing) {

@@ -44,6 +44,13 @@ public:
     void SendMessage(const std::string& message, const std::any& arg = {}) const;
     void BroadcastMessage(const std::string& message, const std::any& arg = {}) const;
 
+protected:
+    // An object copy assigns fields; the component stays on its own object.
+    Component& operator=(const Component& o) {
+        Object::operator=(o);
+        return *this;
+    }
+
 private:
     friend class GameObject;
     friend class detail::PlayerCore;
@@ -136,6 +143,14 @@ public:
     Coroutine InvokeRepeating(std::function<void()> fn, float delay, float rate);
 
     uint32_t hookMask() const { return hookMask_; }
+
+protected:
+    // An object copy takes the enabled flag; routines and the loop's bookkeeping stay.
+    Behaviour& operator=(const Behaviour& o) {
+        Component::operator=(o);
+        enabled_ = o.enabled_;
+        return *this;
+    }
 
 private:
     friend class GameObject;

@@ -69,6 +69,15 @@ public:
     // Copies the pose and hierarchy of another transform (used when a subclass replaces it).
     void TakeHierarchyFrom(Transform& other);
 
+    // An object copy takes the local placement; parent and children stay.
+    Transform& operator=(const Transform& o) {
+        Component::operator=(o);
+        localPosition = o.localPosition;
+        localRotation = o.localRotation;
+        localScale = o.localScale;
+        return *this;
+    }
+
 private:
     friend class GameObject;
     friend class detail::PlayerCore;

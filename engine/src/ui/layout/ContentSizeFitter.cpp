@@ -1,9 +1,12 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(ContentSizeFitter);
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;

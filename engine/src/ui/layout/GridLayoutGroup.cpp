@@ -4,9 +4,12 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(GridLayoutGroup);
 
 void GridLayoutGroup::AppendInputs(std::vector<double>& out) const {
     LayoutGroup::AppendInputs(out);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(HorizontalLayoutGroup);
+ENGINE_COPYABLE(VerticalLayoutGroup);
 
 void HorizontalOrVerticalLayoutGroup::AppendInputs(std::vector<double>& out) const {
     LayoutGroup::AppendInputs(out);

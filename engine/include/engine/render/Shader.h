@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class ShaderPropertyType { Color, Float, Texture };
+
+struct ShaderProperty {
+    std::string name;  // "_Color", "_MainTex"...
+    ShaderPropertyType type = ShaderPropertyType::Float;
+};
+
+// A shader as state: its name and the properties a material of it offers.
+class Shader {
+public:
+    std::string name;
+    std::vector<ShaderProperty> properties;
+
+    // The index of a property by name, or -1.
+    int FindPropertyIndex(const std::string& property) const;
+
+    // Read from JSON {"name", "properties": [{"name", "type": "Color"|"Float"|"Texture"}]};
+    // null with the reason in `error` when the text is not one (bad JSON, unknown types,
+    // more than MAX_PROPERTIES). A missing name takes `fallbackName`.
+    static std::shared_ptr<Shader> FromJson(const std::string& text, const std::string& fallbackName,
+                                            std::string* error = nullptr);
+    static constexpr size_t MAX_PROPERTIES = 256;
+};
+
+using ShaderPtr = std::shared_ptr<Shader>;
+
+}  // namespace engine

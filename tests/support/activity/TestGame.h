@@ -1,0 +1,59 @@
+#pragma once
+// The test game: a real learning game of the round flow on the scene ActivitySceneBuilder
+// makes, registered by name as activity PK3_LLK_DRP (whose cards are UAC_UOSPAB and
+// UAC_UOSPE). Each option shows a "Right" button on the left and a "Wrong" one on the right;
+// the free variant shows one "Score" button that ends the game with `score` coins.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+#include "activity/rounds/FreeGame.h"
+#include "activity/rounds/RoundFlow.h"
+
+namespace activitysupport {
+
+inline const std::string TEST_GAME = "PK3_LLK_DRP";
+inline const std::string TEST_FREE_GAME = "PK3_GME_RIN";
+
+class TestGame : public vandoria::RoundFlow {
+public:
+    std::vector<std::string> concepts{"AB", "E"};  // one option each
+    engine::Ref<engine::RectTransform> optionsParent;
+    engine::Ref<engine::RectTransform> option;  // the option on screen
+    std::vector<int> built;                     // options built, in order
+    int questionsPlayed = 0;
+
+    engine::Button* RightButton() const;
+    engine::Button* WrongButton() const;
+
+protected:
+    void PrepareOptions() override { timesToWin = static_cast<int>(concepts.size()); }
+    void ClearOption() override;
+    void BuildOption(int index) override;
+    engine::Routine QuestionRoutine() override;
+};
+
+class TestFreeGame : public vandoria::FreeGame {
+public:
+    int score = 4;
+    float finishDelay = 3.0f;
+    engine::Ref<engine::Button> scoreButton;
+};
+
+// The scenes' builders: the standard parts, the game object named by its code, its values.
+void BuildTestGameScene();
+void BuildTestFreeGameScene();
+// The round game's instruction clips: `intro` and `question` from `folder` (built-in) or
+// from the bundles.
+void UseTestGameClips(const std::string& folder, const std::string& intro, const std::string& question);
+// Registers both scenes by name; the round game's instruction clips are `intro` and
+// `question` from `folder` (built-in) or from the bundles.
+void RegisterTestGames(const std::string& folder = "Companion/Sounds/Effects/",
+                       const std::string& intro = "level_completed",
+                       const std::string& question = "activity_completed");
+
+}  // namespace activitysupport
