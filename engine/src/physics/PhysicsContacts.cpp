@@ -99,6 +99,21 @@ std::vector<Ref<Behaviour>> PhysicsWorld::Impl::Receivers(Collider* c) {
     return out;
 }
 
+namespace {
+
+// Calls `notify` on each receiver still alive; stops once a call has destroyed the other collider.
+template <class Notify>
+void NotifyEach(const std::vector<Ref<Behaviour>>& receivers, const Ref<Collider>& other, Notify notify) {
+    for (const auto& r : receivers) {
+        Behaviour* b = r.get();
+        if (!b) continue;
+        if (!other) return;
+        notify(*b);
+    }
+}
+
+}  // namespace
+
 Collision PhysicsWorld::Impl::MakeCollision(Collider* other, const std::vector<ContactPoint>& contacts, bool flip,
                                             const Vector3& selfVelocity, const Vector3& otherVelocity) {
     Collision c;
@@ -124,13 +139,10 @@ void PhysicsWorld::Impl::Deliver2D(const Event& e, Collider* self, Collider* oth
     const Ref<Collider> otherRef(other);  // a call may destroy it at once
     auto* other2D = static_cast<Collider2D*>(other);
     if (e.trigger) {
-        for (const auto& r : receivers) {
-            Behaviour* b = r.get();
-            if (!b) continue;
-            if (!otherRef) return;
-            if (e.phase == Phase::Enter) b->OnTriggerEnter2D(*other2D);
-            if (e.phase == Phase::Exit) b->OnTriggerExit2D(*other2D);
-        }
+        NotifyEach(receivers, otherRef, [&](Behaviour& b) {
+            if (e.phase == Phase::Enter) b.OnTriggerEnter2D(*other2D);
+            if (e.phase == Phase::Exit) b.OnTriggerExit2D(*other2D);
+        });
         return;
     }
     Collision2D c;
@@ -146,13 +158,10 @@ void PhysicsWorld::Impl::Deliver2D(const Event& e, Collider* self, Collider* oth
         const Vector3 n = flip ? Vector3(p.normal * -1.0f) : p.normal;
         c.contacts.push_back(ContactPoint2D{Vector2(p.point.x, p.point.y), Vector2(n.x, n.y), p.separation});
     }
-    for (const auto& r : receivers) {
-        Behaviour* b = r.get();
-        if (!b) continue;
-        if (!otherRef) return;
-        if (e.phase == Phase::Enter) b->OnCollisionEnter2D(c);
-        if (e.phase == Phase::Exit) b->OnCollisionExit2D(c);
-    }
+    NotifyEach(receivers, otherRef, [&](Behaviour& b) {
+        if (e.phase == Phase::Enter) b.OnCollisionEnter2D(c);
+        if (e.phase == Phase::Exit) b.OnCollisionExit2D(c);
+    });
 }
 
 void PhysicsWorld::Impl::Deliver(const Event& e, Collider* self, Collider* other, bool flip, const Vector3& vSelf,
@@ -161,25 +170,19 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Collider* self, Collider* other
     const auto receivers = Receivers(self);
     const Ref<Collider> otherRef(other);  // a call may destroy it at once
     if (e.trigger) {
-        for (const auto& r : receivers) {
-            Behaviour* b = r.get();
-            if (!b) continue;
-            if (!otherRef) return;
-            if (e.phase == Phase::Enter) b->OnTriggerEnter(*other);
-            if (e.phase == Phase::Stay) b->OnTriggerStay(*other);
-            if (e.phase == Phase::Exit) b->OnTriggerExit(*other);
-        }
+        NotifyEach(receivers, otherRef, [&](Behaviour& b) {
+            if (e.phase == Phase::Enter) b.OnTriggerEnter(*other);
+            if (e.phase == Phase::Stay) b.OnTriggerStay(*other);
+            if (e.phase == Phase::Exit) b.OnTriggerExit(*other);
+        });
         return;
     }
     const Collision c = MakeCollision(other, e.contacts, flip, vSelf, vOther);
-    for (const auto& r : receivers) {
-        Behaviour* b = r.get();
-        if (!b) continue;
-        if (!otherRef) return;
-        if (e.phase == Phase::Enter) b->OnCollisionEnter(c);
-        if (e.phase == Phase::Stay) b->OnCollisionStay(c);
-        if (e.phase == Phase::Exit) b->OnCollisionExit(c);
-    }
+    NotifyEach(receivers, otherRef, [&](Behaviour& b) {
+        if (e.phase == Phase::Enter) b.OnCollisionEnter(c);
+        if (e.phase == Phase::Stay) b.OnCollisionStay(c);
+        if (e.phase == Phase::Exit) b.OnCollisionExit(c);
+    });
 }
 
 void PhysicsWorld::Impl::Dispatch(const std::vector<Event>& events) {

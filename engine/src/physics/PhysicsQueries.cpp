@@ -50,6 +50,34 @@ void SortHits(std::vector<RaycastHit>& hits, const PhysicsWorld::Impl& impl) {
     });
 }
 
+// Which colliders a query keeps: its layer mask and trigger rule.
+struct QueryFilter {
+    PhysicsWorld::Impl* impl = nullptr;
+    int mask = ~0;
+    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal;
+    bool hitTriggers = true;
+
+    // The collider behind a result, or null when the query leaves it out.
+    Collider* Accept(const btCollisionObject* o, int child) const {
+        Collider* c = impl->ColliderAt(o, child);
+        return impl->Passes(c, mask, q, hitTriggers) ? c : nullptr;
+    }
+};
+
+int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+// A hit on `c`, its normal turned into world space when the result gives it in the object's.
+RaycastHit MakeHit(Collider* c, float distance, const Vector3& point, const btCollisionObject* o,
+                   const btVector3& normal, bool normalInWorldSpace) {
+    RaycastHit h;
+    h.collider = c;
+    h.distance = distance;
+    h.point = point;
+    const btVector3 n = normalInWorldSpace ? normal : o->getWorldTransform().getBasis() * normal;
+    h.normal = Ev(n.normalized());
+    return h;
+}
+
 // Keeps the nearest hit per collider.
 void AddHit(std::vector<RaycastHit>& hits, const RaycastHit& h) {
     for (auto& old : hits)
@@ -74,36 +102,24 @@ std::vector<RaycastHit> PhysicsWorld::Ray(const Vector3& origin, const Vector3& 
     if (dir.sqrMagnitude() == 0 || reach <= 0) return hits;
 
     struct Callback : btCollisionWorld::RayResultCallback {
-        Impl* impl;
+        QueryFilter filter;
         std::vector<RaycastHit>* hits;
         Vector3 origin, dir;
         float reach;
-        int mask;
-        QueryTriggerInteraction q;
-        bool hitTriggers;
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* c = impl->ColliderAt(r.m_collisionObject, child);
-            if (!impl->Passes(c, mask, q, hitTriggers)) return m_closestHitFraction;
-            RaycastHit h;
-            h.collider = c;
-            h.distance = r.m_hitFraction * reach;
-            h.point = origin + dir * h.distance;
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            h.normal = Ev(n.normalized());
-            AddHit(*hits, h);
+            Collider* c = filter.Accept(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
+            if (!c) return m_closestHitFraction;
+            const float distance = r.m_hitFraction * reach;
+            AddHit(*hits, MakeHit(c, distance, origin + dir * distance, r.m_collisionObject, r.m_hitNormalLocal,
+                                  normalInWorldSpace));
             return m_closestHitFraction;  // keep looking: all hits are gathered, then sorted
         }
     } cb;
-    cb.impl = impl_.get();
+    cb.filter = {impl_.get(), layerMask, q, queriesHitTriggers};
     cb.hits = &hits;
     cb.origin = origin;
     cb.dir = dir;
     cb.reach = reach;
-    cb.mask = layerMask;
-    cb.q = q;
-    cb.hitTriggers = queriesHitTriggers;
     impl_->world.rayTest(Bt(origin), Bt(origin + dir * reach), cb);
     SortHits(hits, *impl_);
     if (!all && hits.size() > 1) hits.resize(1);
@@ -126,40 +142,23 @@ std::vector<RaycastHit> PhysicsWorld::SphereSweep(const Vector3& origin, float r
                                                    Quaternion::identity(), ~0, QueryTriggerInteraction::Collide);
 
     struct Callback : btCollisionWorld::ConvexResultCallback {
-        Impl* impl;
+        QueryFilter filter;
         std::vector<RaycastHit>* hits;
         const std::vector<Collider*>* skip;
-        Vector3 origin, dir;
         float reach;
-        int mask;
-        QueryTriggerInteraction q;
-        bool hitTriggers;
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* c = impl->ColliderAt(r.m_hitCollisionObject, child);
-            if (!impl->Passes(c, mask, q, hitTriggers)) return m_closestHitFraction;
+            Collider* c = filter.Accept(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
+            if (!c) return m_closestHitFraction;
             if (std::find(skip->begin(), skip->end(), c) != skip->end()) return m_closestHitFraction;
-            RaycastHit h;
-            h.collider = c;
-            h.distance = r.m_hitFraction * reach;
-            h.point = Ev(r.m_hitPointLocal);
-            btVector3 n = normalInWorldSpace
-                              ? r.m_hitNormalLocal
-                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            h.normal = Ev(n.normalized());
-            AddHit(*hits, h);
+            AddHit(*hits, MakeHit(c, r.m_hitFraction * reach, Ev(r.m_hitPointLocal), r.m_hitCollisionObject,
+                                  r.m_hitNormalLocal, normalInWorldSpace));
             return m_closestHitFraction;
         }
     } cb;
-    cb.impl = impl_.get();
+    cb.filter = {impl_.get(), layerMask, q, queriesHitTriggers};
     cb.hits = &hits;
     cb.skip = &atStart;
-    cb.origin = origin;
-    cb.dir = dir;
     cb.reach = reach;
-    cb.mask = layerMask;
-    cb.q = q;
-    cb.hitTriggers = queriesHitTriggers;
     btSphereShape sphere(radius);
     btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
     from.setOrigin(Bt(origin));
@@ -199,30 +198,23 @@ std::vector<Collider*> PhysicsWorld::Overlap(bool sphere, const Vector3& center,
     probe.setWorldTransform(pose);
 
     struct Callback : btCollisionWorld::ContactResultCallback {
-        Impl* impl;
+        QueryFilter filter;
         const btCollisionObject* probe;
         std::vector<Collider*>* out;
-        int mask;
-        QueryTriggerInteraction q;
-        bool hitTriggers;
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
             if (cp.getDistance() > 0) return 0;
             const bool firstIsProbe = w0->getCollisionObject() == probe;
             const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
-            const int child = firstIsProbe ? index1 : index0;
-            Collider* c = impl->ColliderAt(other, child);
-            if (!impl->Passes(c, mask, q, hitTriggers)) return 0;
+            Collider* c = filter.Accept(other, firstIsProbe ? index1 : index0);
+            if (!c) return 0;
             if (std::find(out->begin(), out->end(), c) == out->end()) out->push_back(c);
             return 0;
         }
     } cb;
-    cb.impl = impl_.get();
+    cb.filter = {impl_.get(), layerMask, q, queriesHitTriggers};
     cb.probe = &probe;
     cb.out = &out;
-    cb.mask = layerMask;
-    cb.q = q;
-    cb.hitTriggers = queriesHitTriggers;
     impl_->world.contactTest(&probe, cb);
     std::stable_sort(out.begin(), out.end(), [this, &center](Collider* a, Collider* b) {
         const float da = Vector3::Distance(a->bounds().center, center);

@@ -21,6 +21,26 @@ namespace engine {
 
 using namespace bullet;
 
+namespace {
+
+// Colliders and bodies are visited from a list; each entry knows its place in it.
+template <class Entry>
+void Enlist(std::vector<Entry*>& list, Entry* e) {
+    e->listIndex = list.size();
+    list.push_back(e);
+}
+
+// Takes an entry out of its list: the last one moves into its place.
+template <class Entry>
+void Unlist(std::vector<Entry*>& list, const Entry& e) {
+    Entry* last = list.back();
+    list[e.listIndex] = last;
+    last->listIndex = e.listIndex;
+    list.pop_back();
+}
+
+}  // namespace
+
 PhysicsWorld::Impl::Impl() {
     filter.impl = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -525,8 +545,7 @@ void PhysicsWorld::Add(Collider* c) {
     e->collider = c;
     e->serial = impl_->nextSerial++;
     e->standalone = false;
-    e->listIndex = impl_->colliderList.size();
-    impl_->colliderList.push_back(e.get());
+    Enlist(impl_->colliderList, e.get());
     impl_->colliderIndex[c] = std::move(e);
 }
 
@@ -538,10 +557,7 @@ void PhysicsWorld::Remove(Collider* c) {
     impl_->DropStandalone(e);
     impl_->Leave(e);
     impl_->SetRider(e, false);
-    ColliderEntry* last = impl_->colliderList.back();
-    impl_->colliderList[e.listIndex] = last;
-    last->listIndex = e.listIndex;
-    impl_->colliderList.pop_back();
+    Unlist(impl_->colliderList, e);
     impl_->colliderIndex.erase(it);
 }
 
@@ -550,8 +566,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     auto b = std::make_unique<BodyEntry>();
     b->rb = rb;
     b->serial = impl_->nextSerial++;
-    b->listIndex = impl_->bodyList.size();
-    impl_->bodyList.push_back(b.get());
+    Enlist(impl_->bodyList, b.get());
     impl_->bodyIndex[rb] = std::move(b);
     // Colliders below it may now belong to it.
     for (Collider* c : rb->GetComponentsInChildren<Collider>(true)) {
@@ -572,10 +587,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
         e->owner = nullptr;
         e->ownerDirty = true;
     }
-    BodyEntry* last = impl_->bodyList.back();
-    impl_->bodyList[b.listIndex] = last;
-    last->listIndex = b.listIndex;
-    impl_->bodyList.pop_back();
+    Unlist(impl_->bodyList, b);
     impl_->bodyIndex.erase(it);
 }
 

@@ -1,6 +1,7 @@
 #include "companion/hints/HintSystemManager.h"
 
 #include <exception>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/core/Debug.h"
@@ -48,27 +49,37 @@ void EnableCompanionAgent() {
         core->m_companionWorldAgent->EnableAgent();
 }
 
-std::vector<engine::TexturePtr> WorldHintPictures() {
+// The world's pictures of one kind, or the built-in ones of `subfolder` when it has none.
+std::vector<engine::TexturePtr> Pictures(std::vector<engine::TexturePtr> (HintWorldLink::*ofWorld)() const,
+                                         const std::string& subfolder) {
     auto* world = HintWorldLinks::world;
-    auto list = world ? world->textureHints() : std::vector<engine::TexturePtr>{};
-    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + "Images") : list;
+    auto list = world ? (world->*ofWorld)() : std::vector<engine::TexturePtr>{};
+    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + subfolder) : list;
 }
-std::vector<engine::TexturePtr> PortalPictures() {
-    auto* world = HintWorldLinks::world;
-    auto list = world ? world->texturePortals() : std::vector<engine::TexturePtr>{};
-    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + "Portals") : list;
-}
-std::vector<engine::TexturePtr> EffectorPictures() {
-    auto* world = HintWorldLinks::world;
-    auto list = world ? world->textureEffectors() : std::vector<engine::TexturePtr>{};
-    return list.empty() ? HintPictures::LoadAll(HintPictures::FOLDER + "Effectors") : list;
-}
+std::vector<engine::TexturePtr> WorldHintPictures() { return Pictures(&HintWorldLink::textureHints, "Images"); }
+std::vector<engine::TexturePtr> PortalPictures() { return Pictures(&HintWorldLink::texturePortals, "Portals"); }
+std::vector<engine::TexturePtr> EffectorPictures() { return Pictures(&HintWorldLink::textureEffectors, "Effectors"); }
 
 template <class Source>
 Source* SourceOn(const GameObject* g) {
     for (const auto& c : g->components())
         if (auto* s = dynamic_cast<Source*>(c.get())) return s;
     return nullptr;
+}
+
+// A hint of `category` for each tile tagged with one of `tags` whose source names one of `pictures`.
+template <class Source, class NameOf>
+void AddTileHints(std::vector<HintWorld>& hints, std::initializer_list<const char*> tags, HintWorld::CATEGORY category,
+                  const std::vector<engine::TexturePtr>& pictures, NameOf nameOf) {
+    for (const char* tag : tags) {
+        for (GameObject* tile : GameObject::FindGameObjectsWithTag(tag)) {
+            auto* source = SourceOn<Source>(tile);
+            if (!source) continue;
+            const std::string name = nameOf(*source);
+            for (const auto& picture : pictures)
+                if (picture && picture->name == name) hints.emplace_back(category, picture, tile->transform(), name);
+        }
+    }
 }
 
 }  // namespace
@@ -173,27 +184,10 @@ void HintSystemManager::GatherHints() {
         break;
     }
 
-    const auto effectorPictures = EffectorPictures();
-    for (const char* tag : {kEffectorTag, kTeleporterTag}) {
-        for (GameObject* tile : GameObject::FindGameObjectsWithTag(tag)) {
-            auto* effector = SourceOn<HintEffectorSource>(tile);
-            if (!effector) continue;
-            const std::string name = effector->effectorName();
-            for (const auto& picture : effectorPictures)
-                if (picture && picture->name == name)
-                    hints.emplace_back(HintWorld::CATEGORY::world_element, picture, tile->transform(), name);
-        }
-    }
-
-    const auto hintPictures = WorldHintPictures();
-    for (GameObject* tile : GameObject::FindGameObjectsWithTag(kWorldSpecificTag)) {
-        auto* source = SourceOn<HintNameSource>(tile);
-        if (!source) continue;
-        const std::string name = source->hintName();
-        for (const auto& picture : hintPictures)
-            if (picture && picture->name == name)
-                hints.emplace_back(HintWorld::CATEGORY::world_specific, picture, tile->transform(), name);
-    }
+    AddTileHints<HintEffectorSource>(hints, {kEffectorTag, kTeleporterTag}, HintWorld::CATEGORY::world_element,
+                                     EffectorPictures(), [](const HintEffectorSource& s) { return s.effectorName(); });
+    AddTileHints<HintNameSource>(hints, {kWorldSpecificTag}, HintWorld::CATEGORY::world_specific, WorldHintPictures(),
+                                 [](const HintNameSource& s) { return s.hintName(); });
 }
 
 void HintSystemManager::Enable(bool active) {

@@ -21,6 +21,26 @@ void BannerText::SetLinesByLeght(const std::string& msg) {
         SetDobleLineSize(msg);
 }
 
+void BannerText::ApplyLayout(const BannerLayout& l) {
+    layout_ = l;
+    wB = l.wB;
+    hB = l.hB;
+    xB = l.xB;
+    sC = l.sC;
+    xC = l.xC;
+    if (bannerMessage) {
+        bannerMessage->SetSizeDelta(engine::Vector2(wB, hB));
+        bannerMessage->SetAnchoredPosition(engine::Vector2(xB, 0.0f));
+    }
+}
+
+void BannerText::SetTextBox(const BannerTextBox& box) {
+    wT = box.wT;
+    hT = box.hT;
+    xT = box.xT;
+    SetTextRect();
+}
+
 void BannerText::SetTextRect() {
     if (!textRect) return;
     textRect->SetSizeDelta(engine::Vector2(wT, hT));

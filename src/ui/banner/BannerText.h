@@ -1,6 +1,7 @@
 #pragma once
-// The text box of a message banner: its size and offset (wT, hT, xT) and the line setters
-// both banners share. Each banner writes the text and picks its box in WriteLines.
+// What both message banners share: the banner's size and offset (wB, hB, xB), the portrait's
+// (sC, xC), the text box's (wT, hT, xT) and the line setters. Each banner picks its layout,
+// writes the text and picks its box in WriteLines.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -15,7 +16,10 @@ class BannerText {
 public:
     virtual ~BannerText() = default;
 
+    engine::Ref<engine::RectTransform> bannerMessage;
     engine::Ref<engine::RectTransform> textRect;
+    float wB = 0.0f, hB = 0.0f, xB = 0.0f;
+    float sC = 0.0f, xC = 0.0f;
     float wT = 0.0f, hT = 0.0f, xT = 0.0f;
 
     void SetOneLine(const std::string& msg);
@@ -29,6 +33,12 @@ public:
 protected:
     // Writes `msg` with `alignment`, sets the box for `lines`, then calls SetTextRect.
     virtual void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment) = 0;
+    // Keeps `l`, takes its sizes into wB..xC and lays the banner's rectangle out by them.
+    void ApplyLayout(const BannerLayout& l);
+    // Takes the box into wT, hT and xT, then calls SetTextRect.
+    void SetTextBox(const BannerTextBox& box);
+
+    BannerLayout layout_;
 };
 
 }  // namespace vandoria

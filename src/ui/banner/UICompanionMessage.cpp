@@ -19,16 +19,7 @@ void UICompanionMessage::ResizeUIElements() {
     const CanvasMetrics m = CanvasMetrics::Current();
     tablet_ = m.tablet;
     SetContainer();
-    layout_ = BannerLayouts::Companion(m);
-    wB = layout_.wB;
-    hB = layout_.hB;
-    xB = layout_.xB;
-    sC = layout_.sC;
-    xC = layout_.xC;
-    if (bannerMessage) {
-        bannerMessage->SetSizeDelta(Vector2(wB, hB));
-        bannerMessage->SetAnchoredPosition(Vector2(xB, 0.0f));
-    }
+    ApplyLayout(BannerLayouts::Companion(m));
     if (circleCompanion) {
         circleCompanion->SetSizeDelta(Vector2(sC, sC));
         circleCompanion->SetAnchoredPosition(Vector2(xC, 0.0f));
@@ -63,11 +54,7 @@ void UICompanionMessage::SetText(const std::string& msg, bool preLocalized) {
 void UICompanionMessage::WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment) {
     SetText(msg, true);
     if (textMessage) textMessage->alignment = alignment;
-    const BannerTextBox box = BannerLayouts::CompanionText(layout_, tablet_, lines);
-    wT = box.wT;
-    hT = box.hT;
-    xT = box.xT;
-    SetTextRect();
+    SetTextBox(BannerLayouts::CompanionText(layout_, tablet_, lines));
 }
 
 void UICompanionMessage::SetBannerWhite() {

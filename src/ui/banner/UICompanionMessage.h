@@ -27,10 +27,7 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<AnimateScaleUpDown> anim;
     engine::Ref<engine::RectTransform> circleCompanion;
-    engine::Ref<engine::RectTransform> bannerMessage;
     engine::Ref<engine::Text> textMessage;
-    float wB = 0.0f, xB = 0.0f, hB = 0.0f;
-    float sC = 0.0f, xC = 0.0f;
     bool msgDisplayed = false;
     bool wasHided = false;
     engine::Coroutine lastShowMessageRunnig;
@@ -72,7 +69,6 @@ private:
     void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment) override;
     void ShowCanned(const std::string& folder, const std::string& key, const std::string& text, bool twoLines);
 
-    BannerLayout layout_;
     bool tablet_ = false;
     bool hiding_ = false;
     std::uint64_t hideSerial_ = 0;

@@ -21,16 +21,7 @@ engine::RectTransform* UINPCMessage::Own() {
 void UINPCMessage::ResizeUIElements() {
     const CanvasMetrics m = CanvasMetrics::Current();
     SetContainer();
-    layout_ = BannerLayouts::Npc(m);
-    wB = layout_.wB;
-    hB = layout_.hB;
-    xB = layout_.xB;
-    sC = layout_.sC;
-    xC = layout_.xC;
-    if (bannerMessage) {
-        bannerMessage->SetSizeDelta(Vector2(wB, hB));
-        bannerMessage->SetAnchoredPosition(Vector2(xB, 0.0f));
-    }
+    ApplyLayout(BannerLayouts::Npc(m));
 }
 
 void UINPCMessage::SetContainer() {
@@ -55,11 +46,7 @@ void UINPCMessage::WriteLines(const std::string& msg, BannerLines lines, engine:
         textMessage->text = msg;
         textMessage->alignment = alignment;
     }
-    const BannerTextBox box = BannerLayouts::NpcText(layout_, lines);
-    wT = box.wT;
-    hT = box.hT;
-    xT = box.xT;
-    SetTextRect();
+    SetTextBox(BannerLayouts::NpcText(layout_, lines));
 }
 
 void UINPCMessage::ShowMessage(float timeHide) {

@@ -26,12 +26,9 @@ class UINPCMessage : public engine::Behaviour, public MessageBannerLink, public 
 public:
     engine::Ref<engine::RectTransform> contRect;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::RectTransform> bannerMessage;
     engine::Ref<engine::Text> textMessage;
     CornerRadii imageBanner;
     engine::Ref<engine::GameObject> triangleLeft, triangleRight;
-    float wB = 0.0f, hB = 0.0f, xB = 0.0f;
-    float sC = 0.0f, xC = 0.0f;
     bool msgDisplayed = false;
     bool wasHided = false;
     engine::Coroutine lastShowMessageRunnig;
@@ -65,8 +62,6 @@ private:
     void WriteLines(const std::string& msg, BannerLines lines, engine::TextAnchor alignment) override;
     engine::RectTransform* Own();
     void Slide(const engine::Vector2& to, float seconds, bool down);
-
-    BannerLayout layout_;
 };
 
 }  // namespace vandoria
