@@ -10,6 +10,7 @@
 #include "backend/endpoints/API_Concept.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/offline/OfflineLogs.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/support/DataStoreFixture.h"
 #include "support/EngineFixture.h"
@@ -33,7 +34,7 @@ protected:
         host = go->AddComponent<ActivityManager>();
         host->coins = engine::Ref<Coins>(go->AddComponent<Coins>());
         host->bar = engine::Ref<ActivityBar>(go->AddComponent<ActivityBar>());
-        ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
+        ActivityManager::queueAttempt = [](const ZukaConceptAttemptDTO& a) { OfflineLogs::AddLogAttempt(a); };
         ActivityManager::downloadIntelligencesChild = [this] { ++downloads; };
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         Frames(1);
@@ -70,7 +71,8 @@ protected:
 
     DataManager* dm = nullptr;
     ActivityManager* host = nullptr;
-    std::vector<ZukaConceptAttemptDTO> queued;
+    // The offline attempt queue.
+    std::vector<ZukaConceptAttemptDTO>& queued = OfflineLogs::logsAttemps;
     int downloads = 0;
     testsupport::LoopbackServer server;
 };
@@ -108,12 +110,14 @@ TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScree
     host->DisplayFinishView();  // a second request of the same activity
     EXPECT_EQ(Balance() - 10, paid) << "coins are paid once per activity";
 
-    EXPECT_TRUE(Progress().activities.empty()) << "the progress file waits for the finish screen to be left";
-    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    // The best time is on file while the finish screen shows: a kill there loses nothing.
     const IntelligenceData saved = Progress();
     ASSERT_EQ(saved.activities.size(), 1u);
     EXPECT_EQ(saved.activities[0].name, CODE);
     EXPECT_TRUE(saved.activities[0].playedFirtsTime);
+    EXPECT_EQ(saved.activities[0].bestTimeSeconds, 3);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    EXPECT_EQ(Progress().activities.size(), 1u);
     EXPECT_EQ(ActivityManager::activityToPlay, "");
     EXPECT_EQ(host->bar->toWin, 0);
 
@@ -247,6 +251,115 @@ TEST_F(ActivityRoadTest, RefusedOrFailedUploadQueuesTheRecordItSent) {
         EXPECT_EQ(queued[0].learningActivitySlug, CODE) << status;
         host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
     }
+}
+
+// The game closes while the attempt travels: the next start finds it in the queue file.
+TEST_F(ActivityRoadTest, AnAttemptInFlightWhenTheGameClosesIsQueuedAtTheNextStart) {
+    GoOnline();
+    server.On("PUT", "/attempt", testsupport::CannedResponse(200, "{}").WithDelay(std::chrono::milliseconds(2000)));
+    PlayToTheEnd();
+    ASSERT_TRUE(RunUntil([&] { return !server.requests().empty(); }));
+    ASSERT_EQ(queued.size(), 1u);
+    Restart();
+    OfflineLogs::state() = {};
+    DataManager::state() = {};
+    coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+    ASSERT_EQ(OfflineLogs::logsAttemps.size(), 1u);
+    EXPECT_EQ(OfflineLogs::logsAttemps[0].learningActivitySlug, CODE);
+    EXPECT_EQ(OfflineLogs::logsAttemps[0].child.childId, 12);
+}
+
+// A new best time is paid once: the game killed on the finish screen and played again as
+// fast finds the best time already on file.
+TEST_F(ActivityRoadTest, ABestTimeIsPaidOnceEvenWhenTheFinishScreenIsKilled) {
+    IntelligenceData stored("MUS");
+    ActivityData entry(CODE);
+    entry.playedFirtsTime = true;
+    entry.SetNewRecord(1, 30);
+    stored.activities = {entry};
+    ASSERT_TRUE(ChildProgressFiles::SaveIntelligenceData("MUS", "12", stored));
+    PlayToTheEnd();
+    EXPECT_TRUE(host->haveNewRecord);
+    const int afterFirst = Balance();
+
+    Restart();  // killed on the finish screen
+    DataManager::state() = {};
+    ActivityManager::state() = {};
+    dm = coretest::CreateDataStore(*player, vandoria::LANGUAGE::ES);
+    coretest::SetOneCurrentChild(*dm, 12, afterFirst);
+    auto* go = engine::GameObject::Create("ActivityManager");
+    host = go->AddComponent<ActivityManager>();
+    host->coins = engine::Ref<Coins>(go->AddComponent<Coins>());
+    host->bar = engine::Ref<ActivityBar>(go->AddComponent<ActivityBar>());
+    Frames(1);
+    PlayToTheEnd();
+    EXPECT_FALSE(host->haveNewRecord);
+    EXPECT_EQ(host->coins->coinsWonByBonusTime, 0);
+}
+
+// However long a frame, every whole minute turns: the time is never more than 60 seconds
+// into its minute, and a slow play never beats a faster best time.
+TEST_F(ActivityRoadTest, EveryWholeMinuteTurnsWhateverTheFrameLength) {
+    struct Case {
+        float seconds;
+        int min, sec;
+    };
+    const Case cases[] = {{59.5f, 0, 59}, {60.0f, 0, 60}, {61.0f, 1, 1}, {125.0f, 2, 5}, {3601.0f, 60, 1}};
+    for (const Case& c : cases) {
+        host->ResetTimer();
+        host->seconds = c.seconds;
+        host->CheckSeconds();
+        EXPECT_EQ(host->timePlayingInMinutes, c.min) << c.seconds;
+        EXPECT_EQ(host->timePlayingInSeconds, c.sec) << c.seconds;
+        EXPECT_EQ(host->minutes * 60.0f + host->seconds, c.seconds) << "no time lost";
+    }
+    ActivityData entry("X");
+    entry.playedFirtsTime = true;
+    entry.SetNewRecord(1, 30);
+    host->activityData = &entry;
+    host->ResetTimer();
+    host->seconds = 125.0f;
+    host->CheckSeconds();
+    EXPECT_FALSE(host->HaveNewRecord()) << "2:05 is slower than 1:30";
+    host->CleanDataLastActivity();
+}
+
+// A record made in the middle of an activity carries that activity's coins, never the last
+// finished one's.
+TEST_F(ActivityRoadTest, AMidActivityRecordCarriesNoCoinsOfTheActivityBefore) {
+    PlayToTheEnd();
+    ASSERT_GT(host->coins->coinsTotalWon, 0);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    queued.clear();
+    TestGame* game = Launch();
+    game->Answer(true);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_ACTIVITY);
+    Frames(2);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].coins, 0);
+    EXPECT_FALSE(queued[0].completed);
+}
+
+// Answers given with no child selected go to the first child; with no child at all the
+// record is dropped, and the log says so.
+TEST_F(ActivityRoadTest, AnswersWithoutACurrentChildGoToTheFirstOrAreDroppedAloud) {
+    ChildrenManager::state() = {};
+    DataManager::SetZukaChildSet("");
+    PlayToTheEnd();
+    Frames(2);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].child.childId, 12);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+
+    queued.clear();
+    dm->zukaUser.parent.children.clear();
+    ChildrenManager::state() = {};
+    engine::Debug::Capture log;
+    engine::Debug::SetLogEnabled(true);
+    PlayToTheEnd();
+    Frames(2);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(log.Count("the attempt of " + std::string(CODE) + " is dropped"), 1u);
 }
 
 TEST_F(ActivityRoadTest, RecordOnlyWhenStrictlyFaster) {
