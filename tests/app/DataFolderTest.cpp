@@ -63,7 +63,9 @@ TEST(DataFolderTest, OnlyAFolderOfItsOwnIsTakenAndOnlyAFolderItMadeIsClosed) {
         std::string error;
         const bool taken = PrepareDataFolder(c.dir, &error);
         EXPECT_EQ(taken, c.refusal == nullptr) << error;
-        if (c.refusal) EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        if (c.refusal) {
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        }
     }
     EXPECT_EQ(ModeOf(home.path()), 0755u) << "the home folder is never chmodded";
     EXPECT_EQ(ModeOf(home.path() + "/game"), 0700u);
