@@ -16,6 +16,7 @@
 #include "engine/present/Presenter.h"
 
 #include "app/BuildList.h"
+#include "app/DataFolder.h"
 #include "app/Wiring.h"
 #include "core/deeplinks/DeepLinkHandler.h"
 #include "core/files/CipherSettings.h"
@@ -63,15 +64,9 @@ bool PrepareDataFolders(Options& o) {
         std::cerr << "vandoria: HOME is not set; give the data folder with --data DIR\n";
         return false;
     }
-    std::error_code ec;
-    const auto root = std::filesystem::absolute(o.dataDir, ec);
-    if (ec || root == root.root_path()) {
-        std::cerr << "vandoria: refusing the data folder '" << o.dataDir << "'\n";
-        return false;
-    }
-    std::filesystem::create_directories(root, ec);
-    if (ec || ::chmod(root.c_str(), 0700) != 0) {
-        std::cerr << "vandoria: could not prepare the data folder " << root << "\n";
+    std::string error;
+    if (!vandoria::PrepareDataFolder(o.dataDir, &error)) {
+        std::cerr << "vandoria: refusing " << error << "\n";
         return false;
     }
     if (const std::string config = UserFolder("XDG_CONFIG_HOME", "/.config/vandoria"); !config.empty())

@@ -1,6 +1,9 @@
 #include "backend/API.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Ascii.h"
 
@@ -97,6 +100,8 @@ engine::WebRequestPtr API::NewRequest(engine::WebRequest::Method method, const s
     auto request = std::make_shared<engine::WebRequest>(method, urlServer + path);
     request->uploadData = body;
     request->timeout = requestTimeout;
+    // A write goes on a connection of its own, so the transport never sends it twice.
+    request->forbidReuse = method != engine::WebRequest::Method::Get;
     request->SetRequestHeader(CONTENT_TYPE, CONTENT_TYPE_JSON);
     if (withToken) {
         std::string token = GetToken();
@@ -144,8 +149,22 @@ bool API::DoParse_Language(const std::string& reply) {
 }
 
 int API::GetIntValue(const nlohmann::ordered_json& node) {
-    if (node.is_number_integer()) return node.get<int>();
-    if (node.is_number()) return static_cast<int>(node.get<double>());
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (node.is_number_unsigned()) {
+        const auto value = node.get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(highest) ? static_cast<int>(value) : 0;
+    }
+    if (node.is_number_integer()) {
+        const auto value = node.get<std::int64_t>();
+        return value >= lowest && value <= highest ? static_cast<int>(value) : 0;
+    }
+    if (node.is_number_float()) {
+        // Only a float that is a whole number inside int's range (2.0, 1e3) counts.
+        const double value = node.get<double>();
+        if (std::isfinite(value) && value == std::trunc(value) && value >= lowest && value <= highest)
+            return static_cast<int>(value);
+    }
     return 0;
 }
 

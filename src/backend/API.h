@@ -79,7 +79,8 @@ public:
 
     // A request on urlServer + path (path begins with "/"): the body (if any) as raw UTF-8,
     // the "Content-Type" header, the token header when `withToken` and an account is
-    // signed in, and the time-out. Nothing is sent.
+    // signed in, and the time-out. PUT, POST and DELETE forbid connection reuse (the transport
+    // cannot send them twice by itself). Nothing is sent.
     static engine::WebRequestPtr NewRequest(engine::WebRequest::Method method, const std::string& path, bool withToken,
                                             const std::string& body = {});
     // The same with a record written as JSON (members in declared order).
@@ -181,6 +182,8 @@ public:
     // Value helpers.
     static bool GetBoolValue(const std::string& text) { return text == "true"; }
     static std::string GetStringValue(const std::string& text) { return text == "null" ? std::string() : text; }
+    // The node as an int; 0 for a value that is not an integer (a string, null, 2.5) or lies
+    // outside int's range.
     static int GetIntValue(const nlohmann::ordered_json& node);
     static std::string GetJSONResponse(const engine::WebRequest& request) { return request.text(); }
 
@@ -223,7 +226,8 @@ private:
             if (onError) onError(static_cast<std::int64_t>(request->responseCode()), request->error());
             co_return;
         }
-        engine::Debug::Log("<api> - Received response: " + LoggableReply(request->text()));
+        if (engine::Debug::Listening())
+            engine::Debug::Log("<api> - Received response: " + LoggableReply(request->text()));
         std::optional<T> value = ReadReply<T>(request->text());
         if (!value) {
             LogUnreadableReply("<api>");

@@ -32,10 +32,10 @@ struct BackendContext {
     // After a login: the preference resets of a new user (sound, selected child, pet view,
     // language).
     std::function<void()> userLogged;
-    // A reply's copy of the current child (family account) or current student (school):
-    // put in place of that record inside the account tree.
-    std::function<void(const ZukaChild&)> currentChildReplaced;
-    std::function<void(const Student&)> currentStudentReplaced;
+    // A pet reply's child (family account) or student (school): the record of that childId
+    // inside the account tree takes the reply's pets, and only them.
+    std::function<void(const ZukaChild&)> childPetsReplied;
+    std::function<void(const Student&)> studentPetsReplied;
 
     const ZukaUser* Account() const { return account ? account() : nullptr; }
     bool SchoolMode() const { return schoolMode && schoolMode(); }
@@ -47,11 +47,11 @@ struct BackendContext {
     void UserLogged() const {
         if (userLogged) userLogged();
     }
-    void CurrentChildReplaced(const ZukaChild& child) const {
-        if (currentChildReplaced) currentChildReplaced(child);
+    void ChildPetsReplied(const ZukaChild& child) const {
+        if (childPetsReplied) childPetsReplied(child);
     }
-    void CurrentStudentReplaced(const Student& student) const {
-        if (currentStudentReplaced) currentStudentReplaced(student);
+    void StudentPetsReplied(const Student& student) const {
+        if (studentPetsReplied) studentPetsReplied(student);
     }
 };
 

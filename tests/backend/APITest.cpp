@@ -312,6 +312,35 @@ TEST_F(APITest, NoCallbackOrReaderRunsAfterTheCallerIsDestroyed) {
     EXPECT_EQ(languages[0].isoCode, "");
 }
 
+TEST(APIValuesTest, AnIntIsGivenOnlyForAnIntegerInsideIntsRange) {
+    const std::pair<const char*, int> cases[] = {
+        {"7", 7},
+        {"-7", -7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"3000000000", 0},
+        {"-3000000000", 0},
+        {"1e300", 0},
+        {"-1e300", 0},
+        {"2.5", 0},
+        {"4.0", 4},
+        {"null", 0},
+        {"\"7\"", 0},
+        {"true", 0},
+        {"[1]", 0},
+        {"18446744073709551615", 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(API::GetIntValue(nlohmann::ordered_json::parse(text)), expected) << text;
+}
+
+// A write goes on a connection of its own, a read may share one.
+TEST(APIRequestsTest, WritesForbidConnectionReuse) {
+    using M = WebRequest::Method;
+    for (auto [method, forbid] : {std::pair{M::Get, false}, {M::Put, true}, {M::Post, true}, {M::Delete, true}})
+        EXPECT_EQ(API::NewRequest(method, "/child/coins", false)->forbidReuse, forbid);
+}
+
 TEST(EndpointsTest, UserValuesAreEncodedForTheirPlace) {
     EXPECT_EQ(Endpoints::ParentResetPassword("ana+kids@mail.com"),
               "/parent/reset-password?email=ana%2Bkids%40mail.com");

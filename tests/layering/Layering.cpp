@@ -1,6 +1,7 @@
 #include "layering/Layering.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -186,39 +187,253 @@ std::string Why(const File& from, const Unit& to) {
     return "";
 }
 
+// The project's include from a line, in either form: a quoted include is always the project's;
+// an angle include is when its first folder is one of the tree's (<engine/...>, <core/...>).
+std::optional<std::string> ProjectInclude(const std::string& line) {
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
+    if (line.find("include") == std::string::npos) return std::nullopt;
+    std::smatch m;
+    if (!std::regex_search(line, m, kInclude)) return std::nullopt;
+    const std::string path = m[2];
+    if (m[1] == "\"") return path;
+    const auto p = Split(path);
+    if (p.size() < 2) return std::nullopt;
+    static const std::set<std::string> kRoots = {"engine", "support", "layering", "present", "bench", "app", "games"};
+    if (kRoots.count(p[0]) || kGameUses.count(p[0])) return path;
+    return std::nullopt;
+}
+
+bool IsSourceFile(const fs::path& path) {
+    static const std::set<std::string> kExtensions = {".h", ".hh", ".hpp", ".hxx", ".h++", ".inl",  ".ipp", ".tpp",
+                                                      ".c", ".cc", ".cpp", ".cxx", ".c++", ".cppm", ".ixx", ".tcc"};
+    return kExtensions.count(path.extension().string()) > 0;
+}
+
+std::vector<fs::path> FilesBelow(const fs::path& dir, bool (*keep)(const fs::path&)) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(dir)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && keep(e.path())) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// --- The CMake side: every declared dependency of a project target against the same table.
+
+struct Call {
+    std::string name;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+// The command calls of a CMake file, comments removed; quoted arguments lose their quotes.
+std::vector<Call> ReadCalls(const fs::path& path) {
+    std::ifstream in(path);
+    std::string text, line;
+    while (std::getline(in, line)) {
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') quoted = !quoted;
+            if (line[i] == '#' && !quoted) {
+                line.resize(i);
+                break;
+            }
+        }
+        text += line + "\n";
+    }
+    std::vector<Call> calls;
+    static const std::regex kCall(R"re(([A-Za-z_][A-Za-z0-9_]*)\s*\()re");
+    size_t pos = 0;
+    std::smatch m;
+    while (std::regex_search(text.cbegin() + pos, text.cend(), m, kCall)) {
+        Call call;
+        call.name = m[1];
+        const size_t open = pos + m.position(0) + m.length(0);
+        call.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + open, '\n'));
+        int depth = 1;
+        size_t i = open;
+        std::string word;
+        auto flush = [&] {
+            if (!word.empty()) call.args.push_back(word);
+            word.clear();
+        };
+        for (; i < text.size() && depth > 0; ++i) {
+            const char c = text[i];
+            if (c == '(') ++depth;
+            if (c == ')' && --depth == 0) break;
+            if (std::isspace(static_cast<unsigned char>(c)))
+                flush();
+            else if (c != '"')
+                word += c;
+        }
+        flush();
+        calls.push_back(std::move(call));
+        pos = i < text.size() ? i + 1 : text.size();
+    }
+    return calls;
+}
+
+bool IsCMakeFile(const fs::path& path) { return path.filename() == "CMakeLists.txt" || path.extension() == ".cmake"; }
+
+struct Target {
+    File file;               // the rights of its sources
+    std::optional<Unit> as;  // what a dependent gets by linking it; none for tests and tools
+    std::string folder;      // a library's folder below src/ (to check its own includes)
+    std::vector<std::string> exclude;
+    std::vector<std::string> deps;
+    std::string cmake;  // where it is declared
+    int line = 0;
+};
+
+std::vector<std::string> ArgsAfter(const Call& call, size_t first, const std::set<std::string>& keys,
+                                   const std::string& key) {
+    std::vector<std::string> out;
+    std::string current;
+    for (size_t i = first; i < call.args.size(); ++i) {
+        if (keys.count(call.args[i]))
+            current = call.args[i];
+        else if (current == key)
+            out.push_back(call.args[i]);
+    }
+    return out;
+}
+
+std::map<std::string, Target> ReadTargets(const fs::path& root, std::vector<std::pair<std::string, Call>>& links) {
+    std::map<std::string, Target> targets;
+    auto known = [&](const std::string& name, File file, Unit as) {
+        Target t;
+        t.file = std::move(file);
+        t.as = std::move(as);
+        targets[name] = std::move(t);
+    };
+    known("engine", {{Kind::Engine, ""}}, {Kind::Engine, ""});
+    known("engine_present", {{Kind::Present, "present"}}, {Kind::Present, "present"});
+    known("vandoria", {{Kind::App, "app"}}, {Kind::App, "app"});
+    known("test_support", {{Kind::EngineUser, "support"}, true}, {Kind::Support, "support"});
+    for (const char* top : {"src", "engine", "tests", "tools", "bench"}) {
+        for (const auto& path : FilesBelow(root / top, IsCMakeFile)) {
+            const std::string rel = fs::relative(path, root).generic_string();
+            for (auto& call : ReadCalls(path)) {
+                if (call.name == "vandoria_library" && call.args.size() >= 2) {
+                    const std::set<std::string> keys = {"DEPS", "PRIVATE_DEPS", "EXCLUDE"};
+                    Target t;
+                    t.file = {GameUnit(Split(call.args[1] + "/x"))};
+                    t.as = t.file.unit;
+                    t.folder = call.args[1];
+                    t.exclude = ArgsAfter(call, 2, keys, "EXCLUDE");
+                    t.deps = ArgsAfter(call, 2, keys, "DEPS");
+                    for (auto& d : ArgsAfter(call, 2, keys, "PRIVATE_DEPS")) t.deps.push_back(d);
+                    t.cmake = rel;
+                    t.line = call.line;
+                    targets[call.args[0]] = std::move(t);
+                } else if (call.name == "vandoria_test" && call.args.size() >= 2) {
+                    Target t;
+                    t.file = FileOf(Split("tests/" + call.args[1] + "/x.cpp"));
+                    t.deps = ArgsAfter(call, 2, {"LINKS", "EXCLUDE"}, "LINKS");
+                    t.cmake = rel;
+                    t.line = call.line;
+                    targets[call.args[0]] = std::move(t);
+                } else if (call.name == "target_link_libraries" && !call.args.empty()) {
+                    links.emplace_back(rel, std::move(call));
+                }
+            }
+        }
+    }
+    return targets;
+}
+
+void CheckTargets(const fs::path& root, std::vector<Violation>& out) {
+    std::vector<std::pair<std::string, Call>> links;
+    auto targets = ReadTargets(root, links);
+    auto describe = [&](const std::string& cmake, int line, const std::string& target, const std::string& dep) {
+        auto it = targets.find(target);
+        if (it == targets.end()) return;
+        auto dt = targets.find(dep);
+        if (dt == targets.end() || !dt->second.as) return;  // a system library, a test or a tool
+        std::string why = Why(it->second.file, *dt->second.as);
+        if (!why.empty()) out.push_back({cmake, line, dep, std::move(why), target});
+    };
+    for (const auto& [name, t] : targets)
+        for (const auto& dep : t.deps) describe(t.cmake, t.line, name, dep);
+    for (auto& [cmake, call] : links) {
+        auto it = targets.find(call.args[0]);
+        if (it == targets.end()) continue;
+        for (size_t i = 1; i < call.args.size(); ++i) {
+            const std::string& dep = call.args[i];
+            if (dep == "PUBLIC" || dep == "PRIVATE" || dep == "INTERFACE") continue;
+            it->second.deps.push_back(dep);
+            describe(cmake, call.line, call.args[0], dep);
+        }
+    }
+
+    // Each library reaches, through what it declares, every game target its files include.
+    std::map<std::string, std::string> byUnit;  // table name -> library
+    for (const auto& [name, t] : targets)
+        if (!t.folder.empty() && t.as && t.as->kind == Kind::Game) byUnit[t.as->name] = name;
+    for (const auto& [name, t] : targets) {
+        if (t.folder.empty()) continue;
+        std::set<std::string> reach{name};
+        std::vector<std::string> todo{name};
+        while (!todo.empty()) {
+            auto it = targets.find(todo.back());
+            todo.pop_back();
+            if (it == targets.end()) continue;
+            for (const auto& d : it->second.deps)
+                if (reach.insert(d).second) todo.push_back(d);
+        }
+        std::set<std::string> reported;
+        for (const auto& path : FilesBelow(root / "src" / t.folder, IsSourceFile)) {
+            const std::string rel = fs::relative(path, root / "src").generic_string();
+            bool excluded = false;
+            for (const auto& sub : t.exclude) excluded |= rel.rfind(t.folder + "/" + sub + "/", 0) == 0;
+            if (excluded) continue;
+            std::ifstream in(path);
+            std::string line;
+            while (std::getline(in, line)) {
+                auto include = ProjectInclude(line);
+                if (!include) continue;
+                const Unit to = IncludeUnit(*include);
+                auto lib = byUnit.find(to.name);
+                if (to.kind != Kind::Game || lib == byUnit.end() || reach.count(lib->second)) continue;
+                if (!reported.insert(lib->second).second) continue;
+                out.push_back(
+                    {t.cmake, t.line, lib->second,
+                     "src/" + rel + " includes \"" + *include + "\" but " + name + " does not depend on " + lib->second,
+                     name});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Violation> Check(const fs::path& root) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Violation> out;
     for (const char* top : {"src", "engine", "tests", "tools", "bench"}) {
-        if (!fs::is_directory(root / top)) continue;
-        std::vector<fs::path> files;
-        for (const auto& e : fs::recursive_directory_iterator(root / top)) {
-            const auto ext = e.path().extension();
-            if (e.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(e.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const auto& path : files) {
+        for (const auto& path : FilesBelow(root / top, IsSourceFile)) {
             const std::string rel = fs::relative(path, root).generic_string();
             const File from = FileOf(Split(rel));
             std::ifstream in(path);
             std::string line;
             for (int n = 1; std::getline(in, line); ++n) {
-                std::smatch m;
-                if (!std::regex_search(line, m, kInclude)) continue;
-                Unit to = IncludeUnit(m[1]);
+                const auto include = ProjectInclude(line);
+                if (!include) continue;
+                Unit to = IncludeUnit(*include);
                 if (from.unit.kind == Kind::Engine)
-                    if (auto priv = PrivateEngineUnit(root, m[1])) to = *priv;
+                    if (auto priv = PrivateEngineUnit(root, *include)) to = *priv;
                 std::string why = Why(from, to);
-                if (!why.empty()) out.push_back({rel, n, m[1], std::move(why)});
+                if (!why.empty()) out.push_back({rel, n, *include, std::move(why), ""});
             }
         }
     }
+    CheckTargets(root, out);
     return out;
 }
 
 std::string Describe(const Violation& v) {
+    if (!v.target.empty())
+        return v.file + ":" + std::to_string(v.line) + ": target " + v.target + " depends on \"" + v.include +
+               "\": " + v.reason;
     return v.file + ":" + std::to_string(v.line) + ": include \"" + v.include + "\": " + v.reason;
 }
 

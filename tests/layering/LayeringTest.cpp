@@ -47,6 +47,7 @@ struct Edge {
     const char* file;     // below the fixture root
     const char* include;  // what it includes
     const char* reason;   // "" when allowed, else part of the reason given
+    bool angle = false;   // written as #include <...>
 };
 
 class LayeringFixture : public ::testing::TestWithParam<Edge> {};
@@ -56,7 +57,8 @@ TEST_P(LayeringFixture, ReportsExactlyTheEdgesTheTableForbids) {
     testsupport::TempDir root;
     const fs::path file = fs::path(root.path()) / e.file;
     fs::create_directories(file.parent_path());
-    std::ofstream(file) << "#pragma once\n#include <vector>\n#include \"" << e.include << "\"\n";
+    const std::string include = e.angle ? "<" + std::string(e.include) + ">" : "\"" + std::string(e.include) + "\"";
+    std::ofstream(file) << "#pragma once\n#include <vector>\n# include " << include << "\n";
     const auto violations = layering::Check(root.path());
     if (std::string(e.reason).empty()) {
         EXPECT_TRUE(violations.empty()) << layering::Describe(violations.front());
@@ -113,6 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
         Edge{"tests/present/ATest.cpp", "core/data/DataManager.h", "only the engine"},
         Edge{"tests/engine/ui/ATest.cpp", "engine/present/Presenter.h", "presenter"},
         Edge{"bench/PresentBench.cpp", "engine/present/Presenter.h", ""},
-        Edge{"engine/src/ui/A.cpp", "engine/present/Presenter.h", "presenter"}));
+        Edge{"engine/src/ui/A.cpp", "engine/present/Presenter.h", "presenter"},
+        // Every C and C++ extension, and angle includes that name a folder of the tree.
+        Edge{"src/core/A.hpp", "activity/host/ActivityManager.h", "core may not use activity"},
+        Edge{"src/core/A.cc", "activity/host/ActivityManager.h", "core may not use activity"},
+        Edge{"src/core/A.inl", "activity/host/ActivityManager.h", "core may not use activity"},
+        Edge{"src/util/A.c", "core/data/DataManager.h", "util may not use core"},
+        Edge{"src/core/A.cpp", "activity/host/ActivityManager.h", "core may not use activity", true},
+        Edge{"engine/src/scene/A.cpp", "engine/net/WebRequest.h", "higher module net", true},
+        Edge{"src/core/A.cpp", "gtest/gtest.h", "", true}, Edge{"src/core/A.cpp", "nlohmann/json.hpp", "", true}));
+
+// The CMake targets' declared dependencies follow the same table, and a library declares what
+// its files include.
+TEST(Layering, TargetDependenciesFollowTheTable) {
+    testsupport::TempDir root;
+    auto write = [&](const std::string& file, const std::string& text) {
+        const fs::path path = fs::path(root.path()) / file;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    write("src/CMakeLists.txt",
+          "vandoria_library(vandoria_util util DEPS engine PRIVATE_DEPS PkgConfig::ICU)\n"
+          "vandoria_library(vandoria_records backend/records DEPS vandoria_util)\n"
+          "vandoria_library(vandoria_core core DEPS vandoria_records # the records are enough?\n"
+          "  PRIVATE_DEPS vandoria_activity)\n"
+          "vandoria_library(vandoria_ui ui DEPS vandoria_util)\n"
+          "vandoria_library(vandoria_activity activity DEPS vandoria_ui)\n"
+          "target_link_libraries(vandoria_ui PUBLIC engine_present)\n"
+          "add_executable(vandoria main.cpp)\n"
+          "target_link_libraries(vandoria PRIVATE vandoria_activity engine_present)\n");
+    write("tests/CMakeLists.txt",
+          "vandoria_test(test_util util LINKS vandoria_util)\n"
+          "vandoria_test(test_ui ui LINKS vandoria_ui vandoria_activity)\n");
+    write("src/ui/A.cpp", "#include \"util/U.h\"\n#include \"core/data/D.h\"\n");
+    write("src/activity/A.cpp", "#include <ui/U.h>\n");
+    std::map<std::string, std::string> found;  // "target -> dependency" -> described
+    for (const auto& v : layering::Check(root.path()))
+        if (!v.target.empty()) found[v.target + " -> " + v.include] = layering::Describe(v);
+    const std::map<std::string, std::string> expected = {
+        {"vandoria_core -> vandoria_activity",
+         "src/CMakeLists.txt:3: target vandoria_core depends on "
+         "\"vandoria_activity\": core may not use activity"},
+        {"vandoria_ui -> engine_present", "src/CMakeLists.txt:7: target vandoria_ui depends on \"engine_present\""},
+        {"test_ui -> vandoria_activity",
+         "tests/CMakeLists.txt:2: target test_ui depends on \"vandoria_activity\": ui "
+         "may not use activity"},
+        {"vandoria_ui -> vandoria_core", "src/ui/A.cpp includes \"core/data/D.h\""},
+    };
+    for (const auto& [edge, text] : expected) {
+        ASSERT_TRUE(found.count(edge)) << edge;
+        EXPECT_NE(found[edge].find(text), std::string::npos) << found[edge];
+    }
+    EXPECT_EQ(found.size(), expected.size());
+}
 
 }  // namespace

@@ -31,10 +31,13 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-// Bounds on one entry: its declared size, and its size against the bytes it takes in the
-// archive (deflate cannot expand more than about 1032 to 1).
-constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{256} << 20;
-constexpr zip_uint64_t kMaxExpansion = 1100;
+// Bounds checked on the declared sizes before anything is inflated: the whole bundle's
+// inflated size, one entry's, and an entry's inflated size against the bytes it takes in the
+// archive (pictures and sounds barely shrink, texts a few times; a bomb by a thousand).
+constexpr zip_uint64_t kMaxBundleBytes = zip_uint64_t{256} << 20;
+constexpr zip_uint64_t kMaxEntryBytes = kMaxBundleBytes;
+constexpr zip_uint64_t kMaxExpansion = 200;
+constexpr zip_uint64_t kExpansionSlack = 64;  // tiny entries carry fixed overhead
 constexpr size_t kChunkBytes = 64 * 1024;
 
 // The entry's bytes, read in bounded chunks and checked against its declared size and CRC.
@@ -47,7 +50,8 @@ std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, const s
         SetError(error, "missing entry " + path);
         return std::nullopt;
     }
-    if (st.size > kMaxEntryBytes || st.comp_size > archiveBytes || st.size > (st.comp_size + 64) * kMaxExpansion) {
+    if (st.size > kMaxEntryBytes || st.comp_size > archiveBytes ||
+        st.size > (st.comp_size + kExpansionSlack) * kMaxExpansion) {
         SetError(error, "entry " + path + " declares " + std::to_string(st.size) + " bytes");
         return std::nullopt;
     }
@@ -105,15 +109,6 @@ nlohmann::json ParseBundleJson(const std::string& text) {
     return json;
 }
 
-std::optional<std::string> ReadEntry(zip_t* archive, const std::string& path, size_t archiveBytes, std::string* error) {
-    const zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
-    if (index < 0) {
-        SetError(error, "missing entry " + path);
-        return std::nullopt;
-    }
-    return ReadEntry(archive, static_cast<zip_uint64_t>(index), path, archiveBytes, error);
-}
-
 }  // namespace
 
 AssetBundle::~AssetBundle() { Unload(true); }
@@ -153,22 +148,49 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std:
     zip_error_fini(&zerr);
     bundle->archive_ = archive;
 
-    // Every entry whole and intact before anything is used.
+    // The declared sizes first: a bundle that would inflate past its bounds is refused before
+    // a byte is inflated.
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    zip_uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* entryName = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
-        if (!ReadEntry(archive, static_cast<zip_uint64_t>(i), entryName ? entryName : "?", bundle->bytes_.size(),
-                       error)) {
-            if (error) *error = "not a bundle: " + *error;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+            !(st.valid & ZIP_STAT_COMP_SIZE)) {
+            SetError(error, "not a bundle: unreadable entry " + std::to_string(i));
+            return nullptr;
+        }
+        const std::string entryName = st.valid & ZIP_STAT_NAME ? st.name : "?";
+        if (st.size > kMaxEntryBytes || st.size > (st.comp_size + kExpansionSlack) * kMaxExpansion) {
+            SetError(error, "not a bundle: entry " + entryName + " declares " + std::to_string(st.size) + " bytes");
+            return nullptr;
+        }
+        declared += st.size;
+        if (declared > kMaxBundleBytes) {
+            SetError(error, "not a bundle: its entries declare more than " + std::to_string(kMaxBundleBytes) +
+                                " bytes in all");
             return nullptr;
         }
     }
+    // Then every entry whole and intact before anything is used, inflated once and kept.
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* entryName = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        const std::string path = entryName ? entryName : "?";
+        auto data = ReadEntry(archive, static_cast<zip_uint64_t>(i), path, bundle->bytes_.size(), error);
+        if (!data) {
+            if (error) *error = "not a bundle: " + *error;
+            return nullptr;
+        }
+        bundle->inflated_[path] = std::move(*data);
+    }
 
-    auto text = ReadEntry(archive, AssetBundleManifest::FILE_NAME, bundle->bytes_.size(), error);
-    if (!text) {
-        if (error) *error = "not a bundle: " + *error;
+    auto found = bundle->inflated_.find(AssetBundleManifest::FILE_NAME);
+    if (found == bundle->inflated_.end()) {
+        SetError(error, std::string("not a bundle: missing entry ") + AssetBundleManifest::FILE_NAME);
         return nullptr;
     }
+    const std::optional<std::string> text = std::move(found->second);
+    bundle->inflated_.erase(found);
     auto json = ParseBundleJson(*text);
     if (json.is_discarded() || !json.is_object()) {
         SetError(error, "unreadable manifest.json");
@@ -245,7 +267,13 @@ const AssetBundle::Loaded* AssetBundle::LoadEntry(size_t index) {
     if (!archive_) return nullptr;
     const auto& entry = manifest_.assets[index];
     std::string error;
-    auto data = ReadEntry(archive_, entry.path, bytes_.size(), &error);
+    // The bytes inflated when the bundle opened; once decoded they are not kept.
+    std::optional<std::string> data;
+    if (auto it = inflated_.find(entry.path); it != inflated_.end()) {
+        data = it->second;
+    } else {
+        error = "missing entry " + entry.path;
+    }
     Loaded loaded;
     if (data) {
         switch (types_[index]) {
@@ -295,6 +323,7 @@ const AssetBundle::Loaded* AssetBundle::LoadEntry(size_t index) {
         Debug::LogError("AssetBundle " + name + ": cannot load " + entry.path + " (" + error + ")");
         return nullptr;
     }
+    inflated_.erase(entry.path);
     return &loaded_.emplace(index, std::move(loaded)).first->second;
 }
 
@@ -328,6 +357,7 @@ std::shared_ptr<AssetLoadRequest> AssetBundle::LoadAssetAsync(const std::string&
 void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
     // Loaded objects are shared: dropping our references never leaves a holder dangling.
     loaded_.clear();
+    inflated_.clear();
     if (archive_) {
         zip_discard(archive_);  // also frees the buffer source
         archive_ = nullptr;

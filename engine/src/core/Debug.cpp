@@ -19,13 +19,15 @@ LogState& State() {
 void Debug::Log(const std::string& m) { Write(LogType::Log, m); }
 void Debug::LogWarning(const std::string& m) { Write(LogType::Warning, m); }
 void Debug::LogError(const std::string& m) { Write(LogType::Error, m); }
+void Debug::LogErrorAlways(const std::string& m) { Write(LogType::Error, m, true); }
 bool Debug::logEnabled() { return State().enabled; }
 void Debug::SetLogEnabled(bool enabled) { State().enabled = enabled; }
+bool Debug::Listening() { return State().enabled || !State().captures.empty(); }
 
-void Debug::Write(LogType type, const std::string& message) {
+void Debug::Write(LogType type, const std::string& message, bool always) {
     auto& s = State();
     for (Capture* c : s.captures) c->entries_.push_back({type, message});
-    if (!s.enabled) return;
+    if (!s.enabled && !always) return;
     const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warning] " : "";
     std::clog << prefix << message << '\n';
 }

@@ -1,6 +1,9 @@
 #include "engine/core/FileIO.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +102,29 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     // Only a temporary file this call created (its name has the unique suffix) is removed.
     if (!ok && tmp != AtomicTempPath(path)) fs::remove(tmp, ec);
     return ok;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+    // AtomicTempPath(path) + the six characters mkostemp puts in place of "XXXXXX".
+    constexpr size_t kSuffix = 6;
+    const std::string mark = AtomicTempPath("");
+    const auto before = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= mark.size() + kSuffix) continue;
+        const size_t at = name.size() - kSuffix - mark.size();
+        if (name.compare(at, mark.size(), mark) != 0) continue;
+        const bool suffix =
+            std::all_of(name.end() - kSuffix, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+        std::error_code fe;
+        if (!suffix || !fs::is_regular_file(fs::symlink_status(it->path(), fe))) continue;
+        const auto written = fs::last_write_time(it->path(), fe);
+        if (fe || written > before) continue;
+        if (fs::remove(it->path(), fe)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> KeepDamagedCopy(const std::string& path, std::string* error) {

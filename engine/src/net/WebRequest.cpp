@@ -289,6 +289,14 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
     return it == responseHeaders_.end() ? std::string() : it->second;
 }
 
+void WebRequest::ApplyConnectionReuse(void* easy) const {
+    if (!forbidReuse) return;
+    // A fresh connection: libcurl re-sends only over a reused one that died. Closed after the
+    // transfer, so no later request reuses it either.
+    curl_easy_setopt(static_cast<CURL*>(easy), CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(static_cast<CURL*>(easy), CURLOPT_FORBID_REUSE, 1L);
+}
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::Send() {
     if (auto existing = operation_.lock()) return existing;
     auto op = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
@@ -358,6 +366,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::Send() {
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(stallTimeout)));
     }
+    ApplyConnectionReuse(e);
 
     const bool withBody = method == Method::Post || method == Method::Put || !uploadData.empty();
     const char* verb = method == Method::Get    ? "GET"

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SaveRetry.h"
 #include "engine/scene/Player.h"
 
 namespace engine {
@@ -22,8 +23,9 @@ struct PrefsStore : PlayerService {
     bool locked = false;
     std::string path;
 
+    // Never throws: a destructor that threw would end the process and lose the values.
     ~PrefsStore() override {
-        if (dirty) Write();
+        if (dirty) Write(false);
     }
     void EnsureLoaded() {
         std::string p = (std::filesystem::path(Application::persistentDataPath()) / "playerprefs.json").string();
@@ -32,6 +34,8 @@ struct PrefsStore : PlayerService {
         loaded = true;
         locked = false;
         values = nlohmann::json::object();
+        // Temporary files of earlier writes killed midway, here and beside the account.
+        RemoveStaleTempFiles(Application::persistentDataPath());
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
         auto text = ReadFile(path);
@@ -61,11 +65,24 @@ struct PrefsStore : PlayerService {
                             "); starting empty, the file is left untouched");
         }
     }
-    bool Write() {
+    // A failure is printed even while logging is off and, when `retry`, tried again later.
+    // Never throws.
+    bool Write(bool retry = true) noexcept {
         if (path.empty() || locked) return false;
-        bool ok = WriteFileAtomic(path, values.dump());
-        if (ok) dirty = false;
-        return ok;
+        try {
+            // A string that is not valid UTF-8 is written with its bad bytes replaced (U+FFFD),
+            // not refused: one bad value must not cost every other.
+            const std::string text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            std::string error;
+            if (WriteFileAtomic(path, text, &error)) {
+                dirty = false;
+                return true;
+            }
+            Debug::LogErrorAlways("Preferences not written: " + error);
+            if (retry) SaveRetry::Schedule("preferences", [] { return PlayerPrefs::Save(); });
+        } catch (...) {
+        }
+        return false;
     }
 };
 PrefsStore& P() {

@@ -1,6 +1,7 @@
 #include "activity/host/ActivityManager.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/FileIO.h"
@@ -17,6 +18,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
+#include "core/offline/OfflineLogs.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/text/LanguageCode.h"
 #include "core/view/ViewManager.h"
@@ -140,12 +142,15 @@ void ActivityManager::ResetTimer() {
 }
 
 void ActivityManager::CheckSeconds() {
-    timePlayingInSeconds = static_cast<int>(seconds);
+    // Every whole minute turns, however long the frame was: a long frame never leaves 125
+    // seconds in the current minute (which would beat a best time of 1:30).
     if (seconds > 60.0f) {
-        seconds -= 60.0f;
-        minutes += 1.0f;
+        const float whole = std::floor(seconds / 60.0f);
+        seconds -= whole * 60.0f;
+        minutes += whole;
         timePlayingInMinutes = static_cast<int>(minutes);
     }
+    timePlayingInSeconds = static_cast<int>(seconds);
 }
 
 engine::Routine ActivityManager::UpdateCR() {
@@ -170,6 +175,8 @@ std::string ActivityManager::CurrentChildId() { return std::to_string(ChildrenMa
 
 void ActivityManager::LoadInfoIntelligenceSimulate(const std::string& name, bool setInte) {
     activityToPlay = name;
+    // This activity's total starts at nothing, not at the last activity's.
+    if (coins) coins->coinsTotalWon = 0;
     activityFinished = false;
     finishShown_ = false;
     // A late download of the last activity's completeness must not show on this one.
@@ -201,6 +208,14 @@ void ActivityManager::EndAttempts() {
         attemptEmpty = true;
         return;
     }
+    // Without a current child (or student) the first one gets the answers.
+    if (DataManager::schoolMode) {
+        const Student* student = ChildrenManager::currentStudent();
+        if (!student || student->childId == 0) ChildrenManager::SetFirstStudent();
+    } else {
+        const ZukaChild* current = ChildrenManager::currentZukaChild();
+        if (!current || current->childId == 0) ChildrenManager::SetFirstZukaChildUser();
+    }
     ZukaChild child;
     child.childId = ChildrenManager::GetCurrentIDChild();
     if (activitySlug.empty()) {
@@ -231,8 +246,25 @@ void ActivityManager::QueueAttempt(const ZukaConceptAttemptDTO& record) {
     queueAttempt(record);
 }
 
+void ActivityManager::TakeDeliveredAttempt(const ZukaConceptAttemptDTO& record) {
+    const std::string text = ToJsonText(record);
+    auto& waiting = unqueuedAttempts;
+    for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+        if (ToJsonText(*it) != text) continue;
+        waiting.erase(it);
+        return;
+    }
+    OfflineLogs::TakeSentAttempt(record);
+    OfflineLogs::SaveLogsAttemps();
+}
+
 engine::Routine ActivityManager::SendAttemps() {
-    if (attemptEmpty || !attemptDTO || attemptDTO->child.childId == 0) co_return;
+    if (attemptEmpty || !attemptDTO) co_return;
+    if (attemptDTO->child.childId == 0) {
+        engine::Debug::LogError("<activitymanager> - no child or student: the attempt of " +
+                                attemptDTO->learningActivitySlug + " is dropped");
+        co_return;
+    }
     auto* api = engine::FindObjectOfType<API_Concept>();
     if (api && engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
         // The record and the purpose belong to this request, whatever the host holds when
@@ -240,7 +272,14 @@ engine::Routine ActivityManager::SendAttemps() {
         const ZukaConceptAttemptDTO record = *attemptDTO;
         const ATTEMPS_SENT_FOR purpose = attempsSentFor;
         engine::Ref<ActivityManager> self(this);
-        StartCoroutine(api->SendConceptAttempt(record, QueueAttempt, [self, purpose, record](int code) {
+        API_Concept::AttemptQueue queue{
+            .add = QueueAttempt,
+            .inFlight = [](const ZukaConceptAttemptDTO& r) -> std::shared_ptr<void> {
+                return std::make_shared<OfflineLogs::AttemptInFlight>(r);
+            },
+            .take = TakeDeliveredAttempt,
+        };
+        StartCoroutine(api->SendConceptAttempt(record, std::move(queue), [self, purpose, record](int code) {
             if (self) self->OnAttemptReply(code, purpose, record);
         }));
     } else {
@@ -249,7 +288,7 @@ engine::Routine ActivityManager::SendAttemps() {
     co_await engine::Wait::Frame();
 }
 
-void ActivityManager::OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& record) {
+void ActivityManager::OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& /*record*/) {
     switch (code) {
         case 1:
             if (purpose == ATTEMPS_SENT_FOR::TO_NORMAL) {
@@ -261,12 +300,11 @@ void ActivityManager::OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const Z
         case 41:
             // The session ended: the child's answers wait in the queue for the next login.
             if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
-            QueueAttempt(record);
             break;
         case 0:
             engine::Debug::LogError(std::string("<api><attempts> - ERROR - General ") +
                                     (purpose == ATTEMPS_SENT_FOR::TO_NORMAL ? "TO_NORMAL" : "TO_GET_PERCENTAGES"));
-            break;  // the request's record was queued by the send itself
+            break;  // the record stays in the queue it entered before the send
         default: break;
     }
 }
@@ -316,6 +354,9 @@ void ActivityManager::DisplayFinishView() {
         ViewManager::instance->needSynch = false;
         ViewManager::instance->LoadScene(SCENE::NewActivityCompleted);
     }
+    // The best time and progress are on file as soon as the finish has paid for them, so a
+    // game killed on the finish screen cannot pay the same record bonus again later.
+    SaveNewActivityData();
 }
 
 void ActivityManager::CloseActivity(CLOSE_ACTIVITY closeActivity) {
@@ -346,6 +387,8 @@ void ActivityManager::CloseActivity(CLOSE_ACTIVITY closeActivity) {
     spriteIconActivity = nullptr;
     addCoinsDirectly = false;
     CleanDataLastActivity();
+    // The next activity counts its own coins (the record above was built already).
+    if (coins) coins->coinsTotalWon = 0;
     // The next activity counts its own time.
     ResetTimer();
     engine::Screen::SetSleepTimeoutNever(false);

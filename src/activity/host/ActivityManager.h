@@ -210,8 +210,9 @@ public:
     void AddAttempt(const std::string& archievementCardSlug, const std::string& conceptSlug, bool success);
     // The attempt list becomes one record (attemptDTO); the list is dropped.
     void EndAttempts();
-    // Delivers attemptDTO: PUT /attempt when online (a failed or refused upload queues the
-    // record that was sent), else the offline queue.
+    // Delivers attemptDTO: the record goes to the offline queue first; when online PUT
+    // /attempt follows and takes it out of the queue on success (a replay meanwhile leaves it
+    // to this send); a failed or refused upload leaves it there.
     engine::Routine SendAttemps();
     // EndAttempts and SendAttemps for a normal upload or one whose success fetches the
     // child's percentages at once.
@@ -219,8 +220,8 @@ public:
     engine::Routine ProcessInfoActivityForPercentages();
 
     // Called when the game is over: pays the coins, fixes the play time and the record,
-    // saves the cards and opens the finish scene. Runs once per activity; a second call
-    // is logged and ignored.
+    // saves the cards, opens the finish scene and saves the progress file. Runs once per
+    // activity; a second call is logged and ignored.
     void DisplayFinishView();
 
     // The exit button: CloseActivity(IN_ACTIVITY).
@@ -284,8 +285,8 @@ public:
     void StopTimer() { stopTimer = true; }
     // All five counters to 0; the timer stopped.
     void ResetTimer();
-    // Whole seconds from the running seconds; above 60 the minute turns and the seconds
-    // above 60 carry into the new minute (exactly 60 does not turn it).
+    // Whole seconds from the running seconds; above 60 every whole minute turns and the rest
+    // stays in the new minute (exactly 60 does not turn it).
     void CheckSeconds();
 
     // Waits 1 s, then RefreshIntelligencesPlataformChild.
@@ -364,6 +365,8 @@ private:
     // The reply to the upload of `record`, sent for `purpose`.
     void OnAttemptReply(int code, ATTEMPS_SENT_FOR purpose, const ZukaConceptAttemptDTO& record);
     static void QueueAttempt(const ZukaConceptAttemptDTO& record);
+    // The back end took `record`: out of the offline queue (or of unqueuedAttempts).
+    static void TakeDeliveredAttempt(const ZukaConceptAttemptDTO& record);
 
     // Decimal id of the current child (the current student in school mode).
     static std::string CurrentChildId();

@@ -25,10 +25,13 @@ engine::Routine API_Concept::WFR_PUT_ConceptAttempt(engine::WebRequestPtr reques
 
 engine::Routine API_Concept::SendConceptAttempt(ZukaConceptAttemptDTO attempt, AttemptQueue queue,
                                                 std::function<void(int)> callback) const {
+    if (queue.add) queue.add(attempt);
+    // Held until the answer, or until the routine's owner is gone.
+    const std::shared_ptr<void> inFlight = queue.inFlight ? queue.inFlight(attempt) : nullptr;
     auto request = PUT_ConceptAttempt(attempt);
     int result = 0;
     co_await WFR_PUT_ConceptAttempt(request, [&result](int code) { result = code; });
-    if (result == 0 && queue) queue(attempt);
+    if (result == 1 && queue.take) queue.take(attempt);
     if (callback) callback(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The result of one played activity, sent as an attempt record.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "backend/API.h"
@@ -27,9 +28,19 @@ public:
     engine::WebRequestPtr PUT_ConceptAttempt(const ZukaConceptAttemptDTO& attempt) const;
     engine::Routine WFR_PUT_ConceptAttempt(engine::WebRequestPtr request, std::function<void(int)> callback) const;
 
-    // The activity's send: PUT "/attempt" through WFR_PUT_ConceptAttempt; on 0 the record is
-    // handed to `queue` (the offline attempt queue) before the callback; on 41 it is not.
-    using AttemptQueue = std::function<void(const ZukaConceptAttemptDTO&)>;
+    // Where the activity's records wait for the back end (the offline attempt queue).
+    struct AttemptQueue {
+        // Queues the record (and saves the queue).
+        std::function<void(const ZukaConceptAttemptDTO&)> add;
+        // Marks the record as being sent, for as long as the marker lives: a replay leaves
+        // it alone.
+        std::function<std::shared_ptr<void>(const ZukaConceptAttemptDTO&)> inFlight;
+        // The back end took the record: out of the queue.
+        std::function<void(const ZukaConceptAttemptDTO&)> take;
+    };
+    // The activity's send: the record is queued before PUT "/attempt" goes (so a game closed
+    // mid-send finds it at the next start), marked in flight while it travels, and taken out
+    // of the queue on 1 only; on 0 or 41 it waits there for the replay. Then the callback.
     engine::Routine SendConceptAttempt(ZukaConceptAttemptDTO attempt, AttemptQueue queue,
                                        std::function<void(int)> callback) const;
 };

@@ -57,7 +57,7 @@ engine::Routine API_Parent::WFR_POST_Parent_Login(engine::WebRequestPtr request,
         std::move(request), ResultMapping::PassThrough, "<api><login>",
         [this](const std::string& reply) {
             // The reply carries the access token: only its masked form is logged.
-            Debug::Log("<api><login> - Received response: " + LoggableReply(reply));
+            if (Debug::Listening()) Debug::Log("<api><login> - Received response: " + LoggableReply(reply));
             if (!DoParse_TokenDTO(reply) || !DoParse_Parent_Login(reply)) return false;
             const ZukaUser* account = Backend().AccountToFill();
             const bool school = Backend().refreshSchoolMode ? Backend().RefreshSchoolMode()
@@ -69,7 +69,8 @@ engine::Routine API_Parent::WFR_POST_Parent_Login(engine::WebRequestPtr request,
 }
 
 engine::WebRequestPtr API_Parent::POST_Parent_Logout() const {
-    return NewRequest(Method::Post, Endpoints::PARENT_LOGOUT, true);
+    // No token header and no body: the back end ends the session of the connection's client.
+    return NewRequest(Method::Post, Endpoints::PARENT_LOGOUT, false);
 }
 
 engine::Routine API_Parent::WFR_POST_Parent_Logout(engine::WebRequestPtr request, std::function<void(int)> callback) {

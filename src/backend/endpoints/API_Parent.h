@@ -48,7 +48,7 @@ public:
     // the reply into API_Child::childrenParse.
     engine::WebRequestPtr POST_Parent_Login(const std::string& email, const std::string& password) const;
     engine::Routine WFR_POST_Parent_Login(engine::WebRequestPtr request, std::function<void(int)> callback);
-    // Logout: with the token of the session it ends, no body; pass-through mapping.
+    // Logout: no token header and no body; pass-through mapping.
     engine::WebRequestPtr POST_Parent_Logout() const;
     engine::Routine WFR_POST_Parent_Logout(engine::WebRequestPtr request, std::function<void(int)> callback);
     // Password recovery: no token; pass-through mapping.

@@ -21,11 +21,11 @@ engine::Routine API_Pet::WFR_POST_Pets(engine::WebRequestPtr request, std::funct
 bool API_Pet::DoParse_PetList(const std::string& reply) {
     if (Backend().SchoolMode()) {
         if (!API_School::DoParse_Student(reply)) return false;
-        Backend().CurrentStudentReplaced(API_School::studentParse);
+        Backend().StudentPetsReplied(API_School::studentParse);
         petListParse = API_School::studentParse.pets;
     } else {
         if (!API_Child::DoParse_Child(reply)) return false;
-        Backend().CurrentChildReplaced(API_Child::childParse);
+        Backend().ChildPetsReplied(API_Child::childParse);
         petListParse = API_Child::childParse.pets;
     }
     return true;

@@ -23,9 +23,9 @@ public:
     engine::WebRequestPtr POST_Pets(int childId, const std::vector<ZukaPet>& pets) const;
     engine::Routine WFR_POST_Pets(engine::WebRequestPtr request, std::function<void(int)> callback) const;
 
-    // The reply is the child with its pets (a student in school mode). It replaces the
-    // current child or student inside the account tree through the context, so the
-    // children list and the current child stay one record; its pets go to petListParse.
+    // The reply is the child with its pets (a student in school mode). Through the context,
+    // the account's child (student) with the reply's childId takes the reply's pets, and
+    // only them; the pets also go to petListParse.
     static bool DoParse_PetList(const std::string& reply);
 };
 

@@ -304,6 +304,33 @@ bool ChildrenManager::SetZukaChildInAccount(const ZukaChild& childUpdated) {
     return true;
 }
 
+bool ChildrenManager::SetPetsOfChild(const ZukaChild& reply) {
+    if (DataManager::instance)
+        for (ZukaChild& child : DataManager::instance->zukaUser.parent.children) {
+            if (child.childId != reply.childId) continue;
+            child.pets = reply.pets;
+            return true;
+        }
+    Debug::LogError("<childrenmanager><pet> - pet reply for a child not in the account: " +
+                    std::to_string(reply.childId));
+    return false;
+}
+
+bool ChildrenManager::SetPetsOfStudent(const Student& reply) {
+    if (School* school = StoredSchool())
+        for (Level& level : school->levels)
+            for (Course& course : level.courses)
+                for (Student& student : course.children) {
+                    if (student.childId != reply.childId) continue;
+                    student.pets = reply.pets;
+                    DataManager::instance->SaveSchoolData();
+                    return true;
+                }
+    Debug::LogError("<school><student><pet> - pet reply for a student not in the school: " +
+                    std::to_string(reply.childId));
+    return false;
+}
+
 std::optional<IntelligenceDataChild>* ChildrenManager::IntelligenceSlot(LANGUAGE language) {
     switch (language) {
         case LANGUAGE::ES: return &inteES;

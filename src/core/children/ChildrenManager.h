@@ -112,6 +112,12 @@ public:
     // Replaces the current child of the account by `childUpdated` (same id expected) inside
     // the account's children, so list and current child stay one record. False without one.
     static bool SetZukaChildInAccount(const ZukaChild& childUpdated);
+    // A pet reply: the account's child with the reply's childId takes the reply's pets, and
+    // nothing else of it changes (the current child may have changed while the request
+    // travelled). False, logged, when the account has no such child.
+    static bool SetPetsOfChild(const ZukaChild& reply);
+    // The same for the stored school's student with the reply's childId; saves the school file.
+    static bool SetPetsOfStudent(const Student& reply);
 
     // inteCurrentZukaChild follows DataManager::lang.
     static void RefreshIntelligenceDataByLanguage();

@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveRetry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -103,16 +104,8 @@ void DataManager::Awake() {
                     SetModeViewPet("VR");
                     DetectLanguage();
                 },
-            .currentChildReplaced =
-                [](const ZukaChild& child) {
-                    ChildrenManager::GetCurrentZukaChild();
-                    ChildrenManager::SetZukaChildInAccount(child);
-                },
-            .currentStudentReplaced =
-                [](const Student& student) {
-                    ChildrenManager::SetStudentInSchool(student);
-                    ChildrenManager::GetCurrentStudent();
-                },
+            .childPetsReplied = [](const ZukaChild& child) { ChildrenManager::SetPetsOfChild(child); },
+            .studentPetsReplied = [](const Student& student) { ChildrenManager::SetPetsOfStudent(student); },
         });
         // The offline queues wait in their files from the last run.
         OfflineLogs::LoadUserLogs();
@@ -603,7 +596,11 @@ std::optional<std::string> DataManager::LoadEncrypted(const std::string& path, b
 
 bool DataManager::SaveZukaUserData() {
     const bool saved = Store().SaveZukaUserData(zukaUser);
-    if (!saved) Debug::LogError("<data><user> - SaveZukaUserData() - account not written");
+    if (!saved) {
+        // Heard even in a build that keeps the log quiet, and tried again until it holds.
+        Debug::LogErrorAlways("<data><user> - SaveZukaUserData() - account not written");
+        engine::SaveRetry::Schedule("account", [] { return instance && instance->SaveZukaUserData(); });
+    }
     // In school mode the save holds only when the school file was written too (without a school
     // there is nothing to write).
     const bool schoolSaved = !schoolMode || SaveSchoolData() || !school;

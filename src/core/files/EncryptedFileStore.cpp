@@ -43,6 +43,8 @@ EncryptedFileStore::EncryptedFileStore(std::string dataFolder) { SetDataFolder(s
 void EncryptedFileStore::SetDataFolder(std::string dataFolder) {
     DIR_ROOT = std::move(dataFolder);
     cipher = CipherSettings::Load(DIR_ROOT);
+    // What writes killed midway left beside the account file.
+    if (!DIR_ROOT.empty()) engine::RemoveStaleTempFiles(DIR_ROOT);
 }
 
 std::string EncryptedFileStore::PathOf(std::string_view relative) const {
@@ -70,7 +72,7 @@ bool EncryptedFileStore::SaveEncrypted(const std::string& path, std::string_view
         text = std::string(data);
     }
     if (!engine::WriteFileAtomic(path, text, &error)) {
-        engine::Debug::LogError("HandleEncryptSaveData() " + error);
+        engine::Debug::LogErrorAlways("HandleEncryptSaveData() " + error);
         return false;
     }
     return true;

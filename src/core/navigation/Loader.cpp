@@ -67,9 +67,9 @@ void Loader::SaveAccountWhenLeavingWorld() {
     if (!vm) return;
     vm->HideUIMain();
     if (vm->lastScene != vm->GetWorldScene() || !DataManager::instance) return;
-    // One more try before the world's changes are left to the next save.
-    if (!DataManager::instance->SaveZukaUserData() && !DataManager::instance->SaveZukaUserData())
-        engine::Debug::LogError("<loader> - Account not saved when leaving the world");
+    // A failed save is tried again in later frames, once a second, until it holds.
+    if (!DataManager::instance->SaveZukaUserData())
+        engine::Debug::LogErrorAlways("<loader> - Account not saved when leaving the world");
 }
 
 engine::Routine Loader::LoadSceneAsync(std::string levelName) {

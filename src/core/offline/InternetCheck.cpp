@@ -18,6 +18,19 @@ bool InternetCheck::CheckInternetFast() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
+namespace {
+
+// Aborts the probe when the routine ends before it (its owner destroyed): no request is left
+// in flight for a routine that is gone, and its callback never runs.
+struct AbortUnlessDone {
+    engine::WebRequestPtr request;
+    ~AbortUnlessDone() {
+        if (request && !request->isDone()) request->Abort();
+    }
+};
+
+}  // namespace
+
 engine::Routine InternetCheck::CheckInternet(bool loader, std::function<void(bool)> callback) {
     if (!CheckInternetFast()) {
         haveInternet = false;
@@ -26,6 +39,7 @@ engine::Routine InternetCheck::CheckInternet(bool loader, std::function<void(boo
     }
     auto www = engine::WebRequest::Get(probeUrl);
     www->timeout = TIME_LIMIT_CONNECTION + 1.0;
+    const AbortUnlessDone guard{www};
     timeOut = false;
     time = 0.0f;
     www->Send();

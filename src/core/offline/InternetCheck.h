@@ -32,7 +32,8 @@ public:
     // The device reports some network; nothing is sent.
     static bool CheckInternetFast();
     // Probes probeUrl and calls back exactly once: true when it answered in time. A failed
-    // request reports after one more second when `loader` is set. Start it on a behaviour.
+    // request reports after one more second when `loader` is set. Start it on a behaviour;
+    // when that behaviour goes first, the probe is aborted and the callback never runs.
     static engine::Routine CheckInternet(bool loader, std::function<void(bool)> callback);
 };
 

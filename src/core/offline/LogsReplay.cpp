@@ -1,5 +1,6 @@
 #include "core/offline/LogsReplay.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -11,6 +12,7 @@
 #include "core/offline/InternetCheck.h"
 #include "core/offline/OfflineLogs.h"
 #include "core/view/ViewManager.h"
+#include "util/json/JsonLimits.h"
 #include "util/scene/GetOrAddComponent.h"
 #include "util/state/FlagScope.h"
 
@@ -36,10 +38,14 @@ void ShowExpiredSession() {
 
 LogsReplay::Verdict LogsReplay::Judge(const engine::WebRequest& request) {
     const long status = request.responseCode();
-    if (request.result() == engine::WebRequest::Result::Success) return Verdict::Delivered;
+    const bool json = !request.text().empty() && !JsonLimits::CheckText(request.text());
+    if (status >= 200 && status < 300) {
+        if (json || (status == 204 && request.text().empty())) return Verdict::Delivered;
+        return Verdict::Kept;  // a proxy's or portal's page, not the back end's answer
+    }
     if (status == 401 || status == 403) return Verdict::Expired;
-    if (status == 0 || status == 408 || status == 429 || status >= 500) return Verdict::Unanswered;
-    return Verdict::Rejected;
+    if ((status == 400 || status == 422) && json) return Verdict::Rejected;
+    return Verdict::Kept;
 }
 
 bool LogsReplay::ProcessLogs(engine::Behaviour& owner, std::function<void(End)> done) {
@@ -52,79 +58,112 @@ bool LogsReplay::ProcessLogs(engine::Behaviour& owner, std::function<void(End)> 
     return true;
 }
 
+namespace {
+
+// The two queues as the pass sees them.
+struct CoinLogs {
+    using Log = ChildCoinDTO;
+    static constexpr const char* TAG = "<coins>";
+    static constexpr const char* ADDED = "<logs><coins> - ADDED COINS";
+    static constexpr const char* ERROR = "<logs><coins> - ERROR - General";
+    static constexpr const char* DONE = "<logs><coins> - DONE COINS LOGS";
+    static std::vector<Log>& Queue() { return OfflineLogs::logsCoins; }
+    static std::int64_t Child(const Log& log) { return log.childId; }
+    // What of the entry this pass sends: coins of a batch still being sent are that batch's.
+    static std::optional<Log> ToSend(Log log) {
+        log.coins -= OfflineLogs::CoinsInFlightFor(log.childId);
+        if (log.coins <= 0) return std::nullopt;
+        return log;
+    }
+    static engine::WebRequestPtr Request(engine::Behaviour& owner, const Log& log) {
+        return GetOrAddComponent<API_Child>(owner).PUT_Add_Coins(log);
+    }
+    static void Take(const Log& log) {
+        OfflineLogs::TakeSentCoins(log);
+        OfflineLogs::SaveLogsCoinsWon();
+    }
+};
+
+struct AttemptLogs {
+    using Log = ZukaConceptAttemptDTO;
+    static constexpr const char* TAG = "<attempts>";
+    static constexpr const char* ADDED = "<logs><attempts> - ADDED ATTEMPT";
+    static constexpr const char* ERROR = "<logs><attempts> - ERROR - General";
+    static constexpr const char* DONE = "<logs><attemps> - DONE ATTEMPS LOGS";
+    static std::vector<Log>& Queue() { return OfflineLogs::logsAttemps; }
+    static std::int64_t Child(const Log& log) { return log.child.childId; }
+    // An attempt its activity is still sending is left to that send.
+    static std::optional<Log> ToSend(Log log) {
+        if (OfflineLogs::IsAttemptInFlight(log)) return std::nullopt;
+        return log;
+    }
+    static engine::WebRequestPtr Request(engine::Behaviour& owner, const Log& log) {
+        return GetOrAddComponent<API_Concept>(owner).PUT_ConceptAttempt(log);
+    }
+    static void Take(const Log& log) {
+        OfflineLogs::TakeSentAttempt(log);
+        OfflineLogs::SaveLogsAttemps();
+    }
+};
+
+}  // namespace
+
+// One queue, in order; `end` is set when the pass must stop here.
+template <class Kind>
+engine::Routine LogsReplay::SendQueue(engine::Behaviour* owner, End* end) {
+    // Entries are looked up afresh after every wait: new failures may join the queue.
+    for (std::size_t i = 0; i < Kind::Queue().size(); ++i) {
+        const typename Kind::Log entry = Kind::Queue()[i];
+        if (Kind::Child(entry) == 0) {
+            ReportInvalid(entry, Kind::TAG);
+            continue;
+        }
+        if (!OfflineLogs::OfCurrentAccount(Kind::Child(entry))) {
+            Debug::LogWarning(std::string("<logs>") + Kind::TAG + " - log of another account kept");
+            continue;
+        }
+        const std::optional<typename Kind::Log> log = Kind::ToSend(entry);
+        if (!log) continue;
+        if (!InternetCheck::CheckInternetFast()) {
+            *end = End::Stopped;
+            co_return;
+        }
+        auto request = Kind::Request(*owner, *log);
+        co_await request->Send();
+        const Verdict verdict = Judge(*request);
+        if (verdict == Verdict::Expired) {
+            ShowExpiredSession();
+            *end = End::SessionExpired;
+            co_return;
+        }
+        if (verdict == Verdict::Kept) {
+            Debug::LogWarning(std::string("<logs>") + Kind::TAG + " - not taken (" +
+                              std::to_string(request->responseCode()) + "), kept");
+            *end = End::Stopped;
+            co_return;
+        }
+        if (verdict == Verdict::Delivered) {
+            Debug::Log(Kind::ADDED);
+        } else {
+            Debug::LogError(Kind::ERROR);
+        }
+        Kind::Take(*log);
+        // What stands at i now (the next entry, or the rest of coins that joined this one in
+        // flight) is looked at next; an entry left as it was is not sent again in this pass.
+        const bool changed = i >= Kind::Queue().size() || JsonHelper::ToJson(std::vector{Kind::Queue()[i]}) !=
+                                                              JsonHelper::ToJson(std::vector{entry});
+        if (changed) --i;
+    }
+    Debug::Log(Kind::DONE);
+}
+
 engine::Routine LogsReplay::Pass(engine::Behaviour* owner, std::function<void(End)> done) {
     FlagScope running(LogsReplay::state().running);
-    auto stop = [&](End end) {
-        if (done) done(end);
-    };
-
-    // Coins. Entries are looked up afresh after every wait: new failures may join the queue.
-    for (std::size_t i = 0; i < OfflineLogs::logsCoins.size();) {
-        ChildCoinDTO log = OfflineLogs::logsCoins[i];
-        if (log.childId == 0) {
-            ReportInvalid(log, "<coins>");
-            ++i;
-            continue;
-        }
-        // Coins of a batch still being sent are that batch's to deliver.
-        log.coins -= OfflineLogs::CoinsInFlightFor(log.childId);
-        if (log.coins <= 0) {
-            ++i;
-            continue;
-        }
-        if (!InternetCheck::CheckInternetFast()) co_return stop(End::Stopped);
-        auto request = GetOrAddComponent<API_Child>(*owner).PUT_Add_Coins(log);
-        co_await request->Send();
-        switch (Judge(*request)) {
-            case Verdict::Delivered:
-                Debug::Log("<logs><coins> - ADDED COINS");
-                OfflineLogs::TakeSentCoins(log);
-                OfflineLogs::SaveLogsCoinsWon();
-                break;
-            case Verdict::Rejected:
-                Debug::LogError("<logs><coins> - ERROR - General");
-                OfflineLogs::TakeSentCoins(log);
-                OfflineLogs::SaveLogsCoinsWon();
-                break;
-            case Verdict::Expired: ShowExpiredSession(); co_return stop(End::SessionExpired);
-            case Verdict::Unanswered:
-                Debug::LogWarning("<logs><coins> - not taken (" + std::to_string(request->responseCode()) + "), kept");
-                co_return stop(End::Stopped);
-        }
-    }
-    Debug::Log("<logs><coins> - DONE COINS LOGS");
-
-    for (std::size_t i = 0; i < OfflineLogs::logsAttemps.size();) {
-        const ZukaConceptAttemptDTO log = OfflineLogs::logsAttemps[i];
-        if (log.child.childId == 0) {
-            ReportInvalid(log, "<attempts>");
-            ++i;
-            continue;
-        }
-        if (!InternetCheck::CheckInternetFast()) co_return stop(End::Stopped);
-        auto request = GetOrAddComponent<API_Concept>(*owner).PUT_ConceptAttempt(log);
-        co_await request->Send();
-        switch (Judge(*request)) {
-            case Verdict::Delivered:
-                Debug::Log("<logs><attempts> - ADDED ATTEMPT");
-                OfflineLogs::TakeSentAttempt(log);
-                OfflineLogs::SaveLogsAttemps();
-                break;
-            case Verdict::Rejected:
-                Debug::LogError("<logs><attempts> - ERROR - General");
-                OfflineLogs::TakeSentAttempt(log);
-                OfflineLogs::SaveLogsAttemps();
-                break;
-            case Verdict::Expired: ShowExpiredSession(); co_return stop(End::SessionExpired);
-            case Verdict::Unanswered:
-                Debug::LogWarning("<logs><attempts> - not taken (" + std::to_string(request->responseCode()) +
-                                  "), kept");
-                co_return stop(End::Stopped);
-        }
-    }
-    Debug::Log("<logs><attemps> - DONE ATTEMPS LOGS");
-    Debug::Log("<logs> - DONE LOGS");
-    stop(End::Finished);
+    End end = End::Finished;
+    co_await SendQueue<CoinLogs>(owner, &end);
+    if (end == End::Finished) co_await SendQueue<AttemptLogs>(owner, &end);
+    if (end == End::Finished) Debug::Log("<logs> - DONE LOGS");
+    if (done) done(end);
 }
 
 }  // namespace vandoria

@@ -2,16 +2,35 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "backend/JsonHelper.h"
 #include "core/data/DataManager.h"
 #include "core/files/FileCatalog.h"
+#include "core/files/FreeCopyName.h"
 
 using engine::Debug;
 
 namespace vandoria {
 
 namespace {
+
+// The accounts of the children in a queue file, beside its entries: {"Items": [...],
+// "accounts": [{"childId": 7, "parentId": 3}, ...]}. A file without them reads as before.
+struct ChildAccount {
+    std::int64_t childId = 0;
+    std::int64_t parentId = 0;
+};
+VANDORIA_JSON_RECORD(ChildAccount, childId, parentId)
+struct QueueAccounts {
+    std::vector<ChildAccount> accounts;
+};
+VANDORIA_JSON_RECORD(QueueAccounts, accounts)
+
+std::int64_t ChildOf(const ChildCoinDTO& log) { return log.childId; }
+std::int64_t ChildOf(const ZukaConceptAttemptDTO& log) { return log.child.childId; }
 
 std::string PathOf(const char* name) {
     if (!DataManager::instance || DataManager::instance->DIR_ROOT.empty()) return {};
@@ -21,16 +40,18 @@ std::string PathOf(const char* name) {
 template <class T>
 bool SaveQueue(const std::string& path, const std::vector<T>& queue) {
     if (path.empty()) return false;
-    if (DataManager::instance->SaveEncrypted(path, JsonHelper::ToJson(queue))) return true;
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    json_record::Write(j, "Items", queue);
+    std::set<std::int64_t> children;
+    for (const T& log : queue) children.insert(ChildOf(log));
+    QueueAccounts owners;
+    for (const auto& [child, account] : OfflineLogs::state().accountOfChild)
+        if (children.count(child)) owners.accounts.push_back({child, account});
+    json_record::Write(j, "accounts", owners.accounts);
+    const std::string text = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (DataManager::instance->SaveEncrypted(path, text)) return true;
     Debug::LogError("<data><logs> - queue not written: " + path);
     return false;
-}
-
-// "<path>.damaged", then ".damaged.1", ...: never over an earlier copy.
-std::string FreeCopyName(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int i = 1; std::filesystem::exists(name); ++i) name = path + ".damaged." + std::to_string(i);
-    return name;
 }
 
 template <class T>
@@ -47,7 +68,16 @@ void LoadQueue(const std::string& path, std::vector<T>& queue) {
         Debug::LogError("<data><logs> - queue file unreadable, copied to " + copy + (ec ? " (failed)" : ""));
         return;
     }
+    QueueAccounts owners;
+    if (TryParseJson(*text, owners))
+        for (const ChildAccount& owner : owners.accounts)
+            OfflineLogs::state().accountOfChild[owner.childId] = owner.parentId;
     queue = std::move(read);
+}
+
+void NoteAccount(std::int64_t childId) {
+    const std::int64_t account = OfflineLogs::CurrentAccount();
+    if (account != 0) OfflineLogs::state().accountOfChild[childId] = account;
 }
 
 std::string TextOf(const ZukaConceptAttemptDTO& attempt) { return JsonHelper::ToJson(std::vector{attempt}); }
@@ -67,6 +97,7 @@ void OfflineLogs::AddLogInCoinsWon(const ChildCoinDTO& coins) {
         break;
     }
     if (!merged) logsCoins.push_back(coins);
+    NoteAccount(coins.childId);
     SaveLogsCoinsWon();
 }
 
@@ -76,6 +107,7 @@ bool OfflineLogs::AddLogAttempt(const ZukaConceptAttemptDTO& attempt) {
         return false;
     }
     logsAttemps.push_back(attempt);
+    NoteAccount(attempt.child.childId);
     SaveLogsAttemps();
     return true;
 }
@@ -133,6 +165,29 @@ std::int64_t OfflineLogs::CoinsInFlightFor(std::int64_t childId) {
     const auto& inFlight = state().coinsInFlight;
     auto it = inFlight.find(childId);
     return it == inFlight.end() ? 0 : it->second;
+}
+
+OfflineLogs::AttemptInFlight::AttemptInFlight(const ZukaConceptAttemptDTO& attempt) : text_(TextOf(attempt)) {
+    state().attemptsInFlight.insert(text_);
+}
+
+OfflineLogs::AttemptInFlight::~AttemptInFlight() {
+    auto& inFlight = state().attemptsInFlight;
+    if (auto it = inFlight.find(text_); it != inFlight.end()) inFlight.erase(it);
+}
+
+bool OfflineLogs::IsAttemptInFlight(const ZukaConceptAttemptDTO& attempt) {
+    return state().attemptsInFlight.count(TextOf(attempt)) > 0;
+}
+
+std::int64_t OfflineLogs::CurrentAccount() {
+    return DataManager::instance ? DataManager::instance->zukaUser.parent.parentId : 0;
+}
+
+bool OfflineLogs::OfCurrentAccount(std::int64_t childId) {
+    const auto& owners = state().accountOfChild;
+    auto it = owners.find(childId);
+    return it == owners.end() || it->second == CurrentAccount();
 }
 
 void OfflineLogs::TakeSentAttempt(const ZukaConceptAttemptDTO& sent) {

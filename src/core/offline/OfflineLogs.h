@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
         std::vector<ZukaConceptAttemptDTO> logsAttemps;
         // Coins per child of the batches being sent outside a replay (not in the files).
         std::map<std::int64_t, std::int64_t> coinsInFlight;
+        // Attempts (as their JSON text) being sent outside a replay.
+        std::multiset<std::string> attemptsInFlight;
+        // The account (parent id) that earned each child's logs; kept in both files.
+        std::map<std::int64_t, std::int64_t> accountOfChild;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
 
@@ -32,7 +37,8 @@ public:
     // One entry per played activity whose sending failed, in that order.
     static inline std::vector<ZukaConceptAttemptDTO>& logsAttemps = state().logsAttemps;
 
-    // Adds `coins` to the child's entry (or appends one), then saves the coin queue.
+    // Adds `coins` to the child's entry (or appends one), then saves the coin queue. The
+    // entry belongs to the signed-in account (so does AddLogAttempt's).
     static void AddLogInCoinsWon(const ChildCoinDTO& coins);
     // Appends a failed attempt (one with an activity slug; others are refused and logged),
     // then saves the attempt queue.
@@ -84,6 +90,27 @@ public:
     };
     // Coins of the child's entry that a batch in flight is sending.
     static std::int64_t CoinsInFlightFor(std::int64_t childId);
+
+    // A queued attempt being sent on its own, for as long as the object lives: a replay skips
+    // it. It stays queued until its sender takes it (TakeSentAttempt); a sender that never
+    // hears back leaves it to the next replay.
+    class AttemptInFlight {
+    public:
+        explicit AttemptInFlight(const ZukaConceptAttemptDTO& attempt);
+        ~AttemptInFlight();
+        AttemptInFlight(const AttemptInFlight&) = delete;
+        AttemptInFlight& operator=(const AttemptInFlight&) = delete;
+
+    private:
+        std::string text_;
+    };
+    static bool IsAttemptInFlight(const ZukaConceptAttemptDTO& attempt);
+
+    // The signed-in account's parent id; 0 without one.
+    static std::int64_t CurrentAccount();
+    // The child's logs were earned by the signed-in account. Logs of a child whose account is
+    // not known (queued before accounts were kept) count as the signed-in account's.
+    static bool OfCurrentAccount(std::int64_t childId);
 
     // Full paths of the two files; empty without a data store.
     static std::string PathCoins();

@@ -8,6 +8,7 @@
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/files/FreeCopyName.h"
 #include "util/text/UnicodeText.h"
 
 namespace fs = std::filesystem;
@@ -49,11 +50,21 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+// A child's files are written under its own id; id 0 (no current child) is refused, so no
+// child's work lands in a folder "0" shared by nobody.
+bool WritableChild(const std::string& childID, const char* what) {
+    if (childID != "0" && !childID.empty()) return true;
+    Debug::LogError(std::string("<data><file> - no child: ") + what + " not written");
+    return false;
+}
+
 // Keeps an unreadable file beside itself before it is replaced.
 void KeepDamaged(const std::string& path) {
+    const std::string copy = FreeCopyName(path);
     std::error_code ec;
-    fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ec);
-    Debug::LogError("<data><file> - Not readable, kept as " + fs::path(path).filename().string() + ".damaged");
+    fs::copy_file(path, copy, ec);
+    Debug::LogError("<data><file> - Not readable, kept as " + fs::path(copy).filename().string() +
+                    (ec ? " (failed)" : ""));
 }
 
 template <class T>
@@ -106,7 +117,7 @@ bool ChildProgressFiles::MakeFolder(const std::string& path) {
 
 bool ChildProgressFiles::ReviewAndCreateACFolder(const std::string& childID) {
     Debug::Log("<data> = ReviewAndCreateACFolder for : " + childID + " path: " + GetPathFolderChild(childID));
-    if (!IsPlainName(childID) || DataFolder().empty()) return false;
+    if (!IsPlainName(childID) || DataFolder().empty() || !WritableChild(childID, "activity folder")) return false;
     return MakeFolder(GetPathFolderACChild(childID));
 }
 
@@ -170,6 +181,7 @@ bool ChildProgressFiles::SaveIntelligenceChildData(const IntelligenceDataChild& 
                                                    const std::string& isocode) {
     Debug::LogWarning("<data> = SaveIntelligenceChildData() " + childID);
     if (!IsPlainName(childID) || !IsPlainName(isocode) || DataFolder().empty()) return false;
+    if (!WritableChild(childID, "intelligences file")) return false;
     const std::string folder = GetPathFolderIntelligencesChild(childID);
     if (!MakeFolder(folder)) return false;
     return WriteFile(folder + GetNameFileIntelligencesChild(isocode), ToJsonText(inte));
@@ -213,7 +225,9 @@ bool ChildProgressFiles::CreateArchievementsCardsDataFile(const std::string& act
 }
 
 bool ChildProgressFiles::SaveAvatarProfileData(const std::string& childID, const nlohmann::ordered_json& profile) {
-    if (!IsPlainName(childID) || DataFolder().empty() || !MakeFolder(GetPathFolderChild(childID))) return false;
+    if (!IsPlainName(childID) || DataFolder().empty() || !WritableChild(childID, "avatar profile") ||
+        !MakeFolder(GetPathFolderChild(childID)))
+        return false;
     return WriteFile(GetPathFolderChild(childID) + "avatar_profile_" + childID + ".json", ToText(profile));
 }
 
@@ -227,7 +241,9 @@ std::optional<nlohmann::ordered_json> ChildProgressFiles::LoadAvatarProfileData(
 
 bool ChildProgressFiles::SaveWorldSystemData(const WorldSystemData& wsd) {
     Debug::LogWarning("= SaveWorldSystemData " + wsd.id);
-    if (!IsPlainName(wsd.id) || DataFolder().empty() || !MakeFolder(GetPathFolderChild(wsd.id))) return false;
+    if (!IsPlainName(wsd.id) || DataFolder().empty() || !WritableChild(wsd.id, "world file") ||
+        !MakeFolder(GetPathFolderChild(wsd.id)))
+        return false;
     return WriteFile(GetPathFolderChild(wsd.id) + GetNameFileWorldSystem(wsd.id), ToJsonText(wsd));
 }
 
@@ -262,7 +278,8 @@ std::string ChildProgressFiles::WorldItemsPath(const char* folder, const char* p
 bool ChildProgressFiles::SaveCoinsInCurrentWorld(const nlohmann::ordered_json& coinsInWorld) {
     Debug::LogWarning("<data><coins> = SaveCoinsInCurrentWorld");
     if (!IsPlainName(keyWorld) || DataFolder().empty()) return false;
-    if (!MakeFolder(GetPathFolderChild(std::to_string(ChildrenManager::GetCurrentIDChild())) + "Coins/")) return false;
+    const std::string child = std::to_string(ChildrenManager::GetCurrentIDChild());
+    if (!WritableChild(child, "coins file") || !MakeFolder(GetPathFolderChild(child) + "Coins/")) return false;
     return WriteFile(WorldItemsPath("Coins/", "coins_world_"), ToText(coinsInWorld));
 }
 
@@ -279,7 +296,8 @@ std::optional<nlohmann::ordered_json> ChildProgressFiles::LoadCoinsPersistInWorl
 bool ChildProgressFiles::SaveEggsInCurrentWorld(const nlohmann::ordered_json& eggsInWorld) {
     Debug::LogWarning("<data><eggs> = SaveEggsInCurrentWorld");
     if (!IsPlainName(keyWorld) || DataFolder().empty()) return false;
-    if (!MakeFolder(GetPathFolderChild(std::to_string(ChildrenManager::GetCurrentIDChild())) + "Eggs/")) return false;
+    const std::string child = std::to_string(ChildrenManager::GetCurrentIDChild());
+    if (!WritableChild(child, "eggs file") || !MakeFolder(GetPathFolderChild(child) + "Eggs/")) return false;
     return WriteFile(WorldItemsPath("Eggs/", "egg_world_"), ToText(eggsInWorld));
 }
 

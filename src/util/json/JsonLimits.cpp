@@ -24,6 +24,8 @@ public:
     bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override { return Open(); }
     bool key(string_t&) override {
+        if (++total_ > limits_.maxTotalMembers)
+            return Stop("more than " + std::to_string(limits_.maxTotalMembers) + " members in all");
         if (++members_.back() <= limits_.maxMembers) return true;
         return Stop("an object with more than " + std::to_string(limits_.maxMembers) + " members");
     }
@@ -55,6 +57,7 @@ private:
 
     const JsonLimits& limits_;
     std::vector<size_t> members_;  // one per open container
+    size_t total_ = 0;             // members of every object so far
 };
 
 template <class Run>

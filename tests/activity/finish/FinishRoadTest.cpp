@@ -59,7 +59,8 @@ TEST_F(FinishRoadTest, GameLaunchedByCodeIsPaidAndReachesTheFinishScreenThroughT
 TEST_F(FinishRoadTest, ExitSavesTheProgressAndReturnsToTheWorld) {
     Launch();
     Finish(3.5f);
-    EXPECT_EQ(Saved(), nullptr) << "nothing saved while the screen shows";
+    ASSERT_NE(Saved(), nullptr) << "saved while the screen shows: a kill there loses nothing";
+    EXPECT_EQ(BestSeconds(), 3);
     FinishScreen()->ExitActivity();
     ASSERT_TRUE(StepUntil([] { return Active() == "World"; }));
     ASSERT_NE(Saved(), nullptr);

@@ -158,7 +158,7 @@ TEST_F(ActivityManagerTest, MinuteTurnsOnlyAboveSixtySeconds) {
     host->CheckSeconds();
     EXPECT_EQ(host->seconds, 0.125f) << "the part above 60 carries into the new minute";
     EXPECT_EQ(host->timePlayingInMinutes, 1);
-    EXPECT_EQ(host->timePlayingInSeconds, 60) << "shows 60 for the round in which the minute turns";
+    EXPECT_EQ(host->timePlayingInSeconds, 0) << "the seconds shown are the new minute's";
 
     host->timePlayed = 75;
     host->PlayTimer();

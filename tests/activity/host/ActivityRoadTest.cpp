@@ -45,7 +45,7 @@ protected:
     int downloads = 0;
 };
 
-TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScreen) {
+TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesAtTheFinish) {
     Launch();
     EXPECT_EQ(ActivityManager::activityIntelligence, "LIN");
     EXPECT_FALSE(host->stopTimer);
@@ -75,12 +75,13 @@ TEST_F(ActivityRoadTest, FinishedActivityPaysOnceAndSavesOnLeavingTheFinishScree
     host->DisplayFinishView();  // a second request of the same activity
     EXPECT_EQ(Balance() - 10, paid) << "coins are paid once per activity";
 
-    EXPECT_TRUE(LinProgress().activities.empty()) << "the progress file waits for the finish screen to be left";
-    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    // The best time is on file while the finish screen shows: a kill there loses nothing.
     const IntelligenceData saved = LinProgress();
     ASSERT_EQ(saved.activities.size(), 1u);
     EXPECT_EQ(saved.activities[0].name, CODE);
     EXPECT_TRUE(saved.activities[0].playedFirtsTime);
+    host->CloseActivity(ActivityManager::CLOSE_ACTIVITY::IN_FINISH_VIEW);
+    EXPECT_EQ(LinProgress().activities.size(), 1u);
     EXPECT_EQ(ActivityManager::activityToPlay, "");
     EXPECT_EQ(host->bar->toWin, 0);
     BackToTheWorld();

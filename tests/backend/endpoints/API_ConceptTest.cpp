@@ -22,21 +22,44 @@ protected:
     ZukaConceptAttemptDTO attempt;
 };
 
-TEST_F(API_ConceptTest, TheActivitysSendQueuesTheAttemptOnlyOnZero) {
+// The record is queued before it goes and leaves the queue on 1 alone; while it travels it is
+// marked in flight.
+TEST_F(API_ConceptTest, TheActivitysSendQueuesTheAttemptFirstAndTakesItOutOnlyOnOne) {
     struct Case {
         int status, code;
-        bool queued;
-    } cases[] = {{200, 1, false}, {401, 41, false}, {403, 0, true}, {503, 0, true}, {500, 0, true}};
+        bool stays;
+    } cases[] = {{200, 1, false}, {401, 41, true}, {403, 0, true}, {503, 0, true}, {500, 0, true}};
     for (const auto& c : cases) {
-        server.On("PUT", "/attempt", CannedResponse(c.status, ""));
-        std::vector<ZukaConceptAttemptDTO> queue;
-        int code;
-        Run(api->SendConceptAttempt(
-                attempt, [&](const ZukaConceptAttemptDTO& a) { queue.push_back(a); }, [&](int r) { code = r; }),
+        server.On("PUT", "/attempt", CannedResponse(c.status, "{}"));
+        server.ClearRequests();
+        std::vector<std::string> queue;
+        int markers = 0;
+        bool markedWhileSent = false, queuedFirst = false;
+        API_Concept::AttemptQueue q{
+            .add =
+                [&](const ZukaConceptAttemptDTO& a) {
+                    queue.push_back(a.learningActivitySlug);
+                    queuedFirst = server.requests().empty();
+                },
+            .inFlight =
+                [&](const ZukaConceptAttemptDTO&) {
+                    ++markers;
+                    return std::shared_ptr<void>(nullptr, [&](void*) { --markers; });
+                },
+            .take = [&](const ZukaConceptAttemptDTO&) { queue.pop_back(); },
+        };
+        int code = -1;
+        Run(api->SendConceptAttempt(attempt, q,
+                                    [&](int r) {
+                                        code = r;
+                                        markedWhileSent = markers == 1;
+                                    }),
             code);
+        EXPECT_TRUE(queuedFirst) << c.status;
         EXPECT_EQ(code, c.code) << c.status;
-        ASSERT_EQ(queue.size(), c.queued ? 1u : 0u) << c.status;
-        if (c.queued) EXPECT_EQ(queue[0].learningActivitySlug, "PK3_LLV_DVU");
+        EXPECT_EQ(queue.size(), c.stays ? 1u : 0u) << c.status;
+        EXPECT_EQ(markers, 0) << c.status;
+        EXPECT_TRUE(markedWhileSent) << c.status;
     }
     auto sent = server.lastRequest();
     EXPECT_EQ(sent->Header("Authorization"), "Bearer abc.def");

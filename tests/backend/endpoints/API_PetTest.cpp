@@ -14,8 +14,8 @@ protected:
     API_PetTest() {
         api = holder->AddComponent<API_Pet>();
         BackendContext context = Backend();
-        context.currentChildReplaced = [this](const ZukaChild& c) { replacedChildren.push_back(c.childId); };
-        context.currentStudentReplaced = [this](const Student& s) { replacedStudents.push_back(s.childId); };
+        context.childPetsReplied = [this](const ZukaChild& c) { replacedChildren.push_back(c.childId); };
+        context.studentPetsReplied = [this](const Student& s) { replacedStudents.push_back(s.childId); };
         SetBackendContext(std::move(context));
     }
     API_Pet* api = nullptr;

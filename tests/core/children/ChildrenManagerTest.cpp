@@ -297,14 +297,30 @@ TEST_F(ChildrenManagerTest, SchoolIntelligenceSumsEveryStudentsFile) {
     EXPECT_FLOAT_EQ(ChildrenManager::schoolIntelligenceData.intelligences[0].completeness, 15.0f);
 }
 
-TEST_F(ChildrenManagerTest, APetReplyUpdatesTheChildInsideTheAccountList) {
+// The reply names its child: that child takes the pets, whichever child is current, and its
+// coins and items stay the device's.
+TEST_F(ChildrenManagerTest, APetReplyUpdatesOnlyThePetsOfTheChildItNames) {
     dm->zukaUser.parent.children = {Child(7), Child(12)};
-    Store("12");
+    dm->zukaUser.parent.children[1].coins = 40;
+    dm->zukaUser.parent.children[1].items.resize(2);
+    Store("7");  // another child became current while the request travelled
     ChildrenManager::RefreshCurrentChild();
-    ASSERT_TRUE(API_Pet::DoParse_PetList(R"({"childId":12,"name":"Luz","coins":3,"pets":[{"petId":5}]})"));
-    ASSERT_EQ(dm->zukaUser.parent.children[1].pets.size(), 1u);
-    EXPECT_EQ(ChildrenManager::currentZukaChild(), &dm->zukaUser.parent.children[1]);
-    EXPECT_EQ(ChildrenManager::currentZukaChild()->coins, 3);
+    ASSERT_TRUE(API_Pet::DoParse_PetList(R"({"childId":12,"name":"Luz","coins":3,"items":[],"pets":[{"petId":5}]})"));
+    const auto& children = dm->zukaUser.parent.children;
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].childId, 7);
+    EXPECT_TRUE(children[0].pets.empty());
+    EXPECT_EQ(children[1].childId, 12);
+    ASSERT_EQ(children[1].pets.size(), 1u);
+    EXPECT_EQ(children[1].pets[0].petId, 5);
+    EXPECT_EQ(children[1].coins, 40);
+    EXPECT_EQ(children[1].items.size(), 2u);
+    EXPECT_EQ(children[1].name, "Kid");
+    EXPECT_EQ(ChildrenManager::currentZukaChild(), &dm->zukaUser.parent.children[0]);
+    // A reply for a child the account does not have changes nothing.
+    ASSERT_TRUE(API_Pet::DoParse_PetList(R"({"childId":99,"pets":[{"petId":8}]})"));
+    EXPECT_EQ(children.size(), 2u);
+    EXPECT_TRUE(children[0].pets.empty());
 }
 
 TEST_F(ChildrenManagerTest, APetReplyInSchoolModeUpdatesTheStoredStudent) {

@@ -1,6 +1,8 @@
 #include "core/data/DataManager.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,35 @@ protected:
 
     engine::Debug::Capture log;
 };
+
+// An account that cannot be written is tried again every second until it is; the temporary
+// files of a write killed midway are gone when the store opens the folder again.
+TEST_F(DataManagerTest, AnAccountSaveThatFailsIsTriedAgainUntilItHolds) {
+    DataManager* dm = Wake();
+    dm->zukaUser = Account("ana@mail.com", "t0k3n");
+    const std::string file = PathOf(FileCatalog::ZUKA_USER_DATA);
+    fs::remove_all(file);
+    fs::create_directories(file + "/in-the-way");
+    EXPECT_FALSE(dm->SaveZukaUserData());
+    EXPECT_EQ(log.Count("account not written"), 1u);
+    Frames(32);
+    EXPECT_EQ(log.Count("account not written"), 1u) << "not twice in one second";
+    Frames(40);
+    EXPECT_EQ(log.Count("account not written"), 2u);
+    fs::remove_all(file);
+    Frames(70);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(log.Count("account not written"), 2u);
+
+    // A write killed midway left its temporary file; a new process removes it.
+    const std::string stale = file + ".tmpKi11ed";
+    { std::ofstream(stale) << "half"; }
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    NewProcess();
+    DataManager* again = Wake();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(again->zukaUser.parent.email, "ana@mail.com");
+}
 
 TEST_F(DataManagerTest, FirstRunTakesTheDeviceLanguage) {
     struct Case {

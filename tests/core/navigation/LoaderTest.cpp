@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveRetry.h"
 #include "engine/ui/Button.h"
 
 #include "core/bundles/BundleTestSupport.h"
@@ -232,8 +233,12 @@ TEST_F(LoaderTest, AFailedSaveWhenLeavingTheWorldIsTriedAgainAndReported) {
     log.Clear();
     vm->LoadScene(SCENE::MenuHouses);
     RunTo(SceneName(SCENE::MenuHouses));
-    EXPECT_EQ(log.Count("<data><user> = SaveZukaUserData()"), 2u);
-    EXPECT_TRUE(log.Contains("<loader> - Account not saved when leaving the world"));
+    EXPECT_EQ(log.Count("<loader> - Account not saved when leaving the world"), 1u);
+    // Tried again in later frames until the file can be written.
+    std::filesystem::remove_all(accountFile);
+    for (int i = 0; i < 64 * 3 && !std::filesystem::is_regular_file(accountFile); ++i) Frames(1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(accountFile));
+    EXPECT_FALSE(engine::SaveRetry::Pending("account"));
 }
 
 TEST(SceneNamesTest, EveryIndexHasItsNameAndOthersAreUnknown) {

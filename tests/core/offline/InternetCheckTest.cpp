@@ -85,5 +85,25 @@ TEST_F(InternetCheckTest, AProbeThatNeverAnswersTimesOutAfterEightSeconds) {
     EXPECT_TRUE(log.Contains("<internet> - TIME OUT"));
 }
 
+// The routine that waited for the probe is gone with its object: the probe is aborted at once
+// and nobody is called back.
+TEST_F(InternetCheckTest, AProbeWhoseOwnerIsDestroyedIsAbortedWithoutACallback) {
+    testsupport::LoopbackServer server;
+    server.On("GET", "/probe", CannedResponse(204, "").WithDelay(std::chrono::milliseconds(3000)));
+    InternetCheck::probeUrl = server.baseUrl() + "/probe";
+    bool called = false;
+    host->StartCoroutine(InternetCheck::CheckInternet(true, [&called](bool) { called = true; }));
+    for (int i = 0; i < 400 && server.requests().empty(); ++i) {
+        player->Tick(1.0f / 64.0f);
+        engine::WebRequest::Poll(5);
+    }
+    ASSERT_EQ(engine::WebRequest::InFlight(), 1u);
+    engine::Destroy(host->gameObject());
+    Frames(2);
+    EXPECT_EQ(engine::WebRequest::InFlight(), 0u);
+    Frames(64);
+    EXPECT_FALSE(called);
+}
+
 }  // namespace
 }  // namespace vandoria

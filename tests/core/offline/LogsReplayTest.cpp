@@ -7,6 +7,7 @@
 
 #include "backend/Endpoints.h"
 #include "core/offline/OfflineTestSupport.h"
+#include "support/DropReplyServer.h"
 
 namespace vandoria::offlinetest {
 namespace {
@@ -78,7 +79,14 @@ TEST_F(LogsReplayTest, AFailureMidPassKeepsTheUnsentLogsAndNeverResendsASentOne)
          {2, 3},
          true},
         {"session over", {401, ""}, End::SessionExpired, {2, 3}, true},
-        {"refused", {400, ""}, End::Finished, {}, false},
+        {"refused", {400, R"({"error":"bad coins"})"}, End::Finished, {}, false},
+        {"unprocessable", {422, "{}"}, End::Finished, {}, false},
+        {"no content", {204, ""}, End::Finished, {}, false},
+        {"wrong address", {404, ""}, End::Stopped, {2, 3}, true},
+        {"refused by something else", {400, "<html>Bad Request</html>", "text/html"}, End::Stopped, {2, 3}, true},
+        {"a page that is not the back end's", {200, "<html>Sign in</html>", "text/html"}, End::Stopped, {2, 3}, true},
+        {"an empty yes", {200, ""}, End::Stopped, {2, 3}, true},
+        {"gone", {410, "{}"}, End::Stopped, {2, 3}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -107,6 +115,85 @@ TEST_F(LogsReplayTest, AFailureMidPassKeepsTheUnsentLogsAndNeverResendsASentOne)
         EXPECT_EQ(resent, row.kept);
         EXPECT_FALSE(OfflineLogs::HaveLogs());
     }
+}
+
+TEST_F(LogsReplayTest, AKeptLogStopsThePassAndIsLoggedOnce) {
+    engine::Debug::Capture log;
+    engine::Debug::SetLogEnabled(true);
+    Fill(3, 2);
+    server.On("PUT", COINS, {404, ""});
+    EXPECT_EQ(Replay(), End::Stopped);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(log.Count("kept"), 1u);
+    NewProcess();
+    EXPECT_EQ(OfflineLogs::logsCoins.size(), 3u);
+    EXPECT_EQ(OfflineLogs::logsAttemps.size(), 2u);
+}
+
+// Logs wait for the account that earned them: another account signed in on the device
+// sends only its own, and the first account's go once it is back (also after a restart).
+TEST_F(LogsReplayTest, EachAccountReplaysOnlyItsOwnLogs) {
+    auto signIn = [&](int parentId) {
+        store->zukaUser.token = {"token" + std::to_string(parentId), "Bearer"};
+        store->zukaUser.parent.parentId = parentId;
+    };
+    signIn(3);
+    OfflineLogs::AddLogInCoinsWon({7, 5});
+    OfflineLogs::AddLogAttempt(Attempt(7, "A7"));
+    store->zukaUser = {};  // logout
+    signIn(4);
+    OfflineLogs::AddLogInCoinsWon({9, 2});
+    EXPECT_EQ(Replay(), End::Finished);
+    auto coins = Received<ChildCoinDTO>(COINS);
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_EQ(coins[0].childId, 9);
+    EXPECT_EQ(server.requests()[0].Header("Authorization"), "Bearer token4");
+    EXPECT_TRUE(Received<ZukaConceptAttemptDTO>(ATTEMPTS).empty());
+
+    NewProcess();
+    ASSERT_EQ(OfflineLogs::logsCoins.size(), 1u);
+    ASSERT_EQ(OfflineLogs::logsAttemps.size(), 1u);
+    signIn(4);
+    server.ClearRequests();
+    EXPECT_EQ(Replay(), End::Finished);
+    EXPECT_TRUE(server.requests().empty());
+    signIn(3);
+    EXPECT_EQ(Replay(), End::Finished);
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[0].Header("Authorization"), "Bearer token3");
+    EXPECT_FALSE(OfflineLogs::HaveLogs());
+}
+
+// An attempt its activity is still sending is not sent by a replay.
+TEST_F(LogsReplayTest, AnAttemptInFlightIsLeftToItsSender) {
+    OfflineLogs::AddLogAttempt(Attempt(1, "MINE"));
+    {
+        const OfflineLogs::AttemptInFlight sending(OfflineLogs::logsAttemps[0]);
+        EXPECT_EQ(Replay(), End::Finished);
+        EXPECT_TRUE(server.requests().empty());
+        EXPECT_EQ(OfflineLogs::logsAttemps.size(), 1u);
+    }
+    // Its sender never heard back: the next replay sends it.
+    EXPECT_EQ(Replay(), End::Finished);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(OfflineLogs::HaveLogs());
+}
+
+// The back end applies the second coin log and its reply is lost with the connection: it holds
+// one copy (the transport sends no second one by itself), and the log is kept.
+TEST_F(LogsReplayTest, AReplyLostAfterTheBackEndAppliedALogLeavesOneCopyThere) {
+    testsupport::DropReplyServer backEnd(R"("childId":2)");
+    API::urlServer = backEnd.baseUrl();
+    Fill(3, 0);
+    EXPECT_EQ(Replay(), End::Stopped);
+    std::map<std::string, int> copies;
+    for (const auto& r : backEnd.journal()) ++copies[r.body];
+    EXPECT_EQ(copies[R"({"childId":1,"coins":10})"], 1);
+    EXPECT_EQ(copies[R"({"childId":2,"coins":20})"], 1);
+    EXPECT_EQ(copies.size(), 2u);
+    std::vector<std::int64_t> kept;
+    for (const auto& c : OfflineLogs::logsCoins) kept.push_back(c.childId);
+    EXPECT_EQ(kept, (std::vector<std::int64_t>{2, 3}));
 }
 
 TEST_F(LogsReplayTest, WithoutNetworkThePassStopsAndKeepsEverything) {

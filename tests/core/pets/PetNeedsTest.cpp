@@ -12,6 +12,8 @@
 namespace vandoria::petstest {
 namespace {
 
+using testsupport::CannedResponse;
+
 class PetNeedsTest : public PetsTest {
 protected:
     PetNeedsTest() {
@@ -146,6 +148,39 @@ TEST_F(PetNeedsTest, ChangePetFromThePetView) {
     }
     API::disconnect = false;
     EXPECT_TRUE(PetNeeds::ChangePet("pet_cat_1", nullptr));
+}
+
+// The pets of child 7 travel; the parent switches to child 12 before the answer comes. The
+// answer lands on child 7 alone, and the saved account still has both children.
+TEST_F(PetNeedsTest, APetReplyAfterAChildSwitchLandsOnTheChildItWasFor) {
+    ZukaChild second;
+    second.childId = 12;
+    second.coins = 30;
+    dm->zukaUser.parent.children.push_back(second);
+    Child().coins = 20;
+    Child().pets = PetNeeds::GetZukaPetsInitials("pet_dog_1");
+    server.On("POST", "/child/pets",
+              CannedResponse(200, R"({"childId":7,"coins":999,"pets":[{"petId":41,"petType":{"name":"pet_dog_1"}}]})")
+                  .WithDelay(std::chrono::milliseconds(300)));
+    PetNeeds::CallUpdatePetsChild(7, Child().pets);
+    for (int i = 0; i < 400 && PetSends() == 0; ++i) Seconds(1.0f / 16.0f);
+    ASSERT_EQ(PetSends(), 1u);
+    DataManager::SetZukaChildSet("12");
+    ChildrenManager::RefreshCurrentChild();
+    ASSERT_EQ(ChildrenManager::GetCurrentIDChild(), 12);
+    Seconds(1.0f);
+
+    dm->zukaUser = {};
+    dm->LoadZukaUserData();
+    const auto& children = dm->zukaUser.parent.children;
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].childId, 7);
+    ASSERT_EQ(children[0].pets.size(), 1u);
+    EXPECT_EQ(children[0].pets[0].petId, 41);
+    EXPECT_EQ(children[0].coins, 20);
+    EXPECT_EQ(children[1].childId, 12);
+    EXPECT_TRUE(children[1].pets.empty());
+    EXPECT_EQ(children[1].coins, 30);
 }
 
 }  // namespace

@@ -70,6 +70,32 @@ TEST_F(ChildProgressFilesTest, UnreadableProgressIsKeptBeforeItIsReplaced) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->name, "LIN");
     EXPECT_TRUE(fs::exists(path + ".damaged"));
+    // A second damaged file goes beside the first copy, never over it.
+    ASSERT_TRUE(dm->SaveEncrypted(path, "[second"));
+    ASSERT_TRUE(ChildProgressFiles::LoadIntelligenceData("LIN", "12"));
+    ASSERT_TRUE(fs::exists(path + ".damaged.1"));
+    EXPECT_EQ(dm->LoadEncrypted(path + ".damaged"), "{not json");
+    EXPECT_EQ(dm->LoadEncrypted(path + ".damaged.1"), "[second");
+}
+
+// Without a current child nothing is written, and nothing lands in a folder "0".
+TEST_F(ChildProgressFilesTest, NoCurrentChildWritesNoChildFile) {
+    dm->zukaUser.parent.children.clear();
+    DataManager::SetZukaChildSet("");
+    ChildrenManager::RefreshCurrentChild();
+    ASSERT_EQ(ChildrenManager::GetCurrentIDChild(), 0);
+    engine::Debug::Capture log;
+    engine::Debug::SetLogEnabled(true);
+    ChildProgressFiles::GetFileWorldByIntelligence("LIN");
+    EXPECT_FALSE(ChildProgressFiles::CreateArchievementsCardsDataFile("PK3_LLV_DVU"));
+    EXPECT_FALSE(ChildProgressFiles::SaveCoinsInCurrentWorld({{"coins", {1}}}));
+    EXPECT_FALSE(ChildProgressFiles::SaveEggsInCurrentWorld({{"eggs", {1}}}));
+    EXPECT_FALSE(ChildProgressFiles::SaveIntelligenceData("LIN", "0", IntelligenceData("LIN")));
+    ChildProgressFiles::LoadIntelligenceData("LIN", "");  // a fresh record, in memory only
+    EXPECT_FALSE(ChildProgressFiles::SaveIntelligenceChildData({}, "0", "ES"));
+    EXPECT_FALSE(ChildProgressFiles::SaveAvatarProfileData("0", {{"suit", "red"}}));
+    EXPECT_FALSE(fs::exists(data.path() + "/0"));
+    EXPECT_GE(log.Count("<data><file> - no child:"), 6u);
 }
 
 TEST_F(ChildProgressFilesTest, IdsThatNameAnotherFolderAreRefused) {

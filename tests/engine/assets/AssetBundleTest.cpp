@@ -285,6 +285,47 @@ TEST_F(AssetBundleTest, DamagedOrOversizedEntriesRefuseTheWholeBundle) {
 
 // Damaged variants of a good bundle, from a fixed seed: each opens whole and intact or not at
 // all, and what opens loads its assets without crashing.
+// A bundle whose entries would inflate past its bounds is refused from the sizes they
+// declare, before anything is inflated.
+TEST_F(AssetBundleTest, ABundleThatWouldInflateTooMuchIsRefusedBeforeInflating) {
+    const std::string manifest = R"({"format":1,"name":"x","assets":[{"path":"a/b.txt","name":"b","type":"text"}]})";
+    const std::string content(8 * 1024, 'z');  // deflates to some tens of bytes
+    const std::string zip = bundletest::MakeZip({{"manifest.json", manifest}, {"a/b.txt", content}});
+    ASSERT_TRUE(AssetBundle::LoadFromMemory(zip));
+    const std::uint32_t crc = Crc32(std::string_view(content));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        // 8 KiB deflated claims 60 MB: far past the ratio an honest entry reaches.
+        {"past the expansion ratio", PatchEntry(zip, crc, crc, 60000000u), "declares 60000000 bytes"},
+        {"past the bundle's size", PatchEntry(zip, crc, crc, 0xfffffff0u), "declares 4294967280 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    // Three entries each within bounds (600 KB that does not shrink, declaring 100 MB),
+    // whose sum is not.
+    std::mt19937 rng(7);
+    std::vector<std::pair<std::string, std::string>> entries = {{"manifest.json", manifest}, {"a/b.txt", "b"}};
+    std::vector<std::uint32_t> crcs;
+    for (int i = 0; i < 3; ++i) {
+        std::string noise(600 * 1000, '\0');
+        for (char& c : noise) c = static_cast<char>(rng());
+        crcs.push_back(Crc32(std::string_view(noise)));
+        entries.emplace_back("big/" + std::to_string(i) + ".bin", std::move(noise));
+    }
+    std::string big = bundletest::MakeZip(entries);
+    for (std::uint32_t c : crcs) big = PatchEntry(big, c, c, 100000000u);
+    std::string error;
+    EXPECT_FALSE(AssetBundle::LoadFromMemory(big, &error));
+    EXPECT_NE(error.find("bytes in all"), std::string::npos) << error;
+}
+
 TEST_F(AssetBundleTest, DamagedBundlesNeverOpenHalfway) {
     std::mt19937 rng(1125);
     for (int i = 0; i < 300; ++i) {
@@ -322,7 +363,7 @@ TEST_F(AssetBundleTest, AnAssetWhoseDataIsBrokenLoadsAsNothing) {
     auto deep = AssetBundle::LoadFromMemory(bundletest::MakeZip(
         {{"manifest.json",
           R"({"format":1,"name":"x","assets":[{"path":"a/deep.prefab.json","name":"d","type":"template"}]})"},
-         {"a/deep.prefab.json", std::string(100000, '[') + std::string(100000, ']')}}));
+         {"a/deep.prefab.json", std::string(1000, '[') + std::string(1000, ']')}}));
     ASSERT_TRUE(deep);
     EXPECT_FALSE(deep->LoadAsset<ObjectTemplate>("d"));
     EXPECT_FALSE(bundle->LoadAsset<ObjectTemplate>("t"));

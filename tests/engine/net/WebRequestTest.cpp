@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 
+#include "support/DropReplyServer.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -400,6 +401,27 @@ TEST(WebRequestWithoutPlayerTest, FailsAtOnceAsAConnectionError) {
     EXPECT_EQ(WebRequest::InFlight(), 0u);
     WebRequest::PumpAll();
     WebRequest::Shutdown();
+}
+
+// The far end acts on the second write and the connection drops before its answer. On a
+// reused connection libcurl sends it again by itself (two copies in the journal); a request
+// that forbids reuse goes once and fails, for its caller to decide.
+TEST_F(WebRequestTest, AWriteThatForbidsReuseIsNeverSentASecondTimeByTheTransport) {
+    for (bool forbid : {false, true}) {
+        SCOPED_TRACE(forbid ? "reuse forbidden" : "reuse allowed");
+        testsupport::DropReplyServer far("lost");
+        for (const char* body : {R"({"n":"first"})", R"({"n":"lost"})"}) {
+            auto request = WebRequest::Put(far.baseUrl() + "/child/coins", body);
+            request->forbidReuse = forbid;
+            Run(request);
+            if (std::string(body).find("lost") == std::string::npos) {
+                EXPECT_EQ(request->result(), Result::Success);
+            }
+        }
+        std::size_t copies = 0;
+        for (const auto& r : far.journal()) copies += r.body.find("lost") != std::string::npos;
+        EXPECT_EQ(copies, forbid ? 1u : 2u);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveRetry.h"
 
 #include "support/EngineFixture.h"
 
@@ -36,6 +43,75 @@ TEST_F(PlatformTest, InterruptedWriteLeavesTheLastSavedPreferences) {
     std::ofstream(file + ".tmp999") << "{\"stars\": 9";
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("stars"), 3);
+}
+
+// A value that is not valid UTF-8 is saved with its bad bytes replaced, and the others with
+// it; the shutdown save cannot end the process.
+TEST_F(PlatformTest, AnInvalidUtf8ValueIsSavedReplacedWithTheOthers) {
+    PlayerPrefs::SetInt("stars", 4);
+    PlayerPrefs::SetString("name", std::string("Ana\xff\xfe"));
+    PlayerPrefs::SetString(std::string("key\xc3"), "v");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("late", std::string("\x80"));
+    Restart();  // the shutdown save writes the late value too
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ana\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(PlayerPrefs::GetString("late"), "\xEF\xBF\xBD");
+}
+
+// Temporary files of writes killed midway are removed when the folder is opened again; the
+// files themselves and anything else stay.
+TEST_F(PlatformTest, StaleTemporaryFilesOfKilledWritesAreRemoved) {
+    PlayerPrefs::SetInt("stars", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::filesystem::path folder = std::filesystem::path(PlayerPrefs::FilePath()).parent_path();
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto make = [&](const std::string& name, bool stale) {
+        std::ofstream(folder / name) << "half";
+        if (stale) std::filesystem::last_write_time(folder / name, old);
+    };
+    make("playerprefs.json.tmpA1b2C3", true);
+    make("zuka_user_data.json.tmpZz9Yy8", true);
+    make("zuka_user_data.json.tmpQq1Ww2", false);  // a write that may still be going on
+    make("notes.tmp", true);
+    make("photo.json.tmpABC", true);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 3);
+    EXPECT_FALSE(std::filesystem::exists(folder / "playerprefs.json.tmpA1b2C3"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zuka_user_data.json.tmpZz9Yy8"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "zuka_user_data.json.tmpQq1Ww2"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "photo.json.tmpABC"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "playerprefs.json"));
+}
+
+// A save that fails says so even with logging off, and is tried again once a second (never
+// twice in one instant) until it holds.
+TEST_F(PlatformTest, PreferencesThatCannotBeWrittenAreTriedAgainEverySecond) {
+    PlayerPrefs::SetInt("stars", 5);
+    const std::filesystem::path file = PlayerPrefs::FilePath();
+    std::filesystem::create_directories(file / "in-the-way");  // the rename over it fails
+    Debug::SetLogEnabled(false);
+    Debug::Capture log;
+    std::ostringstream printed;
+    auto* old = std::clog.rdbuf(printed.rdbuf());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    std::clog.rdbuf(old);
+    EXPECT_NE(printed.str().find("[error] Preferences not written"), std::string::npos);
+    EXPECT_EQ(log.Count("Preferences not written"), 1u);
+    Frames(32);  // half a second
+    EXPECT_EQ(log.Count("Preferences not written"), 1u);
+    Frames(40);
+    EXPECT_EQ(log.Count("Preferences not written"), 2u);
+    std::filesystem::remove_all(file);
+    Frames(70);
+    EXPECT_EQ(log.Count("Preferences not written"), 2u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_FALSE(SaveRetry::Pending("preferences"));
+    Frames(140);
+    EXPECT_EQ(log.Count("Preferences not written"), 2u);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 5);
 }
 
 TEST_F(PlatformTest, CorruptPreferencesFileStartsEmpty) {

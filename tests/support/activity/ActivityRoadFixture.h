@@ -29,6 +29,7 @@
 #include "core/bundles/BundleTestSupport.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/offline/OfflineLogs.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/support/DataStoreFixture.h"
 #include "support/activity/TestGame.h"
@@ -56,7 +57,7 @@ protected:
         coretest::SetOneCurrentChild(*dm, CHILD, 10);
 
         host = ActivityHostBuilder::CreateHost();
-        ActivityManager::queueAttempt = [this](const ZukaConceptAttemptDTO& a) { queued.push_back(a); };
+        ActivityManager::queueAttempt = [](const ZukaConceptAttemptDTO& a) { OfflineLogs::AddLogAttempt(a); };
         ActivityManager::downloadIntelligencesChild = [] {};
         Application::SetInternetReachability(NetworkReachability::NotReachable);
 
@@ -159,7 +160,8 @@ protected:
     ViewManager* vm = nullptr;
     DataManager* dm = nullptr;
     ActivityManager* host = nullptr;
-    std::vector<ZukaConceptAttemptDTO> queued;
+    // The offline attempt queue.
+    std::vector<ZukaConceptAttemptDTO>& queued = OfflineLogs::logsAttemps;
     Ref<TestGame> launched;
     float started = 0.0f;
 };

@@ -20,6 +20,14 @@ std::string ObjectWith(size_t members) {
     return text + "}";
 }
 
+// An array of `count` objects of `members` members each.
+std::string Many(size_t count, size_t members) {
+    const std::string one = ObjectWith(members);
+    std::string text = "[";
+    for (size_t i = 0; i < count; ++i) text += (i ? "," : "") + one;
+    return text + "]";
+}
+
 TEST(JsonLimitsTest, TextWithinTheBoundsPassesAndBeyondThemIsRefusedWithItsReason) {
     struct Case {
         std::string text;
@@ -33,6 +41,10 @@ TEST(JsonLimitsTest, TextWithinTheBoundsPassesAndBeyondThemIsRefusedWithItsReaso
         {"[" + std::string(100000, '['), "nested deeper than 128 levels"},  // unclosed as well
         {ObjectWith(JsonLimits::MAX_MEMBERS), std::nullopt},
         {ObjectWith(JsonLimits::MAX_MEMBERS + 1), "an object with more than 10000 members"},
+        // Many objects each under the cap of one: the whole input's cap holds them.
+        {Many(20, JsonLimits::MAX_MEMBERS), std::nullopt},
+        {Many(21, JsonLimits::MAX_MEMBERS), "more than 200000 members in all"},
+        {Many(160, JsonLimits::MAX_MEMBERS), "more than 200000 members in all"},
         {"{\"a\":", "not JSON"},
         {"", "not JSON"},
     };

@@ -115,6 +115,8 @@ private:
 
     std::string bytes_;
     ::zip* archive_ = nullptr;
+    // Each entry's bytes, inflated once when the bundle opened, until its asset is decoded.
+    std::map<std::string, std::string> inflated_;
     AssetBundleManifest manifest_;
     std::vector<AssetType> types_;
     std::map<size_t, Loaded> loaded_;

@@ -19,8 +19,12 @@ public:
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);
+    // An error the user must hear of (a save that failed): printed even while logging is off.
+    static void LogErrorAlways(const std::string& message);
     static bool logEnabled();
     static void SetLogEnabled(bool enabled);
+    // A line written now would be printed or captured: a costly line is built only then.
+    static bool Listening();
 
     // Records every line while alive (tests).
     class Capture {
@@ -41,7 +45,7 @@ public:
     };
 
 private:
-    static void Write(LogType type, const std::string& message);
+    static void Write(LogType type, const std::string& message, bool always = false);
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
                      bool createFolders = true);
 // The start of the name of every temporary file WriteFileAtomic writes before the rename.
 std::string AtomicTempPath(const std::string& path);
+// Removes the temporary files that writes killed midway left in `folder` (not below it): names
+// of AtomicTempPath form with their unique suffix, untouched for a minute or more (a younger
+// one may belong to a write still going on). The number removed.
+int RemoveStaleTempFiles(const std::string& folder);
 // The whole regular file, or nothing when it can't be read.
 std::optional<std::string> ReadFile(const std::string& path);
 

@@ -79,6 +79,11 @@ public:
     double stallTimeout = 0.0;
     // A longer reply body fails as a connection error "Reply too large" with status 0.
     std::size_t maxReplyBytes = DEFAULT_MAX_REPLY_BYTES;
+    // On: the request goes on a connection of its own, closed after it, never on one kept from
+    // an earlier request. libcurl sends a request a second time by itself when a reused
+    // connection drops before the answer, even when the far end had already acted on it; a
+    // request that must not reach the far end twice (a write) sets this.
+    bool forbidReuse = false;
     // file:// URLs are read only when set (a local bundle folder); otherwise they fail at once
     // as a connection error.
     bool allowFileUrls = false;
@@ -133,6 +138,8 @@ public:
 private:
     friend class WebRequestService;
     void Finish(Result result, long code, std::string error);
+    // Applies forbidReuse to the transfer's easy handle.
+    void ApplyConnectionReuse(void* easy) const;
     // curl's body callback: appends within maxReplyBytes.
     static std::size_t WriteBody(char* ptr, std::size_t size, std::size_t count, void* user);
 

@@ -5,7 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#define ENGINE_COMPONENT_BODIES_FOLLOW
+#include "engine/scene/ComponentBase.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

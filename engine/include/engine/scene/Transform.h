@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "engine/scene/Component.h"
+#define ENGINE_COMPONENT_BODIES_FOLLOW
+#include "engine/scene/ComponentBase.h"
 
 namespace engine {
 
@@ -86,3 +87,6 @@ private:
 };
 
 }  // namespace engine
+
+// Component's member templates, whose bodies need GameObject.
+#include "engine/scene/GameObject.h"
