@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,7 @@ void BuildIntroCanvas() {
     RectTransform* canvas = RectTransform::Create("Canvas");
     canvas->gameObject()->AddComponent<CanvasScaler>();
     canvas->gameObject()->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+    canvas->gameObject()->AddComponent<GraphicRaycaster>();  // the skip button takes taps
 
     RectTransform* video = RectTransform::Create("Video", canvas);
     Image* picture = video->gameObject()->AddComponent<Image>();

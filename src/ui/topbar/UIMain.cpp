@@ -4,6 +4,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "backend/API.h"
 #include "core/children/ChildrenManager.h"
@@ -64,6 +65,11 @@ void UIMain::OnEnable() {
 void UIMain::OnDisable() {
     engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
     StopCoroutine(updateCR_);
+}
+
+void UIMain::LateUpdate() {
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (group && group->alpha <= 0.0f) group->blocksRaycasts = group->interactable = false;
 }
 
 void UIMain::OnSceneLoaded(const std::string& name) {

@@ -87,6 +87,9 @@ public:
     // Called when enabled / disabled: (un)subscribes to scene loads, starts / stops UpdateCR.
     void OnEnable() override;
     void OnDisable() override;
+    // Called every frame after the updates: a bar faded out to nothing takes no taps, so it
+    // never catches a tap meant for the scene under it.
+    void LateUpdate() override;
 
     void RefreshUIMain();
     void SetUIModeHome();
