@@ -9,6 +9,7 @@
 #include "backend/API.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
 #include "ui/houses/UIMenuHouses.h"
@@ -406,6 +407,7 @@ void UIMain::ChangeUIZukaChildData() {
 
 void UIMain::RefreshIconPet() {
     if (!imgIconPet) return;
+    const std::string& currentPetSelected = PetNeeds::currentPetSelected;
     if (API::disconnect || currentPetSelected.empty()) {
         imgIconPet->gameObject()->SetActive(false);
         return;
@@ -421,7 +423,7 @@ void UIMain::RefreshIconPet() {
 
 void UIMain::GoToPet() {
     if (!DataManager::OnboardingCompleted()) return;
-    if (!API::disconnect && !currentPetSelected.empty()) {
+    if (!API::disconnect && !PetNeeds::currentPetSelected.empty()) {
         if (ViewManager::instance) ViewManager::instance->LoadScene(SCENE::PetView);
         return;
     }

@@ -74,8 +74,6 @@ public:
     engine::Ref<engine::RectTransform> buttonBack;
     engine::Ref<engine::RectTransform> avatarChildContainer;
     float initXPos = 6.5f;
-    // The pet identifier the child has selected (empty: none); the pet service sets it.
-    std::string currentPetSelected;
     // The passport step of the world onboarding: its hint hands, overlay, book and pop-up.
     engine::Ref<UIHandMove> uIHandTouchPassportButton, uIHandTouchPassport, uIHandMovePassportGridClose;
     engine::Ref<engine::CanvasGroup> canvasGroupOnboarding;
