@@ -16,6 +16,7 @@
 #include "engine/present/Presenter.h"
 
 #include "app/BuildList.h"
+#include "app/DeviceIdentity.h"
 #include "app/Wiring.h"
 #include "core/deeplinks/DeepLinkHandler.h"
 #include "core/files/CipherSettings.h"
@@ -79,6 +80,13 @@ bool PrepareDataFolders(Options& o) {
     return true;
 }
 
+// This installation's device identifier, kept beside the file key; the placeholder stays
+// only when there is no configuration folder to keep one in.
+void UseDeviceIdentity() {
+    if (auto id = vandoria::DeviceIdentity::LoadOrCreate(vandoria::CipherSettings::ConfigFolder()))
+        engine::SystemInfo::SetDeviceUniqueIdentifier(*id);
+}
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -124,6 +132,7 @@ int main(int argc, char** argv) {
     engine::Player player;
     player.UseRealClock(true);
     engine::Application::SetPersistentDataPath(opt.dataDir);
+    UseDeviceIdentity();
     std::unique_ptr<engine::Presenter> presenter;
     if (!opt.headless && DisplayAvailable()) presenter = engine::Presenter::Open();
     if (!presenter) std::cout << "running headless" << std::endl;
