@@ -54,6 +54,7 @@ void BuildIntroCanvas() {
     skip->gameObject()->AddComponent<Image>();
     Button* skipButton = skip->gameObject()->AddComponent<Button>();
     AddText("Label", skip, {0, 0}, {1, 1}, 20)->text = "Skip";
+    skip->gameObject()->SetActive(false);  // shown with the features clip, once it can skip
 
     auto* mainApp = canvas->gameObject()->AddComponent<MainApp>();
     mainApp->textAdviceProcess = advice;
