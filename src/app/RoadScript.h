@@ -6,7 +6,7 @@
 //   timeout 20                   how long later expectations and object taps may wait (10 s)
 //   tap 0.5 0.9                  a finger at a screen fraction (x from the left, y from the top)
 //   tap ViewEntry/ButtonLogin    ... at the middle of an object's screen rectangle (its name,
-//                                or the end of its path), once it is on the screen
+//                                or the end of its path), once it is there to be tapped
 //   drag 0.8 0.5 0.2 0.5 [0.3]   a finger drawn between two fractions (over 0.3 s)
 //   type ana@mail.com            typed text
 //   key Return                   a key pressed and let go (Return, Backspace, Escape, Tab,

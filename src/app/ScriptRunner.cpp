@@ -6,6 +6,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include "app/VisibleText.h"
 #include "util/scene/ScreenTarget.h"
@@ -15,6 +17,23 @@ namespace vandoria {
 namespace {
 constexpr int FINGER = 0;
 constexpr int TAP_DOWN_FRAMES = 2;  // a tap's finger stays down this many frames
+
+// Where the object takes a tap: its centre on the screen, when the interface's topmost hit
+// there is the object or a part of it (a 3D object: when no interface lies over it).
+std::optional<engine::Vector2> Reachable(const std::string& path) {
+    engine::GameObject* target = ScreenTarget::Find(path);
+    auto rect = ScreenTarget::RectOf(target);
+    if (!rect) return std::nullopt;
+    const engine::Vector2 at = rect->center();
+    const auto hits = engine::EventSystem::current().RaycastAll(at);
+    const bool ui = dynamic_cast<engine::RectTransform*>(target->transform()) != nullptr;
+    if (!ui) return hits.empty() ? std::optional(at) : std::nullopt;
+    if (hits.empty() || !hits.front().gameObject) return std::nullopt;
+    for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+        if (t->gameObject() == target) return at;
+    return std::nullopt;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<RoadStep> steps, std::string shotsFolder,
@@ -67,11 +86,11 @@ void ScriptRunner::Before(float dt) {
             if (frame_ == 0) {
                 if (s->kind == K::TapAt) {
                     point_ = Pixels(s->from);
-                } else if (auto at = ScreenTarget::CentreOf(s->text)) {
+                } else if (auto at = Reachable(s->text)) {
                     point_ = *at;
                 } else {
                     // Not on the screen yet: a person waits for it.
-                    if (elapsed_ > timeout_) Fail("no '" + s->text + "' on the screen");
+                    if (elapsed_ > timeout_) Fail("no '" + s->text + "' to tap on the screen");
                     elapsed_ += dt;
                     return;
                 }

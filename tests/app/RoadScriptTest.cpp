@@ -9,11 +9,16 @@
 #include "app/BuildList.h"
 #include "app/ScriptRunner.h"
 #include "backend/API.h"
+#include "backend/Endpoints.h"
+#include "companion/camera/CharCamera.h"
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
 #include "core/navigation/SyncRoad.h"
 #include "core/offline/InternetCheck.h"
 #include "startup/intro/VideoIntro.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "world/loading/World.h"
 
 namespace vandoria {
 namespace {
@@ -129,6 +134,79 @@ TEST_F(RoadRunTest, TheFirstUnmetExpectationEndsTheRunNamingItsLine) {
     EXPECT_EQ(
         run.message().rfind("line 3 (expect scene World): not met within 2 s; the scene is LoginSignUpAccount", 0), 0u)
         << run.message();
+}
+
+// A new family on a fresh data folder: the intro skipped, the eight sign-up views filled by
+// taps and typing, the houses menu, a house's play, the World from its follow camera.
+TEST_F(RoadRunTest, ANewFamilySignsUpAndReachesAWorldByTaps) {
+    const std::string languages = R"([{"languageId":11,"name":"Spanish","isoCode":"ES"},)"
+                                  R"({"languageId":12,"name":"English","isoCode":"EN"}])";
+    server.On("GET", Endpoints::LANGUAGE, {200, languages});
+    server.On("GET", Endpoints::INTELLIGENCE, {200, R"([{"intelligenceId":21,"slug":"LIN"}])"});
+    server.On("GET", Endpoints::ITEM_CATALOG, {200, "[]"});
+    server.On("PUT", Endpoints::PARENT_SIGNUP_CREDENTIALS,
+              {200, R"({"accessToken":"tok-new","tokenType":"Bearer","parent":{"parentId":7}})"});
+    server.On("PUT", Endpoints::PARENT_SIGNUP_PERSONAL,
+              {200, R"({"parentId":7,"email":"ana@mail.com","firstName":"Ana","lastName":"Ruiz","yearOfBirth":1988,)"
+                    R"("children":[{"childId":99,"name":"Leo Ruiz"}]})"});
+    for (const char* iso : {"ES", "EN"})
+        server.On("GET", std::string("/intelligence/") + iso + "/child/99/la",
+                  {200, R"({"intelligences":[],"learningActivities":[]})"});
+    const ScriptRunner& run = Play(R"(timeout 30
+tap SkipVideo
+expect scene LoginSignUpAccount
+tap ViewEntry/ButtonCreateAccount
+tap ViewSignUp1/InputEmail
+type ana@mail.com
+tap ViewSignUp1/InputEmailConfirm
+type ana@mail.com
+tap ViewSignUp1/InputPassword
+type pw-secret-1
+tap ButtonContinue
+wait 3
+tap ViewSignUp2/InputFirstName
+type Ana
+tap ViewSignUp2/InputLastName
+type Ruiz
+tap ViewSignUp2/InputYear
+type 1988
+tap ButtonContinue
+wait 2
+tap ViewSignUp3/PrimaryES
+tap ViewSignUp3/SecondaryEN
+tap ButtonContinue
+wait 2
+tap ViewSignUp4/InputNameChild
+type Leo
+tap ViewSignUp4/AgeOptions/Age5
+tap ButtonContinue
+wait 2
+tap GoalLIN
+tap ButtonContinue
+wait 2
+tap ColorRed
+tap ButtonContinue
+wait 3
+tap ButtonContinue
+expect scene MenuHouses
+wait 2
+shot menu.png
+tap ButtonPlay
+expect scene World
+wait 3
+shot world.png
+)",
+                                   64 * 240);
+    ASSERT_EQ(run.status(), ScriptRunner::Status::Passed) << run.message();
+    EXPECT_TRUE(DataManager::UserLogged());
+    ASSERT_NE(ChildrenManager::currentZukaChild(), nullptr);
+    EXPECT_EQ(ChildrenManager::currentZukaChild()->childId, 99);
+    ASSERT_NE(World::_instance, nullptr);
+    EXPECT_EQ(World::_instance->nameWorld, DataManager::instance->worldToLoad);
+    EXPECT_FALSE(World::_instance->nameWorld.empty());
+    ASSERT_NE(CharCamera::instance, nullptr);
+    EXPECT_EQ(CharCamera::instance->thisCamera.get(), engine::Camera::main());
+    EXPECT_EQ(shots.size(), 2u);
 }
 
 }  // namespace
