@@ -1,7 +1,9 @@
 // The game's executable driven by a road script, as a person uses it: headless, and in a
 // window on an X server with its shots checked by their pixels. The back end is the tests'
 // loopback server, named through the game's address variables.
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,11 @@ protected:
         server.On("GET", "/probe", {204, ""});
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
-        run.shotsFolder = folder.path() + "/shots";
+        // Kept beside the executable for whoever looks at a run: road-shots/<test>/.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        run.shotsFolder =
+            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
+        std::filesystem::remove_all(run.shotsFolder);
         run.environment = {{"VANDORIA_API_URL", server.baseUrl()},
                            {"VANDORIA_PROBE_URL", server.baseUrl() + "/probe"},
                            {"VANDORIA_ASSETS_URL", server.baseUrl() + "/"}};
@@ -95,6 +101,114 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("running headless"), std::string::npos) << "the game ran without its window";
     ExpectEntryView(Shot("entry.png"));
+}
+
+// A new family signs up by taps and typing, opens the centre house and lands in its world.
+constexpr const char* kSignUpRoad = R"(timeout 30
+tap SkipVideo
+expect scene LoginSignUpAccount
+tap ViewEntry/ButtonCreateAccount
+tap ViewSignUp1/InputEmail
+type ana@mail.com
+tap ViewSignUp1/InputEmailConfirm
+type ana@mail.com
+tap ViewSignUp1/InputPassword
+type pw-secret-1
+shot signup1.png
+tap ButtonContinue
+tap ViewSignUp2/InputFirstName
+type Ana
+tap ViewSignUp2/InputLastName
+type Ruiz
+tap ViewSignUp2/InputYear
+type 1988
+shot signup2.png
+tap ButtonContinue
+tap ViewSignUp3/PrimaryES
+tap ViewSignUp3/SecondaryEN
+shot signup3.png
+tap ButtonContinue
+tap ViewSignUp4/InputNameChild
+type Leo
+tap ViewSignUp4/AgeOptions/Age5
+shot signup4.png
+tap ButtonContinue
+tap GoalLIN
+shot signup5.png
+tap ButtonContinue
+tap ColorRed
+shot signup6.png
+tap ButtonContinue
+wait 3
+shot signup7.png
+tap ButtonContinue
+expect scene MenuHouses
+wait 2
+shot menu.png
+tap ButtonPlay
+expect scene World
+wait 3
+shot world.png
+quit
+)";
+
+class SignUpRoadTest : public GameRoadTest {
+protected:
+    SignUpRoadTest() {
+        server.On("GET", "/language",
+                  {200, R"([{"languageId":11,"name":"Spanish","isoCode":"ES"},)"
+                        R"({"languageId":12,"name":"English","isoCode":"EN"}])"});
+        server.On("GET", "/intelligence", {200, R"([{"intelligenceId":21,"slug":"LIN"}])"});
+        server.On("GET", "/item-catalog", {200, "[]"});
+        server.On("PUT", "/parent/signup/credentials",
+                  {200, R"({"accessToken":"tok-new","tokenType":"Bearer","parent":{"parentId":7}})"});
+        server.On("PUT", "/parent/signup/personal",
+                  {200, R"({"parentId":7,"email":"ana@mail.com","firstName":"Ana","lastName":"Ruiz",)"
+                        R"("yearOfBirth":1988,"children":[{"childId":99,"name":"Leo Ruiz"}]})"});
+        for (const char* iso : {"ES", "EN"})
+            server.On("GET", std::string("/intelligence/") + iso + "/child/99/la",
+                      {200, R"({"intelligences":[],"learningActivities":[]})"});
+    }
+};
+
+// The World from its follow camera: lands fill the middle of the frame, where the menu showed
+// its plain background, and the view holds more than one colour.
+void ExpectWorldView(const engine::Texture2D& world, const engine::Texture2D& menu) {
+    ASSERT_GT(world.width(), 0);
+    ASSERT_EQ(world.width(), menu.width());
+    std::set<int> colours;
+    int changed = 0, total = 0;
+    for (int y = world.height() * 10 / 100; y < world.height() * 90 / 100; y += 4)
+        for (int x = world.width() * 20 / 100; x < world.width() * 80 / 100; x += 4) {
+            const engine::Color c = world.GetPixel(x, y), m = menu.GetPixel(x, y);
+            colours.insert(static_cast<int>(c.r * 15) * 256 + static_cast<int>(c.g * 15) * 16 +
+                           static_cast<int>(c.b * 15));
+            const bool middle = y > world.height() * 35 / 100 && y < world.height() * 65 / 100 &&
+                                x > world.width() * 35 / 100 && x < world.width() * 65 / 100;
+            if (!middle) continue;
+            changed += std::fabs(c.r - m.r) + std::fabs(c.g - m.g) + std::fabs(c.b - m.b) > 0.1f;
+            ++total;
+        }
+    EXPECT_GT(colours.size(), 2u) << "the world is one or two colours";
+    EXPECT_GT(changed, total * 9 / 10) << "the middle of the frame still shows the menu's background";
+}
+
+TEST_F(SignUpRoadTest, HeadlessANewFamilyReachesAWorld) {
+    const testsupport::GameRunResult r = run.Play(kSignUpRoad);
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* scene : {"scene: LoginSignUpAccount", "scene: MenuHouses", "scene: World"})
+        EXPECT_NE(r.output.find(scene), std::string::npos) << scene;
+    ExpectWorldView(Shot("world.png"), Shot("menu.png"));
+}
+
+TEST_F(SignUpRoadTest, InAWindowANewFamilyReachesAWorld) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const testsupport::GameRunResult r = run.Play(kSignUpRoad);
+    ASSERT_EQ(r.status, 0) << r.output;
+    ExpectWorldView(Shot("world.png"), Shot("menu.png"));
+    if (HasFailure()) std::cerr << r.output.substr(r.output.size() > 20000 ? r.output.size() - 20000 : 0);
 }
 
 TEST_F(GameRoadTest, AnUnmetExpectationFailsTheRunWithItsLine) {

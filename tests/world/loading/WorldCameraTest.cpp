@@ -45,6 +45,8 @@ TEST_F(WorldCameraTest, TheFollowCameraGlidesInFollowsTheCompanionAndCullsTheFar
     auto lag = [&] { return Vector3::Distance(cam->transform()->position(), Body()->transform()->position()); };
     const float offset = follow->offsetCamera.magnitude();
     EXPECT_NEAR(lag(), offset, 1.0f);
+    const Vector3 toCompanion = Vector3(Body()->transform()->position() - cam->transform()->position()).normalized();
+    EXPECT_GT(Vector3::Dot(cam->transform()->forward(), toCompanion), 0.95f) << "and looks down at it";
 
     // Of the nine lands, culling keeps those near the companion.
     ChunkCulling* culling = World::_instance->chunkCulling.get();
