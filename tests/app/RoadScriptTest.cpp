@@ -137,8 +137,9 @@ TEST_F(RoadRunTest, TheFirstUnmetExpectationEndsTheRunNamingItsLine) {
 }
 
 // A new family on a fresh data folder: the intro skipped, the eight sign-up views filled by
-// taps and typing, the houses menu, a house's play, the World from its follow camera.
-TEST_F(RoadRunTest, ANewFamilySignsUpAndReachesAWorldByTaps) {
+// taps and typing, the houses menu, a house's play, the World of that house, the top bar's
+// back to the menu.
+TEST_F(RoadRunTest, ANewFamilySignsUpPlaysAWorldAndComesBackByTaps) {
     const std::string languages = R"([{"languageId":11,"name":"Spanish","isoCode":"ES"},)"
                                   R"({"languageId":12,"name":"English","isoCode":"EN"}])";
     server.On("GET", Endpoints::LANGUAGE, {200, languages});
@@ -193,19 +194,17 @@ wait 2
 shot menu.png
 tap ButtonPlay
 expect scene World
+expect log <world> = LoadWorldFile PK_LIN_World
 wait 3
 shot world.png
+tap UIMain/ContButtonsTopLeft/ButtonBack
+expect scene MenuHouses
 )",
                                    64 * 240);
     ASSERT_EQ(run.status(), ScriptRunner::Status::Passed) << run.message();
     EXPECT_TRUE(DataManager::UserLogged());
     ASSERT_NE(ChildrenManager::currentZukaChild(), nullptr);
     EXPECT_EQ(ChildrenManager::currentZukaChild()->childId, 99);
-    ASSERT_NE(World::_instance, nullptr);
-    EXPECT_EQ(World::_instance->nameWorld, DataManager::instance->worldToLoad);
-    EXPECT_FALSE(World::_instance->nameWorld.empty());
-    ASSERT_NE(CharCamera::instance, nullptr);
-    EXPECT_EQ(CharCamera::instance->thisCamera.get(), engine::Camera::main());
     EXPECT_EQ(shots.size(), 2u);
 }
 

@@ -103,7 +103,8 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
     ExpectEntryView(Shot("entry.png"));
 }
 
-// A new family signs up by taps and typing, opens the centre house and lands in its world.
+// A new family signs up by taps and typing, opens the centre house, lands in its world and
+// goes back to the menu.
 constexpr const char* kSignUpRoad = R"(timeout 30
 tap SkipVideo
 expect scene LoginSignUpAccount
@@ -147,8 +148,12 @@ wait 2
 shot menu.png
 tap ButtonPlay
 expect scene World
+expect log <world> = LoadWorldFile PK_LIN_World
 wait 3
 shot world.png
+tap UIMain/ContButtonsTopLeft/ButtonBack
+expect scene MenuHouses
+shot back.png
 quit
 )";
 
@@ -193,15 +198,16 @@ void ExpectWorldView(const engine::Texture2D& world, const engine::Texture2D& me
     EXPECT_GT(changed, total * 9 / 10) << "the middle of the frame still shows the menu's background";
 }
 
-TEST_F(SignUpRoadTest, HeadlessANewFamilyReachesAWorld) {
+TEST_F(SignUpRoadTest, HeadlessANewFamilyPlaysAWorldAndComesBack) {
     const testsupport::GameRunResult r = run.Play(kSignUpRoad);
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* scene : {"scene: LoginSignUpAccount", "scene: MenuHouses", "scene: World"})
         EXPECT_NE(r.output.find(scene), std::string::npos) << scene;
+    EXPECT_NE(r.output.rfind("scene: MenuHouses"), r.output.find("scene: MenuHouses")) << "back in the menu";
     ExpectWorldView(Shot("world.png"), Shot("menu.png"));
 }
 
-TEST_F(SignUpRoadTest, InAWindowANewFamilyReachesAWorld) {
+TEST_F(SignUpRoadTest, InAWindowANewFamilyPlaysAWorldAndComesBack) {
     testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
     if (!x.running()) GTEST_SKIP() << x.why;
     run.display = x.display;
