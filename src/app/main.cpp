@@ -11,12 +11,17 @@
 #include <sys/stat.h>
 
 #include "engine/Engine.h"
+#include "engine/core/FileIO.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/OffscreenRenderer.h"
 #include "engine/present/Presenter.h"
 
 #include "app/BuildList.h"
 #include "app/DataFolder.h"
+#include "app/DeviceIdentity.h"
+#include "app/RoadScript.h"
+#include "app/ScriptRunner.h"
+#include "app/SeedAccount.h"
 #include "app/Wiring.h"
 #include "core/deeplinks/DeepLinkHandler.h"
 #include "core/files/CipherSettings.h"
@@ -30,6 +35,10 @@ struct Options {
     std::string dataDir;
     std::string screenshot;  // a PNG of the last frame, written on the way out
     std::string deepLink;    // the link the game is opened with
+    std::string script;      // a road script to play (RoadScript.h)
+    std::string shots;       // where the script's shots go (default: the current folder)
+    std::string scene;       // the scene to open instead of MainApp, after the seed
+    std::string seed;        // an account and its children to log in as first
 };
 
 // A display to open a window on; without one the presenter is not even started.
@@ -74,6 +83,13 @@ bool PrepareDataFolders(Options& o) {
     return true;
 }
 
+// This installation's device identifier, kept beside the file key; the placeholder stays
+// only when there is no configuration folder to keep one in.
+void UseDeviceIdentity() {
+    if (auto id = vandoria::DeviceIdentity::LoadOrCreate(vandoria::CipherSettings::ConfigFolder()))
+        engine::SystemInfo::SetDeviceUniqueIdentifier(*id);
+}
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -92,14 +108,28 @@ bool Parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         } else if (a == "--deeplink" && i + 1 < argc) {
             o.deepLink = argv[++i];
+        } else if (a == "--script" && i + 1 < argc) {
+            o.script = argv[++i];
+        } else if (a == "--shots" && i + 1 < argc) {
+            o.shots = argv[++i];
+        } else if (a == "--scene" && i + 1 < argc) {
+            o.scene = argv[++i];
+        } else if (a == "--seed" && i + 1 < argc) {
+            o.seed = argv[++i];
         } else if (a == "--help" || a == "-h") {
             std::cout
                 << "usage: vandoria [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--deeplink URL]\n"
+                   "                [--script FILE] [--shots DIR] [--seed FILE.json] [--scene NAME]\n"
                    "  --headless         no window, even with a display (also the case without one)\n"
                    "  --seconds N        quit after N seconds\n"
                    "  --screenshot FILE  write the last frame as a PNG when quitting\n"
                    "  --data DIR         the game's data folder\n"
-                   "  --deeplink URL     open the game from this link\n";
+                   "  --deeplink URL     open the game from this link\n"
+                   "  --script FILE      play a road script (taps, typing, waits, shots, expectations);\n"
+                   "                     the run fails at the first unmet expectation\n"
+                   "  --shots DIR        where the script's shots are written (default: here)\n"
+                   "  --seed FILE.json   log in as the account and children of FILE first\n"
+                   "  --scene NAME       open this scene (after the seed) instead of the intro\n";
             std::exit(0);
         } else {
             std::cerr << "unknown option: " << a << " (try --help)\n";
@@ -111,6 +141,64 @@ bool Parse(int argc, char** argv, Options& o) {
 
 }  // namespace
 
+// The script's runner, or null (with a message) when the script can't be read.
+std::unique_ptr<vandoria::ScriptRunner> OpenScript(const Options& o, engine::Presenter* presenter, bool& failed) {
+    failed = false;
+    if (o.script.empty()) return nullptr;
+    auto text = engine::ReadFile(o.script);
+    std::string error;
+    auto steps = text ? vandoria::RoadScript::Parse(*text, &error) : std::nullopt;
+    if (!steps) {
+        std::cerr << "vandoria: script " << o.script << ": " << (text ? error : "can't be read") << "\n";
+        failed = true;
+        return nullptr;
+    }
+    const std::string shots = o.shots.empty() ? std::string(".") : o.shots;
+    std::error_code ec;
+    std::filesystem::create_directories(shots, ec);
+    return std::make_unique<vandoria::ScriptRunner>(
+        std::move(*steps), shots, [presenter](const std::string& path) { return WriteScreenshot(presenter, path); });
+}
+
+// The script's checks after a frame, its report printed; true when the script is over.
+bool ScriptFrameDone(vandoria::ScriptRunner& script) {
+    script.After();
+    for (const std::string& line : script.TakeReport()) std::cout << line << std::endl;
+    return script.finished();
+}
+
+// The first scene: MainApp, or the asked one once the seed's account is in.
+bool OpenFirstScene(engine::Player& player, const Options& o) {
+    engine::SceneManager::LoadScene(vandoria::SceneName(vandoria::SCENE::MainApp));
+    if (o.seed.empty() && o.scene.empty()) return true;
+    player.Tick(0.0f);  // MainApp's services
+    if (!o.seed.empty()) {
+        std::string error;
+        auto seed = vandoria::SeedAccount::Read(o.seed, &error);
+        if (!seed || !vandoria::SeedAccount::Store(*seed, &error)) {
+            std::cerr << "vandoria: seed " << o.seed << ": " << error << "\n";
+            return false;
+        }
+        // The back end learns the account too, when it takes seeds; a few seconds at most.
+        if (auto offer = vandoria::SeedAccount::Offer(*seed)) {
+            for (int i = 0; i < 500 && !offer->isDone(); ++i) {
+                engine::WebRequest::Poll(10);
+                player.Tick(0.0f);
+            }
+            if (!offer->isDone() || offer->responseCode() / 100 != 2)
+                std::cout << "the back end took no seed (" << offer->responseCode() << ")" << std::endl;
+        }
+    }
+    if (!o.scene.empty()) {
+        if (!engine::SceneRegistry::Has(o.scene)) {
+            std::cerr << "vandoria: no scene named '" << o.scene << "'\n";
+            return false;
+        }
+        engine::SceneManager::LoadScene(o.scene);
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
@@ -119,6 +207,7 @@ int main(int argc, char** argv) {
     engine::Player player;
     player.UseRealClock(true);
     engine::Application::SetPersistentDataPath(opt.dataDir);
+    UseDeviceIdentity();
     std::unique_ptr<engine::Presenter> presenter;
     if (!opt.headless && DisplayAvailable()) presenter = engine::Presenter::Open();
     if (!presenter) std::cout << "running headless" << std::endl;
@@ -132,7 +221,9 @@ int main(int argc, char** argv) {
     engine::SceneManager::AddSceneLoaded([](engine::Scene s, engine::LoadSceneMode) {
         std::cout << "scene: " << s.name() << " (" << s.buildIndex() << ")" << std::endl;
     });
-    engine::SceneManager::LoadScene(vandoria::SceneName(vandoria::SCENE::MainApp));
+    bool scriptUnreadable = false;
+    auto script = OpenScript(opt, presenter.get(), scriptUnreadable);
+    if (scriptUnreadable || !OpenFirstScene(player, opt)) return 2;
 
     // Frames are paced by the display's refresh where the window has vsync and never run
     // faster than the target rate (60 by default); a long frame is capped by the engine.
@@ -145,8 +236,11 @@ int main(int argc, char** argv) {
         auto now = clock::now();
         if (opt.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= opt.seconds) break;
         if (presenter) presenter->PumpEvents();
-        player.Tick(static_cast<float>(std::chrono::duration<double>(now - last).count()));
+        const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
+        if (script) script->Before(dt);
+        player.Tick(dt);
         if (presenter) presenter->Present();
+        if (script && ScriptFrameDone(*script)) break;
         last = now;
         std::this_thread::sleep_until(now + frame);
     }
@@ -155,5 +249,11 @@ int main(int argc, char** argv) {
     engine::PlayerPrefs::Save();
     std::cout << "quit after " << engine::Time::frameCount() << " frames" << std::endl;
     presenter.reset();
+    if (script && script->status() != vandoria::ScriptRunner::Status::Passed) {
+        std::cerr << "vandoria: script failed: "
+                  << (script->finished() ? script->message() : std::string("the run ended before the script"))
+                  << std::endl;
+        return 1;
+    }
     return shotFailed ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,7 @@ void BuildIntroCanvas() {
     RectTransform* canvas = RectTransform::Create("Canvas");
     canvas->gameObject()->AddComponent<CanvasScaler>();
     canvas->gameObject()->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+    canvas->gameObject()->AddComponent<GraphicRaycaster>();  // the skip button takes taps
 
     RectTransform* video = RectTransform::Create("Video", canvas);
     Image* picture = video->gameObject()->AddComponent<Image>();
@@ -53,6 +55,7 @@ void BuildIntroCanvas() {
     BuiltInSprite::Apply(skip->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
     Button* skipButton = skip->gameObject()->AddComponent<Button>();
     AddText("Label", skip, {0, 0}, {1, 1}, 20)->text = "Skip";
+    skip->gameObject()->SetActive(false);  // shown with the features clip, once it can skip
 
     auto* mainApp = canvas->gameObject()->AddComponent<MainApp>();
     mainApp->textAdviceProcess = advice;

@@ -12,7 +12,7 @@
 #include "engine/present/Window.h"
 
 #include "present/ScenePixels.h"
-#include "present/XvfbServer.h"
+#include "support/XvfbServer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -28,7 +28,7 @@ namespace {
 
 using namespace engine;
 using presenttest::PresentScene;
-using presenttest::XvfbServer;
+using testsupport::XvfbServer;
 
 // QuietLeaks first: it outlasts everything the test makes.
 class QuietLeaksBase {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -67,6 +68,7 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     if (ActivityManager::instance) return ActivityManager::instance;
     engine::RectTransform* root = engine::RectTransform::Create("ActivityManager");
     root->gameObject()->AddComponent<engine::Canvas>();
+    root->gameObject()->AddComponent<engine::GraphicRaycaster>();  // the exit button takes taps
 
     engine::RectTransform* general = Box("CanvasGeneralElements", root, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* generalGroup = general->gameObject()->AddComponent<engine::CanvasGroup>();

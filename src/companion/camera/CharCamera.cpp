@@ -61,6 +61,31 @@ void CharCamera::Awake() {
     BuildFadeOverlay();
 }
 
+float CharCamera::zoom() const {
+    if (!thisCamera) return 0.0f;
+    return thisCamera->orthographic ? thisCamera->orthographicSize : thisCamera->fieldOfView;
+}
+
+void CharCamera::SetZoom(float value) {
+    if (!thisCamera) return;
+    if (thisCamera->orthographic)
+        thisCamera->orthographicSize = value;
+    else
+        thisCamera->fieldOfView = value;
+}
+
+float CharCamera::minZoom() const {
+    const bool ortho = !thisCamera || thisCamera->orthographic;
+    if (!leanCameraZoom) return zoom();
+    return ortho ? leanCameraZoom->minOrthographicSize : leanCameraZoom->minFieldOfView;
+}
+
+float CharCamera::maxZoom() const {
+    const bool ortho = !thisCamera || thisCamera->orthographic;
+    if (!leanCameraZoom) return zoom();
+    return ortho ? leanCameraZoom->maxOrthographicSize : leanCameraZoom->maxFieldOfView;
+}
+
 void CharCamera::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -12,12 +12,16 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 
+#include "companion/camera/WorldCameraLink.h"
+#include "ui/hud/CameraZoom.h"
+
 namespace vandoria {
 
 // The World scene's camera: follows the companion (orthographic: a fixed offset with
 // smoothed position and rotation and pinch zoom; perspective: behind the target, closer
-// against walls), fades the screen, zooms into portals and takes the view on tours.
-class CharCamera : public engine::Behaviour {
+// against walls), fades the screen, zooms into portals and takes the view on tours. Its zoom
+// (orthographic size, or field of view in perspective) is what the World's zoom intro glides.
+class CharCamera : public engine::Behaviour, public WorldCameraLink, public CameraZoom {
 public:
     static constexpr float MIN_ZOOM_SIZE = 0.1f;  // the portal zoom stops here
     static constexpr float WALL_MIN_DISTANCE = 2.0f;
@@ -76,8 +80,14 @@ public:
     void OnDestroy() override;
 
     void FadeIn();
-    void FadeOut();
-    void ZoomIn();
+    void FadeOut() override;
+    void ZoomIn() override;
+
+    // The pinch zoom's value and limits: orthographic size, else field of view.
+    float zoom() const override;
+    void SetZoom(float value) override;
+    float minZoom() const override;
+    float maxZoom() const override;
     void FollowOverride(float move, float rotate);
     void FollowRestore();
     void ShowPortalLocation(engine::GameObject* location);

@@ -31,6 +31,9 @@ CharCamera* BuildWorldCamera(engine::Transform* parent) {
     auto* follow = g->AddComponent<CharCamera>();
     follow->offsetCamera = {0, 12, -12};
     follow->offsetTarget = {0, 0.5f, 0};
+    // The scene's own view: down at the target from the offset. The follow keeps this rotation
+    // while it does not smooth (its first seconds, portal tours).
+    g->transform()->SetRotation(engine::Quaternion::LookRotation(follow->offsetTarget - follow->offsetCamera));
     return follow;
 }
 

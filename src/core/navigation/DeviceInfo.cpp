@@ -2,11 +2,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 
 #include "backend/endpoints/API_Parent.h"
+#include "core/analytics/VandoriaAnalytics.h"
 #include "core/data/DataManager.h"
 #include "core/offline/InternetCheck.h"
 
@@ -51,10 +53,17 @@ void DeviceInfo::SaveDeviceInfo(engine::Behaviour& owner) {
 }
 
 engine::Routine DeviceInfo::Send(engine::Behaviour* owner) {
+    ParentDeviceInfo info = Current();
+    // The record goes with the push token, which is asked for only once analytics are up.
+    if (!VandoriaAnalytics::sdkInitialized) co_return;
+    std::shared_ptr<engine::PushTokenRequest> token = engine::Platform::RequestPushToken();
+    while (!token->isDone()) co_await engine::Wait::EndOfFrame();
+    if (!token->succeeded) co_return;
+    info.pushToken = token->token;
     auto* api = owner->GetComponent<API_Parent>();
     if (!api) api = owner->gameObject()->AddComponent<API_Parent>();
     int code = 0;
-    co_await api->WFR_PUT_Parent_DeviceInfo(api->PUT_Parent_DeviceInfo(Current()), [&code](int c) { code = c; });
+    co_await api->WFR_PUT_Parent_DeviceInfo(api->PUT_Parent_DeviceInfo(info), [&code](int c) { code = c; });
     if (code == 1) {
         PlayerPrefs::SetInt(DataManager::API_DEVICE_INFO_SAVED, 1);
         Debug::Log("<device_info><api> - Success");

@@ -17,7 +17,8 @@ public:
     // This device's record (no push token).
     static ParentDeviceInfo Current();
     // Sends the record on `owner` unless API_DEVICE_INFO_SAVED is set or the device has no
-    // network; success sets API_DEVICE_INFO_SAVED to 1, any failure leaves it for next time.
+    // network, and only once analytics are initialised and a push token was obtained;
+    // success sets API_DEVICE_INFO_SAVED to 1, any failure leaves it for next time.
     static void SaveDeviceInfo(engine::Behaviour& owner);
 
 private:

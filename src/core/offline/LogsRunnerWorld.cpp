@@ -25,7 +25,12 @@ void LogsRunnerWorld::Update() {
         // The pass runs on the data store, which outlives the scene, when there is one.
         engine::Behaviour& owner = DataManager::instance ? static_cast<engine::Behaviour&>(*DataManager::instance)
                                                          : static_cast<engine::Behaviour&>(*this);
-        LogsReplay::ProcessLogs(owner);
+        // A pass stopped part-way (the network went, the back end did not answer) keeps its
+        // logs: the countdown starts again so they are tried while the child plays on.
+        engine::Ref<LogsRunnerWorld> self(this);
+        LogsReplay::ProcessLogs(owner, [self](LogsReplay::End end) {
+            if (self && end == LogsReplay::End::Stopped) ResetCounterReviewLogsInternet();
+        });
         return;
     }
     ResetCounterReviewLogsInternet();

@@ -1,7 +1,7 @@
 #pragma once
 // The World scene's runner: every TIME_LAPSE seconds it looks for offline logs and, when
 // there are some and the device has network, starts one replay pass and stops looking for
-// the rest of the scene's life.
+// the rest of the scene's life, unless that pass stopped part-way: then it counts again.
 #include "engine/core/StaticReset.h"
 #include "engine/scene/Component.h"
 

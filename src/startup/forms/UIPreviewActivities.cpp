@@ -77,7 +77,7 @@ void UIPreviewActivities::Start() {
     if (o == ORIENTATION_SCREEN::landscape) NUM_COLUMNS = 6;
     if (o == ORIENTATION_SCREEN::portrait) NUM_COLUMNS = 4;
     CreatePreviewsInColumns();
-    coTransition = StartCoroutine(Counter());
+    RestartTransition();  // one counter, even when the entry view started one already
 }
 
 int UIPreviewActivities::ActiveColumns() const { return std::clamp(NUM_COLUMNS, 0, static_cast<int>(columns.size())); }
@@ -141,6 +141,12 @@ void UIPreviewActivities::EnableAlphaPreview(bool show) {
 void UIPreviewActivities::StopTransition() {
     if (coTransition) StopCoroutine(coTransition);
     coTransition = {};
+}
+
+void UIPreviewActivities::RestartTransition() {
+    StopTransition();
+    seconds = 0;
+    if (runTransition && isActiveAndEnabled()) coTransition = StartCoroutine(Counter());
 }
 
 engine::Routine UIPreviewActivities::Counter() {

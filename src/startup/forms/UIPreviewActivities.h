@@ -85,6 +85,8 @@ public:
     engine::SpritePtr GetUniquePreview();
     void EnableAlphaPreview(bool show);
     void StopTransition();
+    // The counter from 0 again (after StopTransition), unless runTransition is cleared.
+    void RestartTransition();
     void ResetCounterTransition() { seconds = 0; }
     engine::Routine RunTransition();
     engine::Routine RunHide();

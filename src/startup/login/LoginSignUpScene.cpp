@@ -13,8 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -295,6 +297,7 @@ void BuildLoginSignUpScene(Scene) {
     GameObject* hubObject = canvas->gameObject();
     hubObject->AddComponent<CanvasScaler>();
     hubObject->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+    hubObject->AddComponent<GraphicRaycaster>();
     CanvasGroup* mainGroup = hubObject->AddComponent<CanvasGroup>();
 
     // The request components sit on the hub's first child.
@@ -324,10 +327,13 @@ void BuildLoginSignUpScene(Scene) {
     ui->mainCanvas = canvas;
     ui->mainCanvasGroup = mainGroup;
     mainGroup->alpha = 0.0f;
-    // The preview wall and the circles first, so the views draw over them.
+    // The wall lies under the views and is clipped to its own area: its columns scroll up
+    // past the top and would otherwise be drawn over the whole window.
     RectTransform* previews = RectTransform::CreateFilling("Previews", canvas, {0, 0.3f}, {1, 1});
+    previews->gameObject()->AddComponent<RectMask2D>();
     ui->containerPreviews = previews->gameObject()->AddComponent<CanvasGroup>();
     ui->uIPreviewActivities = BuildPreviewWall(previews);
+    // The circles under the views too.
     BuildCircles(*ui, canvas);
     RectTransform* container = RectTransform::CreateFilling("ContainerView", canvas, {0, 0}, {1, 1});
     ui->containerView = container;

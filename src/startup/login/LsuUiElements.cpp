@@ -69,7 +69,13 @@ void LsuUiElements::ShowPreviews(bool show) {
 
 void LsuUiElements::EnablePreviews(bool show) {
     if (containerPreviews) ViewManager::ActiveCanvasGroup(containerPreviews.get(), show);
-    if (uIPreviewActivities) uIPreviewActivities->EnableAlphaPreview(show);
+    if (!uIPreviewActivities) return;
+    uIPreviewActivities->EnableAlphaPreview(show);
+    // The wall rebuilds itself only while the entry view shows it.
+    if (show)
+        uIPreviewActivities->RestartTransition();
+    else
+        uIPreviewActivities->StopTransition();
 }
 
 }  // namespace vandoria

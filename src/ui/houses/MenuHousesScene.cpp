@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,6 +37,7 @@ namespace {
 
 // Over the top bar (6); the language pop-up swaps the two.
 constexpr int MENU_SORTING_ORDER = 7;
+const Vector3 HOUSE_SIZE{1.6f, 1.6f, 1.6f};
 
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -112,6 +114,8 @@ void BuildMenuHouses(Scene) {
         circle->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         circle->circleCenter = ring;
         container->circle = circle;
+        // A stand-in for the house model's size: what a tap on the house hits.
+        house->AddComponent<BoxCollider>()->size = HOUSE_SIZE;
         auto* touch = house->AddComponent<playWorldScene>();
         touch->uIMenuHousesSwipe = swipe;
         touch->houseIndex = i;

@@ -5,6 +5,7 @@
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/navigation/DeviceInfo.h"
 #include "core/view/ViewManager.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
 #include "ui/topbar/UIMain.h"
@@ -20,7 +21,11 @@ void UIMenuHouses::Start() {
             bar->RefreshUIMain();
             bar->SetUIModeHome();
         }
-    if (DataManager::instance) DataManager::instance->LogScreen("menu_houses");
+    if (DataManager::instance) {
+        DataManager::instance->LogScreen("menu_houses");
+        // On the kept data store, so a quick move on does not cut the request short.
+        DeviceInfo::SaveDeviceInfo(*DataManager::instance);
+    }
     changedLang = false;
     firstLang = DataManager::lang;
     ReviewHintTouch();

@@ -78,6 +78,12 @@ engine::Routine UIMenuHousesButtonPlay::WaitAndPlayScene() {
     ViewManager* vm = ViewManager::instance;
     if (vm) vm->HideUIMain();
     co_await engine::Wait::Seconds(1.0f);
+    if (!CanOpen(nextStepToLoad)) {
+        engine::Debug::LogWarning(std::string("<menuhouses><button><pet> WaitAndPlayScene() - nothing to open for ") +
+                                  ToString(nextStepToLoad));
+        co_await FadeBack();
+        co_return;
+    }
     // The activity host's fresh intelligence record joins with the activity subsystem.
     if (auto* world = engine::FindObjectOfType<WorldManagerLink>()) world->SetNeedRefreshWorld();
     engine::PlayerPrefs::SetInt(DataManager::INDEX_WORLD_OPEN, UIMenuHousesSwipe::indexSwipe);
@@ -104,6 +110,31 @@ engine::Routine UIMenuHousesButtonPlay::LerpColor() {
         progress += smoothness / duration;
         co_await engine::Wait::Seconds(smoothness);
     }
+}
+
+bool UIMenuHousesButtonPlay::CanOpen(TO_LOAD step) {
+    switch (step) {
+        case TO_LOAD::PetView: return petSceneReady;
+        case TO_LOAD::Selector: {
+            ViewManager* vm = ViewManager::instance;
+            auto* bar = vm ? LinkOf<UIMain>(vm->uIMain) : nullptr;
+            return bar && bar->canvasPetSelector;
+        }
+        case TO_LOAD::World: return true;
+        case TO_LOAD::Companion: return false;
+    }
+    return false;
+}
+
+engine::Routine UIMenuHousesButtonPlay::FadeBack() {
+    const engine::Color from = whitePanel ? whitePanel->color : panelColor1;
+    for (float progress = 0.0f; progress < 1.0f; progress += smoothness / duration) {
+        if (whitePanel) whitePanel->color = engine::Color::Lerp(from, panelColor2, progress);
+        co_await engine::Wait::Seconds(smoothness);
+    }
+    if (whitePanel) whitePanel->color = panelColor2;
+    if (ViewManager::instance) ViewManager::instance->ShowUIMain();
+    openingPending = false;
 }
 
 engine::Routine UIMenuHousesButtonPlay::LerpFOV() {

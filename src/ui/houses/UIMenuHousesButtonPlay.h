@@ -22,9 +22,13 @@ public:
 
     struct State {
         engine::Ref<UIMenuHousesButtonPlay> instance;
+        bool petSceneReady = false;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline engine::Ref<UIMenuHousesButtonPlay>& instance = state().instance;
+    // The pet scene is in this build (set by its registration). Until then the pet house's
+    // play washes the screen and fades back, instead of leaving it white.
+    static inline bool& petSceneReady = state().petSceneReady;
 
     engine::Ref<UIMenuHouses> uIMenuHouses;
     engine::AudioClipPtr sound;
@@ -57,6 +61,10 @@ public:
     void ResetWhitePanel();
     engine::Routine WaitAndPlayScene();
     engine::Routine LerpColor();
+    // The wash back to transparent, the top bar back, presses taken again.
+    engine::Routine FadeBack();
+    // What `step` opens is there to open.
+    static bool CanOpen(TO_LOAD step);
     engine::Routine LerpFOV();
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 
 #include "core/data/DataManager.h"
+#include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
 #include "ui/houses/UIMenuHouses.h"
@@ -77,7 +78,11 @@ void UIMenuHousesSwipe::SetKeyIntelligence(int num) {
         ShowButtonPlay(true);
     } else if (!keyHouseSwipe.empty()) {
         if (uIMenuHousesButtonPlay) uIMenuHousesButtonPlay->nextStepToLoad = UIMenuHousesButtonPlay::TO_LOAD::World;
-        worldToLoad = ChildProgressFiles::GetFileWorldByIntelligence(keyHouseSwipe).value_or("");
+        const std::string world = ChildProgressFiles::GetFileWorldByIntelligence(keyHouseSwipe).value_or("");
+        if (DataManager::instance) {
+            DataManager::instance->worldToLoad = world;
+            DataManager::instance->keyWorld = keyHouseSwipe;
+        }
         ShowButtonPlay(true);
     }
 }
@@ -95,6 +100,7 @@ void UIMenuHousesSwipe::ReviewPetEnable() {
 }
 
 void UIMenuHousesSwipe::Set3DPetSelected() {
+    const std::string& currentPetSelected = PetNeeds::currentPetSelected;
     Debug::Log("<menuhouseswipe><pet> = Set3DPetSelected() " + currentPetSelected);
     if (currentPetSelected.empty()) {
         Debug::Log("<menuhouseswipe><pet>  - This child not have pet selected for the moment.");

@@ -2,7 +2,8 @@
 // The houses carousel: the ring of ten houses on the camera rig. A step moves the rig one
 // house spacing with an eased tween, tints the background with the centre house's colour,
 // lays out the side houses, brings the centre house forward and tells the menu and the
-// play button which house is in the centre.
+// play button which house is in the centre; the centre intelligence's world is the one the
+// data store's worldToLoad names.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,13 +30,10 @@ public:
 
     struct State {
         int indexSwipe = 0;
-        std::string worldToLoad;  // the world id the World scene builds
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     // The centre house; taken again from INDEX_WORLD_OPEN at each start of the menu.
     static inline int& indexSwipe = state().indexSwipe;
-    // The world of the centre intelligence, chosen when the centre house changes.
-    static inline std::string& worldToLoad = state().worldToLoad;
 
     engine::Ref<UIMenuHouses> uIMenuHouses;
     engine::Ref<UIMenuHousesButtonPlay> uIMenuHousesButtonPlay;
@@ -58,8 +56,6 @@ public:
     std::string keyHouseSwipe;
     engine::Ref<engine::GameObject> petCat, petDog, containerPets;
     bool petEnable = false;
-    // The pet identifier the child has selected (empty: none); the pet service sets it.
-    std::string currentPetSelected;
 
     // Called before the first update: the start sequence.
     void Start() override;

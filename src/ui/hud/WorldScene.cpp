@@ -35,11 +35,7 @@ RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, V
     return rt;
 }
 
-void BuildWorld(Scene) {
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->tag = "MainCamera";
-    camObject->AddComponent<Camera>();
-
+void BuildHud() {
     RectTransform* root = RectTransform::Create("CanvasWorld");
     GameObject* go = root->gameObject();
     go->SetActive(false);
@@ -92,9 +88,17 @@ void BuildWorld(Scene) {
     go->SetActive(true);
 }
 
+// The HUD over a plain camera: the scene of the interface's own tests.
+void BuildWorld(Scene) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->tag = "MainCamera";
+    camObject->AddComponent<Camera>();
+    BuildHud();
+}
+
 }  // namespace
 
-void BuildWorldSceneHud(Scene scene) { BuildWorld(scene); }
+void BuildWorldSceneHud(Scene) { BuildHud(); }
 
 void RegisterWorldScene() {
     SceneRegistry::Register(static_cast<int>(SCENE::World), SceneName(SCENE::World), BuildWorld);

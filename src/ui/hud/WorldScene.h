@@ -1,12 +1,12 @@
 #pragma once
-// The builder of the scene World: the world camera with its camera background and the HUD
-// canvas "CanvasWorld" with the world's coins counter and the incoming-activity window.
-// The world subsystem's builder composes them with the lands and the companion.
+// The HUD of the scene World: the canvas "CanvasWorld" with the world's coins counter and the
+// incoming-activity window. The world subsystem's builder composes it with its follow camera,
+// the lands and the companion; RegisterWorldScene puts it over a plain camera on its own.
 #include "engine/scene/Scene.h"
 
 namespace vandoria {
 
-// The camera and the HUD alone; the world's own builder adds them to its scene.
+// The HUD alone; the world's own builder adds it to its scene.
 void BuildWorldSceneHud(engine::Scene scene);
 void RegisterWorldScene();
 

@@ -4,10 +4,12 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "backend/API.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/pets/PetNeeds.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
 #include "ui/houses/UIMenuHouses.h"
@@ -64,6 +66,11 @@ void UIMain::OnEnable() {
 void UIMain::OnDisable() {
     engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_);
     StopCoroutine(updateCR_);
+}
+
+void UIMain::LateUpdate() {
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (group && group->alpha <= 0.0f) group->blocksRaycasts = group->interactable = false;
 }
 
 void UIMain::OnSceneLoaded(const std::string& name) {
@@ -400,6 +407,7 @@ void UIMain::ChangeUIZukaChildData() {
 
 void UIMain::RefreshIconPet() {
     if (!imgIconPet) return;
+    const std::string& currentPetSelected = PetNeeds::currentPetSelected;
     if (API::disconnect || currentPetSelected.empty()) {
         imgIconPet->gameObject()->SetActive(false);
         return;
@@ -415,7 +423,7 @@ void UIMain::RefreshIconPet() {
 
 void UIMain::GoToPet() {
     if (!DataManager::OnboardingCompleted()) return;
-    if (!API::disconnect && !currentPetSelected.empty()) {
+    if (!API::disconnect && !PetNeeds::currentPetSelected.empty()) {
         if (ViewManager::instance) ViewManager::instance->LoadScene(SCENE::PetView);
         return;
     }

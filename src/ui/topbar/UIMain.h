@@ -74,8 +74,6 @@ public:
     engine::Ref<engine::RectTransform> buttonBack;
     engine::Ref<engine::RectTransform> avatarChildContainer;
     float initXPos = 6.5f;
-    // The pet identifier the child has selected (empty: none); the pet service sets it.
-    std::string currentPetSelected;
     // The passport step of the world onboarding: its hint hands, overlay, book and pop-up.
     engine::Ref<UIHandMove> uIHandTouchPassportButton, uIHandTouchPassport, uIHandMovePassportGridClose;
     engine::Ref<engine::CanvasGroup> canvasGroupOnboarding;
@@ -87,6 +85,9 @@ public:
     // Called when enabled / disabled: (un)subscribes to scene loads, starts / stops UpdateCR.
     void OnEnable() override;
     void OnDisable() override;
+    // Called every frame after the updates: a bar faded out to nothing takes no taps, so it
+    // never catches a tap meant for the scene under it.
+    void LateUpdate() override;
 
     void RefreshUIMain();
     void SetUIModeHome();

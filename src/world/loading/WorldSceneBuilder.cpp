@@ -5,12 +5,16 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 
+#include "companion/camera/CharCamera.h"
+#include "companion/camera/CharCameraBuilder.h"
 #include "companion/hints/HintSystemBuilder.h"
 #include "companion/onboarding/CompanionWorldOnBoarding.h"
 #include "companion/world/CompanionWorldBuilder.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "core/navigation/SceneNames.h"
+#include "core/offline/LogsRunnerWorld.h"
 #include "ui/hud/UIWorldView.h"
+#include "ui/hud/UIWorldViewZoomIntro.h"
 #include "ui/hud/WorldScene.h"
 #include "world/loading/HandlerResources.h"
 #include "world/loading/LoadWord.h"
@@ -72,8 +76,13 @@ void EnsureWorldServices() {
 }
 
 void BuildWorldScene(engine::Scene scene) {
+    // The follow camera first: it is the scene's main camera for everything built after it.
+    CharCamera* camera = BuildWorldCamera();
     BuildWorldSceneHud(scene);
     EnsureWorldServices();
+    GameObject* runners = GameObject::Create("WorldRunners");
+    runners->AddComponent<LogsRunnerWorld>();
+    runners->AddComponent<UIWorldViewZoomIntro>()->zoomControl = camera;
 
     GameObject* worldObject = GameObject::Create("World");
     auto* world = worldObject->AddComponent<World>();

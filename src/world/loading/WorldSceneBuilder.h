@@ -1,5 +1,6 @@
 #pragma once
-// The World scene: the HUD, the kept world services (world manager with its land builder,
+// The World scene: the follow camera (BuildWorldCamera), the HUD, the zoom intro on that
+// camera, the offline-logs runner, the kept world services (world manager with its land builder,
 // resource holder) when not there yet, the scene's world with its walkable surfaces and
 // loader, and the companion "CompanionForWorld". The lands come from the world file that
 // DataManager.worldToLoad (or the loader's debugLoadWorld) names.

@@ -4,15 +4,9 @@
 // found among the loaded objects; when none is there the call does nothing.
 #include "engine/scene/GameObject.h"
 
-namespace vandoria {
+#include "companion/camera/WorldCameraLink.h"  // the follow camera
 
-// The follow camera (CharCamera).
-class WorldCameraLink {
-public:
-    virtual ~WorldCameraLink() = default;
-    virtual void ZoomIn() = 0;
-    virtual void FadeOut() = 0;
-};
+namespace vandoria {
 
 // The world's hint system (HintSystemManager).
 class WorldHintsLink {

@@ -1,5 +1,7 @@
 #include "world/manager/WorldManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 
@@ -80,6 +82,10 @@ void WorldManager::Update() {
         // Left the world: what comes next waits for the next build and bake.
         worldCreated = false;
         navMeshesCreated = false;
+        // A visit's late start (coins, hints) belongs to it: a quick return must not run it
+        // a second time beside the new visit's own.
+        if (processLater_) StopCoroutine(processLater_);
+        processLater_ = {};
         return;
     }
     if (worldCreated && needRefreshWorld) RefreshWorld();
@@ -98,7 +104,8 @@ void WorldManager::RefreshWorld() {
     if (needTravelToNewWorld) {
         if (auto* passport = FindWorldLink<PassportArrivalLink>()) passport->ArrivedInPortalNewWorld();
     }
-    StartCoroutine(ProcessLater());
+    if (processLater_) StopCoroutine(processLater_);
+    processLater_ = StartCoroutine(ProcessLater());
 }
 
 engine::Routine WorldManager::ProcessLater() {
@@ -140,8 +147,14 @@ void WorldManager::PersistCurrentCoinsInWorld() {
 }
 
 void WorldManager::FindCircleTeleporters() {
+    // Those of an earlier visit were destroyed with their scene.
+    std::erase_if(tileTeleporterList, [](const engine::Ref<TileTeleporter>& t) { return !t; });
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("TileTeleporter"))
-        if (auto* t = go->GetComponent<TileTeleporter>()) tileTeleporterList.emplace_back(t);
+        if (auto* t = go->GetComponent<TileTeleporter>()) {
+            const bool known = std::any_of(tileTeleporterList.begin(), tileTeleporterList.end(),
+                                           [t](const engine::Ref<TileTeleporter>& r) { return r.get() == t; });
+            if (!known) tileTeleporterList.emplace_back(t);
+        }
 }
 
 TileTeleporter* WorldManager::GetTeleporter(int teleportID) {

@@ -100,6 +100,7 @@ public:
     static std::string CurrentChildId();
 
 private:
+    engine::Coroutine processLater_;  // this visit's late start, while it waits
     // What the companion reads of the world (its flags share the names of these fields).
     struct CompanionSide : CompanionWorldLink {
         WorldManager* manager = nullptr;

@@ -46,5 +46,18 @@ TEST_F(LogsRunnerWorldTest, WithoutLogsItLooksAgainEveryFifteenSeconds) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+TEST_F(LogsRunnerWorldTest, APassThatStoppedPartWayIsTriedAgainFifteenSecondsLater) {
+    server.On("PUT", Endpoints::CHILD_COINS, {503, ""});
+    OfflineLogs::AddLogInCoinsWon({7, 5});
+    ASSERT_TRUE(RunUntil([&] { return server.requests().size() == 1u && !LogsReplay::Running(); }));
+    EXPECT_TRUE(OfflineLogs::HaveLogs()) << "the busy back end took nothing";
+    EXPECT_FALSE(LogsRunnerWorld::stopTimer) << "the countdown runs again";
+    server.On("PUT", Endpoints::CHILD_COINS, {200, "{}"});
+    Run(14.5f);
+    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return !OfflineLogs::HaveLogs(); }));
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
 }  // namespace
 }  // namespace vandoria::offlinetest

@@ -11,11 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
+#include "core/pets/PetNeeds.h"
 #include "ui/houses/UIMenuHousesButtonPlay.h"
 #include "ui/houses/UIMenuHousesContainer.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
 #include "ui/houses/playWorldScene.h"
 #include "ui/support/ServicesFixture.h"
+#include "util/scene/ScreenTarget.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -48,6 +50,16 @@ protected:
         swipe = FindObjectOfType<UIMenuHousesSwipe>();
     }
     void Settle() { Frames(40); }
+    // A finger down and up where the object is seen.
+    bool Tap(const std::string& path) {
+        const auto at = ScreenTarget::CentreOf(path);
+        if (!at) return false;
+        InputSimulator::PressFinger(0, *at);
+        Frames(2);
+        InputSimulator::ReleaseFinger(0);
+        Frames(2);
+        return true;
+    }
     UIMenuHouses* menu = nullptr;
     UIMenuHousesSwipe* swipe = nullptr;
 };
@@ -69,12 +81,13 @@ TEST_F(MenuHousesTest, SwipesWrapAroundTheRingAndTintTheBackground) {
 
 TEST_F(MenuHousesTest, FingerSwipesTurnTheRing) {
     Open(4);
+    // Below the houses: a press on a side house would turn the ring to it first.
     auto swipeFinger = [&](float fromX, float toX) {
-        InputSimulator::PressFinger(0, {fromX, 300});
+        InputSimulator::PressFinger(0, {fromX, 60});
         Frames(1);
-        InputSimulator::MoveFinger(0, {toX, 300});
+        InputSimulator::MoveFinger(0, {toX, 60});
         Frames(1);
-        InputSimulator::ReleaseFinger(0, {toX, 300});
+        InputSimulator::ReleaseFinger(0, {toX, 60});
         Frames(1);
     };
     swipeFinger(600, 200);  // the finger moves left: the next house
@@ -131,7 +144,8 @@ TEST_F(MenuHousesTest, CentreHouseDecidesTheCloudThePercentageAndThePlayButton) 
     EXPECT_EQ(menu->percentageGroup->alpha, 1.0f);
     EXPECT_EQ(menu->textCloud->text, "Linguistic world");
     EXPECT_EQ(menu->textAdvices->text, "Read, listen and play with words.");
-    EXPECT_EQ(UIMenuHousesSwipe::worldToLoad, ChildProgressFiles::GetFileWorldByIntelligence("LIN").value_or("?"));
+    EXPECT_EQ(DataManager::instance->worldToLoad, ChildProgressFiles::GetFileWorldByIntelligence("LIN").value_or("?"));
+    EXPECT_EQ(DataManager::instance->keyWorld, "LIN");
     swipe->MoveToHouseTouch(HouseKeys::COMPANION);
     EXPECT_EQ(menu->textCloud->text, "Luis");
     EXPECT_EQ(menu->textAdvices->text, "");
@@ -268,6 +282,45 @@ TEST_F(MenuHousesTest, EachHouseShowsItsPictureAndTheSwipeTintsTheCamera) {
     Settle();
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, mat);
     EXPECT_EQ(Camera::main()->backgroundColor, swipe->intelligencesColor[mat]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuHousesTest, TappedHousesChooseTheWorldThePlayButtonOpens) {
+    Open(3);
+    ASSERT_TRUE(Tap("House_" + HouseKeys::keys[4])) << "the side house is not on the screen";
+    EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, 4) << "a tap on a side house turns the ring to it";
+    Settle();
+    const std::string key = HouseKeys::KeyOf(4);
+    EXPECT_EQ(DataManager::instance->keyWorld, key);
+    EXPECT_EQ(DataManager::instance->worldToLoad, ChildProgressFiles::GetFileWorldByIntelligence(key).value_or("?"));
+    EXPECT_FALSE(DataManager::instance->worldToLoad.empty());
+    ASSERT_TRUE(Tap("House_" + HouseKeys::keys[4]));
+    Frames(20);
+    EXPECT_TRUE(UIMenuHousesButtonPlay::instance->openingPending) << "a tap on the centre house opens it";
+    EXPECT_TRUE(GoTo("World"));
+}
+
+TEST_F(MenuHousesTest, ThePetHousesPlayWashesAndFadesBackWhileThereIsNoPetScene) {
+    // A child with a pet is sent to the pet scene; one without, to the selection screen.
+    for (const bool withPet : {true, false}) {
+        SCOPED_TRACE(withPet ? "pet scene" : "selection screen");
+        PetNeeds::currentPetSelected = withPet ? "pet_dog_1" : "";
+        Open(HouseKeys::PET);
+        UIMenuHousesButtonPlay* play = UIMenuHousesButtonPlay::instance.get();
+        ASSERT_EQ(play->nextStepToLoad,
+                  withPet ? UIMenuHousesButtonPlay::TO_LOAD::PetView : UIMenuHousesButtonPlay::TO_LOAD::Selector);
+        ASSERT_TRUE(Tap("ButtonPlay"));
+        Frames(32);
+        EXPECT_GT(play->whitePanel->color.a, 0.5f) << "the press washes the screen";
+        Frames(128);
+        EXPECT_EQ(Active(), "MenuHouses");
+        EXPECT_FLOAT_EQ(play->whitePanel->color.a, 0.0f) << "the wash fades back";
+        EXPECT_FALSE(play->openingPending) << "the button takes the next press";
+        EXPECT_GT(ViewManager::instance->canvasGroupUIMain->alpha, 0.0f) << "the top bar is back";
+    }
 }
 
 }  // namespace

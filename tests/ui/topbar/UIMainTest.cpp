@@ -1,8 +1,12 @@
 #include "ui/topbar/UIMain.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/support/ServicesFixture.h"
@@ -232,6 +236,49 @@ TEST_F(UIMainOnboardingTest, PassportOverlayOpensItsPopUpAfterADelay) {
     bar->DisplayPassportOnboarding(false);
     EXPECT_FLOAT_EQ(bar->canvasGroupOnboarding->alpha, 0.0f);
     EXPECT_FALSE(bar->canvasGroupOnboarding->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's objects among the UI hits under a screen point.
+bool BarHit(const Vector2& at) {
+    for (const RaycastResult& r : EventSystem::current().RaycastAll(at))
+        for (Transform* t = r.gameObject->transform(); t; t = t->parent())
+            if (t->gameObject()->GetComponent<UIMain>()) return true;
+    return false;
+}
+
+TEST_F(UIMainTest, AHiddenBarLetsATapThrough) {
+    // Hidden by the game, or a show cut short by a scene change before its fade ran.
+    struct Row {
+        const char* how;
+        std::function<void()> hide;
+    };
+    const Row rows[] = {
+        {"hidden", [] { ViewManager::instance->HideUIMain(); }},
+        {"show cut short",
+         [] {
+             ViewManager::instance->HideUIMain();
+             ViewManager::instance->ShowUIMain();
+             ViewManager::instance->StopAllCoroutines();
+             ViewManager::instance->canvasGroupUIMain->alpha = 0.0f;
+         }},
+    };
+    SceneManager::LoadScene("MenuHouses");
+    ASSERT_TRUE(StepUntil([] { return ViewManager::instance->canvasGroupUIMain->alpha >= 1.0f; }));
+    UIMain* bar = Bar();
+    bar->SetUIModeHome();
+    Frames(2);
+    const Vector2 at =
+        RectTransformUtility::ScreenRect(*dynamic_cast<RectTransform*>(bar->btDailyRewards->transform())).center();
+    ASSERT_TRUE(BarHit(at)) << "the shown bar takes the tap";
+    for (const Row& row : rows) {
+        row.hide();
+        Frames(2);
+        EXPECT_FALSE(BarHit(at)) << row.how;
+    }
 }
 
 }  // namespace

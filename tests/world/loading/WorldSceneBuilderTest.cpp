@@ -44,6 +44,7 @@ TEST_F(WorldSceneBuilderTest, TheServicesStayAcrossVisitsAndEachVisitBuildsItsWo
     WorldManager* manager = WorldManager::instance;
     SceneManager::LoadScene("MenuHouses");
     ASSERT_TRUE(GoTo("MenuHouses"));
+    Frames(3);  // the carousel has chosen its centre house's world; the test picks another
     manager->SetNeedRefreshWorld();
     ASSERT_TRUE(Enter("PK_NAT_World", "NAT"));
     EXPECT_EQ(WorldManager::instance, manager);

@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include "activity/host/ActivityManager.h"
+#include "companion/camera/CharCamera.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "companion/world/CompanionWorldInput.h"
@@ -60,20 +61,27 @@ TEST_F(TilePortalTest, ACompanionWalkingInLeavesForTheActivityThreeSecondsAfterR
     agent->GetAgent()->Warp(target + Vector3(0, 0, -3.0f));
     RunFor(5.2f - Since());
 
+    // The scene's own follow camera takes the portal's zoom and fade.
+    CharCamera* camera = CharCamera::instance;
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(camera->thisCamera.get(), Camera::main());
+    ASSERT_FALSE(camera->zoomIn);
     agent->SetAgentDestination(target, nullptr, 0.0f);
-    ASSERT_TRUE(StepUntil([&] { return recorder->Count("ZoomIn") > 0; }, 64 * 6)) << "arrived at the centre";
+    ASSERT_TRUE(StepUntil([&] { return camera->zoomIn; }, 64 * 6)) << "arrived at the centre";
+    const float arrived = Time::timeSinceLevelLoad();
+    const float sizeAtArrival = camera->thisCamera->orthographicSize;
     EXPECT_TRUE(portal->isEntering);
     EXPECT_TRUE(CompanionWorldCore::instance->m_companionWorldInput->inputDisabled) << "taps no longer walk";
     EXPECT_EQ(recorder->Count("HideAll"), 1);
     EXPECT_GT(Vector3::Distance(portal->playerPositionReturn, target), 0.5f) << "one step back from the portal";
-    const float arrived = recorder->First("ZoomIn")->at;
     const Vector3 back = portal->playerPositionReturn;
     EXPECT_TRUE(ActivityManager::activityToPlay.empty());
 
     Debug::Capture log;
     RunFor(arrived + 2.9f - Time::timeSinceLevelLoad());
     EXPECT_TRUE(ActivityManager::activityToPlay.empty()) << "nothing before 3 s";
-    EXPECT_EQ(recorder->Count("FadeOut"), 1);
+    EXPECT_FALSE(camera->fadeIn) << "the camera fades out";
+    EXPECT_LT(camera->thisCamera->orthographicSize, sizeAtArrival) << "and zooms in";
     RunFor(0.2f);  // the Loader takes over: the portal is gone
     EXPECT_EQ(ActivityManager::activityToPlay, "PK3_LLV_DVU");
     EXPECT_EQ(PlayerPrefs::GetInt("auto_position_companion"), 1);
@@ -176,7 +184,7 @@ TEST_F(TilePortalTest, AnHourglassPortalShowsTheWindowAndReArmsThreeSecondsAfter
     RunFor(0.2f);
     EXPECT_FALSE(portal->isEntering) << "senses again";
     EXPECT_TRUE(ActivityManager::activityToPlay.empty()) << "no road to an activity";
-    EXPECT_EQ(recorder->Count("ZoomIn"), 0);
+    EXPECT_FALSE(CharCamera::instance->zoomIn);
 }
 
 TEST_F(TilePortalTest, TheBookLeadsIntoItsStory) {

@@ -74,9 +74,9 @@ public:
     }
 };
 
-// Records when the world calls into the camera, hints, climate, coins and the seasons.
+// Records when the world calls into the hints, climate, coins and the seasons (the camera is
+// the scene's own).
 class Recorder : public engine::Behaviour,
-                 public vandoria::WorldCameraLink,
                  public vandoria::WorldHintsLink,
                  public vandoria::ClimateLink,
                  public vandoria::WorldCoinsLink,
@@ -90,8 +90,6 @@ public:
     bool inSeason = false, easter = false, night = false;
 
     void Note(const std::string& what) { calls.push_back({what, engine::Time::timeSinceLevelLoad()}); }
-    void ZoomIn() override { Note("ZoomIn"); }
-    void FadeOut() override { Note("FadeOut"); }
     void Init() override { Note("HintsInit"); }
     void HideAll() override { Note("HideAll"); }
     void Refresh() override { Note("ClimateRefresh"); }

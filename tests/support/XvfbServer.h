@@ -3,7 +3,7 @@
 
 #include <sys/types.h>
 
-namespace presenttest {
+namespace testsupport {
 
 // An Xvfb server on a free display, started once for the test executable and stopped at
 // exit. `display` is empty and `why` says why when it cannot start (no Xvfb installed...).
@@ -21,4 +21,4 @@ private:
     pid_t pid_ = -1;
 };
 
-}  // namespace presenttest
+}  // namespace testsupport

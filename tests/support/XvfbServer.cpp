@@ -1,4 +1,4 @@
-#include "present/XvfbServer.h"
+#include "support/XvfbServer.h"
 
 #include <cerrno>
 #include <csignal>
@@ -9,7 +9,7 @@
 
 #include <sys/wait.h>
 
-namespace presenttest {
+namespace testsupport {
 
 namespace {
 // Xvfb writes its display number to this pipe once it accepts connections.
@@ -36,7 +36,7 @@ XvfbServer::XvfbServer() {
             dup2(devnull, STDERR_FILENO);
         }
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -72,4 +72,4 @@ XvfbServer::~XvfbServer() {
     waitpid(pid_, &status, 0);
 }
 
-}  // namespace presenttest
+}  // namespace testsupport

@@ -1,0 +1,77 @@
+#include "app/SeedAccount.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileIO.h"
+#include "engine/platform/PlayerPrefs.h"
+
+#include "backend/API.h"
+#include "backend/records/JsonRecord.h"
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
+
+namespace vandoria {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeedFile, account, password, language, children)
+
+namespace {
+constexpr size_t MAX_SEED_BYTES = 1 << 20;
+constexpr size_t MAX_CHILDREN = 64;
+}  // namespace
+
+std::optional<SeedFile> SeedAccount::Read(const std::string& path, std::string* error) {
+    auto text = engine::ReadFile(path);
+    auto fail = [error](const std::string& why) -> std::optional<SeedFile> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (!text) return fail("can't be read");
+    if (text->size() > MAX_SEED_BYTES) return fail("larger than 1 MB");
+    SeedFile seed;
+    std::string why;
+    if (!TryParseJson(*text, seed, &why)) return fail("not a seed: " + why);
+    if (seed.account.empty()) return fail("no \"account\"");
+    if (seed.children.empty() || seed.children.size() > MAX_CHILDREN) return fail("needs 1 to 64 \"children\"");
+    for (size_t i = 0; i < seed.children.size(); ++i)
+        if (seed.children[i].childId <= 0 || seed.children[i].name.empty())
+            return fail("child " + std::to_string(i) + " needs a \"childId\" above 0 and a \"name\"");
+    return seed;
+}
+
+bool SeedAccount::Store(const SeedFile& seed, std::string* error) {
+    DataManager* dm = DataManager::instance;
+    if (!dm) {
+        if (error) *error = "the data store is not up";
+        return false;
+    }
+    dm->zukaUser.parent.email = seed.account;
+    dm->zukaUser.parent.language = Language(seed.language);
+    dm->zukaUser.parent.children = seed.children;
+    for (ZukaChild& child : dm->zukaUser.parent.children)
+        if (child.primaryLanguage.isoCode.empty()) child.primaryLanguage = Language(seed.language);
+    // The run is a local one: no back-end session is claimed for it.
+    dm->zukaUser.token = {};
+    DataManager::SetUserLogged(1);
+    DataManager::SetZukaChildSet(std::to_string(seed.children.front().childId));
+    DataManager::SetOnboardingCompleted(1);
+    engine::PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, seed.language);
+    ChildrenManager::RefreshCurrentChild();
+    if (!dm->SaveZukaUserData()) {
+        if (error) *error = "the account could not be stored";
+        return false;
+    }
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+std::shared_ptr<engine::WebRequest> SeedAccount::Offer(const SeedFile& seed) {
+    if (API::urlServer.empty()) return nullptr;
+    nlohmann::ordered_json body = {{"account", seed.account}, {"password", seed.password}};
+    body["children"] = nlohmann::json(seed.children);
+    auto request = engine::WebRequest::Post(API::urlServer + "/__seed", body.dump());
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->Send();
+    return request;
+}
+
+}  // namespace vandoria

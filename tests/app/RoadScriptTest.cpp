@@ -1,0 +1,212 @@
+// Road scripts: what a line means, and a script played against the game's own scenes, as the
+// executable plays it (the runner's input goes through the input simulator).
+#include "app/RoadScript.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/net/WebRequest.h"
+
+#include "app/BuildList.h"
+#include "app/ScriptRunner.h"
+#include "backend/API.h"
+#include "backend/Endpoints.h"
+#include "companion/camera/CharCamera.h"
+#include "core/children/ChildrenManager.h"
+#include "core/data/DataManager.h"
+#include "core/navigation/SyncRoad.h"
+#include "core/offline/InternetCheck.h"
+#include "startup/intro/VideoIntro.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+#include "world/loading/World.h"
+
+namespace vandoria {
+namespace {
+
+using K = RoadStep::Kind;
+
+TEST(RoadScript, EachLineIsOneStep) {
+    struct Row {
+        const char* line;
+        K kind;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"wait 1.5", K::Wait, ""},
+        {"tap 0.25 0.75", K::TapAt, ""},
+        {"tap ViewEntry/Button Login", K::TapObject, "ViewEntry/Button Login"},
+        {"drag 0.8 0.5 0.2 0.5", K::Drag, ""},
+        {"type ana@mail.com", K::Type, "ana@mail.com"},
+        {"key Return", K::Key, "Return"},
+        {"shot menu.png", K::Shot, "menu.png"},
+        {"expect scene MenuHouses", K::ExpectScene, "MenuHouses"},
+        {"expect text Sign up visible", K::ExpectText, "Sign up"},
+        {"expect log <world> - AWAKE", K::ExpectLog, "<world> - AWAKE"},
+        {"quit", K::Quit, ""},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        const auto steps = RoadScript::Parse(std::string("# a comment\n\n") + row.line + "\n", &error);
+        ASSERT_TRUE(steps) << row.line << ": " << error;
+        ASSERT_EQ(steps->size(), 1u) << row.line;
+        EXPECT_EQ((*steps)[0].kind, row.kind) << row.line;
+        EXPECT_EQ((*steps)[0].text, row.text) << row.line;
+        EXPECT_EQ((*steps)[0].line, 3) << row.line;
+    }
+    const auto tap = RoadScript::Parse("tap 0.25 0.75");
+    EXPECT_EQ((*tap)[0].from, engine::Vector2(0.25f, 0.75f));
+}
+
+TEST(RoadScript, AWrongLineIsRefusedByItsNumber) {
+    for (const char* line :
+         {"jump 1", "wait", "wait -1", "wait soon", "tap 1.5 0.5", "drag 0 0 1", "key Hyper", "shot ../../etc/x.png",
+          "shot picture.jpg", "expect text Hello", "expect weather sun", "type"}) {
+        std::string error;
+        EXPECT_FALSE(RoadScript::Parse(std::string("wait 1\n") + line, &error)) << line;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " -> " << error;
+    }
+}
+
+class RoadRunTest : public testsupport::EngineTest {
+protected:
+    RoadRunTest() {
+        engine::Debug::SetLogEnabled(false);
+        engine::Screen::SetResolution(1280, 800);
+        engine::SceneRegistry::Clear();
+        RegisterScenes();
+        API::urlServer = server.baseUrl();
+        InternetCheck::probeUrl = server.baseUrl() + "/probe";
+        SyncRoad::urlSeason = server.baseUrl() + "/season";
+        server.On("GET", "/probe", {204, ""});
+        server.On("GET", "/season", {404, ""});
+    }
+    ~RoadRunTest() override {
+        player.reset();
+        engine::WebRequest::Shutdown();
+        engine::SceneRegistry::Clear();
+    }
+    // Plays the script from MainApp, a frame of 1/64 s at a time, as the executable does.
+    ScriptRunner& Play(const std::string& script, int maxFrames = 64 * 90) {
+        std::string error;
+        auto steps = RoadScript::Parse(script, &error);
+        EXPECT_TRUE(steps) << error;
+        runner = std::make_unique<ScriptRunner>(steps.value_or(std::vector<RoadStep>{}), data.path(),
+                                                [this](const std::string& path) {
+                                                    shots.push_back(path);
+                                                    return true;
+                                                });
+        engine::SceneManager::LoadScene("MainApp");
+        for (int i = 0; i < maxFrames && !runner->finished(); ++i) {
+            runner->Before(1.0f / 64.0f);
+            player->Tick(1.0f / 64.0f);
+            runner->After();
+            engine::WebRequest::Poll(1);
+        }
+        return *runner;
+    }
+    testsupport::LoopbackServer server;
+    std::unique_ptr<ScriptRunner> runner;
+    std::vector<std::string> shots;
+};
+
+TEST_F(RoadRunTest, FromTheIntroToTheLoginFormByTaps) {
+    const ScriptRunner& run = Play(R"(timeout 20
+tap SkipVideo
+expect scene LoginSignUpAccount
+expect text Log in visible
+expect text Sign up visible
+shot entry.png
+tap ViewEntry/ButtonLogin
+wait 2
+tap ViewLoginForm/InputEmail
+type ana@mail.com
+expect text ana@mail.com visible
+)");
+    EXPECT_EQ(run.status(), ScriptRunner::Status::Passed) << run.message();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(shots[0]).filename(), "entry.png");
+}
+
+TEST_F(RoadRunTest, TheFirstUnmetExpectationEndsTheRunNamingItsLine) {
+    VideoIntro::clipFolder = "Videos Missing/";
+    const ScriptRunner& run = Play("timeout 2\nexpect scene LoginSignUpAccount\nexpect scene World\nwait 30\n");
+    EXPECT_EQ(run.status(), ScriptRunner::Status::Failed);
+    EXPECT_EQ(
+        run.message().rfind("line 3 (expect scene World): not met within 2 s; the scene is LoginSignUpAccount", 0), 0u)
+        << run.message();
+}
+
+// A new family on a fresh data folder: the intro skipped, the eight sign-up views filled by
+// taps and typing, the houses menu, a house's play, the World of that house, the top bar's
+// back to the menu.
+TEST_F(RoadRunTest, ANewFamilySignsUpPlaysAWorldAndComesBackByTaps) {
+    const std::string languages = R"([{"languageId":11,"name":"Spanish","isoCode":"ES"},)"
+                                  R"({"languageId":12,"name":"English","isoCode":"EN"}])";
+    server.On("GET", Endpoints::LANGUAGE, {200, languages});
+    server.On("GET", Endpoints::INTELLIGENCE, {200, R"([{"intelligenceId":21,"slug":"LIN"}])"});
+    server.On("GET", Endpoints::ITEM_CATALOG, {200, "[]"});
+    server.On("PUT", Endpoints::PARENT_SIGNUP_CREDENTIALS,
+              {200, R"({"accessToken":"tok-new","tokenType":"Bearer","parent":{"parentId":7}})"});
+    server.On("PUT", Endpoints::PARENT_SIGNUP_PERSONAL,
+              {200, R"({"parentId":7,"email":"ana@mail.com","firstName":"Ana","lastName":"Ruiz","yearOfBirth":1988,)"
+                    R"("children":[{"childId":99,"name":"Leo Ruiz"}]})"});
+    for (const char* iso : {"ES", "EN"})
+        server.On("GET", std::string("/intelligence/") + iso + "/child/99/la",
+                  {200, R"({"intelligences":[],"learningActivities":[]})"});
+    const ScriptRunner& run = Play(R"(timeout 30
+tap SkipVideo
+expect scene LoginSignUpAccount
+tap ViewEntry/ButtonCreateAccount
+tap ViewSignUp1/InputEmail
+type ana@mail.com
+tap ViewSignUp1/InputEmailConfirm
+type ana@mail.com
+tap ViewSignUp1/InputPassword
+type pw-secret-1
+tap ButtonContinue
+wait 3
+tap ViewSignUp2/InputFirstName
+type Ana
+tap ViewSignUp2/InputLastName
+type Ruiz
+tap ViewSignUp2/InputYear
+type 1988
+tap ButtonContinue
+wait 2
+tap ViewSignUp3/PrimaryES
+tap ViewSignUp3/SecondaryEN
+tap ButtonContinue
+wait 2
+tap ViewSignUp4/InputNameChild
+type Leo
+tap ViewSignUp4/AgeOptions/Age5
+tap ButtonContinue
+wait 2
+tap GoalLIN
+tap ButtonContinue
+wait 2
+tap ColorRed
+tap ButtonContinue
+wait 3
+tap ButtonContinue
+expect scene MenuHouses
+wait 2
+shot menu.png
+tap ButtonPlay
+expect scene World
+expect log <world> = LoadWorldFile PK_LIN_World
+wait 3
+shot world.png
+tap UIMain/ContButtonsTopLeft/ButtonBack
+expect scene MenuHouses
+)",
+                                   64 * 240);
+    ASSERT_EQ(run.status(), ScriptRunner::Status::Passed) << run.message();
+    EXPECT_TRUE(DataManager::UserLogged());
+    ASSERT_NE(ChildrenManager::currentZukaChild(), nullptr);
+    EXPECT_EQ(ChildrenManager::currentZukaChild()->childId, 99);
+    EXPECT_EQ(shots.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vandoria

@@ -1,0 +1,229 @@
+// The game's executable driven by a road script, as a person uses it: headless, and in a
+// window on an X server with its shots checked by their pixels. The back end is the tests'
+// loopback server, named through the game's address variables.
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/FileIO.h"
+#include "engine/render/Texture2D.h"
+
+#include "support/EngineFixture.h"
+#include "support/GameRun.h"
+#include "support/LoopbackServer.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+#ifdef VANDORIA_EXECUTABLE
+
+// The intro skipped, the entry view's two buttons seen, the login form reached by a tap and a
+// field filled by typing.
+constexpr const char* kEntryRoad = R"(timeout 30
+tap SkipVideo
+expect scene LoginSignUpAccount
+expect text Log in visible
+expect text Sign up visible
+wait 1
+shot entry.png
+tap ViewEntry/ButtonLogin
+wait 2
+tap ViewLoginForm/InputEmail
+type ana@mail.com
+expect text ana@mail.com visible
+shot login.png
+quit
+)";
+
+class GameRoadTest : public ::testing::Test {
+protected:
+    GameRoadTest() {
+        server.On("GET", "/probe", {204, ""});
+        run.executable = VANDORIA_EXECUTABLE;
+        run.dataFolder = folder.path() + "/data";
+        // Kept beside the executable for whoever looks at a run: road-shots/<test>/.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        run.shotsFolder =
+            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
+        std::filesystem::remove_all(run.shotsFolder);
+        run.environment = {{"VANDORIA_API_URL", server.baseUrl()},
+                           {"VANDORIA_PROBE_URL", server.baseUrl() + "/probe"},
+                           {"VANDORIA_ASSETS_URL", server.baseUrl() + "/"}};
+    }
+    // The shot as a picture, or an empty one.
+    engine::Texture2D Shot(const std::string& name) const {
+        engine::Texture2D t;
+        auto bytes = engine::ReadFile(run.shotsFolder + "/" + name);
+        if (bytes) t.LoadImage(*bytes);
+        return t;
+    }
+    // The entry view as a child sees it: more than one colour, and in the middle band the
+    // white buttons with dark writing on them.
+    static void ExpectEntryView(const engine::Texture2D& t) {
+        ASSERT_GT(t.width(), 0);
+        int white = 0, ink = 0, other = 0;
+        for (int y = t.height() * 45 / 100; y < t.height() * 70 / 100; ++y)
+            for (int x = t.width() * 40 / 100; x < t.width() * 60 / 100; ++x) {
+                const engine::Color c = t.GetPixel(x, y);
+                const float sum = c.r + c.g + c.b;
+                if (sum > 2.9f)
+                    ++white;
+                else if (sum < 0.9f)
+                    ++ink;
+                else
+                    ++other;
+            }
+        EXPECT_GT(white, 0) << "no button face";
+        EXPECT_GT(ink, 0) << "no writing on the buttons";
+        EXPECT_GT(other, 0) << "the frame is one colour";
+    }
+
+    testsupport::TempDir folder;
+    testsupport::LoopbackServer server;
+    testsupport::GameRun run;
+};
+
+TEST_F(GameRoadTest, HeadlessTheIntroIsSkippedAndTheLoginFormTakesTyping) {
+    const testsupport::GameRunResult r = run.Play(kEntryRoad);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("scene: LoginSignUpAccount"), std::string::npos);
+    ExpectEntryView(Shot("entry.png"));
+    EXPECT_GT(Shot("login.png").width(), 0);
+}
+
+TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const testsupport::GameRunResult r = run.Play(kEntryRoad);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("running headless"), std::string::npos) << "the game ran without its window";
+    ExpectEntryView(Shot("entry.png"));
+}
+
+// A new family signs up by taps and typing, opens the centre house, lands in its world and
+// goes back to the menu.
+constexpr const char* kSignUpRoad = R"(timeout 30
+tap SkipVideo
+expect scene LoginSignUpAccount
+tap ViewEntry/ButtonCreateAccount
+tap ViewSignUp1/InputEmail
+type ana@mail.com
+tap ViewSignUp1/InputEmailConfirm
+type ana@mail.com
+tap ViewSignUp1/InputPassword
+type pw-secret-1
+shot signup1.png
+tap ButtonContinue
+tap ViewSignUp2/InputFirstName
+type Ana
+tap ViewSignUp2/InputLastName
+type Ruiz
+tap ViewSignUp2/InputYear
+type 1988
+shot signup2.png
+tap ButtonContinue
+tap ViewSignUp3/PrimaryES
+tap ViewSignUp3/SecondaryEN
+shot signup3.png
+tap ButtonContinue
+tap ViewSignUp4/InputNameChild
+type Leo
+tap ViewSignUp4/AgeOptions/Age5
+shot signup4.png
+tap ButtonContinue
+tap GoalLIN
+shot signup5.png
+tap ButtonContinue
+tap ColorRed
+shot signup6.png
+tap ButtonContinue
+wait 3
+shot signup7.png
+tap ButtonContinue
+expect scene MenuHouses
+wait 2
+shot menu.png
+tap ButtonPlay
+expect scene World
+expect log <world> = LoadWorldFile PK_LIN_World
+wait 3
+shot world.png
+tap UIMain/ContButtonsTopLeft/ButtonBack
+expect scene MenuHouses
+shot back.png
+quit
+)";
+
+class SignUpRoadTest : public GameRoadTest {
+protected:
+    SignUpRoadTest() {
+        server.On("GET", "/language",
+                  {200, R"([{"languageId":11,"name":"Spanish","isoCode":"ES"},)"
+                        R"({"languageId":12,"name":"English","isoCode":"EN"}])"});
+        server.On("GET", "/intelligence", {200, R"([{"intelligenceId":21,"slug":"LIN"}])"});
+        server.On("GET", "/item-catalog", {200, "[]"});
+        server.On("PUT", "/parent/signup/credentials",
+                  {200, R"({"accessToken":"tok-new","tokenType":"Bearer","parent":{"parentId":7}})"});
+        server.On("PUT", "/parent/signup/personal",
+                  {200, R"({"parentId":7,"email":"ana@mail.com","firstName":"Ana","lastName":"Ruiz",)"
+                        R"("yearOfBirth":1988,"children":[{"childId":99,"name":"Leo Ruiz"}]})"});
+        for (const char* iso : {"ES", "EN"})
+            server.On("GET", std::string("/intelligence/") + iso + "/child/99/la",
+                      {200, R"({"intelligences":[],"learningActivities":[]})"});
+    }
+};
+
+// The World from its follow camera: lands fill the middle of the frame, where the menu showed
+// its plain background, and the view holds more than one colour.
+void ExpectWorldView(const engine::Texture2D& world, const engine::Texture2D& menu) {
+    ASSERT_GT(world.width(), 0);
+    ASSERT_EQ(world.width(), menu.width());
+    std::set<int> colours;
+    int changed = 0, total = 0;
+    for (int y = world.height() * 10 / 100; y < world.height() * 90 / 100; y += 4)
+        for (int x = world.width() * 20 / 100; x < world.width() * 80 / 100; x += 4) {
+            const engine::Color c = world.GetPixel(x, y), m = menu.GetPixel(x, y);
+            colours.insert(static_cast<int>(c.r * 15) * 256 + static_cast<int>(c.g * 15) * 16 +
+                           static_cast<int>(c.b * 15));
+            const bool middle = y > world.height() * 35 / 100 && y < world.height() * 65 / 100 &&
+                                x > world.width() * 35 / 100 && x < world.width() * 65 / 100;
+            if (!middle) continue;
+            changed += std::fabs(c.r - m.r) + std::fabs(c.g - m.g) + std::fabs(c.b - m.b) > 0.1f;
+            ++total;
+        }
+    EXPECT_GT(colours.size(), 2u) << "the world is one or two colours";
+    EXPECT_GT(changed, total * 9 / 10) << "the middle of the frame still shows the menu's background";
+}
+
+TEST_F(SignUpRoadTest, HeadlessANewFamilyPlaysAWorldAndComesBack) {
+    const testsupport::GameRunResult r = run.Play(kSignUpRoad);
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* scene : {"scene: LoginSignUpAccount", "scene: MenuHouses", "scene: World"})
+        EXPECT_NE(r.output.find(scene), std::string::npos) << scene;
+    EXPECT_NE(r.output.rfind("scene: MenuHouses"), r.output.find("scene: MenuHouses")) << "back in the menu";
+    ExpectWorldView(Shot("world.png"), Shot("menu.png"));
+}
+
+TEST_F(SignUpRoadTest, InAWindowANewFamilyPlaysAWorldAndComesBack) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const testsupport::GameRunResult r = run.Play(kSignUpRoad);
+    ASSERT_EQ(r.status, 0) << r.output;
+    ExpectWorldView(Shot("world.png"), Shot("menu.png"));
+    if (HasFailure()) std::cerr << r.output.substr(r.output.size() > 20000 ? r.output.size() - 20000 : 0);
+}
+
+TEST_F(GameRoadTest, AnUnmetExpectationFailsTheRunWithItsLine) {
+    const testsupport::GameRunResult r = run.Play("timeout 3\nexpect scene World\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("script failed: line 2 (expect scene World): not met within 3 s"), std::string::npos)
+        << r.output;
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,103 @@
+// A person's taps on the intro and the login scene, as the game builds them: the finger
+// goes down and up on the control's screen rectangle through the input simulator.
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/ui/InputField.h"
+#include "engine/video/VideoPlayer.h"
+
+#include "startup/StartupTestSupport.h"
+#include "startup/forms/UIPreviewActivities.h"
+#include "startup/intro/VideoIntro.h"
+#include "startup/login/LsuUiElements.h"
+#include "startup/login/LsuView.h"
+#include "util/scene/ScreenTarget.h"
+
+namespace vandoria::startuptest {
+namespace {
+
+using engine::InputSimulator;
+
+class StartupTapsTest : public StartupTest {
+protected:
+    StartupTapsTest() { engine::Screen::SetResolution(1280, 800); }
+
+    // Down in one frame, up two frames later, where the object lies on the screen.
+    bool Tap(const std::string& path) {
+        const auto at = ScreenTarget::CentreOf(path);
+        if (!at) return false;
+        InputSimulator::PressFinger(0, *at);
+        RunUntil([] { return false; }, 2);
+        InputSimulator::ReleaseFinger(0);
+        RunUntil([] { return false; }, 2);
+        return true;
+    }
+    bool RunUntilShown(const std::string& path, int maxFrames = 2000) {
+        return RunUntil([&] { return ScreenTarget::CentreOf(path).has_value(); }, maxFrames);
+    }
+    // The entry view, faded in with its two buttons.
+    void ReachEntryView() {
+        VideoIntro::clipFolder = "Videos Missing/";
+        StartMainApp();
+        ASSERT_TRUE(RunUntilHubStarted());
+        ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->IsShown(0); }));
+        RunFor(1.5f);  // the views' fade
+    }
+};
+
+TEST_F(StartupTapsTest, SkipOnTheIntroOpensTheLoginSceneWhileTheClipStillPlays) {
+    StartMainApp();
+    ASSERT_TRUE(RunUntil([] {
+        auto* clip = engine::FindObjectOfType<engine::VideoPlayer>();
+        return clip && clip->isPlaying() && ScreenTarget::CentreOf("SkipVideo");
+    })) << "the skip button never showed over a playing clip";
+    ASSERT_TRUE(Tap("SkipVideo"));
+    EXPECT_TRUE(RunUntilScene(SCENE::LoginSignUpAccount, 5 * 64)) << "the tap did not skip the intro";
+}
+
+TEST_F(StartupTapsTest, TheEntryViewsButtonsOpenTheirModes) {
+    struct Row {
+        const char* button;
+        LsuView::modeView mode;
+    };
+    for (const Row& row : {Row{"ViewEntry/ButtonLogin", LsuView::modeView::LOGIN},
+                           Row{"ViewEntry/ButtonCreateAccount", LsuView::modeView::SIGN_UP}}) {
+        SCOPED_TRACE(row.button);
+        ReachEntryView();
+        // The opposite mode first, so the tap is what sets it.
+        Hub()->lsuView->currentModeView =
+            row.mode == LsuView::modeView::LOGIN ? LsuView::modeView::SIGN_UP : LsuView::modeView::LOGIN;
+        ASSERT_TRUE(Tap(row.button));
+        EXPECT_TRUE(RunUntil([] { return Hub()->lsuView->indexView == 1; }, 20 * 64));
+        EXPECT_EQ(Hub()->lsuView->currentModeView, row.mode);
+        NewProcess();
+    }
+}
+
+TEST_F(StartupTapsTest, AFieldOfTheLoginFormTakesTypedText) {
+    ReachEntryView();
+    ASSERT_TRUE(Tap("ViewEntry/ButtonLogin"));
+    ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->IsShown(1); }, 4 * 64));
+    RunFor(1.5f);
+    ASSERT_TRUE(Tap("ViewLoginForm/InputEmail"));
+    InputSimulator::TypeText("ana@mail.com");
+    RunFor(0.1f);
+    auto* field = ScreenTarget::Find("ViewLoginForm/InputEmail")->GetComponent<engine::InputField>();
+    EXPECT_EQ(field->text(), "ana@mail.com");
+}
+
+TEST_F(StartupTapsTest, ThePreviewWallRebuildsOnlyWhileTheEntryViewShows) {
+    ReachEntryView();
+    UIPreviewActivities* wall = Hub()->lsuUiElements->uIPreviewActivities.get();
+    ASSERT_TRUE(wall);
+    RunFor(3.0f);
+    EXPECT_GT(wall->seconds, 0) << "the counter runs on the entry view";
+    ASSERT_TRUE(Tap("ViewEntry/ButtonLogin"));
+    RunFor(0.5f);
+    const int stopped = wall->seconds;
+    RunFor(25.0f);
+    EXPECT_EQ(wall->seconds, stopped) << "the counter went on behind the login form";
+}
+
+}  // namespace
+}  // namespace vandoria::startuptest
