@@ -15,7 +15,8 @@ struct GlOffscreen::Egl {
         if (display != EGL_NO_DISPLAY) {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-            eglTerminate(display);
+            // The display stays initialised: it is one per process, and terminating it would
+            // unload the driver each time (and hide its allocations from the leak checker).
         }
     }
 };
