@@ -14,6 +14,7 @@
 #include "engine/present/FrameCapture.h"
 #include "engine/present/OffscreenRenderer.h"
 #include "engine/present/Presenter.h"
+#include "engine/present/gl/GlOffscreen.h"
 
 #include "app/BuildList.h"
 #include "app/Wiring.h"
@@ -38,9 +39,16 @@ bool DisplayAvailable() {
     return false;
 }
 
-// The last frame as a PNG: read from the window, or drawn offscreen in a headless run.
+// The last frame as a PNG: read from the window, or drawn offscreen in a headless run (with GL
+// on a surfaceless EGL context, else with SDL's software renderer).
 bool WriteScreenshot(engine::Presenter* presenter, const std::string& path) {
     if (presenter) return engine::FrameCapture::SavePng(presenter->Capture(), path);
+    std::string why;
+    if (auto gl = engine::GlOffscreen::Open(engine::Screen::width(), engine::Screen::height(), {}, &why)) {
+        gl->DrawScene();
+        return engine::FrameCapture::SavePng(gl->Read(), path);
+    }
+    engine::Debug::LogWarning("[present] no OpenGL offscreen (" + why + "); drawing with SDL");
     auto offscreen = engine::OffscreenRenderer::Open(engine::Screen::width(), engine::Screen::height());
     if (!offscreen) return false;
     offscreen->DrawScene();

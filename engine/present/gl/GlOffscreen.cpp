@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Debug.h"
+#include "engine/present/FrameCapture.h"
 #include "engine/present/gl/GlRenderer.h"
 
 namespace engine {
@@ -111,15 +112,9 @@ void GlOffscreen::DrawScene() {
 }
 
 Texture2D GlOffscreen::Read() const {
-    Texture2D t(width_, height_);
     std::vector<std::uint8_t> rgba(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     GlRenderer::ReadPixels(width_, height_, rgba.data());
-    std::vector<Color> colors(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    for (size_t i = 0; i < colors.size(); ++i)
-        colors[i] =
-            Color(rgba[i * 4] / 255.0f, rgba[i * 4 + 1] / 255.0f, rgba[i * 4 + 2] / 255.0f, rgba[i * 4 + 3] / 255.0f);
-    t.SetPixels(colors);
-    return t;
+    return FrameCapture::FromRgba(rgba, width_, height_);
 }
 
 void GlOffscreen::Finish() { glFinish(); }
