@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -280,7 +281,7 @@ void DrawListBuilder::AddText(DrawList& out, const Text& text, const Rect& rect,
     for (size_t i = 0; i < gen.lines.size(); ++i) {
         const std::u16string& line = gen.lines[i];
         if (line.find_first_not_of(u" \t") == std::u16string::npos) continue;
-        const float w = static_cast<float>(line.size()) * TextGenerator::kAdvance * px;
+        const float w = TextMetrics::LineWidth(line, px);
         DrawCommand c = base;
         c.rect = Rect(rect.xMin() + (rect.width - w) * AnchorFractionX(text.alignment),
                       top - lineHeight * static_cast<float>(i + 1), w, lineHeight);

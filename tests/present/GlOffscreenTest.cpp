@@ -7,11 +7,13 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/gl/GlRenderer.h"
+#include "engine/present/gl/GlyphAtlas.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/TextMetrics.h"
 
 #include "present/ScenePixels.h"
 
@@ -198,6 +200,58 @@ TEST_F(GlOffscreenTest, TransparentSphereBlendsOverAnOpaqueCube) {
     Texture2D t = Shot();
     EXPECT_TRUE(Near(t, 80, 60, Color(0.5f, 0, 0.5f))) << "red at half over blue";
     EXPECT_TRUE(Near(t, 80 + 12, 60, Color(0.5f, 0, 0))) << "red at half over black, beside the cube";
+}
+
+TEST_F(GlOffscreenTest, TextInkLiesInTheBoxTheLayoutMeasured) {
+    Screen::SetResolution(640, 160);
+    settings.clearColor = Color::black();
+    offscreen = Open(640, 160);
+    ASSERT_TRUE(offscreen);
+    // The layout measures with the face the renderer draws.
+    TextMetrics::Set(offscreen->renderer().atlas());
+    Canvas* canvas = uitest::MakeCanvas();
+    struct Case {
+        const char* text;
+        int px;
+    };
+    const Case cases[] = {{"Hello, Wavy", 16},
+                          {"Hello, Wavy", 48},
+                          {"\xef\xba\x8e\xef\xba\x92\xef\xba\xa3\xef\xbb\xa3", 16},
+                          {"\xef\xba\x8e\xef\xba\x92\xef\xba\xa3\xef\xbb\xa3", 48}};  // shaped, in visual order
+    for (const Case& k : cases) {
+        RectTransform* box = uitest::MakeBox("text", canvas->transform(), Vector2(320, 80), Vector2(600, 120));
+        auto* text = box->gameObject()->AddComponent<Text>();
+        text->text = k.text;
+        text->fontSize = k.px;
+        text->color = Color::white();
+        text->alignment = TextAnchor::MiddleLeft;
+        text->horizontalOverflow = HorizontalWrapMode::Overflow;
+        Canvas::ForceUpdateCanvases();
+        Texture2D t = Shot();
+        const TextGenerator gen = text->cachedTextGenerator();
+        ASSERT_EQ(gen.lines.size(), 1u) << k.text;
+        const float left = 20, right = left + gen.size.x;  // box 20..620; the line starts at its left edge
+        int inkLeft = 1 << 20, inkRight = -1, inkTop = -1, inkBottom = 1 << 20;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x)
+                if (Brightness(t.GetPixel(x, y)) > 0.5f) {
+                    inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+                    inkBottom = std::min(inkBottom, y), inkTop = std::max(inkTop, y);
+                }
+        ASSERT_GE(inkRight, 0) << k.text << " drawn";
+        EXPECT_GE(inkLeft, left - 1) << k.text << " " << k.px;
+        EXPECT_LE(inkRight + 1, right + 1) << k.text << " " << k.px;
+        EXPECT_GT(inkBottom, 20) << k.text << " " << k.px;
+        EXPECT_LT(inkTop, 140) << k.text << " " << k.px;
+        // The measured right edge is the ink's right edge plus the last glyph's right bearing.
+        const std::u16string line = gen.lines[0];
+        const GlyphAtlas::Glyph* last = offscreen->renderer().atlas()->Get(line.back(), k.px);
+        ASSERT_NE(last, nullptr);
+        const float bearing = last->advance - static_cast<float>(last->left + last->width);
+        EXPECT_NEAR(right, static_cast<float>(inkRight + 1) + bearing, 2.0f) << k.text << " " << k.px;
+        DestroyImmediate(box->gameObject());
+    }
+    TextMetrics::Set(nullptr);
 }
 
 }  // namespace
