@@ -202,6 +202,32 @@ TEST_F(GlOffscreenTest, TransparentSphereBlendsOverAnOpaqueCube) {
     EXPECT_TRUE(Near(t, 80 + 12, 60, Color(0.5f, 0, 0))) << "red at half over black, beside the cube";
 }
 
+TEST_F(GlOffscreenTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
+    Canvas* canvas = uitest::MakeCanvas();
+    // 30 x 30: a red frame 10 px wide around blue.
+    auto tex = std::make_shared<Texture2D>(30, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            tex->SetPixel(x, y, (x >= 10 && x < 20 && y >= 10 && y < 20) ? Color::blue() : Color::red());
+    auto* img = uitest::MakeBox("panel", canvas->transform(), Vector2(80, 60), Vector2(120, 80))
+                    ->gameObject()
+                    ->AddComponent<Image>();
+    img->sprite = Sprite::Create(tex);
+    img->sprite->border = Vector4(glm::vec4(10, 10, 10, 10));
+    img->type = Image::Type::Sliced;
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    // The panel covers 20..140 x 20..100.
+    EXPECT_TRUE(Near(t, 25, 25, Color::red())) << "corner";
+    EXPECT_TRUE(Near(t, 80, 24, Color::red())) << "bottom edge, 10 px thick";
+    EXPECT_TRUE(Near(t, 80, 33, Color::blue())) << "centre, stretched";
+    EXPECT_TRUE(Near(t, 134, 60, Color::red())) << "right edge";
+    EXPECT_TRUE(Near(t, 125, 60, Color::blue()));
+    img->fillCenter = false;
+    t = Shot();
+    EXPECT_TRUE(Near(t, 80, 60, settings.clearColor)) << "no centre";
+}
+
 TEST_F(GlOffscreenTest, TextInkLiesInTheBoxTheLayoutMeasured) {
     Screen::SetResolution(640, 160);
     settings.clearColor = Color::black();
