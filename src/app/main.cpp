@@ -11,10 +11,7 @@
 #include <sys/stat.h>
 
 #include "engine/Engine.h"
-#include "engine/present/FrameCapture.h"
-#include "engine/present/OffscreenRenderer.h"
-#include "engine/present/Presenter.h"
-#include "engine/present/gl/GlOffscreen.h"
+#include "engine/present/loader/FrontendLoader.h"
 
 #include "app/BuildList.h"
 #include "app/Wiring.h"
@@ -39,20 +36,11 @@ bool DisplayAvailable() {
     return false;
 }
 
-// The last frame as a PNG: read from the window, or drawn offscreen in a headless run (with GL
-// on a surfaceless EGL context, else with SDL's software renderer).
-bool WriteScreenshot(engine::Presenter* presenter, const std::string& path) {
-    if (presenter) return engine::FrameCapture::SavePng(presenter->Capture(), path);
-    std::string why;
-    if (auto gl = engine::GlOffscreen::Open(engine::Screen::width(), engine::Screen::height(), {}, &why)) {
-        gl->DrawScene();
-        return engine::FrameCapture::SavePng(gl->Read(), path);
-    }
-    engine::Debug::LogWarning("[present] no OpenGL offscreen (" + why + "); drawing with SDL");
-    auto offscreen = engine::OffscreenRenderer::Open(engine::Screen::width(), engine::Screen::height());
-    if (!offscreen) return false;
-    offscreen->DrawScene();
-    return engine::FrameCapture::SavePng(offscreen->Read(), path);
+// The last frame as a PNG: read from the window, or drawn offscreen in a headless run (the
+// presenter module is loaded for it then).
+bool WriteScreenshot(engine::Frontend* frontend, const std::string& path) {
+    if (frontend) return frontend->SaveScreenshot(path);
+    return engine::FrontendLoader::SaveFrame(path, engine::Screen::width(), engine::Screen::height());
 }
 
 // The user's folder for `xdgVariable` (XDG_DATA_HOME, XDG_CONFIG_HOME), else HOME + `fallback`;
@@ -132,8 +120,8 @@ int main(int argc, char** argv) {
     engine::Player player;
     player.UseRealClock(true);
     engine::Application::SetPersistentDataPath(opt.dataDir);
-    std::unique_ptr<engine::Presenter> presenter;
-    if (!opt.headless && DisplayAvailable()) presenter = engine::Presenter::Open();
+    std::unique_ptr<engine::Frontend> presenter;
+    if (!opt.headless && DisplayAvailable()) presenter = engine::FrontendLoader::OpenWindow();
     if (!presenter) std::cout << "running headless" << std::endl;
     vandoria::WireSources();
     vandoria::RegisterScenes();
