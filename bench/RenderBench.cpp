@@ -4,7 +4,6 @@
 // The scene: a 24 x 24 grid of ground tiles and 300 props (spheres, cylinders, capsules,
 // cubes) in eight colours, as a world's lands and decorations are.
 #include <benchmark/benchmark.h>
-
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -16,7 +15,9 @@
 #include "engine/present/gl/GlRenderer.h"
 #include "engine/present/gl/GlShaders.h"
 #include "engine/present/gl/SceneRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ std::vector<MeshRenderer*> BuildWorld() {
     };
     for (int x = 0; x < 24; ++x)
         for (int z = 0; z < 24; ++z)
-            add(meshes[3], Vector3(x * 2.0f - 23, -0.5f, z * 2.0f - 20), Vector3(1.9f, 1, 1.9f), materials[(x + z) % 2 + 2]);
+            add(meshes[3], Vector3(x * 2.0f - 23, -0.5f, z * 2.0f - 20), Vector3(1.9f, 1, 1.9f),
+                materials[(x + z) % 2 + 2]);
     for (int i = 0; i < 300; ++i)
         add(meshes[i % 3], Vector3((i * 37 % 46) - 23.0f, 0.8f, (i * 53 % 46) - 20.0f), Vector3(0.8f, 0.8f, 0.8f),
             materials[i % 8]);

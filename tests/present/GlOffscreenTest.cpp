@@ -189,6 +189,34 @@ TEST_F(GlOffscreenTest, ParticlesLinesAndTextAreDrawnWhereTheyAre) {
     EXPECT_TRUE(Near(t, static_cast<int>(c.x) + 30, static_cast<int>(c.y), Color::black())) << "past the text";
 }
 
+TEST_F(GlOffscreenTest, BlendShapesMoveTheDrawnMesh) {
+    Camera* cam = MakeCamera("cam", Vector3(0, 0, -10), Vector3::zero(), Color::black());
+    cam->orthographic = true;  // 12 px a unit
+    MeshPtr quad = PrimitiveMeshes::Quad();
+    // "Open" lifts the quad's top edge by 2 units.
+    std::vector<Vector3> lift(quad->vertices.size());
+    for (size_t i = 0; i < lift.size(); ++i)
+        if (quad->vertices[i].y > 0) lift[i] = Vector3(0, 2, 0);
+    quad->AddBlendShapeFrame("Open", lift);
+    GameObject* go = GameObject::Create("Mouth");
+    go->transform()->localScale = Vector3(2, 2, 2);
+    auto* r = go->AddComponent<SkinnedMeshRenderer>();
+    r->sharedMesh = quad;
+    auto m = std::make_shared<Material>("mouth", "Unlit/Color");
+    m->SetColor(Color::red());
+    r->SetSharedMaterial(m);
+    const int above = static_cast<int>(cam->WorldToScreenPoint(Vector3(0, 2, 0)).y);
+    Texture2D t = Shot();
+    EXPECT_TRUE(Near(t, 80, 60, Color::red()));
+    EXPECT_TRUE(Near(t, 80, above, Color::black())) << "closed";
+    r->SetBlendShapeWeight(quad->GetBlendShapeIndex("Open"), 100);
+    t = Shot();
+    EXPECT_TRUE(Near(t, 80, above, Color::red())) << "open: the top edge is 4 units higher (scaled by 2)";
+    r->SetBlendShapeWeight(0, 0);
+    t = Shot();
+    EXPECT_TRUE(Near(t, 80, above, Color::black())) << "closed again";
+}
+
 TEST_F(GlOffscreenTest, TransparentSphereBlendsOverAnOpaqueCube) {
     Camera* cam = MakeCamera("cam", Vector3(0, 0, -10), Vector3::zero(), Color::black());
     cam->orthographic = true;
