@@ -282,7 +282,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                                     ? r->sharedMaterials[static_cast<size_t>(s)].get()
                                     : nullptr;
             if (!m || gl->subMeshes[static_cast<size_t>(s)].count == 0) continue;
-            MeshDraw d{gl, s, m, model, depthOf(r->bounds().center), r->sortingOrder};
+            // Only blended meshes need their distance (and so their bounds).
+            MeshDraw d{gl, s, m, model, m->transparent() ? depthOf(r->bounds().center) : 0.0f, r->sortingOrder};
             if (m->transparent())
                 blendedMeshes.push_back(d);
             else
