@@ -148,10 +148,10 @@ void DrawListBuilder::AddBoxes(DrawList& out, const Camera& camera) {
     }
 }
 
-void DrawListBuilder::AddCanvases(DrawList& out) {
+void DrawListBuilder::AddCanvases(DrawList& out, const std::function<bool(const Canvas& root)>& include) {
     std::vector<Canvas*> roots;
     for (Canvas* c : InstanceRegistry<Canvas>::Get().Active())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && (!include || include(*c))) roots.push_back(c);
     // Every graphic with the sorting order of its canvas (a nested canvas that overrides
     // sorting draws with its own), then stably by that order: hierarchy order within one.
     std::vector<std::pair<int, Graphic*>> graphics;

@@ -13,6 +13,8 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextMetrics.h"
 
 #include "present/ScenePixels.h"
@@ -254,6 +256,38 @@ TEST_F(GlOffscreenTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
     img->fillCenter = false;
     t = Shot();
     EXPECT_TRUE(Near(t, 80, 60, settings.clearColor)) << "no centre";
+}
+
+TEST_F(GlOffscreenTest, CameraCanvasesDrawWithTheirCameraAndOverlaysOnTop) {
+    Camera* back = MakeCamera("back", Vector3(0, 0, -10), Vector3::zero(), Color(0.5f, 0, 0, 1));
+    Camera* front = MakeCamera("front", Vector3(0, 0, -10), Vector3::zero(), Color::black());
+    front->depth = 1;
+    front->clearFlags = Camera::ClearFlags::Depth;
+    front->cullingMask = 1 << 3;
+    MeshRenderer* box = MakeMesh("box", PrimitiveMeshes::Cube(), Vector3::zero(), Color::green());
+    box->sharedMaterial()->shaderName = "Unlit/Color";
+    box->gameObject()->layer = 3;
+    back->cullingMask = ~(1 << 3);
+
+    Canvas* behind = uitest::MakeCanvas("behind");
+    behind->renderMode = RenderMode::ScreenSpaceCamera;
+    behind->worldCamera = back;
+    behind->planeDistance = 5;
+    uitest::MakeBox("wide", behind->transform(), Vector2(80, 60), Vector2(100, 40))
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->color = Color::blue();
+    Canvas* overlay = uitest::MakeCanvas("overlay");
+    uitest::MakeBox("dot", overlay->transform(), Vector2(80, 60), Vector2(6, 6))
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->color = Color::yellow();
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    EXPECT_TRUE(Near(t, 5, 5, Color(0.5f, 0, 0))) << "the back camera's background";
+    EXPECT_TRUE(Near(t, 40, 60, Color::blue())) << "its canvas over its view";
+    EXPECT_TRUE(Near(t, 76, 60, Color::green())) << "the front camera draws over the back camera's canvas";
+    EXPECT_TRUE(Near(t, 80, 60, Color::yellow())) << "the overlay on top of every camera";
 }
 
 TEST_F(GlOffscreenTest, TextInkLiesInTheBoxTheLayoutMeasured) {

@@ -39,6 +39,7 @@ void CanvasPainter::Clip(const DrawCommand& c, int height) {
 }
 
 void CanvasPainter::Draw(const DrawList& list, int width, int height) {
+    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -1,5 +1,8 @@
 #include "engine/present/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <epoxy/gl.h>
 
 #include "engine/core/Debug.h"
@@ -12,6 +15,7 @@
 #include "engine/present/gl/GlyphAtlas.h"
 #include "engine/present/gl/SceneRenderer.h"
 #include "engine/present/gl/TextInk.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -38,10 +42,20 @@ void GlRenderer::Draw(int width, int height, const Color& clear) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const int sceneCalls = scene_->Draw(width, height);
-    glViewport(0, 0, width, height);
+    // Canvases of a camera (screen-space camera and world-space ones) right after it, so later
+    // cameras draw over them; the overlay ones, and those whose camera did not draw, last.
+    std::vector<const Camera*> drawn;
+    const int sceneCalls = scene_->Draw(width, height, [&](const Camera& camera) {
+        drawn.push_back(&camera);
+        list_.Clear();
+        DrawListBuilder::AddCanvases(list_, [&](const Canvas& root) { return root.eventCamera() == &camera; });
+        if (!list_.commands.empty()) canvases_->Draw(list_, width, height);
+    });
     list_.Clear();
-    DrawListBuilder::AddCanvases(list_);
+    DrawListBuilder::AddCanvases(list_, [&](const Canvas& root) {
+        const Camera* own = root.eventCamera();
+        return !own || std::find(drawn.begin(), drawn.end(), own) == drawn.end();
+    });
     canvases_->Draw(list_, width, height);
     drawCalls_ = sceneCalls + batch_->drawCalls();
 }

@@ -108,7 +108,7 @@ glm::mat4 SceneRenderer::ViewProjection(const Camera& c) {
     return proj * view;
 }
 
-int SceneRenderer::Draw(int width, int height) {
+int SceneRenderer::Draw(int width, int height, const std::function<void(const Camera&)>& after) {
     calls_ = 0;
     Frame frame;
     frame.fallback.SetColor(Color::white());
@@ -124,7 +124,10 @@ int SceneRenderer::Draw(int width, int height) {
         if (c->isActiveAndEnabled() && !c->targetTexture) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cameras) DrawCamera(*c, frame, width, height);
+    for (Camera* c : cameras) {
+        DrawCamera(*c, frame, width, height);
+        if (after) after(*c);
+    }
     glDisable(GL_SCISSOR_TEST);
     return calls_;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws every camera onto a `width` x `height` target; the number of draw calls it made
-    // for meshes (the flat batch counts its own).
-    int Draw(int width, int height);
+    // Draws every camera onto a `width` x `height` target, calling `after` once each camera
+    // is drawn; the number of draw calls it made for meshes (the flat batch counts its own).
+    int Draw(int width, int height, const std::function<void(const Camera&)>& after = {});
     void Sweep();
 
     // The camera's view and projection for GL (left-handed view space, depth -1..1).
