@@ -1,6 +1,8 @@
 // Writes the README's screenshots (docs/shots/): the houses menu and a world, as a child sees
 // them at 1280 x 800, drawn by the GL renderer on Mesa's software rasteriser. Run by hand:
 // `cmake --build build/debug --target readme_shots && build/debug/tests/readme_shots`.
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/present/FrameCapture.h"
@@ -53,6 +55,8 @@ TEST_F(ReadmeShots, World) {
     ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
     Frames(60);
     Write("world");
+    EXPECT_LE(offscreen->renderer().drawCalls(), 300) << "the world's meshes batched by material and mesh";
+    std::cout << "world frame: " << offscreen->renderer().drawCalls() << " draw calls" << std::endl;
 }
 
 }  // namespace
