@@ -22,7 +22,9 @@ public:
 // The module's entry points, looked up by these names.
 using OpenWindowFunction = Frontend* (*)();
 using SaveFrameFunction = bool (*)(const char* path, int width, int height);
+using UseFontMetricsFunction = bool (*)();
 inline constexpr const char* kOpenWindowSymbol = "vandoria_present_open_window";
 inline constexpr const char* kSaveFrameSymbol = "vandoria_present_save_frame";
+inline constexpr const char* kUseFontMetricsSymbol = "vandoria_present_use_font_metrics";
 
 }  // namespace engine

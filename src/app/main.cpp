@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Frontend> presenter;
     if (!opt.headless && DisplayAvailable()) presenter = engine::FrontendLoader::OpenWindow();
     if (!presenter) std::cout << "running headless" << std::endl;
+    // A headless run that ends with a screenshot measures its text with the font it draws.
+    if (!presenter && !opt.screenshot.empty()) engine::FrontendLoader::UseFontMetrics();
     vandoria::WireSources();
     vandoria::RegisterScenes();
     // The launch link is read by the handler, kept for the whole run.

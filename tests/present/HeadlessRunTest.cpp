@@ -8,15 +8,20 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "engine/core/FileIO.h"
+#include "engine/render/Texture2D.h"
+
 #include "support/EngineFixture.h"
 
 extern char** environ;
 
 namespace {
 
+using namespace engine;
+
 #ifdef VANDORIA_EXECUTABLE
 // What the running game has mapped once it says it runs headless.
-std::string MapsOfHeadlessRun(const std::string& dataDir) {
+std::string MapsOfHeadlessRun(const std::string& dataDir, const std::string& screenshot = "") {
     int out[2];
     if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -26,6 +31,7 @@ std::string MapsOfHeadlessRun(const std::string& dataDir) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string exe = VANDORIA_EXECUTABLE;
     std::vector<std::string> args = {exe, "--headless", "--seconds", "1", "--data", dataDir};
+    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -64,6 +70,15 @@ TEST_F(HeadlessRunTest, MapsNoSdlOrGl) {
     EXPECT_NE(maps.find("vandoria"), std::string::npos);
     for (const char* lib : {"libSDL2", "libGL", "libEGL", "libepoxy", "libvandoria_present"})
         EXPECT_EQ(maps.find(lib), std::string::npos) << lib << " is mapped";
+}
+
+TEST_F(HeadlessRunTest, ScreenshotOfAHeadlessRunIsDrawnOffscreen) {
+    const std::string shot = data.path() + "/shot.png";
+    ASSERT_FALSE(MapsOfHeadlessRun(data.path() + "/game", shot).empty());
+    Texture2D t;
+    auto bytes = ReadFile(shot);
+    ASSERT_TRUE(bytes && t.LoadImage(*bytes));
+    EXPECT_GT(t.width(), 0);
 }
 #endif
 

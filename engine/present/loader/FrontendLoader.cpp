@@ -48,4 +48,9 @@ bool FrontendLoader::SaveFrame(const std::string& path, int width, int height) {
     return save && save(path.c_str(), width, height);
 }
 
+bool FrontendLoader::UseFontMetrics() {
+    auto use = reinterpret_cast<UseFontMetricsFunction>(Symbol(kUseFontMetricsSymbol));
+    return use && use();
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     static std::unique_ptr<Frontend> OpenWindow();
     // Draws the current state offscreen as a `width` x `height` PNG; false (logged) on failure.
     static bool SaveFrame(const std::string& path, int width, int height);
+    // Lays text out with the font that SaveFrame draws, so a headless screenshot's ink fits its
+    // boxes; false (the fixed metric stays) without the module or the font.
+    static bool UseFontMetrics();
 
 private:
     static void* Symbol(const char* name);

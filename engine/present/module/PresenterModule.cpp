@@ -6,6 +6,8 @@
 #include "engine/present/OffscreenRenderer.h"
 #include "engine/present/Presenter.h"
 #include "engine/present/gl/GlOffscreen.h"
+#include "engine/present/gl/GlyphAtlas.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace {
 
@@ -42,4 +44,12 @@ extern "C" __attribute__((visibility("default"))) bool vandoria_present_save_fra
     if (!offscreen) return false;
     offscreen->DrawScene();
     return engine::FrameCapture::SavePng(offscreen->Read(), path);
+}
+
+// Text is laid out with the face the frames are drawn with (no GL needed for that).
+extern "C" __attribute__((visibility("default"))) bool vandoria_present_use_font_metrics() {
+    auto atlas = engine::GlyphAtlas::Open(engine::PresenterSettings{}.fontPath);
+    if (!atlas) return false;
+    engine::TextMetrics::Set(std::move(atlas));
+    return true;
 }
