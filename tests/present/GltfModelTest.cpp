@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/FileIO.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/gl/GlOffscreen.h"
 #include "engine/render/Model.h"
@@ -107,6 +109,16 @@ TEST_F(GltfModelTest, TexturedModelShowsItsTextureAndNamedNodes) {
     EXPECT_GT(right.r, 0.3f);
     EXPECT_LT(right.g, 0.1f);
     EXPECT_TRUE(presenttest::Near(t, 80 + 45, 60, Color::black())) << "outside the square";
+}
+
+TEST_F(GltfModelTest, BuiltInModelsLoadByPathWithoutExtension) {
+    ASSERT_TRUE(WriteFileAtomic(data.path() + "/res/Models/Pet.gltf", PetModel()));
+    Resources::SetRoot(data.path() + "/res");
+    auto model = LoadModel("Models/Pet");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name, "Pet");
+    EXPECT_NE(model->Instantiate()->transform()->Find("Body"), nullptr);
+    EXPECT_EQ(LoadModel("Models/Missing"), nullptr);
 }
 
 TEST_F(GltfModelTest, DamagedOrReachingFilesAreRefused) {
