@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev libfribidi-dev libicu-dev libzip-dev libpng-dev zlib1g-dev
   libbullet-dev librecast-dev
+  libepoxy-dev libfreetype-dev libgl1-mesa-dri libegl-mesa0 libegl1 libgl1 libglx-mesa0 libtinygltf-dev
 )
 missing=()
 for p in "${packages[@]}"; do

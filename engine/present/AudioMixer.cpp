@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -51,23 +52,61 @@ std::vector<float> AudioMixer::Mix(const std::vector<MixVoice>& voices, const Mi
                     s = (SampleAt(c, pos, 0, v.loop) + SampleAt(c, pos, 1, v.loop)) * 0.5f;
                 else
                     s = SampleAt(c, pos, std::min(ch, c.channels - 1), v.loop);
-                out[static_cast<size_t>(i) * oc + ch] += s * v.volume;
+                // Balance: the side away from the pan fades, the near side keeps its level.
+                float side = 1.0f;
+                if (oc >= 2 && ch < 2) side = ch == 0 ? std::min(1.0f, 1.0f - v.pan) : std::min(1.0f, 1.0f + v.pan);
+                out[static_cast<size_t>(i) * oc + ch] += s * v.volume * side;
             }
         }
     }
-    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    for (float& s : out) s = SoftLimit(s);
     return out;
 }
 
-std::vector<MixVoice> AudioMixer::VoicesOf(const std::vector<AudioSource*>& sources, bool listenerPaused) {
+float AudioMixer::SoftLimit(float x) {
+    constexpr float knee = 0.75f;
+    if (!std::isfinite(x)) return 0.0f;
+    const float a = std::fabs(x);
+    if (a <= knee) return x;
+    // y / (1 + y) keeps rising for any sum (tanh would flatten ten loud sources to one value).
+    const float y = (a - knee) / (1.0f - knee);
+    const float bent = knee + (1.0f - knee) * (y / (1.0f + y));
+    return std::copysign(std::min(bent, 0.99999f), x);
+}
+
+float AudioMixer::DistanceGain(float d, float minD, float maxD, AudioRolloffMode mode) {
+    minD = std::max(minD, 1e-4f);
+    if (!(d > minD)) return 1.0f;
+    if (!(maxD > minD) || d >= maxD) return 0.0f;
+    if (mode == AudioRolloffMode::Logarithmic) {
+        const float floor = minD / maxD;
+        return std::clamp((minD / d - floor) / (1.0f - floor), 0.0f, 1.0f);
+    }
+    return std::clamp((maxD - d) / (maxD - minD), 0.0f, 1.0f);
+}
+
+std::vector<MixVoice> AudioMixer::VoicesOf(const std::vector<AudioSource*>& sources, bool listenerPaused,
+                                           const Transform* listener) {
+    const Vector3 ear = listener ? listener->position() : Vector3::zero();
+    const Vector3 right = listener ? listener->right() : Vector3(1, 0, 0);
     std::vector<MixVoice> out;
     for (AudioSource* s : sources) {
         if (!s || s->isPaused()) continue;
         if (listenerPaused && !s->ignoreListenerPause) continue;
-        const float vol = s->effectiveVolume();
-        if (s->clipSounding() && s->clip) out.push_back({s->clip, s->time(), vol, s->pitch, s->loop});
+        float vol = s->effectiveVolume();
+        float pan = std::clamp(s->panStereo, -1.0f, 1.0f);
+        const float blend = Mathf::Clamp01(s->spatialBlend);
+        if (blend > 0 && s->transform()) {
+            const Vector3 to = s->transform()->position() - ear;
+            const float d = to.magnitude();
+            const float gain = DistanceGain(d, s->minDistance, s->maxDistance, s->rolloffMode);
+            const float side = d > 1e-4f ? std::clamp(Vector3::Dot(to, right) / d, -1.0f, 1.0f) : 0.0f;
+            vol *= (1.0f - blend) + blend * gain;
+            pan = (1.0f - blend) * pan + blend * side;
+        }
+        if (s->clipSounding() && s->clip) out.push_back({s->clip, s->time(), vol, s->pitch, s->loop, pan});
         for (const auto& shot : s->oneShots())
-            out.push_back({shot.clip, shot.elapsed, vol * shot.volumeScale, s->pitch, false});
+            out.push_back({shot.clip, shot.elapsed, vol * shot.volumeScale, s->pitch, false, pan});
     }
     return out;
 }

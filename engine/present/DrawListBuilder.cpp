@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -147,10 +148,10 @@ void DrawListBuilder::AddBoxes(DrawList& out, const Camera& camera) {
     }
 }
 
-void DrawListBuilder::AddCanvases(DrawList& out) {
+void DrawListBuilder::AddCanvases(DrawList& out, const std::function<bool(const Canvas& root)>& include) {
     std::vector<Canvas*> roots;
     for (Canvas* c : InstanceRegistry<Canvas>::Get().Active())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && (!include || include(*c))) roots.push_back(c);
     // Every graphic with the sorting order of its canvas (a nested canvas that overrides
     // sorting draws with its own), then stably by that order: hierarchy order within one.
     std::vector<std::pair<int, Graphic*>> graphics;
@@ -253,6 +254,45 @@ void DrawListBuilder::AddImage(DrawList& out, const Image& img, const Rect& full
         out.commands.push_back(std::move(base));
         return;
     }
+    const Vector4 b = sprite ? sprite->border : Vector4();
+    if (textured && img.type == Image::Type::Sliced && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0)) {
+        // Nine slices: corners at their size (in canvas units), edges stretched along, the centre
+        // both ways; borders wider than the rectangle shrink to share it.
+        const Canvas* canvas = img.canvas();
+        const float unit = (canvas ? canvas->scaleFactor() : 1.0f) / std::max(1e-3f, img.pixelsPerUnit());
+        float l = b.x * unit, bo = b.y * unit, r = b.z * unit, t = b.w * unit;
+        if (l + r > rect.width) {
+            const float k = rect.width / (l + r);
+            l *= k, r *= k;
+        }
+        if (bo + t > rect.height) {
+            const float k = rect.height / (bo + t);
+            bo *= k, t *= k;
+        }
+        const float tw = static_cast<float>(sprite->texture->width()),
+                    th = static_cast<float>(sprite->texture->height());
+        const float xs[4] = {rect.xMin(), rect.xMin() + l, rect.xMax() - r, rect.xMax()};
+        const float ys[4] = {rect.yMin(), rect.yMin() + bo, rect.yMax() - t, rect.yMax()};
+        const float us[4] = {source.xMin() / tw, (source.xMin() + b.x) / tw, (source.xMax() - b.z) / tw,
+                             source.xMax() / tw};
+        const float vs[4] = {source.yMin() / th, (source.yMin() + b.y) / th, (source.yMax() - b.w) / th,
+                             source.yMax() / th};
+        base.kind = DrawCommand::Kind::Triangles;
+        base.rect = rect;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (i == 1 && j == 1 && !img.fillCenter) continue;
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const Vector2 p[4] = {{xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
+                const Vector2 uv[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
+                for (int k : {0, 1, 2, 0, 2, 3}) {
+                    base.points.push_back(p[k]);
+                    base.uvs.push_back(uv[k]);
+                }
+            }
+        out.commands.push_back(std::move(base));
+        return;
+    }
     base.rect = rect;
     if (textured) {
         base.kind = DrawCommand::Kind::Sprite;
@@ -280,7 +320,7 @@ void DrawListBuilder::AddText(DrawList& out, const Text& text, const Rect& rect,
     for (size_t i = 0; i < gen.lines.size(); ++i) {
         const std::u16string& line = gen.lines[i];
         if (line.find_first_not_of(u" \t") == std::u16string::npos) continue;
-        const float w = static_cast<float>(line.size()) * TextGenerator::kAdvance * px;
+        const float w = TextMetrics::LineWidth(line, px);
         DrawCommand c = base;
         c.rect = Rect(rect.xMin() + (rect.width - w) * AnchorFractionX(text.alignment),
                       top - lineHeight * static_cast<float>(i + 1), w, lineHeight);

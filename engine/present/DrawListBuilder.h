@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+
 #include "engine/present/DrawList.h"
 
 namespace engine {
 
 class Camera;
+class Canvas;
 class Graphic;
 class Image;
 class Text;
@@ -18,7 +21,8 @@ public:
     static void Build(DrawList& out);
 
     static void AddBoxes(DrawList& out, const Camera& camera);
-    static void AddCanvases(DrawList& out);
+    // The root canvases that `include` accepts (all without it), with their nested ones.
+    static void AddCanvases(DrawList& out, const std::function<bool(const Canvas& root)>& include = {});
 
 private:
     static void AddGraphic(DrawList& out, const Graphic& g);

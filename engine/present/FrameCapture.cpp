@@ -27,6 +27,16 @@ Texture2D FrameCapture::Read(SDL_Renderer* renderer, int width, int height) {
     return out;
 }
 
+Texture2D FrameCapture::FromRgba(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return {};
+    Texture2D out(width, height);
+    std::vector<Color> pixels(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color::FromBytes(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]);
+    out.SetPixels(pixels);
+    return out;
+}
+
 bool FrameCapture::SavePng(const Texture2D& image, const std::string& path) {
     std::string png = image.EncodeToPNG();
     std::string error;

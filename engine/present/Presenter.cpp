@@ -1,6 +1,9 @@
 #include "engine/present/Presenter.h"
 
 #include <SDL.h>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
@@ -12,7 +15,10 @@
 #include "engine/present/SdlSession.h"
 #include "engine/present/SoundPresenter.h"
 #include "engine/present/Window.h"
+#include "engine/present/gl/GlRenderer.h"
+#include "engine/present/gl/GlyphAtlas.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -21,12 +27,32 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings) {
     p->settings_ = settings;
     std::string error;
     p->sdl_ = SdlSession::Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &error);
-    if (p->sdl_) p->window_ = Window::Open(settings, &error);
+    const char* forced = std::getenv("VANDORIA_RENDERER");
+    const bool tryGl = !(forced && std::strcmp(forced, "sdl") == 0);
+    if (p->sdl_ && tryGl) {
+        std::string why;
+        p->window_ = Window::Open(settings, true, &why);
+        if (p->window_) {
+            p->window_->MakeCurrent();
+            p->gl_ = GlRenderer::Create(settings.fontPath);
+            if (!p->gl_) why = "the shaders do not build";
+        }
+        if (!p->gl_) {
+            p->window_.reset();
+            Debug::LogWarning("[present] no OpenGL 3.3 context (" + why + "); drawing with SDL");
+        }
+    }
+    if (p->sdl_ && !p->window_) p->window_ = Window::Open(settings, false, &error);
     if (!p->window_) {
         Debug::LogWarning("[present] no window (" + error + "); running headless");
         return nullptr;
     }
-    p->painter_ = std::make_unique<Painter>(p->window_->renderer(), settings.fontPath);
+    if (p->gl_) {
+        // Layout measures with the face the glyphs are drawn from.
+        if (p->gl_->atlas()) TextMetrics::Set(p->gl_->atlas());
+    } else {
+        p->painter_ = std::make_unique<Painter>(p->window_->renderer(), settings.fontPath);
+    }
     std::unique_ptr<AudioOutput> out;
     if (settings.audio) {
         out = SdlAudioOutput::Open(settings.audioRate, &error);
@@ -37,13 +63,19 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings) {
     SDL_StartTextInput();
     p->FollowWindow();
     Debug::Log("[present] window " + std::to_string(p->window_->pixelWidth()) + "x" +
-               std::to_string(p->window_->pixelHeight()) + (p->window_->vsync() ? " with vsync" : ""));
+               std::to_string(p->window_->pixelHeight()) + (p->window_->vsync() ? " with vsync" : "") +
+               (p->gl_ ? ", OpenGL" : ", SDL renderer"));
     return p;
 }
 
 Presenter::~Presenter() {
     sound_.reset();
     painter_.reset();  // its textures belong to the window's renderer
+    if (gl_) {
+        if (TextMetrics::Current() == gl_->atlas().get()) TextMetrics::Set(nullptr);
+        window_->MakeCurrent();
+        gl_.reset();  // its GL objects belong to the window's context
+    }
     window_.reset();
 }
 
@@ -51,6 +83,9 @@ bool Presenter::vsync() const { return window_->vsync(); }
 
 void Presenter::FollowWindow() {
     window_->Refresh();
+    // A minimised window has no area: the screen keeps its last size.
+    minimised_ = hidden_ || window_->pixelWidth() <= 0 || window_->pixelHeight() <= 0;
+    if (minimised_) return;
     if (Screen::width() != window_->pixelWidth() || Screen::height() != window_->pixelHeight())
         Screen::SetResolution(window_->pixelWidth(), window_->pixelHeight());
     if (Screen::dpi() != window_->dpi()) Screen::SetDpi(window_->dpi());
@@ -59,25 +94,52 @@ void Presenter::FollowWindow() {
 void Presenter::PumpEvents() {
     SDL_Event e;
     bool resized = false;
-    while (SDL_PollEvent(&e)) resized = InputPump::Handle(e, window_->pixelScale(), window_->pixelHeight()) || resized;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) {
+            const auto w = e.window.event;
+            // A minimised window, or one sized to nothing, shows nothing until it is restored.
+            if (w == SDL_WINDOWEVENT_MINIMIZED || w == SDL_WINDOWEVENT_HIDDEN ||
+                (w == SDL_WINDOWEVENT_SIZE_CHANGED && (e.window.data1 <= 0 || e.window.data2 <= 0)))
+                hidden_ = true, resized = true;
+            else if (w == SDL_WINDOWEVENT_RESTORED || w == SDL_WINDOWEVENT_MAXIMIZED || w == SDL_WINDOWEVENT_SHOWN ||
+                     (w == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0))
+                hidden_ = false, resized = true;
+        }
+        resized = InputPump::Handle(e, window_->pixelScale(), window_->pixelHeight()) || resized;
+    }
     if (resized) FollowWindow();
 }
 
 void Presenter::Draw() {
+    if (gl_) {
+        window_->MakeCurrent();
+        gl_->Draw(window_->pixelWidth(), window_->pixelHeight(), settings_.clearColor);
+        return;
+    }
     DrawListBuilder::Build(list_);
     painter_->Draw(list_, window_->pixelHeight(), settings_.clearColor);
 }
 
 void Presenter::Present() {
-    Draw();
-    SDL_RenderPresent(window_->renderer());
-    painter_->EndFrame();
+    if (!minimised_) {
+        Draw();
+        window_->Swap();
+        if (gl_)
+            gl_->EndFrame();
+        else
+            painter_->EndFrame();
+    }
     sound_->Frame(Time::deltaTime());
 }
 
 Texture2D Presenter::Capture() {
+    const int w = window_->pixelWidth(), h = window_->pixelHeight();
+    if (minimised_) return Texture2D();
     Draw();
-    return FrameCapture::Read(window_->renderer(), window_->pixelWidth(), window_->pixelHeight());
+    if (!gl_) return FrameCapture::Read(window_->renderer(), w, h);
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    GlRenderer::ReadPixels(w, h, rgba.data());
+    return FrameCapture::FromRgba(rgba, w, h);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class GlRenderer;
 class Painter;
 class SdlSession;
 class SoundPresenter;
@@ -16,6 +17,11 @@ class Window;
 // The desktop form of the platform: a window that shows the current player's scene after
 // each frame, feeds the window's input to the engine before it, and plays its sound. It
 // reads the engine's state and changes it only through input, the screen's size and quit.
+//
+// It draws with OpenGL 3.3 (GlRenderer) and sets the engine's text metrics to the face it
+// draws with; where no GL context can be made, or VANDORIA_RENDERER=sdl asks for it, it logs
+// that once and draws with SDL's renderer (Painter). A minimised (0 x 0) window keeps the
+// last screen size and draws nothing until it is restored.
 //
 // A frame of the game: PumpEvents(), Player::Tick(dt), Present().
 class Presenter {
@@ -34,7 +40,11 @@ public:
     Texture2D Capture();
 
     Window& window() { return *window_; }
-    Painter& painter() { return *painter_; }
+    // The drawing in use: one of the two is null.
+    Painter* painter() { return painter_.get(); }
+    GlRenderer* gl() { return gl_.get(); }
+    // The window has no area (minimised): nothing is drawn.
+    bool minimised() const { return minimised_; }
     SoundPresenter& sound() { return *sound_; }
     // The display paces the frames (vsync); without it the caller caps the rate.
     bool vsync() const;
@@ -48,6 +58,9 @@ private:
     std::unique_ptr<SdlSession> sdl_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<GlRenderer> gl_;
+    bool minimised_ = false;
+    bool hidden_ = false;  // minimised or sized to nothing, as the window's events said
     std::unique_ptr<SoundPresenter> sound_;
     DrawList list_;
 };

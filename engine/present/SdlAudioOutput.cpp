@@ -24,8 +24,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(int rate, std::string* erro
         return nullptr;  // the destructor gives the subsystem back
     }
     out->format_ = {have.freq, have.channels};
-    SDL_PauseAudioDevice(out->device_, 0);
-    return out;
+    return out;  // paused until primed
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -36,8 +35,19 @@ SdlAudioOutput::~SdlAudioOutput() {
 void SdlAudioOutput::Write(const std::vector<float>& samples) {
     if (!device_ || samples.empty()) return;
     const Uint32 bytesPerSecond = static_cast<Uint32>(format_.rate * format_.channels * sizeof(float));
-    if (SDL_GetQueuedAudioSize(device_) > static_cast<Uint32>(bytesPerSecond * kMaxQueuedSeconds)) return;
+    const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+    if (queued > static_cast<Uint32>(bytesPerSecond * kMaxQueuedSeconds)) return;
+    const Uint32 prime = static_cast<Uint32>(bytesPerSecond * kPrimeSeconds);
+    if (queued < prime) {
+        std::vector<float> silence((prime - queued) / sizeof(float) / format_.channels * format_.channels, 0.0f);
+        if (!silence.empty())
+            SDL_QueueAudio(device_, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
+    }
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+    if (!playing_) {
+        SDL_PauseAudioDevice(device_, 0);
+        playing_ = true;
+    }
 }
 
 }  // namespace engine

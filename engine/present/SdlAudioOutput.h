@@ -7,11 +7,15 @@
 
 namespace engine {
 
-// The default sound device, fed by queueing (no audio thread of ours). Keeps at most
-// kMaxQueuedSeconds queued, dropping what comes beyond, so a slow frame never builds latency.
+// The default sound device, fed by queueing (no audio thread of ours). It starts paused and
+// plays once kPrimeSeconds are queued; whenever the queue runs below that (a long frame), the
+// frame's sound goes after enough silence to fill it again, so the device never runs dry
+// mid-sound. Keeps at most kMaxQueuedSeconds queued, dropping what comes beyond, so a slow
+// frame never builds latency.
 class SdlAudioOutput : public AudioOutput {
 public:
     static constexpr float kMaxQueuedSeconds = 0.15f;
+    static constexpr float kPrimeSeconds = 0.05f;
     // Null with the reason in `error` when no device opens (the caller falls back to silence).
     static std::unique_ptr<SdlAudioOutput> Open(int rate, std::string* error = nullptr);
     ~SdlAudioOutput() override;
@@ -23,6 +27,7 @@ private:
     SdlAudioOutput() = default;
     std::uint32_t device_ = 0;
     bool ownsSubsystem_ = false;
+    bool playing_ = false;
     MixFormat format_;
 };
 

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -22,7 +25,16 @@ void SoundPresenter::Frame(float seconds) {
     std::vector<AudioSource*> sources;
     for (const auto& s : service.sources())
         if (s) sources.push_back(s.get());
-    output_->Write(AudioMixer::Mix(AudioMixer::VoicesOf(sources, service.listenerPaused), f, frames));
+    // The ear: the first enabled listener, else the main camera.
+    const Transform* ear = nullptr;
+    for (AudioListener* l : FindObjectsOfType<AudioListener>())
+        if (l->enabled()) {
+            ear = l->transform();
+            break;
+        }
+    if (!ear)
+        if (Camera* cam = Camera::main()) ear = cam->transform();
+    output_->Write(AudioMixer::Mix(AudioMixer::VoicesOf(sources, service.listenerPaused, ear), f, frames));
 }
 
 }  // namespace engine

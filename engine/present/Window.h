@@ -10,19 +10,26 @@ struct SDL_Renderer;
 
 namespace engine {
 
-// The game's window and its renderer (vsync when asked, else whatever SDL gives, falling back
-// to the software renderer). Sizes are drawable pixels, which on a high-DPI display are more
-// than the window's points.
+// The game's window with an OpenGL 3.3 core context, or (the fallback) an SDL renderer: vsync
+// when asked, else whatever SDL gives, falling back to the software renderer. Sizes are
+// drawable pixels, which on a high-DPI display are more than the window's points.
 class Window {
 public:
     // Null with the reason in `error` when no window can be opened (no display).
-    static std::unique_ptr<Window> Open(const PresenterSettings& settings, std::string* error = nullptr);
+    // With `opengl`, null (the reason in `error`) when no GL 3.3 core context can be made.
+    static std::unique_ptr<Window> Open(const PresenterSettings& settings, bool opengl, std::string* error = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     SDL_Window* window() const { return window_; }
+    // Null in a GL window.
     SDL_Renderer* renderer() const { return renderer_; }
+    // Null in an SDL-renderer window.
+    void* glContext() const { return glContext_; }
+    void MakeCurrent();
+    // Shows what was drawn.
+    void Swap();
     std::uint32_t id() const;
     bool vsync() const { return vsync_; }
 
@@ -39,6 +46,7 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    void* glContext_ = nullptr;
     bool vsync_ = false;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     float pixelScale_ = 1.0f;

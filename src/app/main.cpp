@@ -12,9 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/FileIO.h"
-#include "engine/present/FrameCapture.h"
-#include "engine/present/OffscreenRenderer.h"
-#include "engine/present/Presenter.h"
+#include "engine/present/loader/FrontendLoader.h"
 
 #include "app/BuildList.h"
 #include "app/DataFolder.h"
@@ -48,13 +46,11 @@ bool DisplayAvailable() {
     return false;
 }
 
-// The last frame as a PNG: read from the window, or drawn offscreen in a headless run.
-bool WriteScreenshot(engine::Presenter* presenter, const std::string& path) {
-    if (presenter) return engine::FrameCapture::SavePng(presenter->Capture(), path);
-    auto offscreen = engine::OffscreenRenderer::Open(engine::Screen::width(), engine::Screen::height());
-    if (!offscreen) return false;
-    offscreen->DrawScene();
-    return engine::FrameCapture::SavePng(offscreen->Read(), path);
+// The last frame as a PNG: read from the window, or drawn offscreen in a headless run (the
+// presenter module is loaded for it then).
+bool WriteScreenshot(engine::Frontend* frontend, const std::string& path) {
+    if (frontend) return frontend->SaveScreenshot(path);
+    return engine::FrontendLoader::SaveFrame(path, engine::Screen::width(), engine::Screen::height());
 }
 
 // The user's folder for `xdgVariable` (XDG_DATA_HOME, XDG_CONFIG_HOME), else HOME + `fallback`;
@@ -142,7 +138,7 @@ bool Parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 // The script's runner, or null (with a message) when the script can't be read.
-std::unique_ptr<vandoria::ScriptRunner> OpenScript(const Options& o, engine::Presenter* presenter, bool& failed) {
+std::unique_ptr<vandoria::ScriptRunner> OpenScript(const Options& o, engine::Frontend* presenter, bool& failed) {
     failed = false;
     if (o.script.empty()) return nullptr;
     auto text = engine::ReadFile(o.script);
@@ -208,9 +204,11 @@ int main(int argc, char** argv) {
     player.UseRealClock(true);
     engine::Application::SetPersistentDataPath(opt.dataDir);
     UseDeviceIdentity();
-    std::unique_ptr<engine::Presenter> presenter;
-    if (!opt.headless && DisplayAvailable()) presenter = engine::Presenter::Open();
+    std::unique_ptr<engine::Frontend> presenter;
+    if (!opt.headless && DisplayAvailable()) presenter = engine::FrontendLoader::OpenWindow();
     if (!presenter) std::cout << "running headless" << std::endl;
+    // A headless run that ends with a screenshot measures its text with the font it draws.
+    if (!presenter && !opt.screenshot.empty()) engine::FrontendLoader::UseFontMetrics();
     vandoria::WireSources();
     vandoria::RegisterScenes();
     // The launch link is read by the handler, kept for the whole run.

@@ -129,6 +129,8 @@ File FileOf(const std::vector<std::string>& p) {
     if (p[0] == "tools") return {{Kind::EngineUser, p.size() > 2 ? "tools/" + p[1] : p[0]}};
     // The benchmarks measure engine and game code alike, with the tests' loopback server.
     if (p[0] == "bench") return {{Kind::Bench, "bench"}, true};
+    // The README's screenshots draw the game's screens with the presenter, as the bench does.
+    if (p[0] == "tests" && p[1] == "readme") return {{Kind::Bench, "readme"}, true};
     if (p[0] == "tests") {
         // A test has the rights of what it mirrors, plus the test support; the support of a
         // subsystem's tests (tests/support/activity/) has that subsystem's rights.

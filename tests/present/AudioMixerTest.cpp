@@ -55,11 +55,43 @@ TEST(AudioMixer, ResamplesPitchesAndMapsChannels) {
     EXPECT_THAT(AudioMixer::Mix({{ramp, 0.0, 1.0f, 0.0f}}, kMono, 2), ElementsAreArray({0.0f, 0.0f}));
 }
 
-TEST(AudioMixer, ClampsAndIgnoresClipsWithoutSamples) {
+TEST(AudioMixer, LimitsSoftlyAndIgnoresClipsWithoutSamples) {
     auto loud = ClipOf("l", {0.9f, -0.9f}, 1, 4);
     auto empty = AudioClip::Create("e", 0, 1, 4);
     auto out = AudioMixer::Mix({{loud, 0.0}, {loud, 0.0}, {empty, 0.0}, {nullptr, 0.0}}, kMono, 2);
-    EXPECT_THAT(out, ElementsAreArray({1.0f, -1.0f}));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_GT(out[0], 0.9f);
+    EXPECT_LT(out[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[1], -out[0]);
+}
+
+TEST(AudioMixer, TenLoudSourcesStayBelowFullScaleWithoutFlatTops) {
+    // A rising ramp, ten copies at full volume: the sum passes 1 early, yet every output sample
+    // is below full scale and still rises (a hard clip would repeat 1.0).
+    std::vector<float> ramp;
+    for (int i = 0; i < 16; ++i) ramp.push_back(0.05f + 0.06f * static_cast<float>(i));
+    auto clip = ClipOf("ramp", ramp, 1, 4);
+    std::vector<MixVoice> ten(10, MixVoice{clip, 0.0});
+    auto out = AudioMixer::Mix(ten, kMono, 16);
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_LT(out[i], 1.0f) << i;
+        if (i > 0) EXPECT_GT(out[i], out[i - 1]) << i;
+    }
+    // Quiet sound passes untouched.
+    for (float x : {0.0f, 0.3f, -0.5f, 0.75f}) EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(x), x);
+}
+
+TEST(AudioMixer, PanSendsAVoiceToOneSide) {
+    auto c = ClipOf("c", {0.5f}, 1, 4);
+    struct Case {
+        float pan, left, right;
+    };
+    for (Case k : {Case{0, 0.5f, 0.5f}, Case{-1, 0.5f, 0}, Case{1, 0, 0.5f}, Case{0.5f, 0.25f, 0.5f}}) {
+        MixVoice v{c, 0.0};
+        v.pan = k.pan;
+        auto out = AudioMixer::Mix({v}, kStereo, 1);
+        EXPECT_THAT(out, Pointwise(FloatNear(1e-6f), std::vector<float>{k.left, k.right})) << "pan " << k.pan;
+    }
 }
 
 class AudioVoices : public testsupport::EngineTest {
@@ -101,6 +133,43 @@ TEST_F(AudioVoices, FollowPlayingSourcesAndSkipPausedOnes) {
     EXPECT_TRUE(AudioMixer::VoicesOf({playing}, true).empty());
     playing->ignoreListenerPause = true;
     EXPECT_EQ(AudioMixer::VoicesOf({playing}, true).size(), 2u);
+}
+
+TEST_F(AudioVoices, PlacedSourcesFadeWithDistanceAndPanToTheirSide) {
+    auto clip = ClipOf("tone", std::vector<float>(64, 0.5f), 1, 64);
+    GameObject* ear = GameObject::Create("ear");  // at the origin, facing +Z: right is +X
+    struct Case {
+        Vector3 at;
+        AudioRolloffMode mode;
+        float blend, volume, pan;
+    };
+    // min distance 2, max 10
+    const Case cases[] = {
+        {Vector3(0, 0, 2), AudioRolloffMode::Logarithmic, 1, 1, 0},       // at min: full
+        {Vector3(0, 0, 1), AudioRolloffMode::Linear, 1, 1, 0},            // inside min: full
+        {Vector3(0, 0, 10), AudioRolloffMode::Logarithmic, 1, 0, 0},      // at max: silent
+        {Vector3(0, 0, 30), AudioRolloffMode::Linear, 1, 0, 0},           // beyond max: silent
+        {Vector3(0, 0, 6), AudioRolloffMode::Linear, 1, 0.5f, 0},         // halfway, linear
+        {Vector3(0, 0, 4), AudioRolloffMode::Logarithmic, 1, 0.375f, 0},  // (2/4 - 0.2) / 0.8
+        {Vector3(-2, 0, 0), AudioRolloffMode::Linear, 1, 1, -1},          // on the left
+        {Vector3(2, 0, 0), AudioRolloffMode::Linear, 1, 1, 1},            // on the right
+        {Vector3(0, 0, 10), AudioRolloffMode::Linear, 0.5f, 0.5f, 0},     // half placed
+        {Vector3(2, 0, 0), AudioRolloffMode::Linear, 0, 1, 0},            // plain: no pan
+    };
+    for (const Case& k : cases) {
+        AudioSource* s = Source(clip);
+        s->transform()->SetPosition(k.at);
+        s->spatialBlend = k.blend;
+        s->minDistance = 2;
+        s->maxDistance = 10;
+        s->rolloffMode = k.mode;
+        s->Play();
+        auto voices = AudioMixer::VoicesOf({s}, false, ear->transform());
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_NEAR(voices[0].volume, k.volume, 1e-5f) << k.at.x << " " << k.at.z;
+        EXPECT_NEAR(voices[0].pan, k.pan, 1e-5f) << k.at.x << " " << k.at.z;
+        s->Stop();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,48 @@ TEST_F(PresenterWindowTest, ScreenshotShowsTheSceneAtChosenPoints) {
     Texture2D shot;
     auto bytes = ReadFile(path);
     ASSERT_TRUE(bytes && shot.LoadImage(*bytes));
-    presenttest::ExpectScenePixels(shot, settings.clearColor);
+    ASSERT_NE(presenter->gl(), nullptr) << "Mesa gives the window an OpenGL context";
+    // The camera clears its view to its background colour.
+    presenttest::ExpectScenePixels(shot, Camera::main()->backgroundColor);
+}
+
+TEST_F(PresenterWindowTest, ForcedFallbackDrawsAFrameWithSdl) {
+    presenter.reset();
+    setenv("VANDORIA_RENDERER", "sdl", 1);
+    presenter = Presenter::Open(settings);
+    unsetenv("VANDORIA_RENDERER");
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->gl(), nullptr);
+    ASSERT_NE(presenter->painter(), nullptr);
+    Frame();
+    presenttest::ExpectScenePixels(presenter->Capture(), settings.clearColor);
+}
+
+TEST_F(PresenterWindowTest, MinimisedWindowKeepsTheScreenAndDrawsNothing) {
+    Frame();
+    for (auto [event, w, h] :
+         {std::tuple{SDL_WINDOWEVENT_SIZE_CHANGED, 0, 0}, std::tuple{SDL_WINDOWEVENT_MINIMIZED, 0, 0}}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = presenter->window().id();
+        e.window.event = static_cast<Uint8>(event);
+        e.window.data1 = w;
+        e.window.data2 = h;
+        SDL_PushEvent(&e);
+        Frame();
+        EXPECT_TRUE(presenter->minimised()) << "event " << event;
+        EXPECT_EQ(Screen::width(), PresentScene::kWidth);
+        EXPECT_EQ(Screen::height(), PresentScene::kHeight);
+        EXPECT_EQ(presenter->Capture().width(), 0) << "nothing drawn";
+    }
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = presenter->window().id();
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_FALSE(presenter->minimised());
+    EXPECT_EQ(presenter->Capture().width(), PresentScene::kWidth);
 }
 
 TEST_F(PresenterWindowTest, ClickInTheWindowReachesAButton) {

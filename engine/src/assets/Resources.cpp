@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Player.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +86,15 @@ AudioClipPtr LoadAudioClip(const std::string& path) {
     auto bytes = ReadFile(*file);
     if (!bytes) return nullptr;
     return DecodeAudioClip(fs::path(path).filename().string(), *bytes);
+}
+
+std::shared_ptr<Model> LoadModel(const std::string& path) {
+    auto file = Resources::Resolve(path);
+    if (!file) return nullptr;
+    std::string error;
+    auto model = Model::LoadFile(*file, &error);
+    if (!model) Debug::LogError("[resources] the model " + path + " cannot be read: " + error);
+    return model;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/render/TextMesh.h"
 #include "engine/scene/ObjectCopy.h"
 
@@ -18,6 +20,51 @@ std::string Mesh::GetBlendShapeName(int index) const {
     return index >= 0 && index < blendShapeCount() ? blendShapeNames[static_cast<size_t>(index)] : std::string();
 }
 
+void Mesh::AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltas) {
+    if (!deltas.empty() && deltas.size() != vertices.size()) deltas.clear();
+    blendShapeNames.push_back(shapeName);
+    blendShapeDeltas.resize(blendShapeNames.size() - 1);
+    blendShapeDeltas.push_back(std::move(deltas));
+    MarkChanged();
+}
+
+std::vector<Vector3> Mesh::BlendedVertices(const std::vector<float>& weights) const {
+    std::vector<Vector3> out = vertices;
+    const size_t shapes = std::min(weights.size(), blendShapeDeltas.size());
+    for (size_t s = 0; s < shapes; ++s) {
+        const auto& d = blendShapeDeltas[s];
+        const float w = weights[s] / 100.0f;
+        if (w == 0.0f || d.size() != out.size()) continue;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = out[i] + d[i] * w;
+    }
+    return out;
+}
+
+std::vector<int> Mesh::GetTriangles(int index) const {
+    if (subMeshes.empty()) return index == 0 ? triangles : std::vector<int>{};
+    if (index < 0 || index >= static_cast<int>(subMeshes.size())) return {};
+    const SubMesh& s = subMeshes[static_cast<size_t>(index)];
+    const int start = std::clamp(s.indexStart, 0, static_cast<int>(triangles.size()));
+    const int end = std::clamp(s.indexStart + s.indexCount, start, static_cast<int>(triangles.size()));
+    return std::vector<int>(triangles.begin() + start, triangles.begin() + end);
+}
+
+void Mesh::SetTriangles(const std::vector<int>& indices, int index) {
+    if (index < 0) return;
+    if (subMeshes.empty()) subMeshes.push_back({0, static_cast<int>(triangles.size())});
+    std::vector<std::vector<int>> parts;
+    for (int i = 0; i < static_cast<int>(subMeshes.size()); ++i) parts.push_back(GetTriangles(i));
+    if (index >= static_cast<int>(parts.size())) parts.resize(static_cast<size_t>(index) + 1);
+    parts[static_cast<size_t>(index)] = indices;
+    triangles.clear();
+    subMeshes.clear();
+    for (const auto& p : parts) {
+        subMeshes.push_back({static_cast<int>(triangles.size()), static_cast<int>(p.size())});
+        triangles.insert(triangles.end(), p.begin(), p.end());
+    }
+    MarkChanged();
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = Bounds();
@@ -29,6 +76,21 @@ void Mesh::RecalculateBounds() {
         mx = Vector3::Max(mx, v);
     }
     bounds.SetMinMax(mn, mx);
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3::zero());
+    const int n = static_cast<int>(vertices.size());
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        const Vector3 f = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] = normals[a] + f;
+        normals[b] = normals[b] + f;
+        normals[c] = normals[c] + f;
+    }
+    for (Vector3& v : normals) v = v.sqrMagnitude() > 0 ? v.normalized() : Vector3::up();
+    MarkChanged();
 }
 
 std::shared_ptr<Mesh> Mesh::Box(const Vector3& size) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Utf.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -24,9 +25,10 @@ bool IsTag(const std::u16string& s, size_t at, size_t& end) {
     return false;
 }
 
-float WidthOf(const std::u16string& line, float fontPx) {
-    return static_cast<float>(line.size()) * TextGenerator::kAdvance * fontPx;
-}
+float WidthOf(const std::u16string& line, float fontPx) { return TextMetrics::LineWidth(line, fontPx); }
+
+// Room for a line `width` wide: a hair of slack so a line that fits exactly is not broken.
+bool FitsIn(float w, float width, float fontPx) { return w <= width + 1e-4f * TextGenerator::kAdvance * fontPx; }
 
 struct Layout {
     std::vector<std::u16string> lines;
@@ -44,20 +46,23 @@ Layout LayOut(const std::u16string& text, float fontPx, const TextGenerationSett
     return l;
 }
 
-size_t LongestWord(const std::u16string& text) {
-    size_t best = 0, run = 0;
-    for (char16_t c : text) {
-        run = (c == u' ' || c == u'\n') ? 0 : run + 1;
-        if (run > best) best = run;
+float WidestWord(const std::u16string& text, float fontPx) {
+    float best = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u' ' && text[i] != u'\n') continue;
+        if (i > start) best = std::fmax(best, WidthOf(text.substr(start, i - start), fontPx));
+        start = i + 1;
     }
     return best;
 }
 
 // With Wrap, a size that must break a word does not fit.
-bool Fits(const Layout& l, const TextGenerationSettings& s, const Vector2& box, float fontPx, size_t longestWord) {
+bool Fits(const Layout& l, const TextGenerationSettings& s, const Vector2& box, float fontPx,
+          const std::u16string& text) {
     if (s.horizontalOverflow == HorizontalWrapMode::Wrap) {
         if (l.size.x > box.x + 1e-3f) return false;
-        if (static_cast<float>(longestWord) * TextGenerator::kAdvance * fontPx > box.x + 1e-3f) return false;
+        if (WidestWord(text, fontPx) > box.x + 1e-3f) return false;
     }
     if (s.verticalOverflow == VerticalWrapMode::Truncate && l.size.y > box.y + 1e-3f) return false;
     return true;
@@ -82,16 +87,19 @@ std::u16string TextGenerator::Visible(const std::string& text, bool richText) {
 
 std::vector<std::u16string> TextGenerator::Wrap(const std::u16string& text, float fontPx, float width) {
     std::vector<std::u16string> lines;
-    const float adv = kAdvance * fontPx;
     size_t start = 0;
     while (true) {
         size_t nl = text.find(u'\n', start);
         std::u16string para = text.substr(start, nl == std::u16string::npos ? std::u16string::npos : nl - start);
-        if (width < 0 || adv <= 0) {
+        if (width < 0 || !(fontPx > 0)) {
             lines.push_back(para);
         } else {
-            const size_t perLine = static_cast<size_t>(std::fmax(1.0f, std::floor(width / adv + 1e-4f)));
             std::u16string line;
+            auto fits = [&](const std::u16string& s) { return FitsIn(WidthOf(s, fontPx), width, fontPx); };
+            auto trimmed = [](std::u16string s) {
+                while (!s.empty() && s.back() == u' ') s.pop_back();
+                return s;
+            };
             size_t i = 0;
             while (i < para.size()) {
                 // The next word with the blanks after it.
@@ -101,25 +109,25 @@ std::vector<std::u16string> TextGenerator::Wrap(const std::u16string& text, floa
                 while (j < para.size() && para[j] == u' ') ++j;
                 std::u16string word = para.substr(i, wordEnd - i);
                 std::u16string blanks = para.substr(wordEnd, j - wordEnd);
-                if (!line.empty() && line.size() + word.size() > perLine) {
-                    while (!line.empty() && line.back() == u' ') line.pop_back();
-                    lines.push_back(line);
+                if (!line.empty() && !fits(trimmed(line + word))) {
+                    lines.push_back(trimmed(line));
                     line.clear();
                 }
-                while (word.size() > perLine) {  // a word wider than the box breaks
+                while (!word.empty() && !fits(word)) {  // a word wider than the box breaks where it overflows
                     if (!line.empty()) {
                         lines.push_back(line);
                         line.clear();
                     }
-                    lines.push_back(word.substr(0, perLine));
-                    word = word.substr(perLine);
+                    size_t n = 1;
+                    while (n < word.size() && fits(word.substr(0, n + 1))) ++n;
+                    lines.push_back(word.substr(0, n));
+                    word = word.substr(n);
                 }
                 line += word;
                 line += blanks;
                 i = j;
             }
-            while (!line.empty() && line.back() == u' ') line.pop_back();
-            lines.push_back(line);
+            lines.push_back(trimmed(line));
         }
         if (nl == std::u16string::npos) break;
         start = nl + 1;
@@ -139,10 +147,9 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
         if (minPx < 1) minPx = 1;
         if (maxPx < minPx) maxPx = minPx;
         px = minPx;
-        const size_t longest = LongestWord(visible);
         for (int size = maxPx; size >= minPx; --size) {
             Layout t = LayOut(visible, static_cast<float>(size), s, box.x);
-            if (Fits(t, s, box, static_cast<float>(size), longest)) {
+            if (Fits(t, s, box, static_cast<float>(size), visible)) {
                 px = size;
                 break;
             }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Model;
+
 // A built-in text or binary resource.
 struct TextAsset {
     std::string name;
@@ -34,5 +36,9 @@ public:
 // A built-in clip by resource path without extension ("Sounds/Effects/water_drop"), named
 // after the file; null when missing or unreadable.
 AudioClipPtr LoadAudioClip(const std::string& path);
+
+// A built-in glTF model (.glb or .gltf) by resource path without extension ("Models/Companion"),
+// named after the file; null (logged) when missing or unreadable.
+std::shared_ptr<Model> LoadModel(const std::string& path);
 
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
 
     std::string name;
     std::string shaderName;
+    // Draw order: up to 2999 opaque (by queue, then batched), from 3000 transparent, blended
+    // back to front.
+    int renderQueue = 2000;
+    bool transparent() const { return renderQueue >= 3000; }
 
     // The main colour ("_Color"; white for a new material).
     Color color() const { return GetColor("_Color"); }

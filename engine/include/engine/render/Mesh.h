@@ -8,23 +8,54 @@
 
 namespace engine {
 
-// Geometry kept as its vertices and local bounding box (nothing is drawn headless).
+// Geometry: vertices with optional normals, UVs and colours (each empty or one per vertex),
+// triangles in sub-meshes (one per material), blend shapes as vertex deltas, and a local
+// bounding box.
 class Mesh {
 public:
     std::string name;
     std::vector<Vector3> vertices;
-    // Triangles as vertex indices, three per triangle, clockwise seen from the front.
+    // One per vertex or empty (then the renderer shades each triangle flat).
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    // Triangles as vertex indices, three per triangle, clockwise seen from the front: every
+    // sub-mesh's in order. SetTriangles keeps the sub-mesh table in step.
     std::vector<int> triangles;
+    // Sub-meshes as ranges of `triangles`; empty means one sub-mesh over all of them.
+    struct SubMesh {
+        int indexStart = 0;
+        int indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
+    int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+    // The indices of sub-mesh `index` (all of them for 0 without a table); empty outside.
+    std::vector<int> GetTriangles(int index) const;
+    // Replaces sub-mesh `index`'s triangles (growing the table as needed).
+    void SetTriangles(const std::vector<int>& indices, int index);
+
     // Names of its blend shapes, by index.
     std::vector<std::string> blendShapeNames;
+    // Per shape, the vertex deltas at full weight (100): empty or one per vertex.
+    std::vector<std::vector<Vector3>> blendShapeDeltas;
     int blendShapeCount() const { return static_cast<int>(blendShapeNames.size()); }
     // The index of a blend shape by name, or -1.
     int GetBlendShapeIndex(const std::string& shapeName) const;
     std::string GetBlendShapeName(int index) const;
+    // Adds a shape; `deltas` must be empty or one per vertex (else the shape moves nothing).
+    void AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltas);
+    // The vertices with shape weights (0-100 by shape index) applied.
+    std::vector<Vector3> BlendedVertices(const std::vector<float>& weights) const;
+
     // Local bounding box; RecalculateBounds fits it to the vertices.
     Bounds bounds;
-
     void RecalculateBounds();
+    // Normals averaged from the triangles around each vertex.
+    void RecalculateNormals();
+    // Raised by every change a renderer must see again (call after editing the arrays).
+    int version = 0;
+    void MarkChanged() { ++version; }
+
     // An axis-aligned box of the given size centred on the origin (8 corner vertices, corner
     // i at +x when bit 0 is set, +y for bit 1, +z for bit 2; 12 triangles facing out).
     static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3::one());

@@ -17,6 +17,9 @@ public:
     // Point in the rectangle that sits at the object's origin, in pixels from its corner.
     Vector2 pivot;
     float pixelsPerUnit = 100.0f;
+    // Nine-slice border in pixels of the rectangle: left, bottom, right, top (x, y, z, w).
+    // Sliced images keep the corners at their size and stretch the edges and centre.
+    Vector4 border;
     std::shared_ptr<Texture2D> texture;
 
     Sprite() = default;

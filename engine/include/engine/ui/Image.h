@@ -19,6 +19,8 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
     float pixelsPerUnitMultiplier = 1.0f;
+    // Sliced: whether the middle slice is drawn.
+    bool fillCenter = true;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.

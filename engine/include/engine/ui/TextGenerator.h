@@ -28,9 +28,10 @@ struct TextGenerationSettings {
     Vector2 generationExtents;
 };
 
-// Lays text out with a fixed, deterministic font metric (there is no real font):
-// every UTF-16 code unit is `kAdvance` x font size wide and every line `kLineHeight` x font
-// size x lineSpacing high, in pixels. Lines break at '\n' and, with Wrap, before a word that
+// Lays text out with the font's advances and kerning where a TextMetrics is set (the
+// presenter sets the face it draws with), else with a fixed, deterministic metric: every
+// UTF-16 code unit `kAdvance` x font size wide. Every line is `kLineHeight` x font size x
+// lineSpacing high, in pixels. Lines break at '\n' and, with Wrap, before a word that
 // would pass the box width (a word wider than the box breaks where it overflows). Rich-text
 // tags (<b>, <i>, <color=...>, <size=...> and their ends) take no room when richText is on.
 // Best fit tries pixel sizes from max x scale down to min x scale and keeps the first at

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/present/DrawList.h"
+
+namespace engine {
+
+class FlatBatch;
+class GlTextures;
+class TextInk;
+
+// Draws a DrawList (the canvases) with GL in screen pixels, y up: fills, sprites, triangles
+// and text lines, each cut by its clip rectangle.
+class CanvasPainter {
+public:
+    CanvasPainter(FlatBatch& batch, GlTextures& textures, TextInk& ink)
+        : batch_(batch), textures_(textures), ink_(ink) {}
+    void Draw(const DrawList& list, int width, int height);
+
+private:
+    void Clip(const DrawCommand& c, int height);
+    FlatBatch& batch_;
+    GlTextures& textures_;
+    TextInk& ink_;
+    bool clipping_ = false;
+    Rect clip_;
+};
+
+}  // namespace engine

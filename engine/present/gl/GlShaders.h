@@ -1,0 +1,97 @@
+#pragma once
+// The renderer's GLSL 3.30 sources.
+
+namespace engine::GlShaders {
+
+// Meshes: a model matrix per instance, lit by up to four lights and the ambient colour.
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform vec4 uTextureST;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vUv = aUv * uTextureST.xy + uTextureST.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform int uLit;
+uniform int uLightCount;
+uniform vec4 uLightPosition[4];  // w = 0: a direction the light travels; w = 1: a point
+uniform vec4 uLightColor[4];     // rgb x intensity; a = range of a point light
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec3 light = vec3(1.0);
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 toLight;
+            float fade = 1.0;
+            if (uLightPosition[i].w == 0.0) {
+                toLight = -normalize(uLightPosition[i].xyz);
+            } else {
+                vec3 d = uLightPosition[i].xyz - vWorld;
+                float dist = length(d);
+                toLight = d / max(dist, 1e-4);
+                fade = clamp(1.0 - dist / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
+                fade *= fade;
+            }
+            light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
+        }
+    }
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
+}
+)";
+
+// Everything flat: sprites, lines, particles, text and canvases. Coloured vertices over a
+// texture, or over a glyph atlas whose red channel is the coverage.
+inline constexpr const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uCoverage;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uCoverage != 0) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = t * vColor;
+}
+)";
+
+}  // namespace engine::GlShaders

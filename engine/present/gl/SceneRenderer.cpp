@@ -1,0 +1,452 @@
+#include "engine/present/gl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Utf.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/present/gl/FlatBatch.h"
+#include "engine/present/gl/GlMeshes.h"
+#include "engine/present/gl/GlProgram.h"
+#include "engine/present/gl/GlTextures.h"
+#include "engine/present/gl/GlyphAtlas.h"
+#include "engine/present/gl/TextInk.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxLights = 4;
+
+// Light from the upper left, a little from behind the viewer, for scenes without a light.
+const Vector3 kDefaultLight = Vector3(0.6f, -0.9f, 0.3f).normalized();
+
+bool Unlit(const Material& m) {
+    const std::string& s = m.shaderName;
+    return s.find("Unlit") != std::string::npos || s.rfind("UI/", 0) == 0 || s.rfind("Sprites/", 0) == 0;
+}
+
+std::shared_ptr<Texture2D> MainTexture(const Material& m) {
+    return std::dynamic_pointer_cast<Texture2D>(m.mainTexture());
+}
+
+// A soft white disc: the particles' default look.
+std::shared_ptr<Texture2D> MakeDot() {
+    const int n = 32;
+    auto t = std::make_shared<Texture2D>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            t->SetPixel(x, y, Color(1, 1, 1, Mathf::Clamp01((1.0f - d) * 4.0f)));
+        }
+    return t;
+}
+
+struct MeshDraw {
+    const GlMesh* mesh;
+    int subMesh;
+    const Material* material;
+    glm::mat4 model;
+    float depth;
+    int order;
+};
+
+}  // namespace
+
+struct SceneRenderer::Frame {
+    std::vector<Renderer*> renderers;
+    std::vector<ParticleSystem*> particles;
+    std::vector<TextMesh*> texts;
+    std::vector<Light*> lights;
+    Material fallback{"Default-Material"};
+    Material spriteMaterial{"Sprites-Default", "Sprites/Default"};
+};
+
+SceneRenderer::SceneRenderer(const GlProgram& lit, FlatBatch& batch, GlTextures& textures, TextInk& ink)
+    : lit_(lit), batch_(batch), textures_(textures), ink_(ink) {
+    glGenBuffers(1, &instances_);
+    meshes_ = std::make_unique<GlMeshes>(instances_);
+    dot_ = MakeDot();
+}
+
+SceneRenderer::~SceneRenderer() {
+    meshes_.reset();
+    glDeleteBuffers(1, &instances_);
+}
+
+void SceneRenderer::Sweep() { meshes_->Sweep(); }
+
+glm::mat4 SceneRenderer::ViewProjection(const Camera& c) {
+    const Transform* t = c.transform();
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), glm::vec3(t->position())) * glm::mat4_cast(glm::quat(t->rotation()));
+    const glm::mat4 view = glm::inverse(pose);
+    const float aspect = c.aspect() > 0 ? c.aspect() : 1.0f;
+    const float n = std::max(1e-4f, c.nearClipPlane), f = std::max(n + 1e-3f, c.farClipPlane);
+    glm::mat4 proj;
+    if (c.orthographic) {
+        const float h = c.orthographicSize;
+        proj = glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, n, f);
+    } else {
+        proj = glm::perspectiveLH_NO(std::clamp(c.fieldOfView, 1e-3f, 179.0f) * Mathf::Deg2Rad, aspect, n, f);
+    }
+    return proj * view;
+}
+
+int SceneRenderer::Draw(int width, int height, const std::function<void(const Camera&)>& after) {
+    calls_ = 0;
+    Frame frame;
+    frame.fallback.SetColor(Color::white());
+    frame.spriteMaterial.SetColor(Color::white());
+    frame.renderers = FindObjectsOfType<Renderer>();
+    frame.particles = FindObjectsOfType<ParticleSystem>();
+    frame.texts = FindObjectsOfType<TextMesh>();
+    for (Light* l : FindObjectsOfType<Light>())
+        if (l->enabled()) frame.lights.push_back(l);
+    std::vector<Camera*> cameras;
+    for (Camera* c : FindObjectsOfType<Camera>())
+        // A camera with a target texture draws into it, not onto the screen.
+        if (c->isActiveAndEnabled() && !c->targetTexture) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cameras) {
+        DrawCamera(*c, frame, width, height);
+        if (after) after(*c);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return calls_;
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, int height) {
+    (void)width;
+    (void)height;
+    const Rect px = camera.pixelRect();
+    const int x0 = static_cast<int>(std::lround(px.xMin())), y0 = static_cast<int>(std::lround(px.yMin()));
+    const int x1 = static_cast<int>(std::lround(px.xMax())), y1 = static_cast<int>(std::lround(px.yMax()));
+    if (x1 <= x0 || y1 <= y0) return;
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Color bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
+        case Camera::ClearFlags::Skybox:
+        case Camera::ClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::ClearFlags::Nothing: break;
+    }
+    if (camera.backgroundGradient && camera.clearFlags != Camera::ClearFlags::Depth &&
+        camera.clearFlags != Camera::ClearFlags::Nothing) {
+        // The gradient from the bottom of the view to its top, in rows.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        batch_.Begin(glm::mat4(1.0f));
+        batch_.SetTexture(textures_.White());
+        const int rows = 16;
+        for (int i = 0; i < rows; ++i) {
+            const float a = static_cast<float>(i) / rows, b = static_cast<float>(i + 1) / rows;
+            const Color ca = camera.backgroundGradient->Evaluate(a), cb = camera.backgroundGradient->Evaluate(b);
+            const float ya = a * 2 - 1, yb = b * 2 - 1;
+            for (auto [x, y, c] : {std::tuple{-1.f, ya, ca}, std::tuple{1.f, ya, ca}, std::tuple{1.f, yb, cb},
+                                   std::tuple{-1.f, ya, ca}, std::tuple{1.f, yb, cb}, std::tuple{-1.f, yb, cb}})
+                batch_.Vertex(Vector3(x, y, 0), Vector2(), c);
+        }
+        batch_.Flush();
+    }
+
+    const glm::mat4 viewProjection = ViewProjection(camera);
+    const Transform* ct = camera.transform();
+    const Vector3 eye = ct->position(), forward = ct->forward(), camRight = ct->right(), camUp = ct->up();
+    auto depthOf = [&](const Vector3& p) { return Vector3::Dot(p - eye, forward); };
+
+    std::vector<MeshDraw> opaque;
+    // Transparent things: sorting order, distance, and how to draw one.
+    struct Blended {
+        int order;
+        float depth;
+        std::function<void()> draw;
+    };
+    std::vector<Blended> blended;
+    std::vector<MeshDraw> blendedMeshes;
+
+    for (Renderer* r : frame.renderers) {
+        if (!r->enabled || !camera.Shows(r->gameObject()->layer)) continue;
+        const glm::mat4 model = r->transform()->localToWorldMatrix();
+        MeshPtr mesh;
+        const GlMesh* gl = nullptr;
+        if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            mesh = sk->sharedMesh;
+            if (!mesh) continue;
+            std::vector<float> weights(static_cast<size_t>(mesh->blendShapeCount()));
+            bool blend = false;
+            for (int i = 0; i < mesh->blendShapeCount(); ++i) {
+                weights[static_cast<size_t>(i)] = sk->GetBlendShapeWeight(i);
+                blend = blend || weights[static_cast<size_t>(i)] != 0.0f;
+            }
+            gl = blend ? meshes_->Stream(sk, *mesh, mesh->BlendedVertices(weights)) : meshes_->Get(mesh);
+        } else if (dynamic_cast<MeshRenderer*>(r)) {
+            auto* filter = r->gameObject()->GetComponent<MeshFilter>();
+            if (!filter || !filter->sharedMesh) continue;
+            mesh = filter->sharedMesh;
+            gl = meshes_->Get(mesh);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            const Sprite* s = sr->sprite.get();
+            if (!s || !(s->pixelsPerUnit > 0) || s->rect.width <= 0 || s->rect.height <= 0) continue;
+            const float ppu = s->pixelsPerUnit;
+            float lx0 = -s->pivot.x / ppu, lx1 = (s->rect.width - s->pivot.x) / ppu;
+            float ly0 = -s->pivot.y / ppu, ly1 = (s->rect.height - s->pivot.y) / ppu;
+            // A flip mirrors the rectangle about the pivot.
+            if (sr->flipX) std::tie(lx0, lx1) = std::pair(-lx1, -lx0);
+            if (sr->flipY) std::tie(ly0, ly1) = std::pair(-ly1, -ly0);
+            const float tw = s->texture ? static_cast<float>(std::max(1, s->texture->width())) : 1.0f;
+            const float th = s->texture ? static_cast<float>(std::max(1, s->texture->height())) : 1.0f;
+            Vector2 u0(s->rect.xMin() / tw, s->rect.yMin() / th), u1(s->rect.xMax() / tw, s->rect.yMax() / th);
+            if (!s->texture) u0 = u1 = Vector2();
+            if (sr->flipX) std::swap(u0.x, u1.x);
+            if (sr->flipY) std::swap(u0.y, u1.y);
+            auto world = [&](float x, float y) { return Vector3(glm::vec3(model * glm::vec4(x, y, 0, 1))); };
+            const Vector3 p[4] = {world(lx0, ly0), world(lx1, ly0), world(lx1, ly1), world(lx0, ly1)};
+            const Vector2 uv[4] = {u0, Vector2(u1.x, u0.y), u1, Vector2(u0.x, u1.y)};
+            MaterialPtr m = sr->sharedMaterial();
+            Color tint = sr->color;
+            if (m && m->HasProperty("_Color")) tint = tint * m->color();
+            auto tex = s->texture;
+            blended.push_back({sr->sortingOrder, depthOf(sr->transform()->position()),
+                               [this, p0 = p[0], p1 = p[1], p2 = p[2], p3 = p[3],
+                                u = std::array{uv[0], uv[1], uv[2], uv[3]}, tint, tex] {
+                                   batch_.SetTexture(textures_.Get(tex));
+                                   const Vector3 q[4] = {p0, p1, p2, p3};
+                                   const Vector2 w[4] = {u[0], u[1], u[2], u[3]};
+                                   batch_.Quad(q, w, tint);
+                               }});
+            continue;
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+            const int n = lr->positionCount();
+            if (n < 2) continue;
+            std::vector<Vector3> pts;
+            for (int i = 0; i < n; ++i) {
+                const Vector3 p = lr->GetPosition(i);
+                pts.push_back(lr->useWorldSpace ? p : Vector3(glm::vec3(model * glm::vec4(glm::vec3(p), 1))));
+            }
+            if (lr->loop) pts.push_back(pts.front());
+            Vector3 centre;
+            for (auto& p : pts) centre = centre + p;
+            centre = centre / static_cast<float>(pts.size());
+            const bool ortho = camera.orthographic;
+            blended.push_back({lr->sortingOrder, depthOf(centre), [this, pts, lr, ortho, eye, forward] {
+                                   batch_.SetTexture(textures_.White());
+                                   const size_t segs = pts.size() - 1;
+                                   for (size_t i = 0; i < segs; ++i) {
+                                       const float t0 = static_cast<float>(i) / segs,
+                                                   t1 = static_cast<float>(i + 1) / segs;
+                                       const Vector3 a = pts[i], b = pts[i + 1], d = b - a;
+                                       const Vector3 view = ortho ? Vector3(forward) : Vector3((a + b) * 0.5f - eye);
+                                       Vector3 side = Vector3::Cross(d, view);
+                                       if (side.sqrMagnitude() < 1e-12f) continue;
+                                       side = side.normalized();
+                                       const float w0 = lr->WidthAt(t0) * lr->widthMultiplier / 2,
+                                                   w1 = lr->WidthAt(t1) * lr->widthMultiplier / 2;
+                                       const Color c0 = lr->ColorAt(t0), c1 = lr->ColorAt(t1);
+                                       const Vector2 uv;
+                                       batch_.Vertex(a - side * w0, uv, c0);
+                                       batch_.Vertex(b - side * w1, uv, c1);
+                                       batch_.Vertex(b + side * w1, uv, c1);
+                                       batch_.Vertex(a - side * w0, uv, c0);
+                                       batch_.Vertex(b + side * w1, uv, c1);
+                                       batch_.Vertex(a + side * w0, uv, c0);
+                                   }
+                               }});
+            continue;
+        } else {
+            continue;
+        }
+        if (!gl) continue;
+        for (int s = 0; s < static_cast<int>(gl->subMeshes.size()); ++s) {
+            const Material* m = r->sharedMaterials.empty() ? &frame.fallback
+                                : s < static_cast<int>(r->sharedMaterials.size())
+                                    ? r->sharedMaterials[static_cast<size_t>(s)].get()
+                                    : nullptr;
+            if (!m || gl->subMeshes[static_cast<size_t>(s)].count == 0) continue;
+            // Only blended meshes need their distance (and so their bounds).
+            MeshDraw d{gl, s, m, model, m->transparent() ? depthOf(r->bounds().center) : 0.0f, r->sortingOrder};
+            if (m->transparent())
+                blendedMeshes.push_back(d);
+            else
+                opaque.push_back(d);
+        }
+    }
+
+    for (ParticleSystem* ps : frame.particles) {
+        if (!ps->enabled() || ps->particleCount() == 0 || !camera.Shows(ps->gameObject()->layer)) continue;
+        blended.push_back({0, depthOf(ps->transform()->position()), [this, ps, camRight, camUp] {
+                               batch_.SetTexture(textures_.Get(dot_));
+                               const Vector2 uv[4] = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+                               for (const Particle& p : ps->particles()) {
+                                   const Vector3 r = camRight * (p.size / 2), u = camUp * (p.size / 2);
+                                   const Vector3 q[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                                         p.position - r + u};
+                                   batch_.Quad(q, uv, p.color);
+                               }
+                           }});
+    }
+
+    for (TextMesh* tm : frame.texts) {
+        if (tm->text.empty() || !ink_.available() || !camera.Shows(tm->gameObject()->layer)) continue;
+        blended.push_back(
+            {0, depthOf(tm->transform()->position()), [this, tm] {
+                 const int px = std::clamp(tm->fontSize > 0 ? tm->fontSize : 16, 1, 256);
+                 // Ten pixels of the font make one unit at character size 1.
+                 const float unit = tm->characterSize * 0.1f;
+                 const glm::mat4 model = tm->transform()->localToWorldMatrix();
+                 const Vector3 right = Vector3(glm::vec3(model * glm::vec4(unit, 0, 0, 0)));
+                 const Vector3 up = Vector3(glm::vec3(model * glm::vec4(0, unit, 0, 0)));
+                 const Vector3 origin = Vector3(glm::vec3(model * glm::vec4(0, 0, tm->offsetZ, 1)));
+                 GlyphAtlas* a = ink_.atlas();
+                 const float asc = a->Ascender(static_cast<float>(px)), desc = a->Descender(static_cast<float>(px));
+                 const float lineH = (asc - desc) * tm->lineSpacing;
+                 std::vector<std::u16string> lines;
+                 const std::u16string all = Utf::ToUtf16(tm->text);
+                 size_t start = 0;
+                 while (true) {
+                     const size_t nl = all.find(u'\n', start);
+                     lines.push_back(all.substr(start, nl == std::u16string::npos ? nl : nl - start));
+                     if (nl == std::u16string::npos) break;
+                     start = nl + 1;
+                 }
+                 float blockW = 0;
+                 std::vector<float> widths;
+                 for (auto& l : lines) blockW = std::max(blockW, widths.emplace_back(ink_.Width(l, px)));
+                 const float blockH = lineH * static_cast<float>(lines.size());
+                 const int anchor = static_cast<int>(tm->anchor);
+                 const float ax = (anchor % 3) * 0.5f,
+                             ay = 1.0f - (anchor / 3) * 0.5f;  // fraction from left and bottom
+                 const float left = -blockW * ax, top = blockH * (1.0f - ay);
+                 const float align = tm->alignment == TextMesh::Alignment::Left     ? 0.0f
+                                     : tm->alignment == TextMesh::Alignment::Center ? 0.5f
+                                                                                    : 1.0f;
+                 for (size_t i = 0; i < lines.size(); ++i) {
+                     const float x = left + (blockW - widths[i]) * align;
+                     const float baseline = top - lineH * static_cast<float>(i) - asc;
+                     ink_.Line(batch_, lines[i], px, origin + right * x + up * baseline, right, up, tm->color);
+                 }
+             }});
+    }
+
+    // Opaque meshes: grouped by queue, material and mesh, one instanced call per group.
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(lit_.Uniform("uTexture"), 0);
+    {
+        const Color amb = RenderSettings::ambientLight;
+        glUniform3f(lit_.Uniform("uAmbient"), amb.r, amb.g, amb.b);
+        float pos[kMaxLights * 4] = {}, col[kMaxLights * 4] = {};
+        int count = 0;
+        for (Light* l : frame.lights) {
+            if (count == kMaxLights) break;
+            const Vector3 p = l->type == Light::Type::Point ? l->transform()->position() : l->transform()->forward();
+            const float w = l->type == Light::Type::Point ? 1.0f : 0.0f;
+            float* q = pos + count * 4;
+            q[0] = p.x, q[1] = p.y, q[2] = p.z, q[3] = w;
+            float* c = col + count * 4;
+            c[0] = l->color.r * l->intensity, c[1] = l->color.g * l->intensity, c[2] = l->color.b * l->intensity;
+            c[3] = l->range;
+            ++count;
+        }
+        if (frame.lights.empty()) {
+            pos[0] = kDefaultLight.x, pos[1] = kDefaultLight.y, pos[2] = kDefaultLight.z;
+            col[0] = col[1] = col[2] = 0.8f;
+            count = 1;
+        }
+        glUniform1i(lit_.Uniform("uLightCount"), count);
+        glUniform4fv(lit_.Uniform("uLightPosition"), kMaxLights, pos);
+        glUniform4fv(lit_.Uniform("uLightColor"), kMaxLights, col);
+    }
+    auto drawMeshes = [&](const MeshDraw* first, size_t count) {
+        const Material& m = *first->material;
+        std::vector<float> matrices;
+        matrices.reserve(count * 16);
+        for (size_t i = 0; i < count; ++i) {
+            const float* f = glm::value_ptr(first[i].model);
+            matrices.insert(matrices.end(), f, f + 16);
+        }
+        lit_.Use();
+        const Color c = m.HasProperty("_Color") ? m.color() : Color::white();
+        glUniform4f(lit_.Uniform("uColor"), c.r, c.g, c.b, c.a);
+        const Color e = m.GetColor("_EmissionColor");
+        glUniform3f(lit_.Uniform("uEmission"), e.r, e.g, e.b);
+        glUniform1i(lit_.Uniform("uLit"), Unlit(m) ? 0 : 1);
+        const Vector2 sc = m.mainTextureScale(), of = m.mainTextureOffset();
+        glUniform4f(lit_.Uniform("uTextureST"), sc.x, sc.y, of.x, of.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(MainTexture(m)));
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(float)), matrices.data(),
+                     GL_STREAM_DRAW);
+        const GlMesh::Range& range = first->mesh->subMeshes[static_cast<size_t>(first->subMesh)];
+        glBindVertexArray(first->mesh->vao);
+        glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<size_t>(range.first) * sizeof(unsigned)),
+                                static_cast<GLsizei>(count));
+        glBindVertexArray(0);
+        ++calls_;
+    };
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    auto key = [](const MeshDraw& d) { return std::tuple(d.material->renderQueue, d.material, d.mesh, d.subMesh); };
+    std::sort(opaque.begin(), opaque.end(), [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
+    for (size_t i = 0; i < opaque.size();) {
+        size_t j = i + 1;
+        while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
+        drawMeshes(&opaque[i], j - i);
+        i = j;
+    }
+
+    // Transparent: far to near within each sorting order, blended over what is drawn.
+    for (const MeshDraw& d : blendedMeshes) {
+        const MeshDraw copy = d;
+        blended.push_back({d.order, d.depth, [this, copy, &drawMeshes] {
+                               // Flat drawing queued before the mesh goes first.
+                               // Only the near side of a see-through mesh, so it blends once.
+                               batch_.Flush();
+                               glEnable(GL_CULL_FACE);
+                               glFrontFace(GL_CW);
+                               glCullFace(GL_BACK);
+                               drawMeshes(&copy, 1);
+                               glDisable(GL_CULL_FACE);
+                           }});
+    }
+    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    batch_.Begin(viewProjection);
+    for (const Blended& b : blended) b.draw();
+    batch_.Flush();
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

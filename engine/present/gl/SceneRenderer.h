@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Camera;
+class FlatBatch;
+class GlMeshes;
+class GlProgram;
+class GlTextures;
+class TextInk;
+
+// The cameras' passes of a frame: per camera in depth order, its clear and viewport, then
+// what its culling mask shows. Opaque meshes go first, gathered by render queue, mesh and
+// material and drawn instanced (one call per group); then transparent meshes, sprites, lines,
+// particles and 3D text from far to near (by sorting order first), blended.
+class SceneRenderer {
+public:
+    SceneRenderer(const GlProgram& lit, FlatBatch& batch, GlTextures& textures, TextInk& ink);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws every camera onto a `width` x `height` target, calling `after` once each camera
+    // is drawn; the number of draw calls it made for meshes (the flat batch counts its own).
+    int Draw(int width, int height, const std::function<void(const Camera&)>& after = {});
+    void Sweep();
+
+    // The camera's view and projection for GL (left-handed view space, depth -1..1).
+    static glm::mat4 ViewProjection(const Camera& camera);
+
+private:
+    struct Frame;
+    void DrawCamera(const Camera& camera, Frame& frame, int width, int height);
+    const GlProgram& lit_;
+    FlatBatch& batch_;
+    GlTextures& textures_;
+    TextInk& ink_;
+    unsigned instances_ = 0;
+    std::unique_ptr<GlMeshes> meshes_;
+    std::shared_ptr<Texture2D> dot_;
+    int calls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The entry points of the presenter module: a window presenter behind the Frontend interface,
+// and headless screenshots (GL on surfaceless EGL, else SDL's software renderer).
+#include "engine/core/Debug.h"
+#include "engine/present/FrameCapture.h"
+#include "engine/present/Frontend.h"
+#include "engine/present/OffscreenRenderer.h"
+#include "engine/present/Presenter.h"
+#include "engine/present/gl/GlOffscreen.h"
+#include "engine/present/gl/GlyphAtlas.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace {
+
+class WindowFrontend : public engine::Frontend {
+public:
+    explicit WindowFrontend(std::unique_ptr<engine::Presenter> p) : presenter_(std::move(p)) {}
+    void PumpEvents() override { presenter_->PumpEvents(); }
+    void Present() override { presenter_->Present(); }
+    bool vsync() const override { return presenter_->vsync(); }
+    bool SaveScreenshot(const std::string& path) override {
+        return engine::FrameCapture::SavePng(presenter_->Capture(), path);
+    }
+
+private:
+    std::unique_ptr<engine::Presenter> presenter_;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) engine::Frontend* vandoria_present_open_window() {
+    auto p = engine::Presenter::Open();
+    return p ? new WindowFrontend(std::move(p)) : nullptr;
+}
+
+extern "C" __attribute__((visibility("default"))) bool vandoria_present_save_frame(const char* path, int width,
+                                                                                   int height) {
+    std::string why;
+    if (auto gl = engine::GlOffscreen::Open(width, height, {}, &why)) {
+        gl->DrawScene();
+        return engine::FrameCapture::SavePng(gl->Read(), path);
+    }
+    engine::Debug::LogWarning("[present] no OpenGL offscreen (" + why + "); drawing with SDL");
+    auto offscreen = engine::OffscreenRenderer::Open(width, height);
+    if (!offscreen) return false;
+    offscreen->DrawScene();
+    return engine::FrameCapture::SavePng(offscreen->Read(), path);
+}
+
+// Text is laid out with the face the frames are drawn with (no GL needed for that).
+extern "C" __attribute__((visibility("default"))) bool vandoria_present_use_font_metrics() {
+    auto atlas = engine::GlyphAtlas::Open(engine::PresenterSettings{}.fontPath);
+    if (!atlas) return false;
+    engine::TextMetrics::Set(std::move(atlas));
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "engine/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/PrimitiveMeshes.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(PrimitiveMeshes, EachKindIsClosedFacingOutWithNormalsAndUvs) {
+    struct Case {
+        PrimitiveMeshes::Kind kind;
+        Vector3 size;
+        bool closed;
+    };
+    const Case cases[] = {
+        {PrimitiveMeshes::Kind::Cube, Vector3(1, 1, 1), true},
+        {PrimitiveMeshes::Kind::Sphere, Vector3(1, 1, 1), true},
+        {PrimitiveMeshes::Kind::Capsule, Vector3(1, 2, 1), true},
+        {PrimitiveMeshes::Kind::Cylinder, Vector3(1, 2, 1), true},
+        {PrimitiveMeshes::Kind::Plane, Vector3(10, 0, 10), false},
+        {PrimitiveMeshes::Kind::Quad, Vector3(1, 1, 0), false},
+    };
+    for (const Case& k : cases) {
+        MeshPtr m = PrimitiveMeshes::Make(k.kind);
+        SCOPED_TRACE(m->name);
+        ASSERT_FALSE(m->triangles.empty());
+        EXPECT_EQ(m->normals.size(), m->vertices.size());
+        EXPECT_EQ(m->uv.size(), m->vertices.size());
+        EXPECT_NEAR(m->bounds.size().x, k.size.x, 1e-4f);
+        EXPECT_NEAR(m->bounds.size().y, k.size.y, 1e-4f);
+        EXPECT_NEAR(m->bounds.size().z, k.size.z, 1e-4f);
+        for (size_t t = 0; t + 2 < m->triangles.size(); t += 3) {
+            const Vector3 a = m->vertices[m->triangles[t]], b = m->vertices[m->triangles[t + 1]],
+                          c = m->vertices[m->triangles[t + 2]];
+            const Vector3 face = Vector3::Cross(b - a, c - a);
+            if (face.sqrMagnitude() < 1e-12f) continue;  // a pole's sliver
+            // Wound clockwise seen from outside: the face's normal points away from the centre
+            // (closed shapes) or along the vertex normals (flat ones).
+            const Vector3 out = k.closed ? Vector3((a + b + c) * (1.0f / 3)) : m->normals[m->triangles[t]];
+            EXPECT_GT(Vector3::Dot(face, out), 0) << "triangle " << t / 3;
+        }
+    }
+}
+
+TEST(Mesh, SubMeshesAndBlendShapes) {
+    auto m = Mesh::Box();
+    m->SetTriangles({0, 1, 2}, 1);
+    ASSERT_EQ(m->subMeshCount(), 2);
+    EXPECT_EQ(m->GetTriangles(0), Mesh::BoxTriangles());
+    EXPECT_EQ(m->GetTriangles(1), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(m->GetTriangles(2).empty());
+
+    std::vector<Vector3> up(m->vertices.size(), Vector3(0, 1, 0));
+    m->AddBlendShapeFrame("Up", up);
+    m->AddBlendShapeFrame("Wrong size", {Vector3(1, 0, 0)});  // kept by name, moves nothing
+    EXPECT_EQ(m->GetBlendShapeIndex("Wrong size"), 1);
+    const std::vector<Vector3> half = m->BlendedVertices({50, 100});
+    for (size_t i = 0; i < half.size(); ++i) EXPECT_FLOAT_EQ(half[i].y, m->vertices[i].y + 0.5f);
+    const int before = m->version;
+    m->RecalculateNormals();
+    EXPECT_GT(m->version, before);
+}
+
+}  // namespace
