@@ -20,6 +20,11 @@ DynamicTracing* DynamicTracing::Create(engine::Transform* parent, Vector2 size) 
     RectTransform* root = RectTransform::Create("DynamicTracing", parent);
     root->SetSizeDelta(size);
     auto* d = root->gameObject()->AddComponent<DynamicTracing>();
+    BuildParts(d, root);
+    return d;
+}
+
+void DynamicTracing::BuildParts(DynamicTracing* d, RectTransform* root) {
     RectTransform* base = RectTransform::CreateFilling("Base", root, Vector2(0, 0), Vector2(1, 1));
     d->imageBase = base->gameObject()->AddComponent<engine::RawImage>();
     // Ink layers sit inside the template so squaring the template squares them too.
@@ -37,7 +42,6 @@ DynamicTracing* DynamicTracing::Create(engine::Transform* parent, Vector2 size) 
     }
     d->audioRight = root->gameObject()->AddComponent<engine::AudioSource>();
     d->audioWrong = root->gameObject()->AddComponent<engine::AudioSource>();
-    return d;
 }
 
 void DynamicTracing::Start() {
@@ -202,6 +206,10 @@ void DynamicTracing::PlaceAt(RectTransform* marker, Vector2 c) {
 
 void DynamicTracing::ShowMarker(RectTransform* marker, bool show) {
     if (marker) marker->gameObject()->SetActive(show);
+}
+
+std::shared_ptr<StateMachine::State> DynamicTracing::MakeDrawingState() {
+    return std::make_shared<DrawingState>(*this);
 }
 
 void DynamicTracing::Notify(const Callback& cb) const {

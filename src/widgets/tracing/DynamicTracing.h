@@ -65,7 +65,7 @@ public:
 
     // Shows `picture`, keeps `pattern` and starts its demonstration. False (logged,
     // nothing changed) for an empty pattern or one with an empty stroke.
-    bool StartDrawing(const StrokePattern& pattern, engine::Texture2DPtr picture);
+    virtual bool StartDrawing(const StrokePattern& pattern, engine::Texture2DPtr picture);
     void SetShowDrawIndicator(bool flag);
     void Clear();
     void ClearOver();
@@ -88,18 +88,24 @@ public:
     // Shows or hides a marker at a normalised point.
     void PlaceAt(engine::RectTransform* marker, engine::Vector2 c);
     void ShowMarker(engine::RectTransform* marker, bool show);
+    // The tracing phase that follows the demonstration.
+    virtual std::shared_ptr<StateMachine::State> MakeDrawingState();
     // Calls `cb` unless the machine is being emptied for a new pattern.
     void Notify(const Callback& cb) const;
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
 
+protected:
+    // The layers, markers and sounds of a widget on `root`.
+    static void BuildParts(DynamicTracing* d, engine::RectTransform* root);
+    bool silent_ = false;
+
 private:
     static void Upload(const DCanvas::Buffer& pixels, engine::Texture2D& texture);
     Pointer pointer_;
     int pointerId_ = 0;
     bool pressed_ = false;
-    bool silent_ = false;
 };
 
 }  // namespace vandoria

@@ -8,35 +8,17 @@
 #include "engine/ui/EventSystem.h"
 
 #include "widgets/tracing/DynamicTracing.h"
+#include "widgets/tracing/StrokeMath.h"
 
 namespace vandoria {
 
-namespace {
-
 using engine::Vector2;
-
-float Dist2(Vector2 a, Vector2 b) {
-    const Vector2 d = a - b;
-    return d.x * d.x + d.y * d.y;
-}
-
-// The point of segment a-b nearest to q (projection clamped to the segment).
-Vector2 Nearest(Vector2 q, Vector2 a, Vector2 b) {
-    const Vector2 d = b - a;
-    const float l2 = d.x * d.x + d.y * d.y;
-    if (l2 == 0.0f) return a;
-    float t = ((q.x - a.x) * d.x + (q.y - a.y) * d.y) / l2;
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    return a + d * t;
-}
-
-// Point i of a stroke; past its end, its last point (a one-point stroke has no segment).
-Vector2 At(const Stroke& s, int i) { return s[static_cast<size_t>(i < static_cast<int>(s.size()) ? i : s.size() - 1)]; }
-
-}  // namespace
+using tracing::At;
+using tracing::Dist2;
+using tracing::Nearest;
 
 void ExampleState::Start() {
-    dynamic.drawingCanvas.BeginStrokeF(dynamic.pattern[0][0]);
+    dynamic.drawingCanvas.BeginStrokeF(dynamic.pattern[static_cast<size_t>(strokeIndex)][0]);
     dynamic.ShowMarker(dynamic.exampleHand.get(), true);
 }
 
@@ -48,17 +30,7 @@ void ExampleState::Update() {
         const Stroke& s = pattern[static_cast<size_t>(strokeIndex)];
         dynamic.drawingCanvas.NextStrokeF(At(s, segmentIndex));
         segmentIndex += 1;
-        if (segmentIndex > static_cast<int>(s.size()) - 2) {
-            strokeIndex += 1;
-            segmentIndex = 0;
-            if (strokeIndex >= static_cast<int>(pattern.size())) {
-                strokeIndex = 0;
-                dynamic.Clear();
-                dynamic.stateMachine.ChangeState(std::make_shared<DrawingState>(dynamic));
-                return;
-            }
-            dynamic.drawingCanvas.BeginStrokeF(pattern[static_cast<size_t>(strokeIndex)][0]);
-        }
+        if (segmentIndex > static_cast<int>(s.size()) - 2 && StrokeDone()) return;
         const Stroke& now = pattern[static_cast<size_t>(strokeIndex)];
         segmentLength = engine::Vector2(At(now, segmentIndex + 1) - At(now, segmentIndex)).magnitude();
     }
@@ -70,6 +42,19 @@ void ExampleState::Update() {
     dynamic.drawingCanvas.NextStrokeF(hand);
     dynamic.PlaceAt(dynamic.exampleHand.get(), hand);
     dynamic.UpdateTextureOver();
+}
+
+bool ExampleState::StrokeDone() {
+    strokeIndex += 1;
+    segmentIndex = 0;
+    if (strokeIndex >= static_cast<int>(dynamic.pattern.size())) {
+        strokeIndex = 0;
+        dynamic.Clear();
+        dynamic.stateMachine.ChangeState(dynamic.MakeDrawingState());
+        return true;
+    }
+    dynamic.drawingCanvas.BeginStrokeF(dynamic.pattern[static_cast<size_t>(strokeIndex)][0]);
+    return false;
 }
 
 void ExampleState::End() { dynamic.ShowMarker(dynamic.exampleHand.get(), false); }
@@ -116,31 +101,16 @@ void DrawingState::Update() {
 
     if (Dist2(lastMousePos, p) > 1e-16f) {
         const int i = segmentIndex;
-        auto covered = [&](Vector2 q) { return Dist2(q, Nearest(q, lastMousePos, p)) <= r2; };
-        int k = i;
-        while (k >= 1 && covered(S[static_cast<size_t>(k)])) --k;
-        int j = i;
-        while (j < L - 1 && covered(S[static_cast<size_t>(j + 1)])) ++j;
+        int k = 0, j = 0;
+        Bounds(p, k, j);
         if (j == L - 1) {
             for (int m = i + 1; m < L; ++m) canvas.NextStrokeF(S[static_cast<size_t>(m)]);
             StrokeFinished();
             return;
         }
-        int best = -1;
-        float bestD = std::numeric_limits<float>::infinity();
+        float bestD = 0.0f;
         Vector2 bestPoint;
-        for (int q = k; q <= j; ++q) {
-            const Vector2 a = S[static_cast<size_t>(q)], b = S[static_cast<size_t>(q + 1)];
-            if (a == b) continue;
-            const Vector2 n = Nearest(p, a, b);
-            const float d = Dist2(p, n);
-            if (d < bestD) {
-                bestD = d;
-                best = q;
-                bestPoint = n;
-            }
-        }
-        if (bestD > 1e7f) engine::Debug::Log("error goes here");
+        const int best = NearestSegment(p, k, j, bestD, bestPoint);
         if (best < 0 || bestD > r2) {
             WrongTrace(bestD);
             return;
@@ -156,6 +126,38 @@ void DrawingState::Update() {
     }
     lastMousePos = p;
     dynamic.UpdateTextureOver();
+}
+
+const Stroke& DrawingState::Current() const { return dynamic.pattern[static_cast<size_t>(strokeIndex)]; }
+
+void DrawingState::Bounds(Vector2 p, int& k, int& j) const {
+    const Stroke& S = Current();
+    const int L = static_cast<int>(S.size());
+    const float r2 = dynamic.maxError * dynamic.maxError;
+    auto covered = [&](Vector2 q) { return Dist2(q, Nearest(q, lastMousePos, p)) <= r2; };
+    k = segmentIndex;
+    while (k >= 1 && covered(S[static_cast<size_t>(k)])) --k;
+    j = segmentIndex;
+    while (j < L - 1 && covered(S[static_cast<size_t>(j + 1)])) ++j;
+}
+
+int DrawingState::NearestSegment(Vector2 p, int k, int j, float& d2, Vector2& point) const {
+    const Stroke& S = Current();
+    int best = -1;
+    d2 = std::numeric_limits<float>::infinity();
+    for (int q = k; q <= j && q + 1 < static_cast<int>(S.size()); ++q) {
+        const Vector2 a = S[static_cast<size_t>(q)], b = S[static_cast<size_t>(q + 1)];
+        if (a == b) continue;  // a zero-length segment never wins
+        const Vector2 n = Nearest(p, a, b);
+        const float d = Dist2(p, n);
+        if (d < d2) {
+            d2 = d;
+            best = q;
+            point = n;
+        }
+    }
+    if (d2 > 1e7f) engine::Debug::Log("error goes here");
+    return best;
 }
 
 void DrawingState::CheckReference(Vector2 p, Vector2 reference) {

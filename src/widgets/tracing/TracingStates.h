@@ -2,6 +2,7 @@
 #include "engine/math/Math.h"
 
 #include "util/state/State.h"
+#include "widgets/paths/BezierPath.h"
 
 namespace vandoria {
 
@@ -25,6 +26,10 @@ public:
     void Update() override;
     void Start() override;
     void End() override;
+
+protected:
+    // The index passed the current stroke's last segment; true when the state is done.
+    virtual bool StrokeDone();
 };
 
 // The child's tracing of the current stroke.
@@ -39,10 +44,16 @@ public:
     void Start() override;
     void End() override;
     void Resume() override;
-    void StrokeFinished();
-    void WrongTrace(float distance);
+    virtual void StrokeFinished();
+    virtual void WrongTrace(float distance);
 
-private:
+protected:
+    const Stroke& Current() const;
+    // How far back (k) and forward (j) from `segmentIndex` the move to p covers the stroke.
+    void Bounds(engine::Vector2 p, int& k, int& j) const;
+    // The segment q in k..j nearest to p (-1 if none has a length), its squared distance
+    // and nearest point.
+    int NearestSegment(engine::Vector2 p, int k, int j, float& d2, engine::Vector2& point) const;
     // Step 3 of a frame: a wrong trace when p is beyond the tolerance of `reference`.
     void CheckReference(engine::Vector2 p, engine::Vector2 reference);
 };
