@@ -87,7 +87,7 @@ void FreeDrawingState::Update() {
 void FreeDrawingState::Resume() {
     const Stroke& S = Current();
     float length = 0.0f;
-    for (size_t i = 1; i < S.size(); ++i) length += (S[i] - S[i - 1]).length();
+    for (size_t i = 1; i < S.size(); ++i) length += engine::Vector2(S[i] - S[i - 1]).magnitude();
     isPoint = length < 0.05f;
     DrawingState::Resume();
     free.StartPointRecording();
