@@ -56,29 +56,14 @@ void DynamicTracing::Start() {
 
 void DynamicTracing::Update() {
     if (!started) return;
-    if (pressed_) {
-        if (const auto* data = engine::EventSystem::current().GetPointerData(pointerId_))
-            pointer_.position = data->position;
-    }
+    pointer_.Refresh();
     stateMachine.Update();
-    pointer_.down = false;
-    pointer_.up = false;
+    pointer_.EndFrame();
 }
 
-void DynamicTracing::OnPointerDown(engine::PointerEventData& data) {
-    if (pressed_) return;
-    pressed_ = true;
-    pointerId_ = data.pointerId;
-    pointer_.down = true;
-    pointer_.position = data.position;
-}
+void DynamicTracing::OnPointerDown(engine::PointerEventData& data) { pointer_.OnDown(data); }
 
-void DynamicTracing::OnPointerUp(engine::PointerEventData& data) {
-    if (!pressed_ || data.pointerId != pointerId_) return;
-    pressed_ = false;
-    pointer_.up = true;
-    pointer_.position = data.position;
-}
+void DynamicTracing::OnPointerUp(engine::PointerEventData& data) { pointer_.OnUp(data); }
 
 bool DynamicTracing::StartDrawing(const StrokePattern& newPattern, engine::Texture2DPtr picture) {
     if (newPattern.empty() ||

@@ -12,6 +12,7 @@
 
 #include "util/state/StateMachine.h"
 #include "widgets/base/Dynamic.h"
+#include "widgets/base/PrimaryPointer.h"
 #include "widgets/canvas/DCanvas.h"
 #include "widgets/paths/BezierPath.h"
 
@@ -79,12 +80,7 @@ public:
     void InitCanvas();
 
     // The primary pointer as the phases read it this frame.
-    struct Pointer {
-        engine::Vector2 position;
-        bool down = false;  // went down this frame (on the widget)
-        bool up = false;    // went up this frame
-    };
-    const Pointer& pointer() const { return pointer_; }
+    const PrimaryPointer& pointer() const { return pointer_; }
     // Shows or hides a marker at a normalised point.
     void PlaceAt(engine::RectTransform* marker, engine::Vector2 c);
     void ShowMarker(engine::RectTransform* marker, bool show);
@@ -103,9 +99,7 @@ protected:
 
 private:
     static void Upload(const DCanvas::Buffer& pixels, engine::Texture2D& texture);
-    Pointer pointer_;
-    int pointerId_ = 0;
-    bool pressed_ = false;
+    PrimaryPointer pointer_;
 };
 
 }  // namespace vandoria

@@ -27,7 +27,7 @@ void FreeDrawingState::Update() {
     DCanvas& canvas = dynamic.drawingCanvas;
 
     if (!drawing) {
-        if (ptr.down && !engine::EventSystem::current().currentSelectedGameObject()) {
+        if (ptr.down && !PrimaryPointer::SelectionHeld()) {
             dynamic.ShowMarker(dynamic.drawIndicator.get(), false);
             drawing = true;
             canvas.BeginStrokeF(p);

@@ -86,7 +86,7 @@ void DrawingState::Update() {
     DCanvas& canvas = dynamic.drawingCanvas;
 
     if (!drawing) {
-        if (ptr.down && !engine::EventSystem::current().currentSelectedGameObject()) {
+        if (ptr.down && !PrimaryPointer::SelectionHeld()) {
             dynamic.ShowMarker(dynamic.drawIndicator.get(), false);
             drawing = true;
             canvas.BeginStrokeF(S[0]);
