@@ -39,9 +39,7 @@ TEST_F(SelectionTest, TappingARightCardReactsInOrderThenSaysItsName) {
     std::vector<std::string> calls;
     selection->onRightOptionSelected = [&] { calls.push_back("right"); };
     selection->onWrongOptionSelected = [&] { calls.push_back("wrong"); };
-    selection->onOptionSelected = [&](DynamicSelectionOption* o) {
-        calls.push_back("selected " + o->optionId);
-    };
+    selection->onOptionSelected = [&](DynamicSelectionOption* o) { calls.push_back("selected " + o->optionId); };
     Frames(1);
     EXPECT_EQ(selection->interaction, Dynamic::InputInteractions::Select);
     EXPECT_EQ(selection->context, Dynamic::ContextEnvironments::D2);
