@@ -75,6 +75,23 @@ TEST_F(DDrawerTest, WaitFramesFiresAtTheStepWhereItsCountEnds) {
     EXPECT_EQ(outer, 1);
 }
 
+TEST_F(DDrawerTest, AnActionShowsItsObjectForOneAndAHalfSeconds) {
+    Frames(2);
+    auto action = std::make_shared<ActionState>();
+    action->o = engine::GameObject::Create("Hint");
+    action->o->SetActive(false);
+    int done = 0;
+    action->c = [&] { ++done; };
+    drawer->PushState(action);
+    EXPECT_TRUE(action->o->activeSelf());
+    Frames(96);  // exactly 1.5 s: not yet below 0
+    EXPECT_EQ(done, 0);
+    Frames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(action->o->activeSelf());
+    EXPECT_FALSE(drawer->state);
+}
+
 TEST_F(DDrawerTest, ImagesFadeAtTwoAlphaPerSecond) {
     Frames(2);
     engine::Graphic* over = drawer->drawing_over.get();
