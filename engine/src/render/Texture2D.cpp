@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <png.h>
@@ -28,6 +29,28 @@ Color Texture2D::GetPixel(int x, int y) const {
     y = y < 0 ? 0 : (y >= height_ ? height_ - 1 : y);
     const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (width_ == 0 || height_ == 0 || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
+    const float fx = u * static_cast<float>(width_) - 0.5f;
+    const float fy = v * static_cast<float>(height_) - 0.5f;
+    // Clamp first so the integer casts below stay in range for any finite input.
+    const float cx = fx < -1.0f ? -1.0f : (fx > static_cast<float>(width_) ? static_cast<float>(width_) : fx);
+    const float cy = fy < -1.0f ? -1.0f : (fy > static_cast<float>(height_) ? static_cast<float>(height_) : fy);
+    const int x0 = static_cast<int>(std::floor(cx));
+    const int y0 = static_cast<int>(std::floor(cy));
+    const float tx = cx - static_cast<float>(x0);
+    const float ty = cy - static_cast<float>(y0);
+    const Color bottom = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    const Color top = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(bottom, top, ty);
+}
+
+bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != pixels_.size()) return false;
+    std::copy(bytes.begin(), bytes.end(), pixels_.begin());
+    return true;
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {

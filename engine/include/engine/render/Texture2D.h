@@ -24,6 +24,9 @@ public:
 
     // Coordinates outside the texture clamp to its edge; an empty texture reads clear.
     Color GetPixel(int x, int y) const;
+    // Bilinear read at normalised (u, v): texel centres sit at ((x + 0.5) / width,
+    // (y + 0.5) / height); beyond the outer centres the edge texels hold (clamped).
+    Color GetPixelBilinear(float u, float v) const;
     // Ignored outside the texture. Channels are clamped to 0..1 and rounded to 8 bits.
     void SetPixel(int x, int y, const Color& color);
     // Row by row from the bottom, width * height entries.
@@ -39,6 +42,10 @@ public:
 
     // RGBA bytes, bottom row first.
     const std::vector<std::uint8_t>& GetRawTextureData() const { return pixels_; }
+    // The same bytes, writable in place (size fixed); call Apply to show the change.
+    std::span<std::uint8_t> GetRawTextureDataMutable() { return pixels_; }
+    // Replaces every pixel; false (texture unchanged) unless there are width * height * 4 bytes.
+    bool LoadRawTextureData(std::span<const std::uint8_t> bytes);
 
     // Replaces size and pixels with a decoded PNG; false (texture unchanged) when the
     // bytes are not a readable PNG or a side exceeds 16384 pixels.
