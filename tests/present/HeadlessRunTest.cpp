@@ -1,5 +1,6 @@
 // A headless run of the game's executable loads nothing of the presenter: no SDL, no GL.
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -35,7 +36,9 @@ std::string MapsOfHeadlessRun(const std::string& dataDir, const std::string& scr
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0", "HOME=" + dataDir};
+    // The home folder holds the data folder: the game refuses to take a home folder itself.
+    std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0",
+                                    "HOME=" + std::filesystem::path(dataDir).parent_path().string()};
     if (const char* d = std::getenv("DISPLAY")) env.push_back(std::string("DISPLAY=") + d);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());

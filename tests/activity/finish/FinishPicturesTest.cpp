@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "activity/cards/AchievementCard.h"
-#include "activity/finish/FinishFixture.h"
 #include "activity/finish/widgets/UIPassportBookActivity.h"
+#include "support/activity/ActivityRoadFixture.h"
 
 namespace finishtest {
+
+using namespace engine;
+using namespace vandoria;
 namespace {
 
-class FinishPicturesTest : public FinishTest {};
+class FinishPicturesTest : public activitysupport::ActivityRoadTest {};
 
 // The most common opaque colour of `image` as drawn: its sprite's pixels tinted by its colour.
 Color Dominant(const Image& image, std::size_t* colours) {

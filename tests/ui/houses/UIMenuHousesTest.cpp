@@ -274,11 +274,12 @@ TEST_F(MenuHousesTest, EachHouseShowsItsPictureAndTheSwipeTintsTheCamera) {
         EXPECT_TRUE(image && image->sprite && image->sprite->texture) << name;
     }
 
-    InputSimulator::PressFinger(0, {600, 300});
+    // Below the houses, where a press turns no house to the front.
+    InputSimulator::PressFinger(0, {600, 60});
     Frames(1);
-    InputSimulator::MoveFinger(0, {200, 300});
+    InputSimulator::MoveFinger(0, {200, 60});
     Frames(1);
-    InputSimulator::ReleaseFinger(0, {200, 300});
+    InputSimulator::ReleaseFinger(0, {200, 60});
     Settle();
     EXPECT_EQ(UIMenuHousesSwipe::indexSwipe, mat);
     EXPECT_EQ(Camera::main()->backgroundColor, swipe->intelligencesColor[mat]);
