@@ -97,7 +97,7 @@ protected:
     void Wake() {
         store = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         engine::GameObject::Create("ChildrenManager")->AddComponent<ChildrenManager>();
-        API::requestTimeout = 1.5;
+        API::requestTimeout = 2.0;
         SelectChild();
     }
     // The game closed (or killed) and started again on the same data folder.
@@ -176,7 +176,7 @@ protected:
         switch (rng() % 8) {
             case 0: backend->Fault({{"kind", "drop"}, {"method", "PUT"}, {"path", path}}); return "drop " + path;
             case 1:
-                backend->Fault({{"kind", "delay"}, {"method", "PUT"}, {"path", path}, {"seconds", 3}});
+                backend->Fault({{"kind", "delay"}, {"method", "PUT"}, {"path", path}, {"seconds", 4}});
                 return "delay " + path;
             case 2:
             case 3:
