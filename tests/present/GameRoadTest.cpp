@@ -110,8 +110,10 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
     ExpectEntryView(Shot("entry.png"));
 }
 
-// A new family signs up by taps and typing, opens the centre house, lands in its world and
-// goes back to the menu.
+// A new family signs up by taps and typing, opens the centre house and lands in its world;
+// the first visit's tour walks the companion into a portal, whose activity has no bundle
+// here, so the Loader brings it back to the World; then the top bar's back button leads to
+// the menu.
 constexpr const char* kSignUpRoad = R"(timeout 30
 tap SkipVideo
 expect scene LoginSignUpAccount
@@ -158,6 +160,11 @@ expect scene World
 expect log <world> = LoadWorldFile PK_LIN_World
 wait 3
 shot world.png
+expect log tile_used tile_portal
+expect log back to World
+expect scene World
+wait 3
+shot portal.png
 tap UIMain/ContButtonsTopLeft/ButtonBack
 expect scene MenuHouses
 shot back.png
@@ -223,6 +230,7 @@ void PlayBothRuns(testsupport::GameRun& run, const SignUpRoadTest& test) {
     for (const char* scene : {"scene: LoginSignUpAccount", "scene: MenuHouses", "scene: World"})
         EXPECT_NE(first.output.find(scene), std::string::npos) << scene;
     EXPECT_NE(first.output.rfind("scene: MenuHouses"), first.output.find("scene: MenuHouses")) << "back in the menu";
+    EXPECT_NE(first.output.find("scene: Loader"), std::string::npos) << "the portal led nowhere";
     ASSERT_TRUE(test.AccountKept()) << "the back end does not know the new account";
 
     const std::string firstData = run.dataFolder;
