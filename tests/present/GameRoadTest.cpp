@@ -1,6 +1,6 @@
 // The game's executable driven by a road script, as a person uses it: headless, and in a
-// window on an X server with its shots checked by their pixels. The back end is the tests'
-// loopback server, named through the game's address variables.
+// window on an X server with its shots checked by their pixels. The back end is the local
+// back end (tools/backend) on a fresh store, named through the game's address variables.
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -12,7 +12,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/GameRun.h"
-#include "support/LoopbackServer.h"
+#include "support/LocalBackend.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -40,7 +40,6 @@ quit
 class GameRoadTest : public ::testing::Test {
 protected:
     GameRoadTest() {
-        server.On("GET", "/probe", {204, ""});
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         // Kept beside the executable for whoever looks at a run: road-shots/<test>/.
@@ -48,9 +47,17 @@ protected:
         run.shotsFolder =
             (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
         std::filesystem::remove_all(run.shotsFolder);
-        run.environment = {{"VANDORIA_API_URL", server.baseUrl()},
-                           {"VANDORIA_PROBE_URL", server.baseUrl() + "/probe"},
-                           {"VANDORIA_ASSETS_URL", server.baseUrl() + "/"}};
+    }
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(backend.Start(&error)) << error;
+        const std::string base = backend.baseUrl();
+        run.environment = {{"VANDORIA_API_URL", base},
+                           {"VANDORIA_PROBE_URL", base + "/probe"},
+                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
+                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
+                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
+                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
     }
     // The shot as a picture, or an empty one.
     engine::Texture2D Shot(const std::string& name) const {
@@ -81,7 +88,7 @@ protected:
     }
 
     testsupport::TempDir folder;
-    testsupport::LoopbackServer server;
+    testsupport::LocalBackend backend{folder.path() + "/backend"};
     testsupport::GameRun run;
 };
 
@@ -103,8 +110,10 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
     ExpectEntryView(Shot("entry.png"));
 }
 
-// A new family signs up by taps and typing, opens the centre house, lands in its world and
-// goes back to the menu.
+// A new family signs up by taps and typing, opens the centre house and lands in its world;
+// the first visit's tour walks the companion into a portal, whose activity has no bundle
+// here, so the Loader brings it back to the World; then the top bar's back button leads to
+// the menu.
 constexpr const char* kSignUpRoad = R"(timeout 30
 tap SkipVideo
 expect scene LoginSignUpAccount
@@ -151,28 +160,43 @@ expect scene World
 expect log <world> = LoadWorldFile PK_LIN_World
 wait 3
 shot world.png
+expect log tile_used tile_portal
+expect log back to World
+expect scene World
+wait 3
+shot portal.png
 tap UIMain/ContButtonsTopLeft/ButtonBack
 expect scene MenuHouses
 shot back.png
 quit
 )";
 
+// The same family, back on a second start: the entry view's "Log in", the form filled by
+// typing, the menu.
+constexpr const char* kLogInRoad = R"(timeout 30
+tap SkipVideo
+expect scene LoginSignUpAccount
+tap ViewEntry/ButtonLogin
+tap ViewLoginForm/InputEmail
+type ana@mail.com
+tap ViewLoginForm/InputPassword
+type pw-secret-1
+expect text Log in visible
+shot login.png
+tap ViewLoginForm/ButtonLogIn
+expect scene MenuHouses
+wait 2
+shot menu-again.png
+quit
+)";
+
 class SignUpRoadTest : public GameRoadTest {
-protected:
-    SignUpRoadTest() {
-        server.On("GET", "/language",
-                  {200, R"([{"languageId":11,"name":"Spanish","isoCode":"ES"},)"
-                        R"({"languageId":12,"name":"English","isoCode":"EN"}])"});
-        server.On("GET", "/intelligence", {200, R"([{"intelligenceId":21,"slug":"LIN"}])"});
-        server.On("GET", "/item-catalog", {200, "[]"});
-        server.On("PUT", "/parent/signup/credentials",
-                  {200, R"({"accessToken":"tok-new","tokenType":"Bearer","parent":{"parentId":7}})"});
-        server.On("PUT", "/parent/signup/personal",
-                  {200, R"({"parentId":7,"email":"ana@mail.com","firstName":"Ana","lastName":"Ruiz",)"
-                        R"("yearOfBirth":1988,"children":[{"childId":99,"name":"Leo Ruiz"}]})"});
-        for (const char* iso : {"ES", "EN"})
-            server.On("GET", std::string("/intelligence/") + iso + "/child/99/la",
-                      {200, R"({"intelligences":[],"learningActivities":[]})"});
+public:
+    // The account the back end keeps after the first run: its login answers.
+    bool AccountKept() const {
+        const testsupport::BackendReply r =
+            backend.Send("POST", "/parent/login", R"({"email":"ana@mail.com","password":"pw-secret-1"})");
+        return r.status == 200;
     }
 };
 
@@ -198,23 +222,38 @@ void ExpectWorldView(const engine::Texture2D& world, const engine::Texture2D& me
     EXPECT_GT(changed, total * 9 / 10) << "the middle of the frame still shows the menu's background";
 }
 
-TEST_F(SignUpRoadTest, HeadlessANewFamilyPlaysAWorldAndComesBack) {
-    const testsupport::GameRunResult r = run.Play(kSignUpRoad);
-    ASSERT_EQ(r.status, 0) << r.output;
+// The whole road: signed up, the world opened and left, then on a second device (a fresh data
+// folder) the same account logged in by taps.
+void PlayBothRuns(testsupport::GameRun& run, const SignUpRoadTest& test) {
+    const testsupport::GameRunResult first = run.Play(kSignUpRoad);
+    ASSERT_EQ(first.status, 0) << first.output;
     for (const char* scene : {"scene: LoginSignUpAccount", "scene: MenuHouses", "scene: World"})
-        EXPECT_NE(r.output.find(scene), std::string::npos) << scene;
-    EXPECT_NE(r.output.rfind("scene: MenuHouses"), r.output.find("scene: MenuHouses")) << "back in the menu";
-    ExpectWorldView(Shot("world.png"), Shot("menu.png"));
+        EXPECT_NE(first.output.find(scene), std::string::npos) << scene;
+    EXPECT_NE(first.output.rfind("scene: MenuHouses"), first.output.find("scene: MenuHouses")) << "back in the menu";
+    EXPECT_NE(first.output.find("scene: Loader"), std::string::npos) << "the portal led nowhere";
+    ASSERT_TRUE(test.AccountKept()) << "the back end does not know the new account";
+
+    const std::string firstData = run.dataFolder;
+    run.dataFolder = firstData + "-second";
+    const testsupport::GameRunResult second = run.Play(kLogInRoad);
+    run.dataFolder = firstData;
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("scene: MenuHouses"), std::string::npos);
 }
 
-TEST_F(SignUpRoadTest, InAWindowANewFamilyPlaysAWorldAndComesBack) {
+TEST_F(SignUpRoadTest, HeadlessANewFamilyPlaysAWorldComesBackAndLogsInAgain) {
+    PlayBothRuns(run, *this);
+    ExpectWorldView(Shot("world.png"), Shot("menu.png"));
+    EXPECT_GT(Shot("menu-again.png").width(), 0);
+}
+
+TEST_F(SignUpRoadTest, InAWindowANewFamilyPlaysAWorldComesBackAndLogsInAgain) {
     testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
     if (!x.running()) GTEST_SKIP() << x.why;
     run.display = x.display;
-    const testsupport::GameRunResult r = run.Play(kSignUpRoad);
-    ASSERT_EQ(r.status, 0) << r.output;
+    PlayBothRuns(run, *this);
     ExpectWorldView(Shot("world.png"), Shot("menu.png"));
-    if (HasFailure()) std::cerr << r.output.substr(r.output.size() > 20000 ? r.output.size() - 20000 : 0);
+    EXPECT_GT(Shot("menu-again.png").width(), 0);
 }
 
 TEST_F(GameRoadTest, AnUnmetExpectationFailsTheRunWithItsLine) {

@@ -51,6 +51,7 @@ void LsuLogin::Init() {
     for (auto* r : {rectButtonLogIn.get(), rectButtonSend.get(), rectButtonUpdatePassword.get()})
         if (r) r->SetSizeDelta({h->wButtonNormal, h->hButtonNormal});
     ShowCheckmark(false);
+    if (textButtonContinueLogin) textButtonContinueLogin->text = DataManager::GetTextUI("ui_login_one_line");
     Enable(buttonContinueLogIn, false);
     Enable(buttonContinueSend, false);
     Enable(buttonContinuePassword, false);
