@@ -53,7 +53,8 @@ TEST_F(ReadmeShots, HousesMenu) {
 
 TEST_F(ReadmeShots, World) {
     ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
-    Frames(60);
+    // Past the follow camera's start-up and its fade in from black.
+    Frames(64 * 8);
     Write("world");
     EXPECT_LE(offscreen->renderer().drawCalls(), 300) << "the world's meshes batched by material and mesh";
     std::cout << "world frame: " << offscreen->renderer().drawCalls() << " draw calls" << std::endl;
