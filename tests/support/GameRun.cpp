@@ -23,11 +23,12 @@ GameRunResult GameRun::Play(const std::string& script, const std::vector<std::st
     if (display.empty()) args.push_back("--headless");
     args.insert(args.end(), extraArguments.begin(), extraArguments.end());
 
-    // The environment of the tests, less the display, plus the run's own.
+    // The environment of the tests, less the display and the sanitizer's settings, plus the
+    // run's own (the first of two same-named entries is the one a program reads).
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
-        for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME="})
+        for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "ASAN_OPTIONS="})
             if (v.rfind(drop, 0) == 0) goto skip;
         env.push_back(v);
     skip:;
