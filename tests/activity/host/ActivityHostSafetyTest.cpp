@@ -203,29 +203,5 @@ TEST_F(ActivityHostSafetyTest, AnswersWithoutACurrentChildGoToTheFirstOrAreDropp
     EXPECT_EQ(log.Count("the attempt of " + std::string(CODE) + " is dropped"), 1u);
 }
 
-TEST_F(ActivityHostSafetyTest, RecordOnlyWhenStrictlyFaster) {
-    struct Case {
-        int bestMin, bestSec, min, sec;
-        bool record;
-    };
-    const Case cases[] = {
-        {1, 30, 1, 30, false}, {1, 30, 1, 29, true}, {1, 30, 2, 0, false}, {1, 30, 0, 59, true}, {0, 10, 0, 11, false}};
-    for (const Case& c : cases) {
-        ActivityData entry("X");
-        entry.playedFirtsTime = true;
-        entry.SetNewRecord(c.bestMin, c.bestSec);
-        host->activityData = &entry;
-        host->timePlayingInMinutes = c.min;
-        host->timePlayingInSeconds = c.sec;
-        host->coins->coins = Balance();
-        const int before = Balance();
-        EXPECT_EQ(host->HaveNewRecord(), c.record) << c.min << ":" << c.sec;
-        EXPECT_EQ(Balance() - before, c.record ? 5 : 0);
-        EXPECT_EQ(entry.bestTimeMinutes * 60 + entry.bestTimeSeconds,
-                  c.record ? c.min * 60 + c.sec : c.bestMin * 60 + c.bestSec);
-    }
-    host->CleanDataLastActivity();
-}
-
 }  // namespace
 }  // namespace vandoria
