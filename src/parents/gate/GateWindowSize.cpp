@@ -1,5 +1,10 @@
 #include "parents/gate/GateWindowSize.h"
 
+#include "engine/ui/RectTransform.h"
+
+#include "core/data/DataManager.h"
+#include "core/view/ViewManager.h"
+
 namespace vandoria {
 
 engine::Vector2 GateWindowSize::For(ORIENTATION_SCREEN orientation, bool tablet, float width,
@@ -16,6 +21,17 @@ engine::Vector2 GateWindowSize::For(ORIENTATION_SCREEN orientation, bool tablet,
         case ORIENTATION_SCREEN::squared: break;
     }
     return previous;
+}
+
+void GateWindowSize::Resize(engine::RectTransform* window, float& w, float& h) {
+    if (!ViewManager::instance) return;
+    ViewManager::instance->ReviewSizeDevice();
+    const float width = DataManager::instance ? DataManager::instance->width : ViewManager::canvasWidth;
+    const engine::Vector2 size =
+        For(ViewManager::instance->GetOrientation(), ViewManager::instance->IsTablet(), width, {w, h});
+    w = size.x;
+    h = size.y;
+    if (window) window->SetSizeDelta(size);
 }
 
 }  // namespace vandoria

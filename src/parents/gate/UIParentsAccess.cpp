@@ -130,14 +130,7 @@ void UIParentsAccess::PlayWrongAnim() {
 }
 
 void UIParentsAccess::SetSizeUIWindowsAccess() {
-    if (!ViewManager::instance) return;
-    ViewManager::instance->ReviewSizeDevice();
-    const float width = DataManager::instance ? DataManager::instance->width : ViewManager::canvasWidth;
-    const engine::Vector2 size = GateWindowSize::For(ViewManager::instance->GetOrientation(),
-                                                     ViewManager::instance->IsTablet(), width, {wWindows, hWindows});
-    wWindows = size.x;
-    hWindows = size.y;
-    if (windowsAccessParent) windowsAccessParent->SetSizeDelta(size);
+    GateWindowSize::Resize(windowsAccessParent.get(), wWindows, hWindows);
 }
 
 }  // namespace vandoria

@@ -31,14 +31,7 @@ void UIWindowsTimeLimitAdvice::TouchButtonContinue() {
 }
 
 void UIWindowsTimeLimitAdvice::SetSizeUIWindowsTimeLimit() {
-    if (!ViewManager::instance) return;
-    ViewManager::instance->ReviewSizeDevice();
-    const float width = DataManager::instance ? DataManager::instance->width : ViewManager::canvasWidth;
-    const engine::Vector2 size = GateWindowSize::For(ViewManager::instance->GetOrientation(),
-                                                     ViewManager::instance->IsTablet(), width, {wWindows, hWindows});
-    wWindows = size.x;
-    hWindows = size.y;
-    if (windowsAccessTimeLimit) windowsAccessTimeLimit->SetSizeDelta(size);
+    GateWindowSize::Resize(windowsAccessTimeLimit.get(), wWindows, hWindows);
 }
 
 }  // namespace vandoria

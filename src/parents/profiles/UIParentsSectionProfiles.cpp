@@ -389,24 +389,36 @@ void UIParentsSection::CallAddChild(ZukaChild child) { StartCoroutine(AddChildRo
 void UIParentsSection::CallRefreshInfoChild(ZukaChild child) { StartCoroutine(EditChildRoutine(std::move(child))); }
 void UIParentsSection::CallDeletedChild(std::string id) { StartCoroutine(DeleteChildRoutine(std::move(id))); }
 
-engine::Routine UIParentsSection::AddChildRoutine(ZukaChild child) {
+// The profile form's request: the button shows its loader while the probe and the request
+// run; `code` stays -1 and `online` false without a connection, which the banner then says.
+engine::Routine UIParentsSection::SendChildForm(ZukaChild child, bool add, int* code, bool* online) {
     requestRunning = true;
     if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(true);
-    bool online = false;
-    co_await InternetCheck::CheckInternet(true, [&online](bool r) { online = r; });
-    int code = -1;
-    if (online) {
+    bool reached = false;
+    co_await InternetCheck::CheckInternet(true, [&reached](bool r) { reached = r; });
+    int result = -1;
+    if (reached) {
         auto& api = GetOrAddComponent<API_Child>(*this);
         const int parentId = DataManager::instance ? DataManager::instance->zukaUser.parent.parentId : 0;
-        co_await api.WFR_PUT_Child(api.PUT_Child(child, parentId), [&code](int c) { code = c; });
+        if (add)
+            co_await api.WFR_PUT_Child(api.PUT_Child(child, parentId), [&result](int c) { result = c; });
+        else
+            co_await api.WFR_POST_Child(api.POST_Child(child, parentId), [&result](int c) { result = c; });
     }
     requestRunning = false;
     if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(false);
     ReadyNewInfoChild();
-    if (!online) {
+    if (!reached)
         if (UICompanionMessage* banner = Banner()) banner->ShowNeedInternetMessage();
-        co_return;
-    }
+    *code = result;
+    *online = reached;
+}
+
+engine::Routine UIParentsSection::AddChildRoutine(ZukaChild child) {
+    int code = -1;
+    bool online = false;
+    co_await SendChildForm(std::move(child), true, &code, &online);
+    if (!online) co_return;
     if (code == OK) {
         ProcessNewDataChildCreated();
         CloseForm();
@@ -419,23 +431,10 @@ engine::Routine UIParentsSection::AddChildRoutine(ZukaChild child) {
 }
 
 engine::Routine UIParentsSection::EditChildRoutine(ZukaChild child) {
-    requestRunning = true;
-    if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(true);
-    bool online = false;
-    co_await InternetCheck::CheckInternet(true, [&online](bool r) { online = r; });
     int code = -1;
-    if (online) {
-        auto& api = GetOrAddComponent<API_Child>(*this);
-        const int parentId = DataManager::instance ? DataManager::instance->zukaUser.parent.parentId : 0;
-        co_await api.WFR_POST_Child(api.POST_Child(child, parentId), [&code](int c) { code = c; });
-    }
-    requestRunning = false;
-    if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(false);
-    ReadyNewInfoChild();
-    if (!online) {
-        if (UICompanionMessage* banner = Banner()) banner->ShowNeedInternetMessage();
-        co_return;
-    }
+    bool online = false;
+    co_await SendChildForm(std::move(child), false, &code, &online);
+    if (!online) co_return;
     if (code == OK) {
         ProcessNewDataChildUpdated();
         CloseForm();

@@ -212,6 +212,7 @@ public:
 private:
     void EnableOne(engine::CanvasGroup* shown, bool show);
     void SizeProfileFields(bool school);
+    engine::Routine SendChildForm(ZukaChild child, bool add, int* code, bool* online);
     engine::Routine AddChildRoutine(ZukaChild child);
     engine::Routine EditChildRoutine(ZukaChild child);
     engine::Routine DeleteChildRoutine(std::string id);
