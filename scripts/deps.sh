@@ -10,14 +10,4 @@ packages=(
   libbullet-dev librecast-dev
   libepoxy-dev libfreetype-dev libgl1-mesa-dri libegl-mesa0 libegl1 libgl1 libglx-mesa0 libtinygltf-dev
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
-fi
+"$(dirname "$0")/install-missing.sh" "${packages[@]}"
