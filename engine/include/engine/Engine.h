@@ -6,6 +6,7 @@
 #include "engine/core/FileIO.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -10,6 +11,17 @@
 namespace engine {
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
+    if (!enabled() || !gameObject()->activeInHierarchy()) return false;
+    for (const RaycastHit& h :
+         Physics::RaycastAll(ray, maxDistance, Physics::AllLayers, QueryTriggerInteraction::Collide)) {
+        if (h.collider != this) continue;
+        hitInfo = h;
+        return true;
+    }
+    return false;
+}
 
 Bounds Collider::bounds() const {
     const ColliderShape s = shape();

@@ -8,6 +8,7 @@ namespace engine {
 
 class Mesh;
 class Rigidbody;
+struct RaycastHit;
 
 // What a collider is in the physics world: its kind and its dimensions in its own space
 // (before the object's scale).
@@ -36,6 +37,9 @@ public:
     Rigidbody* attachedRigidbody() const;
     // World-space box around the shape.
     Bounds bounds() const;
+    // Casts the ray against this collider alone (trigger or not, whatever its layer): true
+    // with the nearest point where it meets the shape within `maxDistance`.
+    bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const;
     virtual ColliderShape shape() const = 0;
     // The shape's centre in the object's space (`center`; 2D colliders' offset).
     virtual Vector3 localCenter() const { return center; }
