@@ -1,10 +1,14 @@
 #include "games/nature/NatureGames.h"
 
+#include "games/nature/K5_LNK_RCL/K5_LNK_RCLScene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& NatureGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/nature/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"K5_LNK_RCL", K5_LNK_RCLScene::Build},
+    };
     return table;
 }
 

@@ -1,0 +1,37 @@
+#include "companion/avatar/AvatarProfile.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace vandoria {
+
+std::vector<std::string> AvatarProfile::SuitAccessories(IntelligencesSuits suit) {
+    if (suit != IntelligencesSuits::NATURALISTIC) return {};
+    return {"cc_accessory_arm_left_suit_naturalistic",  "cc_accessory_arm_right_suit_naturalistic",
+            "cc_accessory_body_suit_naturalistic",      "cc_accessory_leg_left_suit_naturalistic",
+            "cc_accessory_leg_right_suit_naturalistic", "cc_accessory_body_magnifying_glass"};
+}
+
+void AvatarProfile::SetIntelligenceSuit(engine::GameObject* avatar, IntelligencesSuits suit) {
+    if (avatar && setIntelligenceSuit) setIntelligenceSuit(avatar, suit);
+}
+
+void AvatarProfile::DressWithoutModels(engine::GameObject* avatar, IntelligencesSuits suit) {
+    if (!avatar || avatar->transform()->childCount() == 0) return;
+    engine::Transform* first = avatar->transform()->GetChild(0);
+    engine::Transform* controller = first->Find("body_controller");
+    engine::Transform* body = controller ? controller->Find("body") : nullptr;
+    if (!body) return;
+    const std::string clone = "(Clone)";
+    for (int i = body->childCount() - 1; i >= 0; --i) {
+        engine::GameObject* worn = body->GetChild(i)->gameObject();
+        const std::string& n = worn->name;
+        if (n.size() > clone.size() && n.compare(n.size() - clone.size(), clone.size(), clone) == 0) {
+            worn->transform()->SetParent(nullptr);
+            engine::Destroy(worn);
+        }
+    }
+    for (const std::string& accessory : SuitAccessories(suit)) engine::GameObject::Create(accessory + clone, body);
+}
+
+}  // namespace vandoria

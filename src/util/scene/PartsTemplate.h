@@ -1,0 +1,33 @@
+#pragma once
+// An object template made of built-in meshes, for authored content that has no model
+// file: {"prefab": "Parts", "parts": [part...]}, each part
+//   {"name", "mesh": "cube"|"sphere"|"capsule"|"cylinder"|"plane"|"quad" (none: an empty
+//    object), "position", "rotation" (Euler degrees), "scale", "color" [r, g, b, a],
+//    "material" (its name; the part's name by default), "shader", "queue", "emission",
+//    "text" (a 3D text), "characterSize", "fontSize", "collider": "box"|"sphere",
+//    "trigger", "audio" (a sound player), "parts" (children)}.
+// Numbers are bounded, parts at most 128 and 6 deep; the template's own "collider" and
+// "audio" go on the root.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace vandoria {
+
+class PartsTemplate {
+public:
+    static constexpr const char* BUILDER = "Parts";
+    static constexpr int MAX_PARTS = 128;
+    static constexpr int MAX_DEPTH = 6;
+
+    // Registers the builder once per player.
+    static void Register();
+    // The object of a template's data, named `name`.
+    static engine::GameObject* Build(const std::string& name, const nlohmann::json& data);
+};
+
+}  // namespace vandoria

@@ -1,0 +1,173 @@
+#pragma once
+// The beach recycling game on its real scene, opened through the Loader's bundle road like
+// a portal does, and played as a person does: the view turned by dragging, a piece touched,
+// the raised piece dragged into a container.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/math/Random.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+#include "core/bundles/ABManager.h"
+#include "games/nature/K5_LNK_RCL/Container.h"
+#include "games/nature/K5_LNK_RCL/K5_LNK_RCL.h"
+#include "games/nature/K5_LNK_RCL/K5_LNK_RCLScene.h"
+#include "games/nature/K5_LNK_RCL/RecyclerCompanion.h"
+#include "games/nature/K5_LNK_RCL/Trash.h"
+#include "games/nature/K5_LNK_RCL/Trash2D.h"
+#include "support/activity/ActivityRoadFixture.h"
+
+namespace beachtest {
+
+using namespace engine;
+using namespace vandoria;
+
+class BeachTest : public activitysupport::ActivityRoadTest {
+protected:
+    BeachTest() {
+        Screen::SetResolution(1280, 800);
+        SceneRegistry::Register(K5_LNK_RCL::CODE, K5_LNK_RCLScene::Build);
+        Random::InitState(42);
+        // As the application wires it: a locator in bundle mode asks the bundle manager.
+        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
+            ABManager* m = ABManager::instance;
+            if (!m) return {};
+            switch (kind) {
+                case VFS::Kind::AudioClip:
+                    if (auto a = m->GetAsset<AudioClip>(path)) return a;
+                    break;
+                case VFS::Kind::ObjectTemplate:
+                    if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
+                    break;
+                case VFS::Kind::Sprite:
+                    if (auto a = m->GetAsset<Sprite>(path)) return a;
+                    break;
+                default: break;
+            }
+            return {};
+        };
+    }
+
+    static K5_LNK_RCL* Beach() { return FindObjectOfType<K5_LNK_RCL>(); }
+
+    // The portal's launch: the code stored, the Loader's bundle road, the game's scene.
+    void Open() {
+        ActivityManager::activityToPlay = K5_LNK_RCL::CODE;
+        vm->CallLoaderActivity();
+        ASSERT_TRUE(StepUntil([] { return Beach() != nullptr; })) << "the beach never opened; scene " << Active();
+        Step();
+        game = Beach();
+        host->companionCongrats.clear();
+    }
+
+    Camera* Cam() const { return Camera::main(); }
+    // The screen point of a world point, if in front of the camera.
+    Vector2 ScreenOf(const Vector3& world) const {
+        const Vector3 s = Cam()->WorldToScreenPoint(world);
+        return Vector2(s.x, s.y);
+    }
+    bool OnScreen(const Vector3& world, float margin = 0.15f) const {
+        const Vector3 v = Cam()->WorldToViewportPoint(world);
+        return v.z > 0 && v.x > margin && v.x < 1 - margin && v.y > margin && v.y < 1 - margin;
+    }
+
+    // A finger drag in `steps` moves, a frame each.
+    void Drag(Vector2 from, Vector2 to, int steps = 8) {
+        InputSimulator::PressFinger(0, from);
+        Step();
+        for (int i = 1; i <= steps; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
+            Step();
+        }
+        InputSimulator::ReleaseFinger(0);
+        Step();
+    }
+    void Tap(Vector2 at) {
+        InputSimulator::PressFinger(0, at);
+        Step();
+        InputSimulator::ReleaseFinger(0);
+        Step();
+    }
+
+    // Drags on the sky until the point is well in view (0.25 degrees a pixel).
+    void LookAt(const Vector3& world) {
+        for (int tries = 0; tries < 12 && !OnScreen(world, 0.3f); ++tries) {
+            const Vector3 local = Cam()->transform()->InverseTransformPoint(world);
+            const float yaw = std::atan2(local.x, local.z) * Mathf::Rad2Deg;
+            const float pitch = -std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * Mathf::Rad2Deg;
+            const Vector2 d(Mathf::Clamp(yaw / 0.25f, -500.0f, 500.0f), Mathf::Clamp(-pitch / 0.25f, -300.0f, 300.0f));
+            const Vector2 from(640 - d.x * 0.5f, 620 - d.y * 0.5f);
+            Drag(from, from + d);
+        }
+    }
+    // The first piece still on the sand.
+    K5_LNK_RCL::Trash* APiece() const {
+        for (const auto& p : game->residues)
+            if (p) return p.get();
+        return nullptr;
+    }
+    Vector3 TouchPoint(K5_LNK_RCL::Trash* piece) const {
+        auto* sphere = piece->GetComponent<SphereCollider>();
+        return piece->transform()->TransformPoint(sphere ? sphere->center : Vector3::zero());
+    }
+    // Looks at the piece and touches it.
+    void Touch(K5_LNK_RCL::Trash* piece) {
+        ASSERT_TRUE(piece);
+        LookAt(TouchPoint(piece));
+        ASSERT_TRUE(OnScreen(TouchPoint(piece), 0.05f)) << "the piece never came into view";
+        Tap(ScreenOf(TouchPoint(piece)));
+    }
+    // Touches a piece and waits for the companion to raise it.
+    K5_LNK_RCL::Trash2D* Fetch() {
+        K5_LNK_RCL::Trash* piece = APiece();
+        EXPECT_TRUE(piece) << "no piece left on the sand";
+        if (!piece) return nullptr;
+        // A child waits for the companion to stand still before asking it again.
+        EXPECT_TRUE(StepUntil([&] { return !game->comp->buss; }, 64 * 30)) << "the companion stays busy";
+        Touch(piece);
+        EXPECT_TRUE(StepUntil([&] { return game->tr_2d != nullptr; }, 64 * 60)) << "the companion never raised it";
+        Step();
+        return game->tr_2d.get();
+    }
+    K5_LNK_RCL::Container* ContainerOf(int type) const {
+        for (const auto& c : game->cons)
+            if (c && c->type == type) return c.get();
+        return nullptr;
+    }
+    K5_LNK_RCL::Container* WrongContainerFor(int type) const {
+        for (const auto& c : game->cons)
+            if (c && c->type != type) return c.get();
+        return nullptr;
+    }
+    // Drags the raised piece onto the container and lets go.
+    void DropOn(K5_LNK_RCL::Trash2D* raised, K5_LNK_RCL::Container* container) {
+        ASSERT_TRUE(raised && container);
+        Drag(ScreenOf(raised->transform()->position()), ScreenOf(container->transform()->position()), 12);
+    }
+    // Waits until the game takes touches again (the right or wrong drop played out).
+    void Settle() {
+        StepUntil([&] { return !game || (!game->tr_2d && !game->comp->buss && !Running()); }, 64 * 30);
+    }
+    bool Running() const { return game && game->remainingResidues > 0 && game->cons.empty(); }
+    // A full correct round: fetch, drop in the right container, wait for the next touch.
+    void SortOne() {
+        K5_LNK_RCL::Trash2D* raised = Fetch();
+        ASSERT_TRUE(raised);
+        const int level = K5_LNK_RCL::numLv;
+        const int left = game->remainingResidues;
+        DropOn(raised, ContainerOf(raised->type));
+        ASSERT_TRUE(StepUntil([&] { return !game || K5_LNK_RCL::numLv != level || game->remainingResidues < left; }))
+            << "the drop was not taken";
+        // The congratulation and, after a level's last piece, the next level.
+        Seconds(3.0f);
+    }
+
+    Ref<K5_LNK_RCL> game;
+};
+
+}  // namespace beachtest
