@@ -2,6 +2,7 @@
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "companion/avatar/AvatarProfile.h"
 #include "core/Links.h"
 #include "core/bundles/ABManager.h"
 #include "core/children/ChildrenManager.h"
@@ -52,6 +53,9 @@ VFS::AssetRef BundleAsset(VFS::Kind kind, const std::string& path) {
 
 void WireSources() {
     VFS::bundleSource = BundleAsset;
+    // The games dress the companion in a suit; until the avatar's accessory models come,
+    // the suit's pieces are named places on the model.
+    AvatarProfile::setIntelligenceSuit = AvatarProfile::DressWithoutModels;
 
     // The data store sets the back end's context (SetBackendContext) itself when it wakes.
 

@@ -117,7 +117,16 @@ TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
          &allowed,
          {"XX_TEST_GAME is registered but not in the catalogue"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Problems(codes, c.games, *c.allowList), c.problems) << c.what;
+    // The games already built are registered in every case.
+    std::vector<std::string> real;
+    for (const auto& code : codes)
+        if (!allowed.count(code) && code != activitysupport::TEST_GAME && code != activitysupport::TEST_FREE_GAME)
+            real.push_back(code);
+    for (const Case& c : cases) {
+        std::vector<std::string> games = real;
+        games.insert(games.end(), c.games.begin(), c.games.end());
+        EXPECT_EQ(Problems(codes, games, *c.allowList), c.problems) << c.what;
+    }
 
     // The registered test game's scene opens by its code.
     activitysupport::RegisterTestGames();
