@@ -130,7 +130,7 @@ def container():
             part("body", "cube", (0, 0, 0), (0.08, 0.1, 0.06), "FFFFFF"),
             part("lid", "cube", (0, 0.055, 0), (0.088, 0.012, 0.066), "4A4A4A"),
             {"name": "arrow target", "position": [0, 0.075, 0]},
-            {"name": "count_display", "position": [0, 0.0, -0.032], "text": "0", "characterSize": 0.3,
+            {"name": "count_display", "position": [0, 0.0, -0.032], "text": "0", "characterSize": 0.007,
              "fontSize": 48, "textColor": [1, 1, 1, 1]},
         ],
     }
@@ -146,7 +146,7 @@ def templates():
                  queue=3100)]},
         "Prefabs/ResidueArrow": {"prefab": "K5_LNK_RCL/Arrow", "scale": 100, "offset": -4},
         "Prefabs/Beach_Environment": {"prefab": "Parts", "parts": [
-            part("beach_sand", "cube", (0, -0.1, 0), (80, 0.2, 80), "F2D49B", collider="box"),
+            part("beach_sand", "cube", (0, -0.1, 0), (80, 0.2, 80), "E8C483", collider="box"),
             part("sea", "cube", (0, -0.05, 34), (80, 0.2, 16), "4FB3E8"),
             part("foam", "cube", (0, -0.04, 25.8), (80, 0.2, 0.6), "FFFFFF"),
             part("palm_trunk", "cylinder", (-7, 1.5, 12), (0.4, 1.5, 0.4), "9C6B3C"),
@@ -191,7 +191,7 @@ def main():
         write(os.path.join(BUNDLE, name.lower() + ".prefab.json"), data)
     for name, colour in MATERIALS.items():
         write(os.path.join(BUILT_IN, "RecycleAssets", "Materials", name + ".json"),
-              {"name": name, "shader": "Standard", "colors": {"_Color": hexc(colour)}})
+              {"name": name, "shader": "Unlit/Color", "colors": {"_Color": hexc(colour)}})
     write(os.path.join(BUILT_IN, "RecycleAssets", "Shaders", "TabText.json"),
           {"name": "TabText", "properties": [{"name": "_Color", "type": "Color"}]})
     write(os.path.join(BUILT_IN, "RecycleAssets", "Animators", "RecyclerCompanion.json"), ANIMATOR)

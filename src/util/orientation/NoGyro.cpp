@@ -14,10 +14,22 @@ using engine::Vector3;
 
 void NoGyro::Update() {
     if (locked || !orientationScr || !orientationScr->enabled()) return;
-    const Vector3 m = Input::mousePosition();
-    const Vector2 p(m.x, m.y);
-    if (Input::GetMouseButtonDown(0)) last_p = p;
-    if (!Input::GetMouseButton(0)) return;
+    // The first pointer: the first finger on a touch screen, else the mouse.
+    Vector2 p;
+    bool pressed = false, held = false;
+    if (Input::touchCount() > 0) {
+        const engine::Touch touch = Input::GetTouch(0);
+        p = touch.position;
+        pressed = touch.phase == engine::TouchPhase::Began;
+        held = touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
+    } else {
+        const Vector3 m = Input::mousePosition();
+        p = Vector2(m.x, m.y);
+        pressed = Input::GetMouseButtonDown(0);
+        held = Input::GetMouseButton(0);
+    }
+    if (pressed) last_p = p;
+    if (!held) return;
     const Vector2 d = p - last_p;
     const float k = speed_multiplier;
     engine::Transform* tr = transform();

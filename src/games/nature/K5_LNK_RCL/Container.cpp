@@ -48,11 +48,11 @@ void K5_LNK_RCL::Container::PlayAudio() {
 }
 
 void K5_LNK_RCL::Container::Select() {
-    if (auto* r = GetComponent<engine::Renderer>()) r->material()->SetColor("_EmissionColor", em_color);
+    if (auto* r = GetComponentInChildren<engine::Renderer>()) r->material()->SetColor("_EmissionColor", em_color);
 }
 
 void K5_LNK_RCL::Container::Deselect() {
-    if (auto* r = GetComponent<engine::Renderer>())
+    if (auto* r = GetComponentInChildren<engine::Renderer>())
         r->material()->SetColor("_EmissionColor", engine::Color(0, 0, 0, 1));
 }
 

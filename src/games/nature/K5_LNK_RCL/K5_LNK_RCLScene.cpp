@@ -108,7 +108,7 @@ void K5_LNK_RCLScene::Build(engine::Scene) {
     pane->SetActive(false);
     GameObject* island = GameObject::Create("Light Island");
     island->transform()->SetEulerAngles(Vector3(50.0f, -30.0f, 0.0f));
-    island->AddComponent<engine::Light>();
+    island->AddComponent<engine::Light>()->intensity = 0.6f;
 
     // The companion: a round body with a right arm that carries the pieces.
     GameObject* companion = GameObject::Create("Companion");
@@ -152,6 +152,7 @@ void K5_LNK_RCLScene::Build(engine::Scene) {
     // Sizes for this beach: pieces about a hand across, the raised one before the row.
     game->residue_size = 0.18f;
     game->r2d_size = 0.05f;
+    game->min_residue_hl_screen = 0.05f;
     go->SetActive(true);
 }
 

@@ -37,7 +37,8 @@ void K5_LNK_RCL::SetResidueTypes(const std::vector<int>& elements, int nr, float
         const int type = elements[static_cast<size_t>(i)];
         GameObject* c = containerPrefab ? engine::ObjectTemplates::Instantiate(*containerPrefab) : nullptr;
         if (!c) c = GameObject::Create("Container");
-        if (auto* rend = c->GetComponent<engine::Renderer>(); rend && types[static_cast<size_t>(type)].material)
+        if (auto* rend = c->GetComponentInChildren<engine::Renderer>();
+            rend && types[static_cast<size_t>(type)].material)
             rend->sharedMaterials = {std::make_shared<engine::Material>(*types[static_cast<size_t>(type)].material)};
         c->transform()->SetParent(r->transform(), false);
         c->transform()->localPosition = Vector3(cont_sep * (static_cast<float>(i) - n * 0.5f + 0.5f), 0.0f, 0.0f);
