@@ -130,7 +130,7 @@ def container():
             part("body", "cube", (0, 0, 0), (0.08, 0.1, 0.06), "FFFFFF"),
             part("lid", "cube", (0, 0.055, 0), (0.088, 0.012, 0.066), "4A4A4A"),
             {"name": "arrow target", "position": [0, 0.075, 0]},
-            {"name": "count_display", "position": [0, 0.0, -0.032], "text": "0", "characterSize": 0.007,
+            {"name": "count_display", "position": [0, 0.028, -0.032], "text": "0", "characterSize": 0.005,
              "fontSize": 48, "textColor": [1, 1, 1, 1]},
         ],
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/assets/ObjectTemplates.h"
+#include "engine/core/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Screen.h"
@@ -158,6 +159,12 @@ void K5_LNK_RCL::SeparateResidues() {
         if (!moved) break;
     }
     UpdateResiduesY();
+    for (const auto& piece : residues) {
+        if (!piece) continue;
+        const Vector3 p = piece->transform()->position();
+        engine::Debug::Log("- residue " + piece->gameObject()->name + " at " + std::to_string(p.x) + " " +
+                           std::to_string(p.z));
+    }
 }
 
 void K5_LNK_RCL::UpdateResiduesY() {
