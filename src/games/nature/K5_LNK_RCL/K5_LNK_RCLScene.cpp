@@ -101,10 +101,12 @@ void K5_LNK_RCLScene::Build(engine::Scene) {
     GameObject::Create("ContLine", holder);
     GameObject* up = GameObject::Create("Trash Up", main);
     up->transform()->localPosition = Vector3(0.0f, 0.06f, 0.7f);
-    // Behind the raised piece, a clear pane that keeps touches off the beach.
-    GameObject* pane = GameObject::Create("Transparent Plane", main);
-    pane->transform()->localPosition = Vector3(0.0f, 0.0f, 1.0f);
-    pane->AddComponent<engine::BoxCollider>()->size = Vector3(4.0f, 4.0f, 0.01f);
+    // Behind the raised piece, a light veil over the beach while the piece waits.
+    GameObject* pane = Solid("Transparent Plane", main, engine::PrimitiveMeshes::Kind::Quad, Vector3(0, 0, 1.0f),
+                             Vector3(4.0f, 3.0f, 1.0f), Color(1.0f, 1.0f, 1.0f, 0.18f));
+    engine::MaterialPtr veil = pane->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    veil->shaderName = "Unlit/Transparent";
+    veil->renderQueue = 3000;
     pane->SetActive(false);
     GameObject* island = GameObject::Create("Light Island");
     island->transform()->SetEulerAngles(Vector3(50.0f, -30.0f, 0.0f));

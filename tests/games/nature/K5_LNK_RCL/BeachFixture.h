@@ -94,11 +94,17 @@ protected:
         Step();
     }
 
-    // Drags on the sky until the point is well in view (0.25 degrees a pixel).
-    void LookAt(const Vector3& world) {
-        for (int tries = 0; tries < 12 && !OnScreen(world, 0.3f); ++tries) {
+    // Drags on the sky until the point is in the left part of the view (0.25 degrees a
+    // pixel), clear of the raised piece and the row in the middle.
+    bool InView(const Vector3& world, bool aside) const {
+        if (!aside) return OnScreen(world, 0.3f);
+        const Vector3 v = Cam()->WorldToViewportPoint(world);
+        return v.z > 0 && v.x > 0.12f && v.x < 0.4f && v.y > 0.2f && v.y < 0.8f;
+    }
+    void LookAt(const Vector3& world, bool aside = false) {
+        for (int tries = 0; tries < 12 && !InView(world, aside); ++tries) {
             const Vector3 local = Cam()->transform()->InverseTransformPoint(world);
-            const float yaw = std::atan2(local.x, local.z) * Mathf::Rad2Deg;
+            const float yaw = std::atan2(local.x, local.z) * Mathf::Rad2Deg + (aside ? 14.0f : 0.0f);
             const float pitch = -std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * Mathf::Rad2Deg;
             const Vector2 d(Mathf::Clamp(yaw / 0.25f, -500.0f, 500.0f), Mathf::Clamp(-pitch / 0.25f, -300.0f, 300.0f));
             const Vector2 from(640 - d.x * 0.5f, 620 - d.y * 0.5f);
@@ -115,10 +121,10 @@ protected:
         auto* sphere = piece->GetComponent<SphereCollider>();
         return piece->transform()->TransformPoint(sphere ? sphere->center : Vector3::zero());
     }
-    // Looks at the piece and touches it.
-    void Touch(K5_LNK_RCL::Trash* piece) {
+    // Looks at the piece (to the left of the middle with `aside`) and touches it.
+    void Touch(K5_LNK_RCL::Trash* piece, bool aside = false) {
         ASSERT_TRUE(piece);
-        LookAt(TouchPoint(piece));
+        LookAt(TouchPoint(piece), aside);
         ASSERT_TRUE(OnScreen(TouchPoint(piece), 0.05f)) << "the piece never came into view";
         Tap(ScreenOf(TouchPoint(piece)));
     }

@@ -26,8 +26,8 @@ TEST_F(BeachTest, FourLevelsOfRightDropsCleanTheBeachAndSendOneAttempt) {
         for (int i = 0; i < pieces; ++i) {
             SortOne();
             ++drops;
-            if (drops < 14) EXPECT_EQ(host->bar->winned, drops);
-            if (drops < 14) EXPECT_FALSE(host->bar->Finish()) << "drop " << drops;
+            EXPECT_EQ(host->bar->winned, drops);
+            EXPECT_EQ(host->bar->Finish(), drops == 14) << "drop " << drops;
         }
     }
     EXPECT_TRUE(host->bar->Finish());
