@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
 #include "engine/render/Model.h"
@@ -40,22 +41,54 @@ void Resources::SetRoot(const std::string& path) {
     if (Player* p = Player::TryCurrent()) p->Service<RootOverrideReset>();
 }
 
+namespace {
+
+// The entry of `dir` named `name` ignoring ASCII case (exact case first, then the first in
+// name order); empty when there is none. `stem` compares names without their extension.
+fs::path FindEntry(const fs::path& dir, const std::string& name, bool stem, bool wantDir) {
+    std::error_code ec;
+    const std::string want = Ascii::ToLower(name);
+    fs::path exact, folded;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (wantDir ? !e.is_directory(ec) : !e.is_regular_file(ec)) continue;
+        const std::string n = stem ? e.path().stem().string() : e.path().filename().string();
+        if (n == name) {
+            if (exact.empty() || e.path() < exact) exact = e.path();
+        } else if (Ascii::ToLower(n) == want) {
+            if (folded.empty() || e.path() < folded) folded = e.path();
+        }
+    }
+    return exact.empty() ? folded : exact;
+}
+
+}  // namespace
+
 std::optional<std::string> Resources::Resolve(const std::string& path) {
     if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
     fs::path full = fs::path(root()) / path;
     std::error_code ec;
     if (fs::is_regular_file(full, ec)) return full.string();
-    fs::path dir = full.parent_path();
-    std::string stem = full.filename().string();
-    if (!fs::is_directory(dir, ec)) return std::nullopt;
-    // Same name with any extension; the first in name order, so the pick is stable.
-    std::optional<std::string> best;
-    for (auto& e : fs::directory_iterator(dir, ec)) {
-        if (!e.is_regular_file()) continue;
-        if (e.path().stem().string() != stem) continue;
-        if (!best || e.path().string() < *best) best = e.path().string();
+    // Folders are matched ignoring case when the exact one is missing ("sounds/" for
+    // "Sounds/"); the file has the same name, or the same name with any extension.
+    fs::path dir = fs::path(root());
+    const fs::path relative = fs::path(path).parent_path();
+    for (const auto& part : relative) {
+        const std::string name = part.string();
+        if (name.empty() || name == ".") continue;
+        if (fs::is_directory(dir / part, ec)) {
+            dir /= part;
+            continue;
+        }
+        fs::path found = FindEntry(dir, name, false, true);
+        if (found.empty()) return std::nullopt;
+        dir = found;
     }
-    return best;
+    const std::string file = fs::path(path).filename().string();
+    if (fs::is_regular_file(dir / file, ec)) return (dir / file).string();
+    fs::path found = FindEntry(dir, file, true, false);
+    if (found.empty()) found = FindEntry(dir, file, false, false);
+    if (found.empty()) return std::nullopt;
+    return found.string();
 }
 
 std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {

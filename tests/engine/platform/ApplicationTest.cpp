@@ -164,6 +164,38 @@ TEST_F(PlatformTest, ResourcesResolveWithoutExtension) {
     Resources::SetRoot("");
 }
 
+TEST_F(PlatformTest, ResourcesMatchFoldersAndNamesIgnoringCaseExactFirst) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir res;
+    const fs::path root(res.path());
+    fs::create_directories(root / "Game" / "Sounds" / "ES");
+    fs::create_directories(root / "Game" / "shapes");
+    std::ofstream(root / "Game" / "Sounds" / "ES" / "hello.wav") << "es";
+    std::ofstream(root / "Game" / "shapes" / "CIRCLE.png") << "circle";
+    std::ofstream(root / "Game" / "shapes" / "circle.txt") << "lower";
+    Resources::SetRoot(res.path());
+    struct Case {
+        const char* path;
+        const char* file;  // below the root; empty: not found
+    } cases[] = {
+        {"Game/sounds/es/hello", "Game/Sounds/ES/hello.wav"},
+        {"game/SOUNDS/ES/HELLO", "Game/Sounds/ES/hello.wav"},
+        {"Game/shapes/CIRCLE", "Game/shapes/CIRCLE.png"},
+        {"Game/shapes/circle", "Game/shapes/circle.txt"},
+        {"Game/shapes/Circle", "Game/shapes/CIRCLE.png"},
+        {"Game/noises/ES/hello", ""},
+        {"Game/sounds/../Sounds/ES/hello", ""},
+    };
+    for (const Case& c : cases) {
+        const auto got = Resources::Resolve(c.path);
+        if (!*c.file)
+            EXPECT_FALSE(got) << c.path;
+        else
+            EXPECT_EQ(got.value_or(""), (root / c.file).string()) << c.path;
+    }
+    Resources::SetRoot("");
+}
+
 TEST_F(PlatformTest, ApplicationRecordsUrlsAndQuit) {
     Application::OpenURL("https://example.org");
     EXPECT_EQ(Application::openedURLs().size(), 1u);

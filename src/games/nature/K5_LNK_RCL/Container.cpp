@@ -32,6 +32,7 @@ void K5_LNK_RCL::Container::SetCount(int value) {
 
 void K5_LNK_RCL::Container::SetAudio(const std::string& name) {
     engine::Debug::Log("- SetAudio Container: " + name);
+    audioName = name;
     if (!source) source = GetComponent<engine::AudioSource>();
     if (!par || !source) return;
     const std::string lang = par->LangName();
@@ -43,7 +44,8 @@ void K5_LNK_RCL::Container::SetAudio(const std::string& name) {
 void K5_LNK_RCL::Container::PlayAudio() {
     if (!source) return;
     const engine::AudioClipPtr clip = source->clip;
-    Banner(DataManager::GetTextActivities(clip ? clip->name : ""), 1, Length(clip) + 1.0f);
+    // A missing clip still shows its text, for no time beyond the second.
+    Banner(DataManager::GetTextActivities(audioName), 1, Length(clip) + 1.0f);
     if (clip) source->Play();
 }
 

@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::AudioSource> source;
     engine::Ref<engine::TextMesh> count_display;
     engine::Ref<K5_LNK_RCL> par;
+    std::string audioName;  // the voice's name, also its text key
 
     static void ResetCounts() { counts.clear(); }
 

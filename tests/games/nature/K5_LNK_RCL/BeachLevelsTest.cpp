@@ -121,3 +121,24 @@ TEST_F(BeachTest, BoundingSphereOfTwoBoxes) {
 
 }  // namespace
 }  // namespace beachtest
+
+namespace beachtest {
+namespace {
+
+TEST_F(BeachTest, AMissingInstructionIsSilentAndTheGameGoesOn) {
+    Open();
+    Debug::SetLogEnabled(true);
+    game->instructionsCompanion = {nullptr, nullptr, nullptr};
+    log.Clear();
+    bool ended = false;
+    game->StartCoroutine([](Ref<K5_LNK_RCL> g, bool* done) -> Routine {
+        co_await g->PlayCleanedBeach();
+        *done = true;
+    }(game, &ended));
+    Frames(2);
+    EXPECT_TRUE(ended) << "a missing clip lasts no time";
+    EXPECT_TRUE(log.Contains("NULL"));
+}
+
+}  // namespace
+}  // namespace beachtest
