@@ -9,12 +9,16 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
 #include "activity/base/SourceVoice.h"
 #include "games/nature/K5_LNK_RCL/Arrow25D.h"
 #include "games/nature/K5_LNK_RCL/K5_LNK_RCL.h"
 #include "games/nature/K5_LNK_RCL/RecyclerCompanion.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/orientation/OrientationMan.h"
 #include "util/scene/PartsTemplate.h"
 
@@ -135,6 +139,20 @@ void K5_LNK_RCLScene::Build(engine::Scene) {
     recycler->max_rot_vel = 240.0f;
     recycler->distance_threshold = 0.1f;
 
+    // The look-around hint: a drag picture in the sky that lets touches through.
+    engine::RectTransform* hintRect = engine::RectTransform::Create("HintVR", parts.canvasRect.get());
+    hintRect->SetAnchors(engine::Vector2(0.5f, 0.8f), engine::Vector2(0.5f, 0.8f));
+    hintRect->SetSizeDelta(engine::Vector2(160.0f, 160.0f));
+    auto* hintGroup = hintRect->gameObject()->AddComponent<engine::CanvasGroup>();
+    hintGroup->alpha = 0.0f;
+    hintGroup->blocksRaycasts = false;
+    auto* hintImage = hintRect->gameObject()->AddComponent<engine::Image>();
+    hintImage->raycastTarget = false;
+    BuiltInSprite::Apply(hintImage, "UI/Hints/hand_drag");
+    auto* hint = hintRect->gameObject()->AddComponent<UIHintVR>();
+    hint->canvasGroup = hintGroup;
+    hint->imgHint = hintImage;
+
     GameObject* go = GameObject::Create(K5_LNK_RCL::CODE);
     go->SetActive(false);  // its references first, then its creation step
     auto* game = go->AddComponent<K5_LNK_RCL>();
@@ -151,6 +169,7 @@ void K5_LNK_RCLScene::Build(engine::Scene) {
     game->correct_sound = parts.correctSound;
     game->incorrect_sound = parts.wrongSound;
     game->audioSource = parts.audioSource;
+    game->uiHintVR = hint;
     // Sizes for this beach: pieces about a hand across, the raised one before the row.
     game->residue_size = 0.18f;
     game->r2d_size = 0.05f;
