@@ -20,4 +20,19 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     weights_[static_cast<size_t>(index)] = weight;
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
+    const int version = mesh.version;
+    if (sharedMesh) {
+        mesh = *sharedMesh;
+        mesh.vertices = sharedMesh->BlendedVertices(weights_);
+    } else {
+        mesh = Mesh();
+    }
+    mesh.name = sharedMesh ? sharedMesh->name : std::string();
+    mesh.blendShapeNames.clear();
+    mesh.blendShapeDeltas.clear();
+    mesh.RecalculateBounds();
+    mesh.version = version + 1;
+}
+
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
     // mesh lacks gives 0, setting one is ignored. By name through Mesh::GetBlendShapeIndex.
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
+    // Writes the current pose into `mesh`: the shared mesh's geometry with the blend-shape
+    // weights applied and no shapes of its own (an empty mesh without a shared mesh).
+    void BakeMesh(Mesh& mesh) const;
 
 private:
     std::vector<float> weights_;
