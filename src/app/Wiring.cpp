@@ -18,6 +18,7 @@
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
 #include "util/assets/VFS.h"
+#include "util/effects/EffectSources.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
@@ -52,6 +53,16 @@ VFS::AssetRef BundleAsset(VFS::Kind kind, const std::string& path) {
 
 void WireSources() {
     VFS::bundleSource = BundleAsset;
+    // The effect behaviours' strong colours and bundle clips (bundles carry no materials).
+    EffectSources::randomStrongColor = [] {
+        return ViewManager::instance ? ViewManager::instance->GetColor(true, false) : engine::Color::white();
+    };
+    EffectSources::bundleManagerExists = [] { return ABManager::instance != nullptr; };
+    EffectSources::bundleAsset = [](VFS::Kind kind, const std::string& bundle,
+                                    const std::string& name) -> VFS::AssetRef {
+        if (kind != VFS::Kind::AudioClip || !ABManager::instance) return {};
+        return ABManager::instance->GetAsset<engine::AudioClip>(bundle, name);
+    };
 
     // The data store sets the back end's context (SetBackendContext) itself when it wakes.
 
