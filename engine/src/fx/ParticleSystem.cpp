@@ -4,10 +4,21 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "fx/FxService.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(ParticleSystem);
+
+ParticleSystem& ParticleSystem::operator=(const ParticleSystem& o) {
+    Behaviour::operator=(o);
+    main = o.main;
+    emission = o.emission;
+    shape = o.shape;
+    randomSeed = o.randomSeed;
+    return *this;
+}
 
 namespace {
 constexpr float kGravity = 9.81f;

@@ -1,13 +1,20 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "physics/PhysicsWorld.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(BoxCollider);
+ENGINE_COPYABLE(SphereCollider);
+ENGINE_COPYABLE(CapsuleCollider);
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 

@@ -4,8 +4,11 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(BoxCollider2D);
+ENGINE_COPYABLE(CircleCollider2D);
 
 Rigidbody2D* Collider2D::attachedRigidbody2D() const { return dynamic_cast<Rigidbody2D*>(attachedRigidbody()); }
 

@@ -1,8 +1,10 @@
 #include "engine/physics/MeshCollider.h"
 
 #include "engine/scene/GameObject.h"
-
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(MeshCollider);
 
 ColliderShape MeshCollider::shape() const {
     ColliderShape s;

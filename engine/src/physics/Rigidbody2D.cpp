@@ -1,6 +1,9 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(Rigidbody2D);
 
 void Rigidbody2D::SetConstraints2D(int flags) {
     constraints2D_ = flags & RigidbodyConstraints2D::FreezeAll;

@@ -8,6 +8,16 @@
 
 namespace engine {
 
+Renderer& Renderer::operator=(const Renderer& o) {
+    Component::operator=(o);
+    enabled = o.enabled;
+    sortingLayerName = o.sortingLayerName;
+    sortingOrder = o.sortingOrder;
+    sharedMaterials = o.sharedMaterials;
+    instances_.clear();
+    return *this;
+}
+
 ENGINE_COPYABLE(MeshRenderer);
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Renderer.h"
-
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(SkinnedMeshRenderer);
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
     return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[static_cast<size_t>(index)] : 0.0f;

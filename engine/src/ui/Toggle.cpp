@@ -6,6 +6,14 @@
 
 namespace engine {
 
+ENGINE_COPYABLE(ToggleGroup);
+
+ToggleGroup& ToggleGroup::operator=(const ToggleGroup& o) {
+    Behaviour::operator=(o);
+    allowSwitchOff = o.allowSwitchOff;
+    return *this;
+}
+
 ENGINE_COPYABLE(Toggle);
 
 ToggleGroup* Toggle::group() const { return group_.get(); }

@@ -2,9 +2,25 @@
 
 #include <cmath>
 
-#include "video/VideoService.h"
+#include "engine/scene/ObjectCopy.h"
 
+#include "video/VideoService.h"
 namespace engine {
+
+ENGINE_COPYABLE(VideoPlayer);
+
+VideoPlayer& VideoPlayer::operator=(const VideoPlayer& o) {
+    Behaviour::operator=(o);
+    clip = o.clip;
+    prepareTimeout = o.prepareTimeout;
+    playbackSpeed = o.playbackSpeed;
+    isLooping = o.isLooping;
+    playOnAwake = o.playOnAwake;
+    prepareCompleted = o.prepareCompleted;
+    loopPointReached = o.loopPointReached;
+    errorReceived = o.errorReceived;
+    return *this;
+}
 
 void VideoPlayer::OnEnable() {
     VideoService::Get().Add(this);

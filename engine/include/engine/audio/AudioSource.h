@@ -33,6 +33,9 @@ public:
     float maxDistance = 500.0f;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
 
+    // An object copy takes the settings; the copy starts stopped.
+    AudioSource& operator=(const AudioSource& o);
+
     // Plays `clip`: from the start, or on from `time` when it was set (or paused) before.
     void Play();
     // Plays after `delay` seconds; the source counts as playing meanwhile.

@@ -60,6 +60,9 @@ public:
     uint32_t randomSeed = 1;
 
     // Starts (or resumes) emitting, with the child systems when asked.
+    // An object copy takes the modules and seed; the copy starts stopped, with no particles.
+    ParticleSystem& operator=(const ParticleSystem& o);
+
     void Play(bool withChildren = true);
     // Stops emitting; the live particles die out, or go at once with StopEmittingAndClear.
     void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);

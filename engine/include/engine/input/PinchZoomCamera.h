@@ -16,6 +16,9 @@ public:
     // 1: the view follows the fingers' ratio exactly; less damps it.
     float sensitivity = 1.0f;
 
+    // An object copy takes the limits; the copy listens for its own gestures once enabled.
+    PinchZoomCamera& operator=(const PinchZoomCamera& o);
+
     void OnEnable() override;
     void OnDisable() override;
 

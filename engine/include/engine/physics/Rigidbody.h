@@ -37,6 +37,9 @@ public:
     bool isKinematic = false;
     int constraints = RigidbodyConstraints::None;
 
+    // An object copy takes the settings; the copy starts at rest, with nothing pending.
+    Rigidbody& operator=(const Rigidbody& o);
+
     Vector3 velocity() const { return velocity_; }
     void SetVelocity(const Vector3& v);
     // Degrees-free: radians per second about each axis.

@@ -20,6 +20,10 @@ public:
     // The materials as assigned (possibly shared with other renderers).
     std::vector<MaterialPtr> sharedMaterials;
 
+    // An object copy takes the settings and the materials as assigned; the original's own
+    // copies stay its own, so the copy's materials() makes copies for the copy.
+    Renderer& operator=(const Renderer& o);
+
     MaterialPtr sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
     void SetSharedMaterial(MaterialPtr m);
 

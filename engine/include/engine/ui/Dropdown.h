@@ -26,6 +26,9 @@ public:
     Ref<Image> captionImage;
     Callbacks<int> onValueChanged;
 
+    // An object copy takes the options, value and references; the copy starts closed.
+    Dropdown& operator=(const Dropdown& o);
+
     int value() const { return value_; }
     // Clamped to the options; onValueChanged runs on a change. Closes the list.
     void SetValue(int v);

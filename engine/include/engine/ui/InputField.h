@@ -44,6 +44,9 @@ public:
     char16_t asteriskChar = u'*';
     bool readOnly = false;
 
+    // An object copy takes the text, settings and references; the copy is not being edited.
+    InputField& operator=(const InputField& o);
+
     ContentType contentType() const { return contentType_; }
     // Also sets lineType, inputType and characterValidation to match (except Custom).
     void SetContentType(ContentType t);

@@ -28,6 +28,9 @@ public:
     Vector2 velocity;
     Callbacks<Vector2> onValueChanged;
 
+    // An object copy takes the settings, references and velocity; the copy is not dragged.
+    ScrollRect& operator=(const ScrollRect& o);
+
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(const Vector2& p);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }

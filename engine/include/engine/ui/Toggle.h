@@ -38,6 +38,9 @@ class ToggleGroup : public Behaviour {
 public:
     bool allowSwitchOff = false;
 
+    // An object copy takes the setting; the copy's toggles register with it when enabled.
+    ToggleGroup& operator=(const ToggleGroup& o);
+
     void RegisterToggle(Toggle* t);
     void UnregisterToggle(Toggle* t);
     // A toggle of the group was turned on: the others go off.

@@ -28,6 +28,9 @@ public:
     Callbacks<VideoPlayer&, const std::string&> errorReceived;
 
     // Starts preparing the clip (again, after a failure or a change of clip).
+    // An object copy takes the clip, settings and listeners; the copy starts unprepared.
+    VideoPlayer& operator=(const VideoPlayer& o);
+
     void Prepare();
     void Play();
     void Pause();
