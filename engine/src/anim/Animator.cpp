@@ -13,6 +13,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Animator);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Animator::~Animator() = default;
+
 Animator& Animator::operator=(const Animator& o) {
     Behaviour::operator=(o);
     speed = o.speed;

@@ -11,6 +11,9 @@ namespace engine {
 
 ENGINE_COPYABLE(AudioSource);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+AudioSource::~AudioSource() = default;
+
 AudioSource& AudioSource::operator=(const AudioSource& o) {
     Behaviour::operator=(o);
     clip = o.clip;

@@ -11,6 +11,9 @@ namespace engine {
 
 ENGINE_COPYABLE(ParticleSystem);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ParticleSystem::~ParticleSystem() = default;
+
 ParticleSystem& ParticleSystem::operator=(const ParticleSystem& o) {
     Behaviour::operator=(o);
     main = o.main;

@@ -10,6 +10,9 @@ namespace engine {
 
 ENGINE_COPYABLE(PinchZoomCamera);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+PinchZoomCamera::~PinchZoomCamera() = default;
+
 PinchZoomCamera& PinchZoomCamera::operator=(const PinchZoomCamera& o) {
     Behaviour::operator=(o);
     minOrthographicSize = o.minOrthographicSize;

@@ -9,6 +9,9 @@ namespace engine {
 
 ENGINE_COPYABLE(NavMeshObstacle);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+NavMeshObstacle::~NavMeshObstacle() = default;
+
 Bounds NavMeshObstacle::carvedBounds() const {
     const Vector3 local = shape == NavMeshObstacleShape::Box ? size : Vector3(2 * radius, height, 2 * radius);
     return Renderer::TransformBounds(Bounds(center, local), transform()->localToWorldMatrix());

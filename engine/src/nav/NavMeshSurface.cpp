@@ -20,6 +20,9 @@ namespace engine {
 ENGINE_COPYABLE(NavMeshSurface);
 ENGINE_COPYABLE(NavMeshModifier);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+NavMeshSurface::~NavMeshSurface() = default;
+
 NavMeshModifier::~NavMeshModifier() = default;
 
 NavMeshSurface& NavMeshSurface::operator=(const NavMeshSurface& o) {

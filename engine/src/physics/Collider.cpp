@@ -16,6 +16,11 @@ ENGINE_COPYABLE(BoxCollider);
 ENGINE_COPYABLE(SphereCollider);
 ENGINE_COPYABLE(CapsuleCollider);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+BoxCollider::~BoxCollider() = default;
+SphereCollider::~SphereCollider() = default;
+CapsuleCollider::~CapsuleCollider() = default;
+
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::bounds() const {

@@ -10,6 +10,10 @@ namespace engine {
 ENGINE_COPYABLE(BoxCollider2D);
 ENGINE_COPYABLE(CircleCollider2D);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+BoxCollider2D::~BoxCollider2D() = default;
+CircleCollider2D::~CircleCollider2D() = default;
+
 Rigidbody2D* Collider2D::attachedRigidbody2D() const { return dynamic_cast<Rigidbody2D*>(attachedRigidbody()); }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {

@@ -6,6 +6,9 @@ namespace engine {
 
 ENGINE_COPYABLE(MeshCollider);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+MeshCollider::~MeshCollider() = default;
+
 ColliderShape MeshCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Mesh;

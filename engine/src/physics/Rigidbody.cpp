@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Rigidbody);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Rigidbody::~Rigidbody() = default;
+
 Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
     Behaviour::operator=(o);
     mass = o.mass;

@@ -20,6 +20,9 @@ Renderer& Renderer::operator=(const Renderer& o) {
 
 ENGINE_COPYABLE(MeshRenderer);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+MeshRenderer::~MeshRenderer() = default;
+
 void Renderer::SetSharedMaterial(MaterialPtr m) {
     if (sharedMaterials.empty())
         sharedMaterials.push_back(std::move(m));

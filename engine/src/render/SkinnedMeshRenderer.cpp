@@ -7,6 +7,9 @@ namespace engine {
 
 ENGINE_COPYABLE(SkinnedMeshRenderer);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
+
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
     return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[static_cast<size_t>(index)] : 0.0f;
 }

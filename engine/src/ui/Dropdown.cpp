@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Dropdown);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Dropdown::~Dropdown() = default;
+
 Dropdown& Dropdown::operator=(const Dropdown& o) {
     Selectable::operator=(o);
     options = o.options;

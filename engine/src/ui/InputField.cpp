@@ -10,6 +10,9 @@ namespace engine {
 
 ENGINE_COPYABLE(InputField);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+InputField::~InputField() = default;
+
 InputField& InputField::operator=(const InputField& o) {
     Selectable::operator=(o);
     textComponent = o.textComponent;

@@ -10,6 +10,9 @@ namespace engine {
 
 ENGINE_COPYABLE(ScrollRect);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ScrollRect::~ScrollRect() = default;
+
 ScrollRect& ScrollRect::operator=(const ScrollRect& o) {
     Behaviour::operator=(o);
     content = o.content;

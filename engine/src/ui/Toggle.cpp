@@ -16,6 +16,10 @@ ToggleGroup& ToggleGroup::operator=(const ToggleGroup& o) {
 
 ENGINE_COPYABLE(Toggle);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ToggleGroup::~ToggleGroup() = default;
+Toggle::~Toggle() = default;
+
 ToggleGroup* Toggle::group() const { return group_.get(); }
 
 void Toggle::SetGroup(ToggleGroup* g) {

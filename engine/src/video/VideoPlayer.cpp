@@ -9,6 +9,9 @@ namespace engine {
 
 ENGINE_COPYABLE(VideoPlayer);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+VideoPlayer::~VideoPlayer() = default;
+
 VideoPlayer& VideoPlayer::operator=(const VideoPlayer& o) {
     Behaviour::operator=(o);
     clip = o.clip;

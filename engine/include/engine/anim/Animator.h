@@ -31,6 +31,7 @@ enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 // after Update (Normal, UnscaledTime) or at each fixed step (AnimatePhysics).
 class Animator : public Behaviour {
 public:
+    ~Animator() override;
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 

@@ -15,6 +15,7 @@ enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 // stops when it is disabled, its object deactivated or destroyed.
 class AudioSource : public Behaviour {
 public:
+    ~AudioSource() override;
     AudioClipPtr clip;
     float volume = 1.0f;
     float pitch = 1.0f;  // playback speed; 0 holds the sound where it is

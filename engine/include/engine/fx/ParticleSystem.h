@@ -26,6 +26,7 @@ struct Particle {
 // the presenter draws the particles as dots.
 class ParticleSystem : public Behaviour {
 public:
+    ~ParticleSystem() override;
     struct MainModule {
         float duration = 5.0f;
         bool loop = true;

@@ -9,6 +9,7 @@ namespace engine {
 // within its limits. Switched off with SetEnabled(false).
 class PinchZoomCamera : public Behaviour {
 public:
+    ~PinchZoomCamera() override;
     float minOrthographicSize = 2.0f;
     float maxOrthographicSize = 20.0f;
     float minFieldOfView = 20.0f;

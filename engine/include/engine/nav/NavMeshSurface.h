@@ -14,6 +14,7 @@ enum class NavMeshCollectGeometry { RenderMeshes, PhysicsColliders };
 // is built) replaces this surface's share.
 class NavMeshSurface : public Behaviour {
 public:
+    ~NavMeshSurface() override;
     int defaultArea = 0;
     int layerMask = ~0;
     CollectObjects collectObjects = CollectObjects::All;

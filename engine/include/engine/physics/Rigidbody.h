@@ -30,6 +30,7 @@ enum : int {
 // shape. Fields are read at every physics step.
 class Rigidbody : public Behaviour {
 public:
+    ~Rigidbody() override;
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;

@@ -45,6 +45,7 @@ private:
 // Shows the mesh of the MeshFilter on its object.
 class MeshRenderer : public Renderer {
 public:
+    ~MeshRenderer() override;
     // The filter mesh's bounds in world space; a zero-size box at the position without a mesh.
     Bounds bounds() const override;
 };
@@ -52,6 +53,7 @@ public:
 // A deformable mesh renderer; its mesh is its own.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    ~SkinnedMeshRenderer() override;
     MeshPtr sharedMesh;
     Bounds bounds() const override;
     // Blend-shape weights (0-100) by the index of the mesh's shape; reading an index the

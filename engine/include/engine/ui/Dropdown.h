@@ -16,6 +16,7 @@ class Text;
 // `value`, which closes the list.
 class Dropdown : public Selectable {
 public:
+    ~Dropdown() override;
     struct OptionData {
         std::string text;
         SpritePtr image;

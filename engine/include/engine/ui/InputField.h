@@ -17,6 +17,7 @@ class Text;
 // show asteriskChar in the text component. onEndEdit runs when focus is lost.
 class InputField : public Selectable {
 public:
+    ~InputField() override;
     enum class ContentType {
         Standard,
         Autocorrected,

@@ -14,6 +14,7 @@ class RectTransform;
 // viewport's, (1, 1) with its top-right corner there.
 class ScrollRect : public Behaviour, public DragInitializer {
 public:
+    ~ScrollRect() override;
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;

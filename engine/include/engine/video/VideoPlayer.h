@@ -17,6 +17,7 @@ namespace engine {
 // Advanced once per frame after LateUpdate; disabling the component stops it.
 class VideoPlayer : public Behaviour {
 public:
+    ~VideoPlayer() override;
     VideoClipPtr clip;
     float prepareTimeout = 10.0f;  // seconds of game time
     float playbackSpeed = 1.0f;
