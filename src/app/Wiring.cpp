@@ -19,6 +19,7 @@
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
 #include "util/assets/VFS.h"
+#include "util/effects/EffectSources.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
@@ -56,6 +57,16 @@ void WireSources() {
     // The games dress the companion in a suit; until the avatar's accessory models come,
     // the suit's pieces are named places on the model.
     AvatarProfile::setIntelligenceSuit = AvatarProfile::DressWithoutModels;
+    // The effect behaviours' strong colours and bundle clips (bundles carry no materials).
+    EffectSources::randomStrongColor = [] {
+        return ViewManager::instance ? ViewManager::instance->GetColor(true, false) : engine::Color::white();
+    };
+    EffectSources::bundleManagerExists = [] { return ABManager::instance != nullptr; };
+    EffectSources::bundleAsset = [](VFS::Kind kind, const std::string& bundle,
+                                    const std::string& name) -> VFS::AssetRef {
+        if (kind != VFS::Kind::AudioClip || !ABManager::instance) return {};
+        return ABManager::instance->GetAsset<engine::AudioClip>(bundle, name);
+    };
 
     // The data store sets the back end's context (SetBackendContext) itself when it wakes.
 

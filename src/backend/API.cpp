@@ -6,11 +6,14 @@
 #include <limits>
 
 #include "engine/core/Ascii.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 #include "util/json/JsonLimits.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API);
 
 namespace {
 

@@ -2,11 +2,16 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "companion/expressions/CompanionConstants.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(BodyRotations);
+
+ENGINE_COPYABLE(CompanionBehavior);
 
 using C = CompanionConstants;
 

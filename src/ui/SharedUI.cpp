@@ -1,6 +1,7 @@
 #include "ui/SharedUI.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,9 @@
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Shadow);
+ENGINE_COPYABLE(SharedUI);
 
 using namespace engine;
 

@@ -18,6 +18,7 @@
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/support/ServicesFixture.h"
 #include "util/assets/VFS.h"
+#include "util/effects/EffectSources.h"
 
 namespace vandoria {
 namespace {
@@ -60,6 +61,7 @@ TEST_F(WiringTest, EveryHookOfTheLowerSubsystemsIsSet) {
     EXPECT_TRUE(NuvixScreenTimer::showWindowsTimeLimit);
     EXPECT_TRUE(SyncRoad::applySeasons);
     EXPECT_TRUE(VFS::bundleSource);
+    EXPECT_TRUE(EffectSources::randomStrongColor && EffectSources::bundleManagerExists && EffectSources::bundleAsset);
 }
 
 // Coins picked up in the world reach the current child's balance, the top bar and the

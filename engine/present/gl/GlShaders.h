@@ -39,9 +39,12 @@ uniform int uLit;
 uniform int uLightCount;
 uniform vec4 uLightPosition[4];  // w = 0: a direction the light travels; w = 1: a point
 uniform vec4 uLightColor[4];     // rgb x intensity; a = range of a point light
+uniform float uCutoff;           // alpha test: fragments under it are dropped (negative: off)
+uniform int uPremultiply;        // colour multiplied by alpha, for a (One, OneMinusSrcAlpha) blend
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    if (base.a < uCutoff) discard;
     vec3 light = vec3(1.0);
     if (uLit != 0) {
         vec3 n = normalize(vNormal);
@@ -62,6 +65,7 @@ void main() {
         }
     }
     fragColor = vec4(base.rgb * light + uEmission, base.a);
+    if (uPremultiply != 0) fragColor.rgb *= base.a;
 }
 )";
 

@@ -39,6 +39,24 @@ bool Unlit(const Material& m) {
     return s.find("Unlit") != std::string::npos || s.rfind("UI/", 0) == 0 || s.rfind("Sprites/", 0) == 0;
 }
 
+// The engine's blend-factor numbers as GL factors; an unknown number blends as One.
+GLenum BlendFactor(int f) {
+    switch (f) {
+        case 0: return GL_ZERO;
+        case 1: return GL_ONE;
+        case 2: return GL_DST_COLOR;
+        case 3: return GL_SRC_COLOR;
+        case 4: return GL_ONE_MINUS_DST_COLOR;
+        case 5: return GL_SRC_ALPHA;
+        case 6: return GL_ONE_MINUS_SRC_COLOR;
+        case 7: return GL_DST_ALPHA;
+        case 8: return GL_ONE_MINUS_DST_ALPHA;
+        case 9: return GL_SRC_ALPHA_SATURATE;
+        case 10: return GL_ONE_MINUS_SRC_ALPHA;
+        default: return GL_ONE;
+    }
+}
+
 std::shared_ptr<Texture2D> MainTexture(const Material& m) {
     return std::dynamic_pointer_cast<Texture2D>(m.mainTexture());
 }
@@ -393,6 +411,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
         const Color e = m.GetColor("_EmissionColor");
         glUniform3f(lit_.Uniform("uEmission"), e.r, e.g, e.b);
         glUniform1i(lit_.Uniform("uLit"), Unlit(m) ? 0 : 1);
+        glUniform1f(lit_.Uniform("uCutoff"), m.IsKeywordEnabled("_ALPHATEST_ON")
+                                                 ? (m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f)
+                                                 : -1.0f);
+        glUniform1i(lit_.Uniform("uPremultiply"), m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 1 : 0);
         const Vector2 sc = m.mainTextureScale(), of = m.mainTextureOffset();
         glUniform4f(lit_.Uniform("uTextureST"), sc.x, sc.y, of.x, of.y);
         glActiveTexture(GL_TEXTURE0);
@@ -414,7 +436,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    auto key = [](const MeshDraw& d) { return std::tuple(d.material->renderQueue, d.material, d.mesh, d.subMesh); };
+    auto key = [](const MeshDraw& d) {
+        return std::tuple(d.material->effectiveRenderQueue(), d.material, d.mesh, d.subMesh);
+    };
     std::sort(opaque.begin(), opaque.end(), [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
@@ -426,16 +450,27 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     // Transparent: far to near within each sorting order, blended over what is drawn.
     for (const MeshDraw& d : blendedMeshes) {
         const MeshDraw copy = d;
-        blended.push_back({d.order, d.depth, [this, copy, &drawMeshes] {
-                               // Flat drawing queued before the mesh goes first.
-                               // Only the near side of a see-through mesh, so it blends once.
-                               batch_.Flush();
-                               glEnable(GL_CULL_FACE);
-                               glFrontFace(GL_CW);
-                               glCullFace(GL_BACK);
-                               drawMeshes(&copy, 1);
-                               glDisable(GL_CULL_FACE);
-                           }});
+        blended.push_back(
+            {d.order, d.depth, [this, copy, &drawMeshes] {
+                 // Flat drawing queued before the mesh goes first.
+                 // Only the near side of a see-through mesh, so it blends once.
+                 batch_.Flush();
+                 glEnable(GL_CULL_FACE);
+                 glFrontFace(GL_CW);
+                 glCullFace(GL_BACK);
+                 // The material's own blend factors and depth writes, where it sets them.
+                 const Material& m = *copy.material;
+                 const bool own = m.HasProperty("_SrcBlend") && m.HasProperty("_DstBlend");
+                 if (own)
+                     glBlendFuncSeparate(BlendFactor(m.GetInt("_SrcBlend")), BlendFactor(m.GetInt("_DstBlend")), GL_ONE,
+                                         GL_ONE_MINUS_SRC_ALPHA);
+                 const bool zWrite = m.HasProperty("_ZWrite") && m.GetInt("_ZWrite") != 0;
+                 if (zWrite) glDepthMask(GL_TRUE);
+                 drawMeshes(&copy, 1);
+                 if (zWrite) glDepthMask(GL_FALSE);
+                 if (own) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                 glDisable(GL_CULL_FACE);
+             }});
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;

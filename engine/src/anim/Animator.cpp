@@ -6,10 +6,23 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Hash128.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "anim/AnimatorService.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(Animator);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Animator::~Animator() = default;
+
+Animator& Animator::operator=(const Animator& o) {
+    Behaviour::operator=(o);
+    speed = o.speed;
+    updateMode = o.updateMode;
+    SetController(o.controller_);
+    return *this;
+}
 
 bool AnimatorStateInfo::IsName(const std::string& nameOrPath) const {
     const int h = Animator::StringToHash(nameOrPath);

@@ -5,9 +5,36 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(AudioSource);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+AudioSource::~AudioSource() = default;
+
+AudioSource& AudioSource::operator=(const AudioSource& o) {
+    Behaviour::operator=(o);
+    clip = o.clip;
+    volume = o.volume;
+    pitch = o.pitch;
+    loop = o.loop;
+    mute = o.mute;
+    playOnAwake = o.playOnAwake;
+    ignoreListenerPause = o.ignoreListenerPause;
+    ignoreListenerVolume = o.ignoreListenerVolume;
+    priority = o.priority;
+    panStereo = o.panStereo;
+    spatialBlend = o.spatialBlend;
+    spread = o.spread;
+    dopplerLevel = o.dopplerLevel;
+    reverbZoneMix = o.reverbZoneMix;
+    minDistance = o.minDistance;
+    maxDistance = o.maxDistance;
+    rolloffMode = o.rolloffMode;
+    return *this;
+}
 
 void AudioSource::Register() { AudioService::Get().Add(this); }
 

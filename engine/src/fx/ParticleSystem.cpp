@@ -4,10 +4,24 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "fx/FxService.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(ParticleSystem);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ParticleSystem::~ParticleSystem() = default;
+
+ParticleSystem& ParticleSystem::operator=(const ParticleSystem& o) {
+    Behaviour::operator=(o);
+    main = o.main;
+    emission = o.emission;
+    shape = o.shape;
+    randomSeed = o.randomSeed;
+    return *this;
+}
 
 namespace {
 constexpr float kGravity = 9.81f;

@@ -5,8 +5,23 @@
 #include "engine/input/Gestures.h"
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
-
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(PinchZoomCamera);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+PinchZoomCamera::~PinchZoomCamera() = default;
+
+PinchZoomCamera& PinchZoomCamera::operator=(const PinchZoomCamera& o) {
+    Behaviour::operator=(o);
+    minOrthographicSize = o.minOrthographicSize;
+    maxOrthographicSize = o.maxOrthographicSize;
+    minFieldOfView = o.minFieldOfView;
+    maxFieldOfView = o.maxFieldOfView;
+    sensitivity = o.sensitivity;
+    return *this;
+}
 
 void PinchZoomCamera::OnEnable() {
     if (listener_) return;

@@ -2,11 +2,31 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "nav/NavAgentState.h"
 #include "nav/NavWorld.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(NavMeshAgent);
+
+NavMeshAgent& NavMeshAgent::operator=(const NavMeshAgent& o) {
+    Behaviour::operator=(o);
+    speed = o.speed;
+    angularSpeed = o.angularSpeed;
+    acceleration = o.acceleration;
+    stoppingDistance = o.stoppingDistance;
+    radius = o.radius;
+    height = o.height;
+    baseOffset = o.baseOffset;
+    autoBraking = o.autoBraking;
+    obstacleAvoidanceType = o.obstacleAvoidanceType;
+    avoidancePriority = o.avoidancePriority;
+    updatePosition = o.updatePosition;
+    updateRotation = o.updateRotation;
+    areaMask = o.areaMask;
+    return *this;
+}
 
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<detail::NavAgentState>()) { state_->corridor.init(512); }
 

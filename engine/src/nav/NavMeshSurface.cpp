@@ -12,10 +12,32 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "nav/NavWorld.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(NavMeshSurface);
+ENGINE_COPYABLE(NavMeshModifier);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+NavMeshSurface::~NavMeshSurface() = default;
+
+NavMeshModifier::~NavMeshModifier() = default;
+
+NavMeshSurface& NavMeshSurface::operator=(const NavMeshSurface& o) {
+    Behaviour::operator=(o);
+    defaultArea = o.defaultArea;
+    layerMask = o.layerMask;
+    collectObjects = o.collectObjects;
+    useGeometry = o.useGeometry;
+    agentRadius = o.agentRadius;
+    agentHeight = o.agentHeight;
+    agentClimb = o.agentClimb;
+    agentSlope = o.agentSlope;
+    voxelSize = o.voxelSize;
+    return *this;
+}
 
 namespace {
 

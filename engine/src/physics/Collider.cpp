@@ -1,14 +1,26 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "physics/PhysicsWorld.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(BoxCollider);
+ENGINE_COPYABLE(SphereCollider);
+ENGINE_COPYABLE(CapsuleCollider);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+BoxCollider::~BoxCollider() = default;
+SphereCollider::~SphereCollider() = default;
+CapsuleCollider::~CapsuleCollider() = default;
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 

@@ -4,8 +4,15 @@
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(BoxCollider2D);
+ENGINE_COPYABLE(CircleCollider2D);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+BoxCollider2D::~BoxCollider2D() = default;
+CircleCollider2D::~CircleCollider2D() = default;
 
 Rigidbody2D* Collider2D::attachedRigidbody2D() const { return dynamic_cast<Rigidbody2D*>(attachedRigidbody()); }
 

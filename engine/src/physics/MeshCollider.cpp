@@ -1,8 +1,13 @@
 #include "engine/physics/MeshCollider.h"
 
 #include "engine/scene/GameObject.h"
-
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(MeshCollider);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+MeshCollider::~MeshCollider() = default;
 
 ColliderShape MeshCollider::shape() const {
     ColliderShape s;

@@ -33,11 +33,12 @@ struct ShapeKey {
     int direction = 0;
     const Mesh* mesh = nullptr;
     size_t vertexCount = 0, triangleCount = 0;
+    int meshVersion = 0;  // a mesh edited in place (and marked changed) rebuilds too
     bool convex = true;
     bool operator==(const ShapeKey& o) const {
         return kind == o.kind && Near(size, o.size) && Near(scale, o.scale) && radius == o.radius &&
                height == o.height && direction == o.direction && mesh == o.mesh && vertexCount == o.vertexCount &&
-               triangleCount == o.triangleCount && convex == o.convex;
+               triangleCount == o.triangleCount && meshVersion == o.meshVersion && convex == o.convex;
     }
 };
 
@@ -52,6 +53,7 @@ inline ShapeKey KeyOf(const ColliderShape& s, const Vector3& scale) {
     k.mesh = s.mesh.get();
     k.vertexCount = s.mesh ? s.mesh->vertices.size() : 0;
     k.triangleCount = s.mesh ? s.mesh->triangles.size() : 0;
+    k.meshVersion = s.mesh ? s.mesh->version : 0;
     k.convex = s.convex;
     return k;
 }

@@ -1,10 +1,26 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "physics/PhysicsWorld.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(Rigidbody);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Rigidbody::~Rigidbody() = default;
+
+Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
+    Behaviour::operator=(o);
+    mass = o.mass;
+    drag = o.drag;
+    angularDrag = o.angularDrag;
+    useGravity = o.useGravity;
+    isKinematic = o.isKinematic;
+    constraints = o.constraints;
+    return *this;
+}
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     velocity_ = v;

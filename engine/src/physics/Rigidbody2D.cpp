@@ -1,6 +1,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/scene/ObjectCopy.h"
 namespace engine {
+
+ENGINE_COPYABLE(Rigidbody2D);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::SetConstraints2D(int flags) {
     constraints2D_ = flags & RigidbodyConstraints2D::FreezeAll;

@@ -9,6 +9,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Camera);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Camera::~Camera() = default;
+
 float Camera::aspect() const {
     if (aspect_ > 0.0f) return aspect_;
     const Rect r = pixelRect();

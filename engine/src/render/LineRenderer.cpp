@@ -9,6 +9,9 @@ namespace engine {
 
 ENGINE_COPYABLE(LineRenderer);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+LineRenderer::~LineRenderer() = default;
+
 void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {

@@ -10,7 +10,8 @@ Material::Material(std::string name_, std::string shaderName_)
 }
 
 bool Material::HasProperty(const std::string& property) const {
-    return colors_.count(property) > 0 || floats_.count(property) > 0 || textures_.count(property) > 0;
+    return colors_.count(property) > 0 || floats_.count(property) > 0 || ints_.count(property) > 0 ||
+           textures_.count(property) > 0;
 }
 
 Color Material::GetColor(const std::string& property) const {
@@ -26,6 +27,19 @@ float Material::GetFloat(const std::string& property) const {
 }
 
 void Material::SetFloat(const std::string& property, float value) { floats_[property] = value; }
+
+int Material::GetInt(const std::string& property) const {
+    auto it = ints_.find(property);
+    return it != ints_.end() ? it->second : 0;
+}
+
+void Material::SetInt(const std::string& property, int value) { ints_[property] = value; }
+
+void Material::EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
+
+void Material::DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+
+bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
 
 TexturePtr Material::GetTexture(const std::string& property) const {
     auto it = textures_.find(property);

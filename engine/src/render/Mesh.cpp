@@ -10,6 +10,10 @@ namespace engine {
 ENGINE_COPYABLE(MeshFilter);
 ENGINE_COPYABLE(TextMesh);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+MeshFilter::~MeshFilter() = default;
+TextMesh::~TextMesh() = default;
+
 int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
     for (size_t i = 0; i < blendShapeNames.size(); ++i)
         if (blendShapeNames[i] == shapeName) return static_cast<int>(i);

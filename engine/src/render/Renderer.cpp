@@ -8,7 +8,20 @@
 
 namespace engine {
 
+Renderer& Renderer::operator=(const Renderer& o) {
+    Component::operator=(o);
+    enabled = o.enabled;
+    sortingLayerName = o.sortingLayerName;
+    sortingOrder = o.sortingOrder;
+    sharedMaterials = o.sharedMaterials;
+    instances_.clear();
+    return *this;
+}
+
 ENGINE_COPYABLE(MeshRenderer);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+MeshRenderer::~MeshRenderer() = default;
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
     if (sharedMaterials.empty())

@@ -1,8 +1,29 @@
 #include "engine/render/Shader.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Player.h"
+
 namespace engine {
+
+namespace {
+// The answers set for this player, by shader name.
+struct ShaderSupport : PlayerService {
+    std::map<std::string, bool> byName;
+};
+}  // namespace
+
+bool Shader::isSupported() const {
+    const auto& answers = Player::Current().Service<ShaderSupport>().byName;
+    auto it = answers.find(name);
+    return it == answers.end() || it->second;
+}
+
+void Shader::SetSupported(const std::string& shaderName, bool supported) {
+    Player::Current().Service<ShaderSupport>().byName[shaderName] = supported;
+}
 
 int Shader::FindPropertyIndex(const std::string& property) const {
     for (size_t i = 0; i < properties.size(); ++i)

@@ -7,6 +7,9 @@ namespace engine {
 
 ENGINE_COPYABLE(SpriteRenderer);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+SpriteRenderer::~SpriteRenderer() = default;
+
 Bounds SpriteRenderer::bounds() const {
     if (!sprite || sprite->pixelsPerUnit <= 0) return Renderer::bounds();
     const Vector2 size = sprite->size();

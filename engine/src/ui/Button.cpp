@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Button);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Button::~Button() = default;
+
 void Button::OnPointerClick(PointerEventData& d) {
     if (d.button != InputButton::Left) return;
     Press();

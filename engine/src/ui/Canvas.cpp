@@ -16,6 +16,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Canvas);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Canvas::~Canvas() = default;
+
 void Canvas::Awake() {
     if (!rectTransform()) gameObject()->AddComponent<RectTransform>();
     CanvasUpdater::Get();

@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(CanvasGroup);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+CanvasGroup::~CanvasGroup() = default;
+
 namespace {
 // Calls fn for every enabled group from the object up, until one ignores its parents or fn
 // returns false.

@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(CanvasScaler);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+CanvasScaler::~CanvasScaler() = default;
+
 float CanvasScaler::ComputeScaleFactor(const Vector2& screen, float dpi) const {
     switch (uiScaleMode) {
         case ScaleMode::ConstantPixelSize: return scaleFactor;

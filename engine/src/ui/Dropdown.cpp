@@ -1,10 +1,25 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(Dropdown);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Dropdown::~Dropdown() = default;
+
+Dropdown& Dropdown::operator=(const Dropdown& o) {
+    Selectable::operator=(o);
+    options = o.options;
+    captionText = o.captionText;
+    captionImage = o.captionImage;
+    onValueChanged = o.onValueChanged;
+    value_ = o.value_;
+    return *this;
+}
 
 void Dropdown::SetValue(int v) { Set(v, true); }
 void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }

@@ -18,6 +18,11 @@ ENGINE_COPYABLE(GraphicRaycaster);
 ENGINE_COPYABLE(Mask);
 ENGINE_COPYABLE(RectMask2D);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+GraphicRaycaster::~GraphicRaycaster() = default;
+Mask::~Mask() = default;
+RectMask2D::~RectMask2D() = default;
+
 void GraphicRaycaster::Awake() {
     EventSystem::current();
     InstanceRegistry<GraphicRaycaster>::Register(this);

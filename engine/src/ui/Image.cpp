@@ -9,6 +9,10 @@ namespace engine {
 ENGINE_COPYABLE(Image);
 ENGINE_COPYABLE(RawImage);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Image::~Image() = default;
+RawImage::~RawImage() = default;
+
 float Image::pixelsPerUnit() const {
     float spritePpu = sprite ? sprite->pixelsPerUnit : 100.0f;
     Canvas* c = canvas();

@@ -3,10 +3,32 @@
 #include "engine/core/Utf.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(InputField);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+InputField::~InputField() = default;
+
+InputField& InputField::operator=(const InputField& o) {
+    Selectable::operator=(o);
+    textComponent = o.textComponent;
+    placeholder = o.placeholder;
+    onValueChanged = o.onValueChanged;
+    onEndEdit = o.onEndEdit;
+    characterLimit = o.characterLimit;
+    lineType = o.lineType;
+    inputType = o.inputType;
+    characterValidation = o.characterValidation;
+    asteriskChar = o.asteriskChar;
+    readOnly = o.readOnly;
+    contentType_ = o.contentType_;
+    text_ = o.text_;
+    return *this;
+}
 
 namespace {
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }

@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(RectTransform);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+RectTransform::~RectTransform() = default;
+
 RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
     return go->AddComponent<RectTransform>();

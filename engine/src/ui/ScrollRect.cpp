@@ -2,11 +2,32 @@
 
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-
 namespace engine {
+
+ENGINE_COPYABLE(ScrollRect);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ScrollRect::~ScrollRect() = default;
+
+ScrollRect& ScrollRect::operator=(const ScrollRect& o) {
+    Behaviour::operator=(o);
+    content = o.content;
+    viewport = o.viewport;
+    horizontal = o.horizontal;
+    vertical = o.vertical;
+    movementType = o.movementType;
+    elasticity = o.elasticity;
+    inertia = o.inertia;
+    decelerationRate = o.decelerationRate;
+    scrollSensitivity = o.scrollSensitivity;
+    velocity = o.velocity;
+    onValueChanged = o.onValueChanged;
+    return *this;
+}
 
 namespace {
 Rect BoundsOf(const RectTransform& rt, const RectTransform& space) {

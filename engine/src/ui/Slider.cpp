@@ -10,6 +10,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Slider);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Slider::~Slider() = default;
+
 void Slider::SetMinValue(float v) {
     min_ = v;
     Set(value_, true);

@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(Text);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+Text::~Text() = default;
+
 float Text::pixelsPerUnit() const {
     Canvas* c = canvas();
     return c ? c->scaleFactor() : 1.0f;

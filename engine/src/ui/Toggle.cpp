@@ -6,7 +6,19 @@
 
 namespace engine {
 
+ENGINE_COPYABLE(ToggleGroup);
+
+ToggleGroup& ToggleGroup::operator=(const ToggleGroup& o) {
+    Behaviour::operator=(o);
+    allowSwitchOff = o.allowSwitchOff;
+    return *this;
+}
+
 ENGINE_COPYABLE(Toggle);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ToggleGroup::~ToggleGroup() = default;
+Toggle::~Toggle() = default;
 
 ToggleGroup* Toggle::group() const { return group_.get(); }
 

@@ -2,9 +2,28 @@
 
 #include <cmath>
 
-#include "video/VideoService.h"
+#include "engine/scene/ObjectCopy.h"
 
+#include "video/VideoService.h"
 namespace engine {
+
+ENGINE_COPYABLE(VideoPlayer);
+
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+VideoPlayer::~VideoPlayer() = default;
+
+VideoPlayer& VideoPlayer::operator=(const VideoPlayer& o) {
+    Behaviour::operator=(o);
+    clip = o.clip;
+    prepareTimeout = o.prepareTimeout;
+    playbackSpeed = o.playbackSpeed;
+    isLooping = o.isLooping;
+    playOnAwake = o.playOnAwake;
+    prepareCompleted = o.prepareCompleted;
+    loopPointReached = o.loopPointReached;
+    errorReceived = o.errorReceived;
+    return *this;
+}
 
 void VideoPlayer::OnEnable() {
     VideoService::Get().Add(this);

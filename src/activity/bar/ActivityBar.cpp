@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "activity/bar/ActivityBarRing.h"
@@ -12,6 +13,8 @@
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ActivityBar);
 
 void ActivityBar::Awake() {
     thisRect = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());

@@ -1,9 +1,12 @@
 #include "activity/bar/ActivityBarRing.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ActivityBarRing);
 
 void ActivityBarRing::Update() {
     const float dt = engine::Time::deltaTime();

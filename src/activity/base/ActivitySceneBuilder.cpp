@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 
@@ -14,6 +15,8 @@
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(SourceVoice);
 
 using namespace engine;
 

@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CameraObject3DLoader);
 
 int CameraObject3DLoader::ObjectOnlyLayer() {
     int layer = engine::LayerMask::NameToLayer(DataManager::LAYER_OBJ_ONLY_CAM);

@@ -1,10 +1,13 @@
 #include "activity/base/LearningActivity.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "activity/host/ActivityManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LearningActivity);
 
 void LearningActivity::Start() {
     if (ActivityManager::instance) ActivityManager::instance->PrepareCongratsCompanion();

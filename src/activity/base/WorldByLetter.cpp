@@ -4,12 +4,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/data/DataManager.h"
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(WorldByLetter);
 
 using namespace engine;
 

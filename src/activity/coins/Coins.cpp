@@ -4,11 +4,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Coins);
 
 int* Coins::ChildBalance(const char* what) {
     int* balance = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 
@@ -19,6 +20,8 @@
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(NewActivityLevelCompleted);
 
 using namespace engine;
 

@@ -2,8 +2,11 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AudioManager);
 
 // The instance pointer is process state as well.
 [[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(AudioManager::instance);

@@ -1,11 +1,15 @@
 #include "activity/rounds/FreeGame.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "activity/bar/ActivityBar.h"
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(FreeGame);
 
 void FreeGame::Start() {
     ActivityManager* host = ActivityManager::instance;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 #include "backend/JsonHelper.h"
@@ -16,6 +17,8 @@ using engine::Debug;
 using Method = engine::WebRequest::Method;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_Child);
 
 namespace {
 

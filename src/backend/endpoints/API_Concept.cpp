@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_Concept);
 
 void API_Concept::EnsureInit() {
     if (init) return;

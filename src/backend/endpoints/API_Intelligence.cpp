@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/net/WebRequest.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 #include "backend/JsonHelper.h"
@@ -10,6 +11,8 @@
 using Method = engine::WebRequest::Method;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_Intelligence);
 
 namespace {
 // The ISO code as one path segment.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 #include "backend/JsonHelper.h"
@@ -10,6 +11,8 @@
 using Method = engine::WebRequest::Method;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_Item);
 
 namespace {
 engine::WebRequestPtr Logged(engine::WebRequestPtr request) {

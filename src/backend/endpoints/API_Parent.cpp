@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 #include "backend/endpoints/API_Child.h"
@@ -13,6 +14,8 @@ using engine::Debug;
 using Method = engine::WebRequest::Method;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_Parent);
 
 bool API_Parent::IsSchoolAccount(const Parent& parent) {
     return parent.school.has_value() && !parent.accessLevel.empty() && parent.accessLevel != "null";

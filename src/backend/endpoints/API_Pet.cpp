@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "backend/Endpoints.h"
 #include "backend/endpoints/API_Child.h"
 #include "backend/endpoints/API_School.h"
 #include "backend/records/PetsContainer.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_Pet);
 
 engine::WebRequestPtr API_Pet::POST_Pets(int childId, const std::vector<ZukaPet>& pets) const {
     return NewRequest(engine::WebRequest::Method::Post, Endpoints::CHILD_PETS, true, PetsContainer{childId, pets});

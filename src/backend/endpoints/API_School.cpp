@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/Endpoints.h"
 #include "backend/records/JsonRecord.h"
@@ -10,6 +11,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(API_School);
 
 API::ErrorCallback API_School::Mapped(ErrorCallback onError) {
     return [onError = std::move(onError)](std::int64_t status, std::string error) {

@@ -1,8 +1,11 @@
 #include "companion/audio/AudioPlayer.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AudioPlayer);
 
 float AudioPlayer::PlaySequence(engine::Ref<engine::AudioSource> source, std::vector<engine::AudioClipPtr> audios,
                                 float delay) {

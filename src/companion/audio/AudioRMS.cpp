@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(AudioRMS);
 
 void AudioRMS::Start() { samples.assign(static_cast<size_t>(std::clamp(qSamples, 0, MAX_SAMPLES)), 0.0f); }
 

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CameraTouchRotation);
 
 void CameraTouchRotation::Update() {
     if (!t || !(engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0)) return;

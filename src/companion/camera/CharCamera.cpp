@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,8 @@
 #include "ui/banner/UICompanionMessage.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CharCamera);
 
 using engine::Time;
 using engine::Vector3;

@@ -4,12 +4,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Player.h"
 
 #include "companion/camera/CameraClimateValues.h"
 #include "companion/camera/CharCamera.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CameraClimateValues);
 
 CharCamera* BuildWorldCamera(engine::Transform* parent) {
     engine::AwakeBatch batch;

@@ -1,8 +1,12 @@
 #include "companion/expressions/CompanionFixedAnimation.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "companion/expressions/CompanionConstants.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionFixedAnimation);
 
 void CompanionFixedAnimation::Start() {
     animator = GetComponent<engine::Animator>();

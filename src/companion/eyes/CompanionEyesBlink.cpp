@@ -2,9 +2,12 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionEyesBlink);
 
 void CompanionEyesBlink::Start() { a = GetComponent<engine::Animator>(); }
 

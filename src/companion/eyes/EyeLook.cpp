@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(EyeLook);
 
 namespace {
 constexpr float kPi = 3.1415927f;

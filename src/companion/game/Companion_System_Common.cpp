@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
@@ -12,6 +13,8 @@
 #include "ui/banner/UICompanionMessage.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Companion_System_Common);
 
 namespace {
 // The language part of a bundle path: "ES", "EN", "AR", "PT", or "none".

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "activity/coins/Coins.h"
@@ -23,6 +24,8 @@
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(HintSystemManager);
 
 using engine::Debug;
 using engine::GameObject;

@@ -4,12 +4,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include "companion/world/CompanionWorldCore.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(JoyStick);
 
 void JoyStick::Awake() {
     instance = this;

@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "activity/host/ActivityManager.h"
 #include "companion/CompanionBehavior.h"
@@ -21,6 +22,8 @@
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldOnBoarding);
 
 using engine::Debug;
 using engine::GameObject;

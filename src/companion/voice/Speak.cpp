@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Speak);
 
 void Speak::PlayVoiceSeq(const std::shared_ptr<VoiceSeq>& vs) {
     if (!audioToSpeak) return;

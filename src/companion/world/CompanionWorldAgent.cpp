@@ -1,6 +1,7 @@
 #include "companion/world/CompanionWorldAgent.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/CompanionBehavior.h"
@@ -10,6 +11,8 @@
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldAgent);
 
 using engine::Debug;
 

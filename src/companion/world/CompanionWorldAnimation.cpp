@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -12,6 +13,9 @@
 #include "companion/world/CompanionWorldCore.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AvatarBodyParts);
+ENGINE_COPYABLE(CompanionWorldAnimation);
 
 CompanionWorldCore* CompanionWorldAnimation::core() const { return GetComponent<CompanionWorldCore>(); }
 

@@ -2,12 +2,15 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "companion/voice/Speak.h"
 #include "companion/voice/VoiceSeq.h"
 #include "companion/world/CompanionWorldCore.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldAudio);
 
 void CompanionWorldAudio::Awake() {
     audioList.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/CompanionBehavior.h"
@@ -18,6 +19,8 @@
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldCore);
 
 using engine::Debug;
 using engine::PlayerPrefs;

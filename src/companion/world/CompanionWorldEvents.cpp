@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -13,6 +14,8 @@
 #include "companion/world/CompanionWorldCore.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldEvents);
 
 CompanionWorldCore* CompanionWorldEvents::core() const { return GetComponent<CompanionWorldCore>(); }
 

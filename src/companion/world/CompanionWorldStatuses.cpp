@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/world/CompanionWorldAgent.h"
@@ -14,6 +15,8 @@
 #include "util/json/JsonLimits.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldStatuses);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "companion/world/CompanionWorldTweens.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -10,6 +11,8 @@
 #include "util/math/MathParabola.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldTweens);
 
 CompanionWorldCore* CompanionWorldTweens::core() const { return GetComponent<CompanionWorldCore>(); }
 

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(FloatingWorldObjects);
 
 void FloatingWorldObjects::Start() {
     positionY = transform()->position().y;

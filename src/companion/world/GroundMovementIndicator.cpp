@@ -1,9 +1,12 @@
 #include "companion/world/GroundMovementIndicator.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(GroundMovementIndicator);
 
 void GroundMovementIndicator::Awake() {
     if (!particles) particles = GetComponent<engine::ParticleSystem>();

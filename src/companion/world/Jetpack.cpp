@@ -1,9 +1,12 @@
 #include "companion/world/Jetpack.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Jetpack);
 
 void Jetpack::InitializeJetPackSequence(const engine::Vector3& end, engine::GameObject* callback, double h) {
     cb = callback;

@@ -3,12 +3,15 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
 #include "util/text/UnicodeText.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(VandoriaAnalytics);
 
 using engine::Analytics;
 using engine::AnalyticsParameter;

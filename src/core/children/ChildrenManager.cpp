@@ -1,6 +1,7 @@
 #include "core/children/ChildrenManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/API.h"
 #include "backend/endpoints/API_Intelligence.h"
@@ -18,6 +19,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ChildrenManager);
 
 // The instance pointer is process state as well.
 [[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(ChildrenManager::instance);

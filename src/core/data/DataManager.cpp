@@ -10,6 +10,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveRetry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "backend/BackendContext.h"
@@ -23,6 +24,8 @@
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DataManager);
 
 // The instance pointer is process state as well.
 [[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(DataManager::instance);

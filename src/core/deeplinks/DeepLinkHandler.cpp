@@ -2,10 +2,13 @@
 
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DeepLinkHandler);
 
 void DeepLinkHandler::Start() { ProcessDeepLink(launchUrl); }
 

@@ -1,9 +1,12 @@
 #include "core/deeplinks/DeepLinkListener.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DeepLinkListener);
 
 void DeepLinkListener::Start() {
     if (dontDestroyOnLoad && !transform()->parent()) engine::DontDestroyOnLoad(gameObject());

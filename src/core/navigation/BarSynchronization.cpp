@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 
@@ -9,6 +10,8 @@
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(BarSynchronization);
 
 BarSynchronization* BarSynchronization::Build(engine::RectTransform* parent) {
     using engine::Vector2;

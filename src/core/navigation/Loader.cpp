@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 
 #include "core/bundles/ABManager.h"
@@ -10,6 +11,8 @@
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Loader);
 
 namespace Wait = engine::Wait;
 

@@ -1,9 +1,13 @@
 #include "core/navigation/Synchronization.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Synchronization);
 
 namespace Wait = engine::Wait;
 

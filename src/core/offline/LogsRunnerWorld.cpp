@@ -1,5 +1,6 @@
 #include "core/offline/LogsRunnerWorld.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "core/data/DataManager.h"
@@ -8,6 +9,8 @@
 #include "core/offline/OfflineLogs.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LogsRunnerWorld);
 
 void LogsRunnerWorld::Start() { ResetCounterReviewLogsInternet(); }
 

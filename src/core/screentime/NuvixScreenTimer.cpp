@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 
 #include "core/children/ChildrenManager.h"
@@ -10,6 +11,8 @@
 using engine::PlayerPrefs;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(NuvixScreenTimer);
 
 void NuvixScreenTimer::OnEnable() {
     sceneLoadedId_ = engine::SceneManager::AddSceneLoaded([this](engine::Scene scene, engine::LoadSceneMode) {

@@ -2,12 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Text.h"
 
 #include "core/data/DataManager.h"
 #include "util/text/UnicodeText.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(I18nText);
 
 void I18nText::Start() {
     changedLang = false;

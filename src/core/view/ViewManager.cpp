@@ -11,6 +11,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,8 @@
 #include "util/text/UnicodeText.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ViewManager);
 
 // The instance pointer is process state as well.
 [[maybe_unused]] const bool instanceReset = engine::StaticReset::NullOnReset(ViewManager::instance);

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "parents/gate/UIParentAccessMatrixButton.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIParentAccessMatrix);
 
 namespace {
 constexpr std::array<int, 9> TENS = {0, 10, 20, 30, 40, 50, 60, 70, 80};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "core/data/DataManager.h"
@@ -11,6 +12,8 @@
 #include "parents/gate/UIParentsAccess.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIParentAccessMatrixButton);
 
 void UIParentAccessMatrixButton::OnEnable() { poll_ = StartCoroutine(UpdateCR()); }
 

@@ -1,6 +1,7 @@
 #include "parents/gate/UIParentsAccess.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 
 #include "core/data/DataManager.h"
@@ -12,6 +13,8 @@
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIParentsAccess);
 
 namespace {
 UIMain* TopBar() { return ViewManager::instance ? LinkOf<UIMain>(ViewManager::instance->uIMain) : nullptr; }

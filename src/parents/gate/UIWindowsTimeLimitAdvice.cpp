@@ -1,11 +1,15 @@
 #include "parents/gate/UIWindowsTimeLimitAdvice.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "parents/gate/GateWindowSize.h"
 #include "ui/houses/ParentsSectionLink.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIWindowsTimeLimitAdvice);
 
 void UIWindowsTimeLimitAdvice::ShowWindowsTimeLimit() {
     SetSizeUIWindowsTimeLimit();

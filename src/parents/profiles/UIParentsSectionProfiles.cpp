@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/endpoints/API_Child.h"
 #include "core/catalogs/CatalogueFiles.h"
@@ -26,6 +27,8 @@
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIWindowsConfirmationDelete);
 
 using section::Orientation;
 using section::Review;

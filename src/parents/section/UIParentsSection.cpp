@@ -1,6 +1,7 @@
 #include "parents/section/UIParentsSection.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -11,6 +12,8 @@
 #include "ui/houses/UIMenuHouses.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIParentsSection);
 
 using engine::Vector2;
 

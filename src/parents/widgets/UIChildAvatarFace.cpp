@@ -1,9 +1,13 @@
 #include "parents/widgets/UIChildAvatarFace.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "backend/API.h"
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIChildAvatarFace);
 
 void UIChildAvatarFace::SetAvatarColorBackground(const std::string& code) {
     if (!backgroundColor) return;

@@ -1,5 +1,7 @@
 #include "parents/widgets/UIChildProfileField.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/pets/PetNeeds.h"
@@ -12,6 +14,8 @@
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIChildProfileField);
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool show) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "backend/API.h"
@@ -10,6 +11,8 @@
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIHouseBarProgress);
 
 void UIHouseBarProgress::OnEnable() {
     ResetProgressBar();

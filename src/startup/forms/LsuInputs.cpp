@@ -2,7 +2,11 @@
 
 #include <regex>
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuInputs);
 
 namespace {
 const std::regex& AddressPattern() {

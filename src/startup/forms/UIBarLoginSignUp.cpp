@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIBarLoginSignUp);
 
 void UIBarLoginSignUp::SetProgress(float cant) {
     targetAmount = cant;

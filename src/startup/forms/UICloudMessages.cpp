@@ -2,12 +2,15 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "companion/CompanionBehavior.h"
 #include "core/data/DataManager.h"
 #include "startup/forms/LsuInputs.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UICloudMessages);
 
 namespace {
 const std::array<std::string, 15> kSignUp = {

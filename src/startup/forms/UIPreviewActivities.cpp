@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "core/view/ViewManager.h"
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIPreviewActivities);
+ENGINE_COPYABLE(UIPreviewActivitiesColum);
+ENGINE_COPYABLE(UIPreviewActivitiesElement);
 
 // ---- element ----
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "core/navigation/SyncRoad.h"
@@ -13,6 +14,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(MainApp);
 
 namespace {
 void PlayIntroMusic() {

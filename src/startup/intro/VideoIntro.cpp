@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/data/DataManager.h"
@@ -14,6 +15,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(VideoIntro);
 
 namespace {
 // Sets a one-shot preference and sends its event the first time.

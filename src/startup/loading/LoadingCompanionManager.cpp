@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "startup/loading/LoadingCompanionEvent.h"
 #include "startup/loading/LoadingDogRun.h"
@@ -17,6 +18,8 @@
 #include "util/json/JsonLimits.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LoadingCompanionManager);
 
 using engine::GameObject;
 using engine::Vector3;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/tween/Tween.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LoadingDogRun);
 
 std::vector<engine::Vector3> LoadingDogRun::Points() const {
     std::vector<engine::Vector3> points;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/tween/Tween.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(RotateOrbit);
 
 void RotateOrbit::Update() {
     const bool same = turn_ && turn_->IsActive() && runningLoop_ == loopType && runningTime_ == timeAnimation &&

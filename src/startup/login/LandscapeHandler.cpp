@@ -2,11 +2,14 @@
 
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LandscapeHandler);
 
 void LandscapeHandler::Start() {
     if (ViewManager::instance && ViewManager::instance->IsTV()) StartCoroutine(Run());

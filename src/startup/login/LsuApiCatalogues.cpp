@@ -1,6 +1,7 @@
 #include "startup/login/LsuApiCatalogues.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/endpoints/API_Intelligence.h"
 #include "backend/endpoints/API_Item.h"
@@ -23,6 +24,12 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuApiBaseItems);
+ENGINE_COPYABLE(LsuApiIntelligences);
+ENGINE_COPYABLE(LsuApiLanguage);
+ENGINE_COPYABLE(LsuApiProgress);
+ENGINE_COPYABLE(LsuApiSchool);
 
 namespace {
 // The network probe of every chain request.

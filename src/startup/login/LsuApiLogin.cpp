@@ -1,6 +1,7 @@
 #include "startup/login/LsuApiLogin.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/endpoints/API_Child.h"
 #include "backend/endpoints/API_Parent.h"
@@ -24,6 +25,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuApiLogin);
 
 using General = UICloudMessages::CloudMsgGeneral;
 

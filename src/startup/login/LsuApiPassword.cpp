@@ -1,6 +1,7 @@
 #include "startup/login/LsuApiPassword.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/API.h"
 #include "backend/endpoints/API_Parent.h"
@@ -20,6 +21,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuApiPassword);
 
 using General = UICloudMessages::CloudMsgGeneral;
 

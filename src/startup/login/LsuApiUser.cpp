@@ -1,6 +1,7 @@
 #include "startup/login/LsuApiUser.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/API.h"
 #include "backend/endpoints/API_Child.h"
@@ -26,6 +27,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuApiUser);
 
 using General = UICloudMessages::CloudMsgGeneral;
 

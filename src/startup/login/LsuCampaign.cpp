@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/endpoints/API_Parent.h"
 #include "core/data/DataManager.h"
@@ -15,6 +16,8 @@ using engine::Debug;
 using engine::PlayerPrefs;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuCampaign);
 
 std::optional<UserAppInfo> LsuCampaign::GetCampaignData() {
     UserAppInfo info;

@@ -1,8 +1,12 @@
 #include "startup/login/LsuCloud.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "startup/login/LsuManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuCloud);
 
 engine::RectTransform* LsuCloud::Rect() const {
     if (!cloudObject) return nullptr;

@@ -1,6 +1,7 @@
 #include "startup/login/LsuCompanion.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/data/DataManager.h"
@@ -14,6 +15,8 @@
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuCompanion);
 
 void LsuCompanion::Init() {
     if (companion) originalPosCompanion = companion->transform()->localPosition;

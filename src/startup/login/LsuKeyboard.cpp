@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "startup/login/LsuCompanion.h"
@@ -13,6 +14,8 @@
 #include "startup/login/LsuUiElements.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuKeyboard);
 
 engine::Rect LsuKeyboard::AndroidArea(int screenWidth, int screenHeight) {
     return {0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight / 2 - screenHeight / 10)};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ascii.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "core/text/TextTable.h"
@@ -13,6 +14,8 @@
 #include "ui/helpers/UIButtonContinue.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuLanguage);
 
 void LsuLanguage::SetLanguageUserLogged() {
     DataManager* data = DataManager::instance;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/API.h"
 #include "core/data/DataManager.h"
@@ -18,6 +19,8 @@
 #include "ui/helpers/UIButtonContinue.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuLogin);
 
 using Msg = UICloudMessages::CloudMsgLogin;
 using Mode = LsuView::modeView;

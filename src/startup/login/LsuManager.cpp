@@ -1,6 +1,7 @@
 #include "startup/login/LsuManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/data/DataManager.h"
@@ -24,6 +25,8 @@
 #include "startup/login/LsuView.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuManager);
 
 namespace {
 template <class T>

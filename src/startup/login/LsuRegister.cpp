@@ -9,6 +9,7 @@
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -30,6 +31,8 @@
 #include "ui/helpers/UIInputField.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuRegister);
 
 using SignUp = UICloudMessages::CloudMsgSignUp;
 using General = UICloudMessages::CloudMsgGeneral;

@@ -1,11 +1,15 @@
 #include "startup/login/LsuUiElements.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "core/view/ViewManager.h"
 #include "startup/forms/UIPreviewActivities.h"
 #include "startup/login/LsuManager.h"
 #include "ui/helpers/UIButtonContinue.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuUiElements);
 
 void LsuUiElements::Init(LsuManager& hub) {
     if (mainCanvas && !mainCanvasGroup) mainCanvasGroup = mainCanvas->gameObject()->GetComponent<engine::CanvasGroup>();

@@ -1,6 +1,7 @@
 #include "startup/login/LsuUserData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "backend/API.h"
 #include "backend/endpoints/API_Child.h"
@@ -21,6 +22,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuUserData);
 
 using General = UICloudMessages::CloudMsgGeneral;
 

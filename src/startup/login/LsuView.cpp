@@ -1,6 +1,7 @@
 #include "startup/login/LsuView.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/Links.h"
 #include "core/data/DataManager.h"
@@ -18,6 +19,8 @@
 using engine::Debug;
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LsuView);
 
 namespace {
 const std::vector<engine::Ref<engine::CanvasGroup>> kNoViews;

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "core/text/LangHelper.h"
@@ -15,6 +16,8 @@
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UILanguageOption);
 
 namespace {
 const engine::Color kWhite = engine::Color::white();

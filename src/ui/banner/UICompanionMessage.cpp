@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Image.h"
 
 #include "core/data/DataManager.h"
@@ -10,6 +11,8 @@
 #include "util/text/UnicodeText.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UICompanionMessage);
 
 using engine::Vector2;
 

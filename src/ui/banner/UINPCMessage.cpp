@@ -1,10 +1,13 @@
 #include "ui/banner/UINPCMessage.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/tween/Tween.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UINPCMessage);
 
 using engine::Vector2;
 

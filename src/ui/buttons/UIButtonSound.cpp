@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIButtonSound);
 
 void UIButtonSound::Start() { rect = dynamic_cast<engine::RectTransform*>(transform()); }
 

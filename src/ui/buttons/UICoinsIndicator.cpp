@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "backend/API.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
@@ -10,6 +12,8 @@
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UICoinsIndicator);
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "ui/effects/AnimateButtonAnswer.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AnimateButtonAnswer);
 
 using engine::Color;
 

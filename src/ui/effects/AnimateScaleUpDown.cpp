@@ -1,9 +1,12 @@
 #include "ui/effects/AnimateScaleUpDown.h"
 
 #include "engine/math/Math.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AnimateScaleUpDown);
 
 using engine::Mathf;
 

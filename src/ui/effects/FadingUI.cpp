@@ -2,9 +2,12 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(FadingUI);
 
 using engine::Mathf;
 

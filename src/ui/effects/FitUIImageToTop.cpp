@@ -1,10 +1,13 @@
 #include "ui/effects/FitUIImageToTop.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(FitUIImageToTop);
 
 namespace {
 float AspectOf(const engine::Image* image) {

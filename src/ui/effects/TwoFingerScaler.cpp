@@ -1,8 +1,11 @@
 #include "ui/effects/TwoFingerScaler.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TwoFingerScaler);
 
 void TwoFingerScaler::Update() {
     if (!ScaleTransform || engine::Input::touchCount() < 2) return;

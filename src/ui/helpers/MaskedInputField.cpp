@@ -1,10 +1,13 @@
 #include "ui/helpers/MaskedInputField.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(MaskedInputField);
 
 void MaskedInputField::Awake() {
     _inputField = gameObject()->GetComponent<engine::InputField>();

@@ -110,24 +110,7 @@ std::string StringUtils::ToClockFormat(int h, int m) {
     return part(h) + ":" + part(m);
 }
 
-std::string StringUtils::GetCharFromUnicode(const std::string& code) {
-    if (code.size() < 2 || code.size() > 9) return {};
-    unsigned long value = 0;
-    for (char c : std::string_view(code).substr(1)) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return {};
-        value = value * 16 + static_cast<unsigned long>(digit);
-    }
-    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
-    return UnicodeText::FromUtf32(std::u32string(1, static_cast<char32_t>(value)));
-}
+std::string StringUtils::GetCharFromUnicode(const std::string& code) { return UnicodeText::FromCode(code); }
 
 std::string StringUtils::GetUnicodeFromChar(const std::string& character, bool normalize) {
     std::u16string units = Utf16::FromUtf8(character);

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIAgeOption);
 
 AgeOptionForm* UIAgeOption::Form(const char** category) const {
     if (auto* form = dynamic_cast<AgeOptionForm*>(mainScript.get())) {

@@ -1,9 +1,12 @@
 #include "ui/helpers/UIButtonContinue.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventTrigger.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIButtonContinue);
 
 void UIButtonContinue::SetButton(bool enable) {
     if (!buttonContinue) return;

@@ -3,10 +3,13 @@
 #include <array>
 
 #include "engine/core/Ascii.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIColorOption);
 
 const std::string& UIColorOption::Name(colorOption c) {
     static const std::array<std::string, COUNT> names = {

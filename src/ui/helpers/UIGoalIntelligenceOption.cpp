@@ -1,11 +1,14 @@
 #include "ui/helpers/UIGoalIntelligenceOption.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/catalogs/CatalogueFiles.h"
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIGoalIntelligenceOption);
 
 int UIGoalIntelligenceOption::GetIDIntelligenceBySlug(const std::string& slug) {
     const auto list = CatalogueFiles::GetInfoBaseIntelligences();

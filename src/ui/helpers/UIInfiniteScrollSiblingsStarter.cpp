@@ -1,9 +1,12 @@
 #include "ui/helpers/UIInfiniteScrollSiblingsStarter.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIInfiniteScrollSiblingsStarter);
 
 void UIInfiniteScrollSiblingsStarter::Awake() {
     if (!initByUser) Init();

@@ -1,6 +1,11 @@
 #include "ui/helpers/UIInputField.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(UIInputField);
+ENGINE_COPYABLE(UIInputFieldPassword);
 
 const std::string& UIInputField::text() const {
     static const std::string kEmpty;

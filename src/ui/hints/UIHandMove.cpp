@@ -1,6 +1,7 @@
 #include "ui/hints/UIHandMove.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "core/view/ViewManager.h"
@@ -8,6 +9,8 @@
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIHandMove);
 
 using engine::Vector2;
 using engine::Vector3;

@@ -1,11 +1,14 @@
 #include "ui/hints/UIHintVR.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/view/ViewManager.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIHintVR);
 
 void UIHintVR::Start() {
     if (ViewManager::IsDesktop() && imgHint) {

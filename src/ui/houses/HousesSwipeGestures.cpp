@@ -1,8 +1,12 @@
 #include "ui/houses/HousesSwipeGestures.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "ui/houses/UIMenuHousesSwipe.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(HousesSwipeGestures);
 
 void HousesSwipeGestures::OnEnable() {
     listener_ = engine::Gestures::current().AddSwipeListener([this](const engine::SwipeEvent& s) { OnSwipe(s); });

@@ -1,6 +1,7 @@
 #include "ui/houses/UIMenuHouses.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Canvas.h"
 
 #include "core/children/ChildrenManager.h"
@@ -12,6 +13,8 @@
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMenuHouses);
 
 void UIMenuHouses::Start() {
     if (ViewManager::instance)

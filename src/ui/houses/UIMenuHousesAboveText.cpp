@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMenuHousesAboveText);
 
 void UIMenuHousesAboveText::Run(engine::Routine routine) {
     if (!isActiveAndEnabled()) return;

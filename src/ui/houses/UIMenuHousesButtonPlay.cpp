@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/Links.h"
 #include "core/data/DataManager.h"
@@ -13,6 +14,8 @@
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMenuHousesButtonPlay);
 
 const char* ToString(UIMenuHousesButtonPlay::TO_LOAD value) {
     switch (value) {

@@ -1,6 +1,10 @@
 #include "ui/houses/UIMenuHousesCircle.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMenuHousesCircle);
 
 void UIMenuHousesCircle::DisplayCircles() {
     shown = true;

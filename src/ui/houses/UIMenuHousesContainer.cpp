@@ -1,9 +1,12 @@
 #include "ui/houses/UIMenuHousesContainer.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMenuHousesContainer);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -17,6 +18,8 @@
 #include "ui/houses/UIMenuHousesContainer.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMenuHousesSwipe);
 
 using engine::Debug;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,8 @@
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(playWorldScene);
 
 using engine::Debug;
 

@@ -4,11 +4,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(NuvixCameraDevice);
 
 using engine::Debug;
 

@@ -1,10 +1,13 @@
 #include "ui/hud/UIAvatarProfileField.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Image.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIAvatarProfileField);
 
 void UIAvatarProfileField::SetAvatarColorBackground(const std::string& name) {
     ViewManager::SetColorsAvatars();  // builds the palette once

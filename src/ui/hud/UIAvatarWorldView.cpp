@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Image.h"
 
 #include "backend/API.h"
@@ -13,6 +14,8 @@
 #include "util/text/Utf16.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIAvatarWorldView);
 
 namespace {
 

@@ -1,11 +1,15 @@
 #include "ui/hud/UIWorldView.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIWorldView);
 
 void UIWorldView::Start() {
     displayedIncoming = false;

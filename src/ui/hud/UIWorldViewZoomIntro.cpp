@@ -1,8 +1,11 @@
 #include "ui/hud/UIWorldViewZoomIntro.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIWorldViewZoomIntro);
 
 void UIWorldViewZoomIntro::Start() {
     if (!zoomControl) return;

@@ -3,10 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "ui/images/ImageCache.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIImageDownload);
 
 namespace {
 // Aborts a request still in flight when the routine that owns it is abandoned.

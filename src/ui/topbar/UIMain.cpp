@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -18,6 +19,8 @@
 #include "ui/topbar/WorldOnboardingLink.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMain);
 
 using engine::Debug;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 
 #include "core/Links.h"
@@ -11,6 +12,8 @@
 #include "ui/hud/NuvixCameraDevice.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIMainButtonBack);
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "ui/topbar/UISwitch.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UISwitch);
 
 float UISwitch::KnobX() const { return circle ? circle->anchoredPosition().x : 0.0f; }
 

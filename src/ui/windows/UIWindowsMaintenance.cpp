@@ -1,6 +1,7 @@
 #include "ui/windows/UIWindowsMaintenance.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -9,6 +10,8 @@
 #include "ui/helpers/CanvasMetrics.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIWindowsMaintenance);
 
 using engine::Vector2;
 using engine::Vector3;

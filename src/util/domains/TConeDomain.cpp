@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TConeDomain);
 
 engine::Vector3 TConeDomain::Sample() {
     const float a = engine::Random::Range(0.0f, 6.2831855f);

@@ -6,10 +6,13 @@
 
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/json/JsonLimits.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(NotSoSimpleJSON);
 
 namespace {
 

@@ -3,10 +3,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/json/JsonLimits.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ParseJson);
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "util/scene/RotateTowards.h"
 
 #include "engine/math/Math.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(RotateTowards);
 
 void RotateTowards::LateUpdate() {
     if (!target) return;

@@ -41,4 +41,23 @@ std::string UnicodeText::FromUtf32(std::u32string_view text) {
                                                 static_cast<int32_t>(text.size())));
 }
 
+std::string UnicodeText::FromCode(std::string_view code) {
+    if (code.size() < 2 || code.size() > 9) return {};
+    unsigned long value = 0;
+    for (char c : code.substr(1)) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return {};
+        value = value * 16 + static_cast<unsigned long>(digit);
+    }
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
+    return FromUtf32(std::u32string(1, static_cast<char32_t>(value)));
+}
+
 }  // namespace vandoria

@@ -15,6 +15,10 @@ public:
     // Conversions between UTF-8 and code points; malformed bytes become U+FFFD.
     static std::u32string ToUtf32(std::string_view utf8);
     static std::string FromUtf32(std::u32string_view text);
+    // The character a code names: the hexadecimal digits after its first character read as a
+    // code point ("u0628" gives U+0628 in UTF-8). Empty when the digits are missing or not
+    // hexadecimal, or name no character (0, a surrogate, past U+10FFFF).
+    static std::string FromCode(std::string_view code);
 };
 
 }  // namespace vandoria

@@ -7,12 +7,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "widgets/background/TracingBackgroundAnimatorElement.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TracingBackgroundAnimator);
 
 namespace {
 constexpr float TWO_PI = 6.28318530718f;

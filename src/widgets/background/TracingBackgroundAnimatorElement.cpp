@@ -4,12 +4,15 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "widgets/background/TracingBackgroundAnimator.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TracingBackgroundAnimatorElement);
 
 namespace {
 constexpr float TWO_PI = 6.28318530718f;

@@ -5,11 +5,27 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "widgets/canvas/DrawingRect.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DDrawer);
+
+DDrawer& DDrawer::operator=(const DDrawer& o) {
+    Behaviour::operator=(o);
+    rtra = o.rtra;
+    thick = o.thick;
+    drawing_over = o.drawing_over;
+    drawing_under = o.drawing_under;
+    af_velocity = o.af_velocity;
+    canvas = o.canvas;
+    canvas_rt = o.canvas_rt;
+    tvel = o.tvel;
+    return *this;
+}
 
 using engine::Vector2;
 

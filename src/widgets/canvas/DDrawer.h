@@ -49,6 +49,10 @@ public:
     engine::Ref<engine::GameObject> tob;
     float tvel = 0.3f;
 
+    // An object copy takes the settings and references; the copy sets itself up anew (its
+    // canvas, textures and states are its own).
+    DDrawer& operator=(const DDrawer& o);
+
     // The set-up, run on the second frame.
     virtual void dStart();
     bool hasStarted() const { return started <= 0; }

@@ -5,10 +5,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DynamicScrapping);
 
 using engine::RectTransform;
 using engine::Vector2;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ScaleAndHide);
 
 void ScaleAndHide::Start() {
     if (started) return;

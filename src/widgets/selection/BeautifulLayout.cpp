@@ -6,8 +6,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(BeautifulLayout);
 
 using engine::RectTransform;
 

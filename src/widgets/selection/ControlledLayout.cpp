@@ -4,8 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ControlledLayout);
 
 using engine::RectTransform;
 

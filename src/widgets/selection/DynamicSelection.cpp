@@ -3,11 +3,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/RectTransform.h"
 
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DynamicSelection);
 
 using engine::RectTransform;
 using engine::Vector2;

@@ -2,11 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "widgets/selection/DynamicSelection.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DynamicSelectionOption);
 
 void DynamicSelectionOption::Start() { input = GetComponentInParent<DynamicSelection>(); }
 

@@ -1,10 +1,13 @@
 #include "widgets/tracing/DynamicFreeTracing.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "widgets/tracing/FreeTracingStates.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DynamicFreeTracing);
 
 DynamicFreeTracing* DynamicFreeTracing::Create(engine::Transform* parent, engine::Vector2 size) {
     engine::RectTransform* root = engine::RectTransform::Create("DynamicFreeTracing", parent);

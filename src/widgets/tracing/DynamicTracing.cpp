@@ -6,12 +6,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventSystem.h"
 
 #include "widgets/canvas/DrawingRect.h"
 #include "widgets/tracing/TracingStates.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(DynamicTracing);
 
 using engine::RectTransform;
 using engine::Vector2;

@@ -1,11 +1,14 @@
 #include "world/climate/WorldNightSounds.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "world/manager/WorldLinks.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(WorldNightSounds);
 
 void WorldNightSounds::Start() {
     if (!WorldManager::instance) return;

@@ -2,10 +2,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "world/file/LandMapWriter.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LandMapCreator);
 
 namespace {
 template <class T>

@@ -6,11 +6,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/json/JsonLimits.h"
 #include "world/loading/WorldAssistant.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(HandlerResources);
 
 using engine::Debug;
 

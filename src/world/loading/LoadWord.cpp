@@ -1,11 +1,14 @@
 #include "world/loading/LoadWord.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "world/loading/World.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(LoadWord);
 
 void LoadWord::Start() {
     std::string id;

@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "world/effectors/TileBallGravity.h"
 #include "world/effectors/TileJumper.h"
@@ -26,6 +27,17 @@
 #include "world/tiles/TileDecorations.h"
 #include "world/tiles/TileEffector.h"
 #include "world/tiles/TileKinds.h"
+
+namespace vandoria {
+
+ENGINE_COPYABLE(TileBallGravity);
+ENGINE_COPYABLE(TileJumper);
+ENGINE_COPYABLE(TileObjectSaveMaterial);
+ENGINE_COPYABLE(TileQuestion);
+ENGINE_COPYABLE(TileTeleporter);
+ENGINE_COPYABLE(TileTransporterCircle);
+
+}  // namespace vandoria
 
 namespace vandoria::TileTemplates {
 

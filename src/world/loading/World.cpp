@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "world/loading/WorldAssistant.h"
 #include "world/manager/WorldCompanion.h"
@@ -10,6 +11,8 @@
 #include "world/tiles/ChunkCulling.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(World);
 
 using engine::Debug;
 

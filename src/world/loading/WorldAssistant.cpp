@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "world/climate/WorldNightSounds.h"
@@ -20,6 +21,10 @@
 #include "world/tiles/TileKinds.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(Land);
+ENGINE_COPYABLE(WorldAssistant);
+ENGINE_COPYABLE(WorldCreator);
 
 using engine::Debug;
 using engine::GameObject;

@@ -1,10 +1,14 @@
 #include "world/manager/CompanionWorldCoreLink.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "companion/world/CompanionWorldInput.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionWorldCoreLink);
 
 namespace {
 CompanionWorldAgent* Agent() {

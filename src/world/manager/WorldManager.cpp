@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Scene.h"
 
 #include "companion/hints/HintSystemManager.h"
@@ -20,6 +21,8 @@
 #include "world/portals/TilePortal.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(WorldManager);
 
 using engine::Debug;
 

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +19,8 @@
 #include "world/portals/Story.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileBookStory);
 
 namespace {
 bool InAR() { return ViewManager::instance && ViewManager::instance->arWorldActive; }

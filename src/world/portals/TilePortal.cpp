@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -19,6 +20,8 @@
 #include "world/portals/PortalPreferences.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TilePortal);
 
 namespace {
 const std::string kNoCode;

@@ -1,9 +1,12 @@
 #include "world/portals/TilePortals.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TilePortals);
 
 void TilePortals::FixedUpdate() {
     if (!showSlugDebug) return;

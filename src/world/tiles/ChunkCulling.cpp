@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "world/loading/World.h"
 #include "world/manager/WorldCompanion.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ChunkCulling);
 
 void ChunkCulling::Start() {
     if (World::_instance && World::_instance->nameWorld == "PK_VIS_World") maxDistanceCulling = MAX_DISTANCE_VIS;

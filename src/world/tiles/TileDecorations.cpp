@@ -1,9 +1,19 @@
 #include "world/tiles/TileDecorations.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileDecorationInterpersonal);
+ENGINE_COPYABLE(TileDecorationIntrapersonal);
+ENGINE_COPYABLE(TileDecorationKinesthetic);
+ENGINE_COPYABLE(TileDecorationLinguistic);
+ENGINE_COPYABLE(TileDecorationLogic);
+ENGINE_COPYABLE(TileDecorationMusical);
+ENGINE_COPYABLE(TileDecorationNaturalist);
+ENGINE_COPYABLE(TileDecorationVisual);
 
 namespace {
 constexpr float kFloor = -10.0f;

@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(TileEffector);
 
 std::string TileEffector::NameOf(EFFECTOR_NAME n) {
     static constexpr std::array<const char*, 8> kNames = {"none",

@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(TileHint);
 
 std::string TileHint::NameOf(HINT_NAME n) {
     static constexpr std::array<const char*, 30> kNames = {"none",

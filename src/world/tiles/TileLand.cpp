@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileLand);
 
 void TileLand::Awake() {
     position = transform()->localPosition;

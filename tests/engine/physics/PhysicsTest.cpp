@@ -317,6 +317,36 @@ TEST_F(PhysicsTest, ConcaveMeshColliderUsesItsTriangles) {
     EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ANewOrEditedMeshRebuildsTheColliderShape) {
+    auto quad = [](float y) {
+        auto m = std::make_shared<Mesh>();
+        m->vertices = {{-5, y, -5}, {-5, y, 5}, {5, y, 5}, {5, y, -5}};
+        m->triangles = {0, 1, 2, 0, 2, 3};
+        m->RecalculateBounds();
+        return m;
+    };
+    GameObject* floor = GameObject::Create("floor");
+    auto* mc = floor->AddComponent<MeshCollider>();
+    mc->convex = false;
+    mc->sharedMesh = quad(0);
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    // A new mesh of the same size in its place.
+    mc->sharedMesh = nullptr;
+    mc->sharedMesh = quad(2);
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    // The same mesh moved in place and marked changed.
+    for (Vector3& v : mc->sharedMesh->vertices) v.y = 4;
+    mc->sharedMesh->MarkChanged();
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, CollisionEnterStayExitArriveOnceInTheirSteps) {
     Box("ground", {0, 0, 0}, {10, 1, 10});
     Rigidbody* ball = Ball("ball", {0, 1.2f, 0});

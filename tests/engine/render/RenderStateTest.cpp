@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
@@ -46,6 +48,46 @@ TEST_F(RenderStateTest, MaterialMainTextureTilingAndCopies) {
     auto rt = std::make_shared<RenderTexture>(256, 128, 16);
     m->SetTexture("_Detail", rt);
     EXPECT_EQ(m->GetTexture("_Detail")->height(), 128);
+}
+
+TEST_F(RenderStateTest, MaterialIntegersKeywordsAndTheShadersOwnQueue) {
+    auto m = std::make_shared<Material>("glass");
+    EXPECT_EQ(m->GetInt("_SrcBlend"), 0);
+    EXPECT_FALSE(m->HasProperty("_SrcBlend"));
+    m->SetInt("_SrcBlend", 5);
+    EXPECT_TRUE(m->HasProperty("_SrcBlend"));
+    EXPECT_EQ(m->GetInt("_SrcBlend"), 5);
+    EXPECT_FALSE(m->IsKeywordEnabled("_ALPHABLEND_ON"));
+    m->EnableKeyword("_ALPHABLEND_ON");
+    m->EnableKeyword("_ALPHABLEND_ON");
+    m->DisableKeyword("_ALPHATEST_ON");  // never on: nothing changes
+    EXPECT_TRUE(m->IsKeywordEnabled("_ALPHABLEND_ON"));
+    m->renderQueue = 3000;
+    EXPECT_TRUE(m->transparent());
+    auto copy = m->Instantiate();
+    m->DisableKeyword("_ALPHABLEND_ON");
+    m->renderQueue = -1;
+    EXPECT_EQ(m->effectiveRenderQueue(), Material::SHADER_QUEUE);
+    EXPECT_FALSE(m->transparent());
+    EXPECT_FALSE(m->IsKeywordEnabled("_ALPHABLEND_ON"));
+    EXPECT_TRUE(copy->IsKeywordEnabled("_ALPHABLEND_ON")) << "a copy keeps its own keywords";
+    EXPECT_EQ(copy->GetInt("_SrcBlend"), 5);
+}
+
+TEST_F(RenderStateTest, ShaderSupportIsASettingByName) {
+    Shader bloom;
+    bloom.name = "Hidden/Bloom";
+    EXPECT_TRUE(bloom.isSupported());
+    Shader::SetSupported("Hidden/Bloom", false);
+    EXPECT_FALSE(bloom.isSupported());
+    Shader other;
+    other.name = "Hidden/Blur";
+    EXPECT_TRUE(other.isSupported());
+    Restart();
+    EXPECT_TRUE(bloom.isSupported()) << "a new player starts from the default";
+    auto* effect = GameObject::Create("cam")->AddComponent<PostEffect>();
+    effect->shader = std::make_shared<Shader>(bloom);
+    EXPECT_TRUE(effect->enabled());
 }
 
 TEST_F(RenderStateTest, CameraViewportRectTargetTextureAndCullingMask) {
@@ -142,6 +184,22 @@ TEST_F(RenderStateTest, BlendShapesByIndexAndName) {
     EXPECT_EQ(mesh->GetBlendShapeName(0), "smile");
     EXPECT_EQ(mesh->GetBlendShapeName(9), "");
     EXPECT_EQ(mesh->triangles.size(), 36u);
+
+    // The pose baked into a mesh of its own: blended vertices, no shapes, fitted bounds.
+    mesh->blendShapeDeltas = {std::vector<Vector3>(8, Vector3(0, 0, 0)), std::vector<Vector3>(8, Vector3(0, 2, 0))};
+    Mesh baked;
+    baked.blendShapeNames = {"old"};
+    skin->BakeMesh(baked);
+    EXPECT_EQ(baked.vertices.size(), 8u);
+    EXPECT_EQ(baked.triangles, mesh->triangles);
+    EXPECT_EQ(baked.blendShapeCount(), 0);
+    ExpectNear(baked.vertices[0], mesh->vertices[0] + Vector3(0, 2, 0));
+    ExpectNear(baked.bounds.center, Vector3(0, 2, 0));
+    EXPECT_GT(baked.version, 0);
+    ExpectNear(mesh->vertices[0], Vector3(-0.5f, -0.5f, -0.5f));  // the shared mesh is left alone
+    skin->sharedMesh = nullptr;
+    skin->BakeMesh(baked);
+    EXPECT_TRUE(baked.vertices.empty());
 
     auto* text = GameObject::Create("sign")->AddComponent<TextMesh>();
     text->text = "Hola";

@@ -31,8 +31,13 @@ enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 // after Update (Normal, UnscaledTime) or at each fixed step (AnimatePhysics).
 class Animator : public Behaviour {
 public:
+    ~Animator() override;
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    // An object copy takes the speed, update mode and controller; the copy starts in the
+    // controller's default states with its default parameter values.
+    Animator& operator=(const Animator& o);
 
     AnimatorControllerPtr runtimeAnimatorController() const { return controller_; }
     // Sets the controller and starts every layer at its default state with default parameters.

@@ -15,6 +15,7 @@ enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 // stops when it is disabled, its object deactivated or destroyed.
 class AudioSource : public Behaviour {
 public:
+    ~AudioSource() override;
     AudioClipPtr clip;
     float volume = 1.0f;
     float pitch = 1.0f;  // playback speed; 0 holds the sound where it is
@@ -32,6 +33,9 @@ public:
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+
+    // An object copy takes the settings; the copy starts stopped.
+    AudioSource& operator=(const AudioSource& o);
 
     // Plays `clip`: from the start, or on from `time` when it was set (or paused) before.
     void Play();

@@ -26,6 +26,7 @@ struct Particle {
 // the presenter draws the particles as dots.
 class ParticleSystem : public Behaviour {
 public:
+    ~ParticleSystem() override;
     struct MainModule {
         float duration = 5.0f;
         bool loop = true;
@@ -60,6 +61,9 @@ public:
     uint32_t randomSeed = 1;
 
     // Starts (or resumes) emitting, with the child systems when asked.
+    // An object copy takes the modules and seed; the copy starts stopped, with no particles.
+    ParticleSystem& operator=(const ParticleSystem& o);
+
     void Play(bool withChildren = true);
     // Stops emitting; the live particles die out, or go at once with StopEmittingAndClear.
     void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);

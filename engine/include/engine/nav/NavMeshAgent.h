@@ -28,6 +28,8 @@ class NavMeshAgent : public Behaviour {
 public:
     NavMeshAgent();
     ~NavMeshAgent() override;
+    // An object copy takes the settings; the copy has no path and is placed when enabled.
+    NavMeshAgent& operator=(const NavMeshAgent& o);
 
     float speed = 3.5f;
     float angularSpeed = 120.0f;  // degrees per second

@@ -7,6 +7,7 @@ namespace engine {
 // its own area.
 class NavMeshModifier : public Behaviour {
 public:
+    ~NavMeshModifier() override;
     bool ignoreFromBuild = false;
     bool overrideArea = false;
     int area = 0;

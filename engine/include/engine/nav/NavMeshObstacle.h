@@ -13,6 +13,7 @@ enum class NavMeshObstacleShape { Capsule, Box };
 // carving it changes nothing.
 class NavMeshObstacle : public Behaviour {
 public:
+    ~NavMeshObstacle() override;
     NavMeshObstacleShape shape = NavMeshObstacleShape::Box;
     Vector3 center;
     Vector3 size = Vector3::one();  // box

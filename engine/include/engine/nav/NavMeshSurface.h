@@ -14,6 +14,7 @@ enum class NavMeshCollectGeometry { RenderMeshes, PhysicsColliders };
 // is built) replaces this surface's share.
 class NavMeshSurface : public Behaviour {
 public:
+    ~NavMeshSurface() override;
     int defaultArea = 0;
     int layerMask = ~0;
     CollectObjects collectObjects = CollectObjects::All;
@@ -29,6 +30,9 @@ public:
     // Gathers this surface's geometry now; the mesh is baked again at its next use (a
     // query, an agent's step), so surfaces built one after another bake once. False
     // (logged once per surface) when nothing in it can be walked on.
+    // An object copy takes the settings; the copy holds no baked data until it is built.
+    NavMeshSurface& operator=(const NavMeshSurface& o);
+
     bool BuildNavMesh();
     // Takes this surface's share out of the mesh.
     void RemoveData();

@@ -6,6 +6,7 @@ namespace engine {
 // An axis-aligned box in the object's space.
 class BoxCollider : public Collider {
 public:
+    ~BoxCollider() override;
     Vector3 size = Vector3::one();
     ColliderShape shape() const override {
         ColliderShape s;

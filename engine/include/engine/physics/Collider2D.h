@@ -22,6 +22,7 @@ public:
 // A rectangle of `size` around the offset.
 class BoxCollider2D : public Collider2D {
 public:
+    ~BoxCollider2D() override;
     Vector2 size = Vector2(1, 1);
     ColliderShape shape() const override {
         ColliderShape s;
@@ -34,6 +35,7 @@ public:
 // A circle; the larger of the x and y scales scales its radius.
 class CircleCollider2D : public Collider2D {
 public:
+    ~CircleCollider2D() override;
     float radius = 0.5f;
     ColliderShape shape() const override {
         ColliderShape s;

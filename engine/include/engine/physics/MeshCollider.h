@@ -9,6 +9,7 @@ namespace engine {
 // Without a mesh of its own it takes the MeshFilter's mesh on the same object.
 class MeshCollider : public Collider {
 public:
+    ~MeshCollider() override;
     MeshPtr sharedMesh;
     bool convex = true;
     ColliderShape shape() const override;

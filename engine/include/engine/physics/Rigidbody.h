@@ -30,12 +30,16 @@ enum : int {
 // shape. Fields are read at every physics step.
 class Rigidbody : public Behaviour {
 public:
+    ~Rigidbody() override;
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
     int constraints = RigidbodyConstraints::None;
+
+    // An object copy takes the settings; the copy starts at rest, with nothing pending.
+    Rigidbody& operator=(const Rigidbody& o);
 
     Vector3 velocity() const { return velocity_; }
     void SetVelocity(const Vector3& v);

@@ -14,6 +14,7 @@ enum : int { None = 0, FreezePositionX = 1, FreezePositionY = 2, FreezeRotation 
 // Physics2D's times `gravityScale`. Kinematic and static bodies follow their transforms.
 class Rigidbody2D : public Rigidbody {
 public:
+    ~Rigidbody2D() override;
     float gravityScale = 1.0f;
 
     RigidbodyType2D bodyType() const { return type_; }

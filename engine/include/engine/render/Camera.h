@@ -12,6 +12,7 @@ namespace engine {
 // A view into the scene, kept as its projection settings.
 class Camera : public Behaviour {
 public:
+    ~Camera() override;
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
     bool orthographic = false;

@@ -10,6 +10,7 @@ namespace engine {
 // a light is lit by a default one from the upper left.
 class Light : public Behaviour {
 public:
+    ~Light() override;
     enum class Type { Directional, Point };
     Type type = Type::Directional;
     Color color = Color::white();

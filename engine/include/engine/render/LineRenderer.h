@@ -9,6 +9,7 @@ namespace engine {
 // its width and colour running from the start values to the end values.
 class LineRenderer : public Renderer {
 public:
+    ~LineRenderer() override;
     float startWidth = 1.0f;
     float endWidth = 1.0f;
     float widthMultiplier = 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -18,9 +19,13 @@ public:
     std::string name;
     std::string shaderName;
     // Draw order: up to 2999 opaque (by queue, then batched), from 3000 transparent, blended
-    // back to front.
+    // back to front. -1 (or any negative value) stands for the shader's own queue.
     int renderQueue = 2000;
-    bool transparent() const { return renderQueue >= 3000; }
+    // The queue of every shader we draw: opaque geometry.
+    static constexpr int SHADER_QUEUE = 2000;
+    // The queue the material is drawn in, the shader's own for a negative `renderQueue`.
+    int effectiveRenderQueue() const { return renderQueue >= 0 ? renderQueue : SHADER_QUEUE; }
+    bool transparent() const { return effectiveRenderQueue() >= 3000; }
 
     // The main colour ("_Color"; white for a new material).
     Color color() const { return GetColor("_Color"); }
@@ -33,6 +38,16 @@ public:
     // A missing number reads as 0.
     float GetFloat(const std::string& property) const;
     void SetFloat(const std::string& property, float value);
+    // Integer properties (blend factors "_SrcBlend", "_DstBlend", "_ZWrite"...); a missing one
+    // reads as 0.
+    int GetInt(const std::string& property) const;
+    void SetInt(const std::string& property, int value);
+
+    // Shader keywords, as switches of a shader's variants ("_ALPHABLEND_ON"...); none is on
+    // for a new material.
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
 
     // Textures by property with their tiling ("_MainTex" is the main one); a missing
     // texture reads as null with scale (1, 1) and offset (0, 0).
@@ -55,6 +70,8 @@ public:
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    std::map<std::string, int> ints_;
+    std::set<std::string> keywords_;
     struct TextureSlot {
         TexturePtr texture;
         Vector2 scale = Vector2(1, 1);

@@ -68,6 +68,7 @@ using MeshPtr = std::shared_ptr<Mesh>;
 // Holds the mesh that a MeshRenderer on the same object shows.
 class MeshFilter : public Component {
 public:
+    ~MeshFilter() override;
     MeshPtr sharedMesh;
 };
 

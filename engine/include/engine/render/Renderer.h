@@ -20,6 +20,10 @@ public:
     // The materials as assigned (possibly shared with other renderers).
     std::vector<MaterialPtr> sharedMaterials;
 
+    // An object copy takes the settings and the materials as assigned; the original's own
+    // copies stay its own, so the copy's materials() makes copies for the copy.
+    Renderer& operator=(const Renderer& o);
+
     MaterialPtr sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
     void SetSharedMaterial(MaterialPtr m);
 
@@ -41,6 +45,7 @@ private:
 // Shows the mesh of the MeshFilter on its object.
 class MeshRenderer : public Renderer {
 public:
+    ~MeshRenderer() override;
     // The filter mesh's bounds in world space; a zero-size box at the position without a mesh.
     Bounds bounds() const override;
 };
@@ -48,12 +53,16 @@ public:
 // A deformable mesh renderer; its mesh is its own.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    ~SkinnedMeshRenderer() override;
     MeshPtr sharedMesh;
     Bounds bounds() const override;
     // Blend-shape weights (0-100) by the index of the mesh's shape; reading an index the
     // mesh lacks gives 0, setting one is ignored. By name through Mesh::GetBlendShapeIndex.
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
+    // Writes the current pose into `mesh`: the shared mesh's geometry with the blend-shape
+    // weights applied and no shapes of its own (an empty mesh without a shared mesh).
+    void BakeMesh(Mesh& mesh) const;
 
 private:
     std::vector<float> weights_;

@@ -21,6 +21,11 @@ public:
     // The index of a property by name, or -1.
     int FindPropertyIndex(const std::string& property) const;
 
+    // Whether the device runs the shader. Answered by name from a setting of the player:
+    // every shader runs unless set otherwise (tests set a refusal with SetSupported).
+    bool isSupported() const;
+    static void SetSupported(const std::string& shaderName, bool supported);
+
     // Read from JSON {"name", "properties": [{"name", "type": "Color"|"Float"|"Texture"}]};
     // null with the reason in `error` when the text is not one (bad JSON, unknown types,
     // more than MAX_PROPERTIES). A missing name takes `fallbackName`.

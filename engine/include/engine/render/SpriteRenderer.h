@@ -8,6 +8,7 @@ namespace engine {
 // ordered among 2D renderers by sorting layer and order.
 class SpriteRenderer : public Renderer {
 public:
+    ~SpriteRenderer() override;
     SpritePtr sprite;
     Color color = Color::white();
     bool flipX = false;

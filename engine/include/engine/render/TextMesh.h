@@ -10,6 +10,7 @@ namespace engine {
 // object's origin sits on the text block.
 class TextMesh : public Component {
 public:
+    ~TextMesh() override;
     enum class Anchor {
         UpperLeft,
         UpperCenter,

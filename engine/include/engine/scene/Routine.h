@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -134,6 +135,12 @@ class Coroutine {
 public:
     Coroutine() = default;
     explicit Coroutine(uint64_t id) : id_(id) {}
+    // An object copy does not take the original's routine: the copied handle is empty.
+    Coroutine(const Coroutine& o) : id_(detail::activeCopyRemap ? 0 : o.id_) {}
+    Coroutine& operator=(const Coroutine& o) {
+        id_ = detail::activeCopyRemap ? 0 : o.id_;
+        return *this;
+    }
     uint64_t id() const { return id_; }
     bool IsRunning() const;
     explicit operator bool() const { return id_ != 0; }

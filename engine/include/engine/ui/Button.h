@@ -8,6 +8,7 @@ namespace engine {
 // interactable (canvas groups included).
 class Button : public Selectable {
 public:
+    ~Button() override;
     Callbacks<> onClick;
 
     void OnPointerClick(PointerEventData& data) override;

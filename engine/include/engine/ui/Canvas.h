@@ -24,6 +24,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // through ForceUpdateCanvases.
 class Canvas : public Behaviour {
 public:
+    ~Canvas() override;
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;

@@ -11,6 +11,7 @@ namespace engine {
 // `defaultSpriteDPI` (`fallbackScreenDPI` when the screen reports none).
 class CanvasScaler : public Behaviour {
 public:
+    ~CanvasScaler() override;
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

@@ -16,6 +16,7 @@ class Text;
 // `value`, which closes the list.
 class Dropdown : public Selectable {
 public:
+    ~Dropdown() override;
     struct OptionData {
         std::string text;
         SpritePtr image;
@@ -25,6 +26,9 @@ public:
     Ref<Text> captionText;
     Ref<Image> captionImage;
     Callbacks<int> onValueChanged;
+
+    // An object copy takes the options, value and references; the copy starts closed.
+    Dropdown& operator=(const Dropdown& o);
 
     int value() const { return value_; }
     // Clamped to the options; onValueChanged runs on a change. Closes the list.

@@ -11,6 +11,7 @@ namespace engine {
 // handlers above it in the hierarchy do not get the ones it receives.
 class EventTrigger : public Behaviour {
 public:
+    ~EventTrigger() override;
     enum class EventTriggerType {
         PointerEnter,
         PointerExit,

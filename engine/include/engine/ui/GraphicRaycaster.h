@@ -13,6 +13,7 @@ class Canvas;
 // takes no pointer events.
 class GraphicRaycaster : public Behaviour {
 public:
+    ~GraphicRaycaster() override;
     // Skip graphics that face away from the camera (camera and world canvases).
     bool ignoreReversedGraphics = true;
 

@@ -9,6 +9,7 @@ namespace engine {
 // sprite along fillMethod.
 class Image : public Graphic, public LayoutSource {
 public:
+    ~Image() override;
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -43,6 +44,7 @@ private:
 // Draws a texture (or the part of it given by uvRect).
 class RawImage : public Graphic {
 public:
+    ~RawImage() override;
     std::shared_ptr<Texture2D> texture;
     Rect uvRect{0, 0, 1, 1};
 };

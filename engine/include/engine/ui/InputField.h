@@ -17,6 +17,7 @@ class Text;
 // show asteriskChar in the text component. onEndEdit runs when focus is lost.
 class InputField : public Selectable {
 public:
+    ~InputField() override;
     enum class ContentType {
         Standard,
         Autocorrected,
@@ -43,6 +44,9 @@ public:
     CharacterValidation characterValidation = CharacterValidation::None;
     char16_t asteriskChar = u'*';
     bool readOnly = false;
+
+    // An object copy takes the text, settings and references; the copy is not being edited.
+    InputField& operator=(const InputField& o);
 
     ContentType contentType() const { return contentType_; }
     // Also sets lineType, inputType and characterValidation to match (except Custom).

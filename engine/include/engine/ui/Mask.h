@@ -7,10 +7,14 @@ namespace engine {
 // same object). Points outside do not hit anything under it.
 class Mask : public Behaviour {
 public:
+    ~Mask() override;
     bool showMaskGraphic = true;
 };
 
 // Clips the children of its object to its rectangle, without a graphic.
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+public:
+    ~RectMask2D() override;
+};
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace engine {
 // Added with AddComponent<RectTransform>(), it replaces the object's Transform.
 class RectTransform : public Transform {
 public:
+    ~RectTransform() override;
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 

@@ -14,6 +14,7 @@ class RectTransform;
 // viewport's, (1, 1) with its top-right corner there.
 class ScrollRect : public Behaviour, public DragInitializer {
 public:
+    ~ScrollRect() override;
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
@@ -27,6 +28,9 @@ public:
     float scrollSensitivity = 1.0f;
     Vector2 velocity;
     Callbacks<Vector2> onValueChanged;
+
+    // An object copy takes the settings, references and velocity; the copy is not dragged.
+    ScrollRect& operator=(const ScrollRect& o);
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(const Vector2& p);

@@ -50,6 +50,16 @@ public:
     void OnPointerExit(PointerEventData& data) override;
     void OnDisable() override;
 
+protected:
+    // An object copy takes the settings; the copy is not pressed, hovered or selected.
+    Selectable& operator=(const Selectable& o) {
+        Behaviour::operator=(o);
+        interactable = o.interactable;
+        targetGraphic = o.targetGraphic;
+        colors = o.colors;
+        return *this;
+    }
+
 private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;

@@ -11,6 +11,7 @@ class RectTransform;
 // handle's anchors follow the value.
 class Slider : public Selectable {
 public:
+    ~Slider() override;
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Callbacks<float> onValueChanged;

@@ -13,6 +13,7 @@ namespace engine {
 // scale factor), as the generator does.
 class Text : public Graphic, public LayoutSource {
 public:
+    ~Text() override;
     Text() { color = Color(0.19607843f, 0.19607843f, 0.19607843f, 1.0f); }
 
     std::string text;

@@ -11,6 +11,7 @@ class ToggleGroup;
 // shows while it is on.
 class Toggle : public Selectable {
 public:
+    ~Toggle() override;
     Callbacks<bool> onValueChanged;
     Ref<Graphic> graphic;
 
@@ -36,7 +37,11 @@ private:
 // Keeps at most one of its toggles on (exactly one unless allowSwitchOff).
 class ToggleGroup : public Behaviour {
 public:
+    ~ToggleGroup() override;
     bool allowSwitchOff = false;
+
+    // An object copy takes the setting; the copy's toggles register with it when enabled.
+    ToggleGroup& operator=(const ToggleGroup& o);
 
     void RegisterToggle(Toggle* t);
     void UnregisterToggle(Toggle* t);

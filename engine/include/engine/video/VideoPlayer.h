@@ -17,6 +17,7 @@ namespace engine {
 // Advanced once per frame after LateUpdate; disabling the component stops it.
 class VideoPlayer : public Behaviour {
 public:
+    ~VideoPlayer() override;
     VideoClipPtr clip;
     float prepareTimeout = 10.0f;  // seconds of game time
     float playbackSpeed = 1.0f;
@@ -28,6 +29,9 @@ public:
     Callbacks<VideoPlayer&, const std::string&> errorReceived;
 
     // Starts preparing the clip (again, after a failure or a change of clip).
+    // An object copy takes the clip, settings and listeners; the copy starts unprepared.
+    VideoPlayer& operator=(const VideoPlayer& o);
+
     void Prepare();
     void Play();
     void Pause();

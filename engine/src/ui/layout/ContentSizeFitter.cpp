@@ -8,6 +8,9 @@ namespace engine {
 
 ENGINE_COPYABLE(ContentSizeFitter);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+ContentSizeFitter::~ContentSizeFitter() = default;
+
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     auto* rt = dynamic_cast<RectTransform*>(transform());

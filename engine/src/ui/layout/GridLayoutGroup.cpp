@@ -11,6 +11,9 @@ namespace engine {
 
 ENGINE_COPYABLE(GridLayoutGroup);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+GridLayoutGroup::~GridLayoutGroup() = default;
+
 void GridLayoutGroup::AppendInputs(std::vector<double>& out) const {
     LayoutGroup::AppendInputs(out);
     out.insert(out.end(),

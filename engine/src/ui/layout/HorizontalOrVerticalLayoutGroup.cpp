@@ -11,6 +11,10 @@ namespace engine {
 ENGINE_COPYABLE(HorizontalLayoutGroup);
 ENGINE_COPYABLE(VerticalLayoutGroup);
 
+// Each class's table of virtual functions lives here, so using the class links this declaration.
+HorizontalLayoutGroup::~HorizontalLayoutGroup() = default;
+VerticalLayoutGroup::~VerticalLayoutGroup() = default;
+
 void HorizontalOrVerticalLayoutGroup::AppendInputs(std::vector<double>& out) const {
     LayoutGroup::AppendInputs(out);
     out.insert(out.end(), {spacing, static_cast<double>(childForceExpandWidth),

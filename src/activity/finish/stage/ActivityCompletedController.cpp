@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "activity/coins/Coins.h"
@@ -21,6 +22,8 @@
 #include "ui/banner/UICompanionMessage.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ActivityCompletedController);
 
 using namespace engine;
 

@@ -1,6 +1,10 @@
 #include "activity/finish/widgets/ActivityLevelCompletedResponsiveFix.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(ActivityLevelCompletedResponsiveFix);
 
 void ActivityLevelCompletedResponsiveFix::Update() {
     for (const RectTransformResponsiveFix& fix : rectsToAdjust) {

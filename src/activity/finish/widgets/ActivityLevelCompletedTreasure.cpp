@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,8 @@
 #include "activity/host/ActivityManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(ActivityLevelCompletedTreasure);
 
 using namespace engine;
 

@@ -1,8 +1,11 @@
 #include "activity/finish/widgets/CompanionInLevelCompleted.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CompanionInLevelCompleted);
 
 void CompanionInLevelCompleted::Start() {
     if (!camera3D || !character) return;

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(NewRadialLevelBar);
 
 bool StepRadialRing(float& current, float target, float speed, bool& go, engine::Transform* textIndicator,
                     engine::Image* fill) {

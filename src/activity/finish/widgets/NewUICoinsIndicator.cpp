@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(NewUICoinsIndicator);
 
 engine::Routine NewUICoinsIndicator::SetTextCoinsProgressively(int current, int target, int delay) {
     co_await engine::Wait::Seconds(static_cast<float>(delay));

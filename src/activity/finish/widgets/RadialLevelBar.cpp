@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "activity/finish/widgets/NewRadialLevelBar.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(RadialLevelBar);
 
 void RadialLevelBar::SetValuesByLevel(int level) {
     if (level >= 1 && level <= 4) {

@@ -4,12 +4,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIPassportBookActivity);
 
 using namespace engine;
 

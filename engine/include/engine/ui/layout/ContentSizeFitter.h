@@ -8,6 +8,7 @@ namespace engine {
 // reported by its text, image or layout group) on the axes that are not Unconstrained.
 class ContentSizeFitter : public Behaviour, public LayoutController {
 public:
+    ~ContentSizeFitter() override;
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -9,6 +9,7 @@ namespace engine {
 // fixed by `constraint`.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    ~GridLayoutGroup() override;
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

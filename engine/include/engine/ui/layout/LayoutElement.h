@@ -8,6 +8,7 @@ namespace engine {
 // the other sources); with ignoreLayout, layout groups skip the object.
 class LayoutElement : public Behaviour, public LayoutSource {
 public:
+    ~LayoutElement() override;
     bool ignoreLayout = false;
 
     float minWidth() const override { return v_[0]; }

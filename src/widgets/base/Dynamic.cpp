@@ -1,0 +1,9 @@
+#include "widgets/base/Dynamic.h"
+
+#include "engine/scene/ObjectCopy.h"
+
+namespace vandoria {
+
+ENGINE_COPYABLE(Dynamic);
+
+}  // namespace vandoria
