@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -33,12 +34,15 @@ struct Options {
     bool headless = false;  // also when there is no display
     double seconds = -1;    // < 0: until quit
     std::string dataDir;
-    std::string screenshot;  // a PNG of the last frame, written on the way out
-    std::string deepLink;    // the link the game is opened with
-    std::string script;      // a road script to play (RoadScript.h)
-    std::string shots;       // where the script's shots go (default: the current folder)
-    std::string scene;       // the scene to open instead of MainApp, after the seed
-    std::string seed;        // an account and its children to log in as first
+    std::string screenshot;     // a PNG of the last frame, written on the way out
+    std::string deepLink;       // the link the game is opened with
+    std::string script;         // a road script to play (RoadScript.h)
+    std::string shots;          // where the script's shots go (default: the current folder)
+    std::string scene;          // the scene to open instead of MainApp, after the seed
+    std::string seed;           // an account and its children to log in as first
+    std::string soundFile;      // the window's mixed sound as a WAV file, in place of the device
+    int width = 0, height = 0;  // the window's (or headless screen's) size; 0: the default
+    float dpi = 0.0f;           // the screen's dots per inch as the game reads them; 0: the default
 };
 
 // A display to open a window on; without one the presenter is not even started.
@@ -114,10 +118,27 @@ bool Parse(int argc, char** argv, Options& o) {
             o.scene = argv[++i];
         } else if (a == "--seed" && i + 1 < argc) {
             o.seed = argv[++i];
+        } else if (a == "--sound-file" && i + 1 < argc) {
+            o.soundFile = argv[++i];
+        } else if (a == "--dpi" && i + 1 < argc) {
+            char* end = nullptr;
+            o.dpi = std::strtof(argv[++i], &end);
+            if (!end || *end || o.dpi < 10 || o.dpi > 2000) {
+                std::cerr << "--dpi needs dots per inch, 10 to 2000\n";
+                return false;
+            }
+        } else if (a == "--size" && i + 1 < argc) {
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &o.width, &o.height, &tail) != 2 || o.width < 64 || o.height < 64 ||
+                o.width > 8192 || o.height > 8192) {
+                std::cerr << "--size needs WIDTHxHEIGHT, each 64 to 8192\n";
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             std::cout
                 << "usage: vandoria [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--deeplink URL]\n"
                    "                [--script FILE] [--shots DIR] [--seed FILE.json] [--scene NAME]\n"
+                   "                [--sound-file FILE.wav] [--size WxH] [--dpi N]\n"
                    "  --headless         no window, even with a display (also the case without one)\n"
                    "  --seconds N        quit after N seconds\n"
                    "  --screenshot FILE  write the last frame as a PNG when quitting\n"
@@ -127,7 +148,10 @@ bool Parse(int argc, char** argv, Options& o) {
                    "                     the run fails at the first unmet expectation\n"
                    "  --shots DIR        where the script's shots are written (default: here)\n"
                    "  --seed FILE.json   log in as the account and children of FILE first\n"
-                   "  --scene NAME       open this scene (after the seed) instead of the intro\n";
+                   "  --scene NAME       open this scene (after the seed) instead of the intro\n"
+                   "  --sound-file FILE  write the window's sound to this WAV file instead of playing it\n"
+                   "  --size WxH         the window's size (headless: the screen's), in pixels\n"
+                   "  --dpi N            the screen's dots per inch as the game reads them\n";
             std::exit(0);
         } else {
             std::cerr << "unknown option: " << a << " (try --help)\n";
@@ -219,8 +243,20 @@ int GameMain(int argc, char** argv, const std::function<void()>& registerMore) {
     engine::Application::SetPersistentDataPath(opt.dataDir);
     UseDeviceIdentity();
     std::unique_ptr<engine::Frontend> presenter;
+    // The presenter module reads its window's size and where its sound goes from the
+    // environment.
+    if (!opt.soundFile.empty()) setenv("VANDORIA_SOUND_FILE", opt.soundFile.c_str(), 1);
+    if (opt.width > 0) {
+        setenv("VANDORIA_WINDOW_SIZE", (std::to_string(opt.width) + "x" + std::to_string(opt.height)).c_str(), 1);
+        engine::Screen::SetResolution(opt.width, opt.height);
+    }
+    if (opt.dpi > 0) {
+        setenv("VANDORIA_WINDOW_DPI", std::to_string(opt.dpi).c_str(), 1);
+        engine::Screen::SetDpi(opt.dpi);
+    }
     if (!opt.headless && DisplayAvailable()) presenter = engine::FrontendLoader::OpenWindow();
     if (!presenter) std::cout << "running headless" << std::endl;
+    if (!presenter && !opt.soundFile.empty()) std::cout << "no sound is written without a window" << std::endl;
     // A headless run that ends with a screenshot measures its text with the font it draws.
     if (!presenter && !opt.screenshot.empty()) engine::FrontendLoader::UseFontMetrics();
     vandoria::WireSources();

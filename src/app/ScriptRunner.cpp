@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -90,7 +92,12 @@ bool ScriptRunner::Expectation(const RoadStep& s) const {
 void ScriptRunner::Before(float dt) {
     const RoadStep* s = Current();
     if (!s || finished()) return;
-    if (!announced_) report_.push_back("step: " + RoadScript::Describe(*s));
+    // With the game time it starts at, so what a run recorded (its sound) can be lined up.
+    if (!announced_) {
+        char at[32];
+        std::snprintf(at, sizeof at, " at %.2f s", engine::Time::time());
+        report_.push_back("step: " + RoadScript::Describe(*s) + at);
+    }
     announced_ = true;
     using K = RoadStep::Kind;
     switch (s->kind) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -315,8 +316,12 @@ protected:
                 "children": [{"name": "Leo", "age": 5, "colorAvatar": "FF8800"}]})"));
         ASSERT_EQ(r.status, 200) << r.body;
     }
-    testsupport::GameRunResult Play() const {
-        return run.Play(kPortalGameRoad, {"--seed", seed, "--scene", "MenuHouses"});
+    // On a 1920 x 1080 screen of 160 dpi, the part of the world the walk's taps are made for.
+    testsupport::GameRunResult Play(std::vector<std::string> more = {}) const {
+        std::vector<std::string> arguments = {"--seed", seed,        "--scene", "MenuHouses",
+                                              "--size", "1920x1080", "--dpi",   "160"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return run.Play(kPortalGameRoad, arguments);
     }
     // The attempts the back end was sent, with the code of their activity.
     std::vector<std::string> Attempts() const {
