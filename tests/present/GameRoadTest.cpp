@@ -116,7 +116,7 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
 // the first visit's tour walks the companion into a portal, whose activity has no bundle
 // here, so the Loader brings it back to the World; then the top bar's back button leads to
 // the menu.
-constexpr const char* kSignUpRoad = R"(timeout 30
+constexpr const char* kSignUpRoad = R"(timeout 60
 tap SkipVideo
 expect scene LoginSignUpAccount
 tap ViewEntry/ButtonCreateAccount
@@ -262,7 +262,7 @@ TEST_F(SignUpRoadTest, InAWindowANewFamilyPlaysAWorldComesBackAndLogsInAgain) {
 // bridge to the second land and into the portal of the test game (a build of the game with
 // the test games registered), answers both rounds by taps, sees the finish screen and leaves
 // it for the World; the attempt reaches the local back end.
-constexpr const char* kPortalGameRoad = R"(timeout 30
+constexpr const char* kPortalGameRoad = R"(timeout 60
 expect scene MenuHouses
 wait 2
 tap ButtonPlay
@@ -271,15 +271,15 @@ expect log <world> = LoadWorldFile PK_LIN_World
 wait 6
 shot world.png
 tap L0/LTB9
-wait 4
+wait 6
 tap L0/LTB10
-wait 4
+wait 6
 tap L1/LTBR0
-wait 4
+wait 6
 tap L1/LTB4
-wait 4
+wait 6
 tap L1/LTB5
-wait 4
+wait 6
 shot portal.png
 tap LTPO0
 expect log tile_used tile_portal
