@@ -14,6 +14,7 @@
 #include "engine/present/SdlAudioOutput.h"
 #include "engine/present/SdlSession.h"
 #include "engine/present/SoundPresenter.h"
+#include "engine/present/WavFileAudioOutput.h"
 #include "engine/present/Window.h"
 #include "engine/present/gl/GlRenderer.h"
 #include "engine/present/gl/GlyphAtlas.h"
@@ -54,7 +55,13 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings) {
         p->painter_ = std::make_unique<Painter>(p->window_->renderer(), settings.fontPath);
     }
     std::unique_ptr<AudioOutput> out;
-    if (settings.audio) {
+    if (!settings.soundFile.empty()) {
+        out = WavFileAudioOutput::Open(settings.soundFile, MixFormat{settings.audioRate, 2}, &error);
+        if (out)
+            Debug::Log("[present] sound written to " + settings.soundFile);
+        else
+            Debug::LogWarning("[present] no sound file (" + error + "); sound is silent");
+    } else if (settings.audio) {
         out = SdlAudioOutput::Open(settings.audioRate, &error);
         if (!out) Debug::LogWarning("[present] no audio device (" + error + "); sound is silent");
     }

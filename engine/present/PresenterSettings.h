@@ -21,6 +21,10 @@ struct PresenterSettings {
     // Sound output; off, a null output keeps the same timing.
     bool audio = true;
     int audioRate = 48000;
+    // The screen's dots per inch as the game reads them; 0: the display's.
+    float dpi = 0.0f;
+    // When set, the mixed sound goes to this WAV file instead of the device.
+    std::string soundFile;
 };
 
 }  // namespace engine

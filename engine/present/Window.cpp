@@ -8,6 +8,7 @@ namespace engine {
 
 std::unique_ptr<Window> Window::Open(const PresenterSettings& s, bool opengl, std::string* error) {
     std::unique_ptr<Window> w(new Window());
+    w->dpiOverride_ = s.dpi;
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opengl) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -84,6 +85,7 @@ void Window::Refresh() {
 }
 
 float Window::dpi() const {
+    if (dpiOverride_ > 0.0f) return dpiOverride_;
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return ddpi * pixelScale_;

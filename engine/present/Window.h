@@ -50,6 +50,7 @@ private:
     bool vsync_ = false;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     float pixelScale_ = 1.0f;
+    float dpiOverride_ = 0.0f;  // PresenterSettings::dpi
 };
 
 }  // namespace engine

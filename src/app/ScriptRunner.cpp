@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,11 +22,13 @@ constexpr int TAP_DOWN_FRAMES = 2;  // a tap's finger stays down this many frame
 
 // Where the object takes a tap: its centre on the screen, when the interface's topmost hit
 // there is the object or a part of it (a 3D object: when no interface lies over it).
-std::optional<engine::Vector2> Reachable(const std::string& path) {
-    engine::GameObject* target = ScreenTarget::Find(path);
+std::optional<engine::Vector2> ReachableAt(engine::GameObject* target) {
     auto rect = ScreenTarget::RectOf(target);
     if (!rect) return std::nullopt;
     const engine::Vector2 at = rect->center();
+    const engine::Rect screen(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    if (!screen.Contains(at)) return std::nullopt;
     const auto hits = engine::EventSystem::current().RaycastAll(at);
     const bool ui = dynamic_cast<engine::RectTransform*>(target->transform()) != nullptr;
     if (!ui) return hits.empty() ? std::optional(at) : std::nullopt;
@@ -32,6 +36,17 @@ std::optional<engine::Vector2> Reachable(const std::string& path) {
     for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
         if (t->gameObject() == target) return at;
     return std::nullopt;
+}
+
+// Of the objects the path names, the one a person would take for it: among those that can
+// be tapped, the nearest to the middle of the screen.
+std::optional<engine::Vector2> Reachable(const std::string& path) {
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    std::optional<engine::Vector2> best;
+    for (engine::GameObject* target : ScreenTarget::FindAll(path))
+        if (auto at = ReachableAt(target))
+            if (!best || engine::Vector2::Distance(*at, middle) < engine::Vector2::Distance(*best, middle)) best = at;
+    return best;
 }
 
 }  // namespace
@@ -77,7 +92,12 @@ bool ScriptRunner::Expectation(const RoadStep& s) const {
 void ScriptRunner::Before(float dt) {
     const RoadStep* s = Current();
     if (!s || finished()) return;
-    if (!announced_) report_.push_back("step: " + RoadScript::Describe(*s));
+    // With the game time it starts at, so what a run recorded (its sound) can be lined up.
+    if (!announced_) {
+        char at[32];
+        std::snprintf(at, sizeof at, " at %.2f s", engine::Time::time());
+        report_.push_back("step: " + RoadScript::Describe(*s) + at);
+    }
     announced_ = true;
     using K = RoadStep::Kind;
     switch (s->kind) {

@@ -6,7 +6,9 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include "backend/API.h"
+#include "backend/Endpoints.h"
 #include "backend/records/JsonRecord.h"
+#include "backend/records/ZukaUser.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 
@@ -66,12 +68,43 @@ bool SeedAccount::Store(const SeedFile& seed, std::string* error) {
 
 std::shared_ptr<engine::WebRequest> SeedAccount::Offer(const SeedFile& seed) {
     if (API::urlServer.empty()) return nullptr;
-    nlohmann::ordered_json body = {{"account", seed.account}, {"password", seed.password}};
+    nlohmann::ordered_json body = {{"account", {{"email", seed.account}, {"language", Language(seed.language)}}},
+                                   {"password", seed.password}};
     body["children"] = nlohmann::json(seed.children);
     auto request = engine::WebRequest::Post(API::urlServer + "/__seed", body.dump());
     request->SetRequestHeader("Content-Type", "application/json");
     request->Send();
     return request;
+}
+
+std::shared_ptr<engine::WebRequest> SeedAccount::LogIn(const SeedFile& seed) {
+    if (API::urlServer.empty() || seed.password.empty()) return nullptr;
+    const nlohmann::json body = {{"email", seed.account}, {"password", seed.password}};
+    auto request = engine::WebRequest::Post(API::urlServer + Endpoints::PARENT_LOGIN, body.dump());
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->Send();
+    return request;
+}
+
+bool SeedAccount::TakeLogin(const engine::WebRequest& reply, std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    DataManager* dm = DataManager::instance;
+    if (!dm) return fail("the data store is not up");
+    if (reply.responseCode() != 200) return fail("the login answered " + std::to_string(reply.responseCode()));
+    ParentLogin login;
+    std::string why;
+    if (!TryParseJson(reply.text(), login, &why)) return fail("the login reply is not a login: " + why);
+    if (login.accessToken.empty() || login.parent.children.empty())
+        return fail("the login reply has no token or no children");
+    dm->zukaUser.token = {login.accessToken, login.tokenType};
+    dm->zukaUser.parent = std::move(login.parent);
+    DataManager::SetZukaChildSet(std::to_string(dm->zukaUser.parent.children.front().childId));
+    ChildrenManager::RefreshCurrentChild();
+    if (!dm->SaveZukaUserData()) return fail("the account could not be stored");
+    return true;
 }
 
 }  // namespace vandoria

@@ -30,9 +30,16 @@ public:
     // Logs in as the seed in the data folder: the account, its children, the first child as
     // the current one, the onboarding done. False, with the reason, when it can't.
     static bool Store(const SeedFile& seed, std::string* error = nullptr);
-    // The seed offered to the back end (POST "/__seed" on the game's server address), or null
-    // without a server address.
+    // The seed offered to the back end (POST "/__seed" on the game's server address, in the
+    // local back end's seed format), or null without a server address. The local back end
+    // takes it only with its control key; a test seeds it through its own control path.
     static std::shared_ptr<engine::WebRequest> Offer(const SeedFile& seed);
+    // The seed's login on the back end (POST "/parent/login"), or null without a server
+    // address.
+    static std::shared_ptr<engine::WebRequest> LogIn(const SeedFile& seed);
+    // A login reply taken as the stored account: its token, its parent and children (with the
+    // back end's ids), the first child current. False, with the reason, for another reply.
+    static bool TakeLogin(const engine::WebRequest& reply, std::string* error = nullptr);
 };
 
 }  // namespace vandoria

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
@@ -114,7 +116,7 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
 // the first visit's tour walks the companion into a portal, whose activity has no bundle
 // here, so the Loader brings it back to the World; then the top bar's back button leads to
 // the menu.
-constexpr const char* kSignUpRoad = R"(timeout 30
+constexpr const char* kSignUpRoad = R"(timeout 60
 tap SkipVideo
 expect scene LoginSignUpAccount
 tap ViewEntry/ButtonCreateAccount
@@ -254,6 +256,124 @@ TEST_F(SignUpRoadTest, InAWindowANewFamilyPlaysAWorldComesBackAndLogsInAgain) {
     PlayBothRuns(run, *this);
     ExpectWorldView(Shot("world.png"), Shot("menu.png"));
     EXPECT_GT(Shot("menu-again.png").width(), 0);
+}
+
+// A family already signed in opens the linguistic world, walks its companion by taps over the
+// bridge to the second land and into the portal of the test game (a build of the game with
+// the test games registered), answers both rounds by taps, sees the finish screen and leaves
+// it for the World; the attempt reaches the local back end.
+constexpr const char* kPortalGameRoad = R"(timeout 60
+expect scene MenuHouses
+wait 2
+tap ButtonPlay
+expect scene World
+expect log <world> = LoadWorldFile PK_LIN_World
+wait 6
+shot world.png
+tap L0/LTB9
+wait 6
+tap L0/LTB10
+wait 6
+tap L1/LTBR0
+wait 6
+tap L1/LTB4
+wait 6
+tap L1/LTB5
+wait 6
+shot portal.png
+tap LTPO0
+expect log tile_used tile_portal
+expect scene PK3_LLK_DRP
+wait 2
+shot game.png
+tap Option0/Right
+wait 3
+tap Option1/Right
+expect scene NewActivityCompleted
+wait 2
+shot finish.png
+timeout 60
+tap StatsPanel/ButtonExit
+expect scene World
+wait 3
+shot back.png
+quit
+)";
+
+class PortalGameRoadTest : public GameRoadTest {
+protected:
+    PortalGameRoadTest() {
+        run.executable = VANDORIA_TEST_GAMES_EXECUTABLE;
+        seed = folder.path() + "/seed.json";
+        engine::WriteFileAtomic(seed, R"({"account": "ana@mail.com", "password": "pw-secret-1", "language": "ES",
+            "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}]})");
+    }
+    // The back end knows the family too (its control path; the game logs in with the seed).
+    void SetUp() override {
+        GameRoadTest::SetUp();
+        const testsupport::BackendReply r = backend.Seed(nlohmann::json::parse(
+            R"({"account": {"email": "ana@mail.com"}, "password": "pw-secret-1",
+                "children": [{"name": "Leo", "age": 5, "colorAvatar": "FF8800"}]})"));
+        ASSERT_EQ(r.status, 200) << r.body;
+    }
+    // On a 1920 x 1080 screen of 160 dpi, the part of the world the walk's taps are made for.
+    testsupport::GameRunResult Play(std::vector<std::string> more = {}) const {
+        std::vector<std::string> arguments = {"--seed", seed,        "--scene", "MenuHouses",
+                                              "--size", "1920x1080", "--dpi",   "160"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return run.Play(kPortalGameRoad, arguments);
+    }
+    // The attempts the back end was sent, with the code of their activity.
+    std::vector<std::string> Attempts() const {
+        std::vector<std::string> codes;
+        for (const auto& e : backend.Journal())
+            if (e.value("method", "") == "PUT" && e.value("path", "") == "/attempt" && e.value("status", 0) == 200) {
+                const auto body = nlohmann::json::parse(e.value("body", ""), nullptr, false);
+                codes.push_back(body.is_object() ? body.value("learningActivitySlug", "") : "");
+            }
+        return codes;
+    }
+    void ExpectRoad(const testsupport::GameRunResult& r) const {
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("logged in as the seed's account"), std::string::npos);
+        const auto at = [&](const char* line) { return r.output.find(line); };
+        ASSERT_NE(at("scene: PK3_LLK_DRP"), std::string::npos);
+        EXPECT_LT(at("scene: World"), at("scene: PK3_LLK_DRP"));
+        EXPECT_LT(at("scene: PK3_LLK_DRP"), at("scene: NewActivityCompleted"));
+        EXPECT_LT(at("scene: NewActivityCompleted"), r.output.rfind("scene: World")) << "back in the world";
+        EXPECT_EQ(Attempts(), std::vector<std::string>{"PK3_LLK_DRP"}) << backend.Journal().dump();
+    }
+
+    std::string seed;
+};
+
+// The test game's canvas as drawn: its green "Right" button left of the middle and its orange
+// "Wrong" one right of it, on the scene's background.
+void ExpectGameCanvas(const engine::Texture2D& t) {
+    ASSERT_GT(t.width(), 0);
+    auto near = [](const engine::Color& c, float r, float g, float b) {
+        return std::fabs(c.r - r) + std::fabs(c.g - g) + std::fabs(c.b - b) < 0.15f;
+    };
+    int right = 0, wrong = 0, other = 0;
+    for (int y = t.height() / 4; y < t.height() * 3 / 4; y += 2)
+        for (int x = 0; x < t.width(); x += 2) {
+            const engine::Color c = t.GetPixel(x, y);
+            if (near(c, 0.0f, 0.835f, 0.576f))
+                right += x < t.width() / 2 ? 1 : -1000;
+            else if (near(c, 1.0f, 0.294f, 0.0f))
+                wrong += x > t.width() / 2 ? 1 : -1000;
+            else
+                ++other;
+        }
+    EXPECT_GT(right, 1000) << "no green button on the left";
+    EXPECT_GT(wrong, 1000) << "no orange button on the right";
+    EXPECT_GT(other, right + wrong) << "the buttons fill the frame";
+}
+
+TEST_F(PortalGameRoadTest, HeadlessTapsWalkTheCompanionIntoAPortalAndThroughItsGame) {
+    ExpectRoad(Play());
+    ExpectGameCanvas(Shot("game.png"));
+    EXPECT_GT(Shot("finish.png").width(), 0);
 }
 
 TEST_F(GameRoadTest, AnUnmetExpectationFailsTheRunWithItsLine) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/WavDecoder.h"
+#include "engine/core/FileIO.h"
+#include "engine/present/WavFileAudioOutput.h"
 
 #include "support/EngineFixture.h"
 
@@ -51,6 +54,51 @@ TEST_F(SoundPresenterTest, EachFrameCarriesOnWhereTheSourceStands) {
     }
     ASSERT_EQ(heard.size(), 32u);
     for (size_t i = 0; i < heard.size(); ++i) EXPECT_FLOAT_EQ(heard[i], ramp[i]) << i;
+}
+
+// A run without a sound card records what it would have played: the file is a WAV file at
+// every moment (its sizes kept up to date, so a killed run leaves one), holding the source's
+// clip from the frame it started in, and nothing past its limit.
+TEST_F(SoundPresenterTest, AWavFileTakesTheMixedSoundWholeAtEveryFrame) {
+    testsupport::TempDir folder;
+    const std::string path = folder.path() + "/sound.wav";
+    std::string error;
+    auto out = WavFileAudioOutput::Open(path, MixFormat{64, 2}, &error, 1.5);
+    ASSERT_TRUE(out) << error;
+    WavFileAudioOutput* wav = out.get();
+    SoundPresenter sound(std::move(out));
+    std::vector<float> ramp(64);
+    for (int i = 0; i < 64; ++i) ramp[i] = (i - 32) / 64.0f;
+    auto clip = AudioClip::Create("ramp", 64, 1, 64);
+    clip->SetData(ramp, 0);
+    auto* src = GameObject::Create("src")->AddComponent<AudioSource>();
+    src->playOnAwake = false;
+    src->clip = clip;
+    for (int i = 0; i < 4; ++i) {  // a quarter second of silence first
+        sound.Frame(1.0f / 16);
+        player->Tick(1.0f / 16);
+    }
+    src->Play();
+    for (int i = 0; i < 16; ++i) {
+        sound.Frame(1.0f / 16);
+        player->Tick(1.0f / 16);
+        // Read back while it is being written: a whole file, as long as what was mixed.
+        const auto bytes = ReadFile(path);
+        ASSERT_TRUE(bytes);
+        const AudioClipPtr read = WavDecoder::Decode("read", *bytes);
+        ASSERT_TRUE(read) << "frame " << i;
+        EXPECT_EQ(read->samples, wav->framesWritten());
+    }
+    EXPECT_EQ(wav->framesWritten(), 80) << "1.5 s at most, of the 1.25 s mixed";
+    const AudioClipPtr read = WavDecoder::Decode("read", *ReadFile(path));
+    ASSERT_EQ(read->channels, 2);
+    ASSERT_EQ(read->frequency, 64);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(read->data()[i * 2], 0.0f) << "silence before the clip, " << i;
+    for (int i = 0; i < 64; ++i)  // the clip in both channels, to 16-bit precision
+        for (int c = 0; c < 2; ++c) EXPECT_NEAR(read->data()[(16 + i) * 2 + c], ramp[i], 1e-4f) << i;
+
+    EXPECT_FALSE(WavFileAudioOutput::Open(folder.path() + "/no/such/folder.wav", MixFormat{64, 2}, &error));
+    EXPECT_NE(error.find("no/such/folder.wav"), std::string::npos) << error;
 }
 
 }  // namespace

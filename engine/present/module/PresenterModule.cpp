@@ -1,5 +1,8 @@
 // The entry points of the presenter module: a window presenter behind the Frontend interface,
 // and headless screenshots (GL on surfaceless EGL, else SDL's software renderer).
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Debug.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/Frontend.h"
@@ -27,8 +30,21 @@ private:
 
 }  // namespace
 
+// The window is VANDORIA_WINDOW_SIZE ("1920x1080") large and reports VANDORIA_WINDOW_DPI dots
+// per inch, when set; its sound goes to the WAV file VANDORIA_SOUND_FILE names, when it names
+// one.
 extern "C" __attribute__((visibility("default"))) engine::Frontend* vandoria_present_open_window() {
-    auto p = engine::Presenter::Open();
+    engine::PresenterSettings settings;
+    if (const char* file = std::getenv("VANDORIA_SOUND_FILE"); file && *file) settings.soundFile = file;
+    int w = 0, h = 0;
+    if (const char* size = std::getenv("VANDORIA_WINDOW_SIZE");
+        size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192) {
+        settings.width = w;
+        settings.height = h;
+    }
+    if (const char* dpi = std::getenv("VANDORIA_WINDOW_DPI"); dpi && std::atof(dpi) >= 10 && std::atof(dpi) <= 2000)
+        settings.dpi = static_cast<float>(std::atof(dpi));
+    auto p = engine::Presenter::Open(settings);
     return p ? new WindowFrontend(std::move(p)) : nullptr;
 }
 

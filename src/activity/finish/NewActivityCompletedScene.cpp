@@ -85,8 +85,9 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, V
     return button;
 }
 
-Animator* Panel(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = Box(name, parent, Vector2(0.5f, 0.5f), at, size);
+Animator* Panel(const std::string& name, Transform* parent, Vector2 at, Vector2 size,
+                Vector2 anchor = Vector2(0.5f, 0.5f)) {
+    RectTransform* rt = Box(name, parent, anchor, at, size);
     auto* animator = rt->gameObject()->AddComponent<Animator>();
     animator->SetController(AnimatorController::Load(PANEL_CONTROLLER));
     Decoration(rt->gameObject(), CARD);
@@ -294,7 +295,8 @@ void NewActivityCompletedScene::Build(Scene) {
     stage->passportAnimator = passport;
     stage->uIPassportBookActivity = BuildPassport(passport->transform());
 
-    Animator* stats = Panel("StatsPanel", canvasRect, Vector2(0, -360), Vector2(400, 200));
+    // Held to the bottom edge, so its two buttons stay on the screen whatever its shape.
+    Animator* stats = Panel("StatsPanel", canvasRect, Vector2(0, 130), Vector2(400, 200), Vector2(0.5f, 0.0f));
     stage->statsAnimator = stats;
     auto* coins = stats->gameObject()->AddComponent<NewUICoinsIndicator>();
     coins->textNumbersCoins =

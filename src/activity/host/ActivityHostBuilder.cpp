@@ -18,6 +18,7 @@
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "backend/endpoints/API_Concept.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -84,6 +85,9 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
 
     auto* coins = root->gameObject()->AddComponent<Coins>();
     auto* host = root->gameObject()->AddComponent<ActivityManager>();
+    // The request component the finished attempts are sent through (without it every attempt
+    // waited in the queue for the world's next replay).
+    root->gameObject()->AddComponent<API_Concept>();
     host->coins = engine::Ref<Coins>(coins);
     host->bar = engine::Ref<ActivityBar>(bar);
     host->canvasGeneralElements = engine::Ref<engine::CanvasGroup>(generalGroup);

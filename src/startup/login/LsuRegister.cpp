@@ -280,6 +280,13 @@ void LsuRegister::TouchButtonContinue() {
     switch (view.indexView) {
         case 1:
             if (h->lsuUiElements) h->lsuUiElements->DisableInteraction(true, button);
+            // The account exists already (the catalogues after it failed): the chain is tried
+            // again, since sending the same address again is refused as taken.
+            if (!data->zukaUser.token.accessToken.empty() && inputEmail &&
+                data->zukaUser.parent.email == inputEmail->text()) {
+                if (h->lsuUserData) h->lsuUserData->ReviewInitialInfoBaseLanguages();
+                return;
+            }
             if (h->lsuApiUser) h->lsuApiUser->CallPutParentCredentials();
             return;
         case 2: {

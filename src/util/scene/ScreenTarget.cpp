@@ -45,6 +45,15 @@ engine::GameObject* ScreenTarget::Find(const std::string& path) {
     return nullptr;
 }
 
+std::vector<engine::GameObject*> ScreenTarget::FindAll(const std::string& path) {
+    std::vector<engine::GameObject*> found;
+    const std::vector<std::string> parts = Split(path);
+    if (parts.empty()) return found;
+    for (engine::GameObject* g : engine::detail::AllObjects())
+        if (g->activeInHierarchy() && EndsWith(g, parts)) found.push_back(g);
+    return found;
+}
+
 std::optional<engine::Rect> ScreenTarget::RectOf(engine::GameObject* obj) {
     if (!obj) return std::nullopt;
     if (auto* rt = dynamic_cast<engine::RectTransform*>(obj->transform())) {

@@ -4,6 +4,7 @@
 // lower left, as the input reads them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,9 @@ public:
     // The first active object named `path`, or whose path from its root ends with `path`
     // ("ViewEntry/ButtonLogin"); null when there is none.
     static engine::GameObject* Find(const std::string& path);
+    // Every active object that `path` names, in the order Find looks at them (tile names
+    // repeat from one land to the next).
+    static std::vector<engine::GameObject*> FindAll(const std::string& path);
     // The object's screen rectangle: its RectTransform's, else its renderer's or collider's
     // bounds seen by the main camera. Empty when it has neither or lies behind the camera.
     static std::optional<engine::Rect> RectOf(engine::GameObject* obj);

@@ -57,11 +57,23 @@ TEST_F(FinishRoadTest, GameLaunchedByCodeIsPaidAndReachesTheFinishScreenThroughT
 }
 
 TEST_F(FinishRoadTest, ExitSavesTheProgressAndReturnsToTheWorld) {
+    Screen::SetResolution(1280, 800);  // a tablet
     Launch();
     Finish(3.5f);
     ASSERT_NE(Saved(), nullptr) << "saved while the screen shows: a kill there loses nothing";
     EXPECT_EQ(BestSeconds(), 3);
-    FinishScreen()->ExitActivity();
+    // The stats panel comes last, held on the screen; its exit button is tapped.
+    auto exitButton = [] {
+        GameObject* stats = GameObject::Find("StatsPanel");
+        Transform* exit = stats ? stats->transform()->Find("ButtonExit") : nullptr;
+        return exit && exit->gameObject()->activeInHierarchy() ? exit->gameObject()->GetComponent<Button>() : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return exitButton() != nullptr; }, 64 * 30)) << "no exit on the finish screen";
+    const Rect shown = exitButton()->GetComponent<RectTransform>()->GetScreenRect();
+    EXPECT_TRUE(Rect(0, 0, Screen::width(), Screen::height()).Contains(shown.center()))
+        << "the exit is off the screen: " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
+        << " of " << Screen::width() << "x" << Screen::height();
+    Tap(exitButton());
     ASSERT_TRUE(StepUntil([] { return Active() == "World"; }));
     ASSERT_NE(Saved(), nullptr);
     EXPECT_TRUE(Saved()->playedFirtsTime);

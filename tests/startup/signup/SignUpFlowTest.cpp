@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -35,6 +37,7 @@
 #include "ui/helpers/UIColorOption.h"
 #include "ui/helpers/UIGoalIntelligenceOption.h"
 #include "ui/helpers/UIInputField.h"
+#include "util/scene/ScreenTarget.h"
 
 namespace vandoria::startuptest {
 namespace {
@@ -308,6 +311,41 @@ TEST_F(SignUpFlowTest, EveryCredentialsAnswerIsShownAndKeepsTheFields) {
         EXPECT_TRUE(ContinueEnabled());
     }
     EXPECT_TRUE(DataManager::instance->zukaUser.token.accessToken.empty());
+}
+
+// The account is made, then the shop's catalogue fails: the child is told and, tapping
+// Continue again, goes on to the parent's view (the catalogue asked again, the account not:
+// its address would be refused as taken).
+TEST_F(SignUpFlowTest, AFailedCatalogueAfterTheAccountIsTriedAgainByTheNextTap) {
+    engine::Screen::SetResolution(1280, 800);
+    EnterView1();
+    RunFor(1.0f);  // the view's fade
+    server.OnNext("GET", Endpoints::ITEM_CATALOG, {500, "{}"});
+    TypeAccount(EMAIL, EMAIL, PASSWORD);
+    auto tapContinue = [this] {
+        const auto at = ScreenTarget::CentreOf("ButtonContinue");
+        ASSERT_TRUE(at) << "no Continue on the screen";
+        engine::InputSimulator::PressFinger(0, *at);
+        RunFor(2.0f / 64);
+        engine::InputSimulator::ReleaseFinger(0);
+        RunFor(2.0f / 64);
+    };
+    tapContinue();
+    ASSERT_TRUE(RunUntil([this] { return Request(Endpoints::ITEM_CATALOG) && !Blocked(); }, 64 * 10));
+    RunFor(0.2f);
+    EXPECT_EQ(View().indexView, 1);
+    EXPECT_EQ(Cloud(), DataManager::GetTextUI("general_was_a_error"));
+    EXPECT_TRUE(ContinueEnabled());
+
+    tapContinue();
+    ASSERT_TRUE(RunUntilView(2)) << "still on view " << View().indexView;
+    int credentials = 0, catalogues = 0;
+    for (const auto& r : server.requests()) {
+        credentials += r.path == Endpoints::PARENT_SIGNUP_CREDENTIALS;
+        catalogues += r.path == Endpoints::ITEM_CATALOG;
+    }
+    EXPECT_EQ(credentials, 1);
+    EXPECT_EQ(catalogues, 2);
 }
 
 TEST_F(SignUpFlowTest, AnAccountTheBackEndRefusesStartsTheSceneAgain) {

@@ -20,12 +20,14 @@ Content& Clips() {
     return c;
 }
 
-Button* MakeButton(const std::string& name, Transform* parent, Vector2 at) {
+// A square button of one colour, so a shot shows which is which.
+Button* MakeButton(const std::string& name, Transform* parent, Vector2 at, Color color = Color::white()) {
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
     rt->SetSizeDelta(Vector2(200, 200));
     rt->SetAnchoredPosition(at);
     auto* image = rt->gameObject()->AddComponent<Image>();
+    image->color = color;
     auto* button = rt->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     return button;
@@ -55,10 +57,10 @@ void TestGame::BuildOption(int index) {
     option = root;
     const std::string conceptSlug = concepts.at(static_cast<size_t>(index));
     Ref<TestGame> self(this);
-    MakeButton("Right", root, Vector2(-250, 0))->onClick.AddListener([self, conceptSlug] {
+    MakeButton("Right", root, Vector2(-250, 0), RIGHT_COLOUR)->onClick.AddListener([self, conceptSlug] {
         if (self) self->RightAnswer(conceptSlug);
     });
-    MakeButton("Wrong", root, Vector2(250, 0))->onClick.AddListener([self, conceptSlug] {
+    MakeButton("Wrong", root, Vector2(250, 0), WRONG_COLOUR)->onClick.AddListener([self, conceptSlug] {
         if (self) self->WrongAnswer(conceptSlug);
     });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,9 @@ namespace activitysupport {
 
 inline const std::string TEST_GAME = "PK3_LLK_DRP";
 inline const std::string TEST_FREE_GAME = "PK3_GME_RIN";
+// The colours of the round game's two buttons.
+inline const engine::Color RIGHT_COLOUR{0.0f, 0.835f, 0.576f, 1.0f};  // 00D593
+inline const engine::Color WRONG_COLOUR{1.0f, 0.294f, 0.0f, 1.0f};    // FF4B00
 
 class TestGame : public vandoria::RoundFlow {
 public:

@@ -1,0 +1,8 @@
+// The game's executable with the test games registered beside its own scenes, so a road
+// script can walk into a portal of a sample world and play one (test builds only).
+#include "app/GameMain.h"
+#include "support/activity/TestGame.h"
+
+int main(int argc, char** argv) {
+    return vandoria::GameMain(argc, argv, [] { activitysupport::RegisterTestGames(); });
+}
