@@ -35,6 +35,8 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
+    // False: the body neither pushes nor is pushed (contacts give no response).
+    bool detectCollisions = true;
     int constraints = RigidbodyConstraints::None;
 
     Vector3 velocity() const { return velocity_; }
