@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -49,10 +50,16 @@ public:
     Vector2 GetTextureOffset(const std::string& property) const;
     void SetTextureOffset(const std::string& property, const Vector2& offset);
 
+    // Shader keywords switched on ("_EMISSION"...): state the system reads back.
+    void EnableKeyword(const std::string& k) { keywords_.insert(k); }
+    void DisableKeyword(const std::string& k) { keywords_.erase(k); }
+    bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
+
     // A copy named "<name> (Instance)".
     std::shared_ptr<Material> Instantiate() const;
 
 private:
+    std::set<std::string> keywords_;
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     struct TextureSlot {
