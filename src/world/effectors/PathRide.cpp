@@ -23,10 +23,7 @@ void Carry(const std::vector<engine::Ref<engine::Transform>>& points, float seco
     std::vector<engine::Vector3> way;
     for (const auto& p : points)
         if (p) way.push_back(p->position());
-    engine::Tween::Path(c->transform(), way, seconds)
-        ->SetLookAhead(0.01f)
-        ->SetYawOnly()
-        ->SetEase(engine::Ease::Linear);
+    engine::Tween::Path(c->transform(), way, seconds)->SetLookAhead(0.01f)->SetYawOnly()->SetEase(engine::Ease::Linear);
 }
 
 void Finish() {

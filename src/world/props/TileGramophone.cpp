@@ -9,7 +9,8 @@ namespace vandoria {
 
 void TileGramophone::Update() {
     if (!companion) {
-        if (engine::GameObject* c = engine::GameObject::FindWithTag(RideZone::COMPANION_TAG)) companion = c->transform();
+        if (engine::GameObject* c = engine::GameObject::FindWithTag(RideZone::COMPANION_TAG))
+            companion = c->transform();
         return;
     }
     const engine::Vector3 here = transform()->position();

@@ -32,8 +32,7 @@ void TileMusicDiscoLight::Update() {
         strobeTimeStamp = now + engine::Random::Range(strobeTimeMin, strobeTimeMax);
     }
     const float t = engine::Time::realtimeSinceStartup();
-    transform()->localRotation =
-        engine::Quaternion::Euler(movX * std::sin(t + movZ), 0.0f, movZ * std::sin(t + movX));
+    transform()->localRotation = engine::Quaternion::Euler(movX * std::sin(t + movZ), 0.0f, movZ * std::sin(t + movX));
 }
 
 }  // namespace vandoria

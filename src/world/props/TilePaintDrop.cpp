@@ -37,7 +37,8 @@ void TilePaintDrop::FixedUpdate() {
     if (!selfSteps) return;
     if (!RideZone::Walking()) selfSteps->Stop();
     if (selfSteps->isPlaying())
-        if (CompanionWorldCore* c = RideZone::Companion()) selfSteps->transform()->SetPosition(c->transform()->position());
+        if (CompanionWorldCore* c = RideZone::Companion())
+            selfSteps->transform()->SetPosition(c->transform()->position());
 }
 
 void TilePaintDrop::Interaction() {

@@ -16,8 +16,10 @@ void TileSpeakerDance::Start() {
             const auto clips = ABManager::instance->GetList<engine::AudioClip>(BUNDLE);
             const int n = static_cast<int>(clips.size());
             // Kept as found: the draw stops at count - 2; one clip is taken, none is silence.
-            if (n == 1) chosen = clips[0];
-            else if (n > 1) chosen = clips[static_cast<size_t>(engine::Random::Range(0, n - 1))];
+            if (n == 1)
+                chosen = clips[0];
+            else if (n > 1)
+                chosen = clips[static_cast<size_t>(engine::Random::Range(0, n - 1))];
         }
     } else if (engine::GameObject* main = engine::GameObject::Find(MAIN_SPEAKER)) {
         if (auto* src = main->GetComponent<engine::AudioSource>()) chosen = src->clip;

@@ -7,8 +7,10 @@
 namespace vandoria {
 
 void TileWaterPool::OnMessage(const std::string& name, const std::any&) {
-    if (name == "Interaction") Interaction();
-    else if (name == "InteractionSplash") InteractionSplash();
+    if (name == "Interaction")
+        Interaction();
+    else if (name == "InteractionSplash")
+        InteractionSplash();
 }
 
 void TileWaterPool::Interaction() {
