@@ -14,11 +14,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
+#include "world/effectors/RideTemplates.h"
 #include "world/effectors/TileBallGravity.h"
-#include "world/effectors/TileJumper.h"
 #include "world/effectors/TileObjectSaveMaterial.h"
-#include "world/effectors/TileTeleporter.h"
-#include "world/effectors/TileTransporterCircle.h"
 #include "world/loading/HandlerResources.h"
 #include "world/portals/TileBookStory.h"
 #include "world/portals/TilePortal.h"
@@ -196,9 +194,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
         engine::Destroy(root);
         return nullptr;
     }
-    if (HasPart(d, "jumper")) root->AddComponent<TileJumper>();
-    if (HasPart(d, "transporterCircle")) root->AddComponent<TileTransporterCircle>();
-    if (HasPart(d, "teleporter")) root->AddComponent<TileTeleporter>();
+    RideTemplates::AddParts(root, d);  // rides, effectors and props
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();

@@ -11,16 +11,16 @@
 namespace vandoria {
 
 void TilePaintDrop::Awake() {
+    // The drop's own footprints, with the template's settings.
+    auto* go = engine::GameObject::Create("steps", gameObject());
+    selfSteps = go->AddComponent<engine::ParticleSystem>();
     if (stepsParticle) {
-        engine::GameObject* copy = engine::Object::Instantiate(stepsParticle->gameObject(), transform());
-        if (copy) selfSteps = copy->GetComponent<engine::ParticleSystem>();
+        selfSteps->main = stepsParticle->main;
+        selfSteps->emission = stepsParticle->emission;
+        selfSteps->shape = stepsParticle->shape;
     }
-    if (!selfSteps) {
-        auto* go = engine::GameObject::Create("steps", gameObject());
-        selfSteps = go->AddComponent<engine::ParticleSystem>();
-        selfSteps->main.playOnAwake = false;
-        selfSteps->Stop();
-    }
+    selfSteps->main.playOnAwake = false;
+    selfSteps->Stop();
     particleSystemRenderer = selfSteps;
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
     if (!audioSource) audioSource = gameObject()->AddComponent<engine::AudioSource>();
