@@ -88,6 +88,8 @@ PATCH = {
     "tile_effector_teleporter": dict(RAISED, color=[0.55, 0.3, 1.0, 1]),
     "tile_effector_transporter_circle": dict(RAISED, color=[0.7, 0.72, 0.78, 1]),
     "tile_effector_customizer": {"size": [1, 0.2, 1], "center": [0, -0.4, 0], "parts": ["customizer"],
+                                 # a walking companion crosses a 0.2 ray between two 0.1 s ticks
+                                 "rayLength": 0.8,
                                  "colors": [[1, 0.29, 0.33, 1], [0.96, 0.78, 0, 1], [0.2, 0.8, 0.96, 1]]},
 }
 TEMPLATE_KIND = {"effector": "effector", "musical": "musical", "visual": "visual", "naturalist": "naturalist",

@@ -12,7 +12,8 @@ namespace {
 // The first thing along the ray: 0 nothing, 1 the companion, 2 something else.
 int Cast(const engine::Vector3& from, const engine::Vector3& dir, float length) {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, dir, hit, length)) return 0;
+    // Every layer: the companion sits on "Ignore Raycast", out of the taps' rays.
+    if (!engine::Physics::Raycast(from, dir, hit, length, engine::Physics::AllLayers)) return 0;
     return hit.collider && hit.collider->gameObject()->tag == RideZone::COMPANION_TAG ? 1 : 2;
 }
 }  // namespace

@@ -154,14 +154,16 @@ const Color kGlow(0.55f, 0.3f, 1.0f, 1), kWhite(1, 1, 1, 1), kPaint(0.9f, 0.3f, 
 void Jumps(GameObject* root, const json& d) {
     if (Has(d, "jumper")) {
         GameObject* model = Model(root)->gameObject();
-        auto* trigger = model->AddComponent<engine::BoxCollider>();
+        // The contact trigger sits on the pad's own object, where its messages arrive.
+        auto* trigger = root->AddComponent<engine::BoxCollider>();
         trigger->isTrigger = true;
         trigger->size = {0.8f, 0.6f, 0.8f};
         trigger->center = {0, 0.3f, 0};
-        Clips(model, {"land_effector_jumper_press", "land_effector_jumper_pressed"});
+        auto* t = root->AddComponent<TileJumper>();
+        t->meshCollider = trigger;
+        t->anim = Clips(model, {"land_effector_jumper_press", "land_effector_jumper_pressed"});
         Piece("pad", model, {0, 0.12f, 0}, Kind::Cylinder, {0.8f, 0.04f, 0.8f}, Color(1.0f, 0.55f, 0.1f, 1));
         Piece("spring", model, {0, 0.05f, 0}, Kind::Cylinder, {0.3f, 0.05f, 0.3f}, kMetal);
-        root->AddComponent<TileJumper>();
     }
     if (Has(d, "jumperSplash")) {
         auto* t = root->AddComponent<TileJumperSplash>();
@@ -192,6 +194,7 @@ void Jumps(GameObject* root, const json& d) {
 void Gates(GameObject* root, const json& d) {
     if (Has(d, "teleporter")) {
         auto* t = root->AddComponent<TileTeleporter>();
+        t->distanceToCompanion = Num(d.value("rayLength", json()), t->distanceToCompanion);
         t->rotationWarp = Piece("warp", root, {0, 0.2f, 0}, Kind::Cylinder, {0.9f, 0.05f, 0.9f}, kGlow)->transform();
         t->rotationWarp->SetLocalEulerAngles({90, 0, 0});
         t->particlesEnter = Effect("particles_enter", root, kGlow, 1.0f, true);
@@ -211,6 +214,7 @@ void Gates(GameObject* root, const json& d) {
     }
     if (Has(d, "customizer")) {
         auto* t = root->AddComponent<TileCustomizer>();
+        t->distanceToCompanion = Num(d.value("rayLength", json()), t->distanceToCompanion);
         GameObject* frames = Piece("frames", root, {0, 1.2f, 0}, Kind::Cube, {1.0f, 0.3f, 0.9f}, kGlow);
         auto* r = frames->GetComponent<engine::MeshRenderer>();
         auto second = std::make_shared<engine::Material>("frames_2");

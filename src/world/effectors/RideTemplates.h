@@ -3,7 +3,7 @@
 // names ("jumper", "boat", "soundSquare"...), the tile component with the children it
 // drives (seats, paths, oars, particles, clips). Template members read here:
 //   "jumpTarget", "path", "climb", "start", "target", "colors": [[r, g, b, a] 0..1],
-//   "enableCarve", "speed", "dir", "holders", "minSpeed", "maxSpeed".
+//   "enableCarve", "rayLength", "speed", "dir", "holders", "minSpeed", "maxSpeed".
 #include <nlohmann/json.hpp>
 
 namespace engine {
