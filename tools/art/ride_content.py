@@ -202,8 +202,9 @@ def lands(world):
 def kin_world():
     w = load("PK_KIN_World.json")
     l0, l1 = lands(w)["L0"], lands(w)["L1"]
-    place(l0, "effector", "LTEJ", 0, (0, 0, 0))
-    side(l0, "tilesJumpers", {"id": "LTEJ0", "tgt": vec(0, 0.4, 3), "frj": False})
+    # Off the world's origin, where the companion is made before it is placed.
+    place(l0, "effector", "LTEJ", 0, (1, 0, -2))
+    side(l0, "tilesJumpers", {"id": "LTEJ0", "tgt": vec(0, 0.4, 2), "frj": False})
     place(l0, "effector", "LTEJS", 0, (-6, 0, -2))
     place(l0, "effector", "LTETR", 0, (2, 0, 5))
     place(l0, "effector", "LTEFL", 0, (6, 0, 6))

@@ -61,8 +61,13 @@ bool HasPart(const json& d, const char* part) {
     return std::any_of(it->begin(), it->end(), [&](const json& p) { return p.is_string() && p == part; });
 }
 
-engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name) {
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Box(size);
+engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name,
+                           const Vector3& center = Vector3::zero()) {
+    auto mesh = engine::Mesh::Box(size);
+    // Drawn where its collider is: a ground tile's face at its top, not half a tile higher.
+    for (Vector3& v : mesh->vertices) v = v + center;
+    mesh->RecalculateBounds();
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* r = go->AddComponent<engine::MeshRenderer>();
     auto m = std::make_shared<engine::Material>(name);
     m->SetColor(color);
@@ -77,6 +82,16 @@ GameObject* Part(const std::string& name, GameObject* parent, const Vector3& at,
     go->transform()->localPosition = at;
     if (size != Vector3::zero()) Body(go, size, color, name);
     return go;
+}
+
+// The entering glow: small sparks played when the companion goes in, not white balls from
+// the start.
+engine::ParticleSystem* Glow(engine::ParticleSystem* p) {
+    p->main.playOnAwake = false;
+    p->main.startSize = 0.15f;
+    p->main.startSpeed = 1.0f;
+    p->main.startLifetime = 1.0f;
+    return p;
 }
 
 TileEffector::EFFECTOR_NAME EffectorOf(const std::string& name) {
@@ -108,8 +123,8 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->question = question;
     portal->padlock =
         Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
-    portal->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                                 ->AddComponent<engine::ParticleSystem>();
+    portal->particlesEnter = Glow(Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
+                                      ->AddComponent<engine::ParticleSystem>());
     if (HandlerResources::instance)
         portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
 }
@@ -121,8 +136,8 @@ void BuildBook(GameObject* root, const json& d) {
     animator->SetController(engine::AnimatorController::Load(BOOK_ANIMATOR));
     auto* book = root->AddComponent<TileBookStory>();
     book->anim = animator;
-    book->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                               ->AddComponent<engine::ParticleSystem>();
+    book->particlesEnter = Glow(Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
+                                    ->AddComponent<engine::ParticleSystem>());
     for (auto [name, slot] : {std::pair{"AudioOpen", &book->audioOpen}, std::pair{"AudioEffect", &book->audioEffect},
                               std::pair{"AudioEnv", &book->audionEnv}}) {
         auto* src =
@@ -179,7 +194,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     const Vector3 center = VectorOf(d, "center", Vector3(0, -size.y / 2, 0));
     GameObject* model = Part("Model", root, center, Vector3::zero(), engine::Color::white());
     if (kind != "portal" && kind != "book") {
-        Body(root, size, ColorOf(d), t.name);
+        Body(root, size, ColorOf(d), t.name, center);
         auto* box = root->AddComponent<engine::BoxCollider>();
         box->size = size;
         box->center = center;
