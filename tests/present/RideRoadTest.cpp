@@ -25,7 +25,7 @@ wait 6
 shot world.png
 tap LTEJ0
 expect log <analytics> = LogEvent() child tile_used tile_jumper
-wait 0.5
+wait 0.3
 shot jump.png
 wait 3
 quit
@@ -67,7 +67,7 @@ protected:
         for (int y = 0; y < t.height(); y += 2)
             for (int x = 0; x < t.width(); x += 2) {
                 const engine::Color c = t.GetPixel(x, y);
-                n += c.r > 0.5f && c.g > 0.2f * c.r && c.g < 0.75f * c.r && c.b < 0.35f * c.r;
+                n += c.r > 0.8f && c.g > 0.4f * c.r && c.g < 0.7f * c.r && c.b < 0.25f * c.r;
             }
         return n;
     }

@@ -16,6 +16,12 @@ namespace vandoria::RideZone {
 CompanionWorldCore* Companion() { return CompanionWorldCore::instance; }
 
 bool CompanionIn(const engine::Vector3& center, float radius) {
+    // The companion's colliders stay within its reach of its position: a zone farther away
+    // cannot hold it, and the physics query (which syncs the world first) is skipped.
+    constexpr float kReach = 2.0f;
+    if (CompanionWorldCore* c = Companion();
+        c && engine::Vector3::Distance(c->transform()->position(), center) > radius + kReach)
+        return false;
     for (engine::Collider* c : engine::Physics::OverlapSphere(center, radius))
         if (c && c->gameObject()->tag == COMPANION_TAG) return true;
     return false;
