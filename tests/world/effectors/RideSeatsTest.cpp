@@ -6,6 +6,7 @@
 
 #include "world/effectors/RideFixture.h"
 #include "world/effectors/TileBalance.h"
+#include "world/effectors/TileBoat.h"
 #include "world/effectors/TileTransporterCircle.h"
 
 using namespace engine;
@@ -81,6 +82,36 @@ TEST_F(RideSeatsTest, TheLeverTipsUpThenDownOnTwoRides) {
         WalkTo({-2, 0, -1.5f});
         ASSERT_TRUE(Within(6, [&] { return !lever->isEntering; }));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RideBoatTest : public worldtest::RideTest {
+protected:
+    static vandoria::TileBoat* Boat() {
+        GameObject* g = GameObject::Find("LTEBO0");
+        return g ? g->GetComponent<vandoria::TileBoat>() : nullptr;
+    }
+};
+
+TEST_F(RideBoatTest, TheBoatsSavedPlaceServesOneReloadOnly) {
+    PlayerPrefs::SetInt(TileBoat::KEY_SAVED, 1);
+    PlayerPrefs::SetFloat(TileBoat::KEY_X, 5.5f);
+    PlayerPrefs::SetFloat(TileBoat::KEY_Y, 0.0f);
+    PlayerPrefs::SetFloat(TileBoat::KEY_Z, 6.5f);
+    PlayerPrefs::SetFloat(TileBoat::KEY_RY, 90.0f);
+    ASSERT_TRUE(EnterWorld("PK_NAT_World", "NAT"));
+    ASSERT_NE(Boat(), nullptr);
+    EXPECT_NEAR(Boat()->transform()->position().x, 5.5f, 1e-3f);
+    EXPECT_NEAR(Boat()->transform()->position().z, 6.5f, 1e-3f);
+    EXPECT_NEAR(Boat()->transform()->eulerAngles().y, 90.0f, 0.1f);
+    EXPECT_FALSE(PlayerPrefs::HasKey(TileBoat::KEY_SAVED)) << "used once";
+    ASSERT_TRUE(EnterWorld("PK_NAT_World", "NAT"));
+    ASSERT_NE(Boat(), nullptr);
+    EXPECT_NEAR(Boat()->transform()->position().x, 6.0f, 1e-3f) << "back at the world file's place";
+    EXPECT_NEAR(Boat()->transform()->position().z, 6.0f, 1e-3f);
 }
 
 }  // namespace
