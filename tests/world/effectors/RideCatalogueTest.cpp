@@ -188,3 +188,55 @@ TEST_F(RideCatalogueTest, AJumpPadThrowsAtOnceWhenTheCompanionCannotWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+class RideHintsTest : public worldtest::RideTest {};
+
+TEST_F(RideHintsTest, TheSlideAndTheSpiralOnlyHideTheMarkersAndNeverSwitchHintsOn) {
+    for (const char* name : {"tile_effector_slide_helix", "tile_effector_spiral"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(EnterWorld());
+        GameObject* g = Spawn(name, {-2, 0, 1.5f});
+        HintSystemManager::instance->Enable(false);
+        const Vector3 zone = std::string(name) == "tile_effector_spiral"
+                                 ? g->transform()->position()
+                                 : g->GetComponent<TileSlideHelix>()->path.front()->position();
+        WalkTo({zone.x, 0, zone.z});
+        auto busy = [&] {
+            if (auto* s = g->GetComponent<TileSlideHelix>()) return s->isEntering;
+            return g->GetComponent<TileSpiral>()->isEntering;
+        };
+        ASSERT_TRUE(Within(4, busy));
+        ASSERT_TRUE(Within(4, [&] { return !busy(); }));
+        EXPECT_FALSE(HintsShown()) << "left as they were";
+        HintSystemManager::instance->Enable(true);
+    }
+}
+
+TEST_F(RideHintsTest, TheSeeSawZoneSitsAlongWorldXWhateverTheTilesTurn) {
+    for (float turn : {0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(EnterWorld());
+        GameObject* g = Spawn("tile_effector_park_balance", {-3, 0, 1.5f}, {0, turn, 0});
+        auto* seesaw = g->GetComponent<TileParkBalance>();
+        WalkTo({-3 + 1.2f, 0, 1.5f});
+        ASSERT_TRUE(Within(4, [&] { return seesaw->isEntering; }));
+        EXPECT_NEAR(seesaw->collisionNode.x, -3 + 1.2f, 1e-4f);
+        EXPECT_NEAR(seesaw->collisionNode.z, 1.5f, 1e-4f);
+    }
+}
+
+TEST_F(RideHintsTest, AWheelWithOneSeatAlwaysUsesIt) {
+    ASSERT_TRUE(EnterWorld());
+    GameObject* g = Spawn("tile_effector_spinning_wheel", {-2, 0, 2.5f});
+    auto* wheel = g->GetComponent<TileSpinningWheel>();
+    wheel->holders.resize(1);
+    WalkTo({-2, 0, 1.0f});
+    ASSERT_TRUE(Within(4, [&] { return wheel->isEntering; }));
+    EXPECT_EQ(wheel->holderSelected, 0);
+    ASSERT_TRUE(Within(4, [&] { return wheel->isRotating; }));
+    EXPECT_EQ(core->transform()->parent(), wheel->holders[0].get());
+}
+
+}  // namespace
