@@ -11,10 +11,11 @@
 #include "backend/records/ZukaUser.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
+#include "core/progress/ChildProgressFiles.h"
 
 namespace vandoria {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeedFile, account, password, language, children)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeedFile, account, password, language, children, world)
 
 namespace {
 constexpr size_t MAX_SEED_BYTES = 1 << 20;
@@ -58,6 +59,12 @@ bool SeedAccount::Store(const SeedFile& seed, std::string* error) {
     DataManager::SetOnboardingCompleted(1);
     engine::PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, seed.language);
     ChildrenManager::RefreshCurrentChild();
+    // The world a "World" scene builds, by its intelligence key.
+    if (!seed.world.empty())
+        if (auto file = ChildProgressFiles::GetFileWorldByIntelligence(seed.world)) {
+            dm->worldToLoad = *file;
+            dm->keyWorld = seed.world;
+        }
     if (!dm->SaveZukaUserData()) {
         if (error) *error = "the account could not be stored";
         return false;

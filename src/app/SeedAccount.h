@@ -4,7 +4,8 @@
 // offered to the local back end, so the run can open a scene as that account.
 //
 //   {"account": "ana@mail.com", "password": "...", "language": "EN",
-//    "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}]}
+//    "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}],
+//    "world": "KIN"}             (optional: the world a "World" scene opens, by intelligence key)
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct SeedFile {
     std::string password;
     std::string language = "EN";
     std::vector<ZukaChild> children;
+    std::string world;  // an intelligence key, or empty
 };
 
 class SeedAccount {

@@ -409,6 +409,10 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
     btRigidBody* body = b.body.get();
     Transform* t = rb->transform();
     Rigidbody::Pending& p = rb->pending();
+    const int flags = body->getCollisionFlags();
+    const int wanted = rb->detectCollisions ? (flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE)
+                                            : (flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (wanted != flags) body->setCollisionFlags(wanted);
 
     if (b.kinematic) {
         Vector3 pos = p.hasMovePosition ? p.movePosition : t->position();

@@ -16,6 +16,11 @@ std::shared_ptr<PathTween> PathTween::SetLookAhead(float lookAhead, const Vector
     return std::static_pointer_cast<PathTween>(shared_from_this());
 }
 
+std::shared_ptr<PathTween> PathTween::SetYawOnly(bool yawOnly) {
+    yawOnly_ = yawOnly;
+    return std::static_pointer_cast<PathTween>(shared_from_this());
+}
+
 std::shared_ptr<PathTween> PathTween::SetResolution(int subdivisions) {
     subdivisions_ = subdivisions > 0 ? subdivisions : 1;
     return std::static_pointer_cast<PathTween>(shared_from_this());
@@ -44,8 +49,9 @@ void PathTween::Place(const Vector3& p, const Vector3& facing) {
         t->localPosition = p;
     else
         t->SetPosition(p);
-    if (lookAhead_ <= 0.0f || facing.sqrMagnitude() < 1e-10f) return;
-    Quaternion q = Quaternion::LookRotation(facing.normalized(), up_);
+    const Vector3 toward = yawOnly_ ? Vector3(facing.x, 0.0f, facing.z) : facing;
+    if (lookAhead_ <= 0.0f || toward.sqrMagnitude() < 1e-10f) return;
+    Quaternion q = Quaternion::LookRotation(toward.normalized(), yawOnly_ ? Vector3::up() : up_);
     if (local_)
         t->localRotation = q;
     else

@@ -10,6 +10,7 @@ class AvatarBodyParts : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> legs;
     engine::Ref<engine::Transform> arms;
+    engine::Ref<engine::Transform> leftHandFinger;
     engine::Ref<engine::Transform> rightHandFinger;
 };
 

@@ -75,7 +75,10 @@ void CompanionWorldAgent::SetAgentDestination(const engine::Vector3& point, engi
     if (!m_agent) AddNavMeshAgent();
     if (!m_agent->enabled()) m_agent->SetEnabled(true);
     if (!m_agent->isActiveAndEnabled()) return;
+    // The later request wins; the tile it replaces hears so and may re-arm.
+    engine::GameObject* replaced = callbackObject.get();
     callbackObject = callback;
+    if (replaced && replaced != callback) replaced->SendMessage("DestinationReplaced");
     ignoreUserInput = true;
     myAgentDestination = point;
     if (delayPending_) {

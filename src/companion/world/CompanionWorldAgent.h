@@ -42,7 +42,8 @@ public:
     // starts a waiting destination.
     void FixedUpdate() override;
 
-    // Walks to `point`; `callback` gets "Done" at the arrival. With `delay` > 0 the path
+    // Walks to `point`; `callback` gets "Done" at the arrival. A receiver still waiting for
+    // an earlier walk gets "DestinationReplaced" instead. With `delay` > 0 the path
     // starts at the first physics step after that many seconds.
     void SetAgentDestination(const engine::Vector3& point, engine::GameObject* callback, float delay);
     void SetAgentDestination(float x, float y, float z, engine::GameObject* callback, float delay) {

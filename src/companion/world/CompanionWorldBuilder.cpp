@@ -56,6 +56,9 @@ CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent, int touchable
     engine::GameObject* legs = engine::GameObject::Create("legs", container);
     engine::GameObject* arms = engine::GameObject::Create("arms", container);
     engine::GameObject* finger = engine::GameObject::Create("right_hand_finger", arms);
+    engine::GameObject* leftFinger = engine::GameObject::Create("left_hand_finger", arms);
+    finger->transform()->localPosition = {0.35f, 0.7f, 0.25f};
+    leftFinger->transform()->localPosition = {-0.35f, 0.7f, 0.25f};
     engine::GameObject* parachute = engine::GameObject::Create("parachute", root);
     parachute->transform()->localPosition = {0, 1.6f, 0};
 
@@ -63,6 +66,7 @@ CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent, int touchable
     parts->legs = legs->transform();
     parts->arms = arms->transform();
     parts->rightHandFinger = finger->transform();
+    parts->leftHandFinger = leftFinger->transform();
     root->AddComponent<CompanionWorldAnimation>();
     root->AddComponent<CompanionWorldAudio>();
     root->AddComponent<CompanionWorldAgent>();

@@ -8,6 +8,8 @@ namespace vandoria {
 class TileObjectSaveMaterial : public engine::Behaviour {
 public:
     engine::MaterialPtr material;
+    // The land builder puts the material on; nothing is left to do at run time.
+    void LoadMaterial() {}
 };
 
 }  // namespace vandoria

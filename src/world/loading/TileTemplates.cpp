@@ -15,11 +15,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 
+#include "world/effectors/RideTemplates.h"
 #include "world/effectors/TileBallGravity.h"
-#include "world/effectors/TileJumper.h"
 #include "world/effectors/TileObjectSaveMaterial.h"
-#include "world/effectors/TileTeleporter.h"
-#include "world/effectors/TileTransporterCircle.h"
 #include "world/loading/HandlerResources.h"
 #include "world/portals/TileBookStory.h"
 #include "world/portals/TilePortal.h"
@@ -75,8 +73,13 @@ bool HasPart(const json& d, const char* part) {
     return std::any_of(it->begin(), it->end(), [&](const json& p) { return p.is_string() && p == part; });
 }
 
-engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name) {
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Box(size);
+engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name,
+                           const Vector3& center = Vector3::zero()) {
+    auto mesh = engine::Mesh::Box(size);
+    // Drawn where its collider is: a ground tile's face at its top, not half a tile higher.
+    for (Vector3& v : mesh->vertices) v = v + center;
+    mesh->RecalculateBounds();
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* r = go->AddComponent<engine::MeshRenderer>();
     auto m = std::make_shared<engine::Material>(name);
     m->SetColor(color);
@@ -91,6 +94,16 @@ GameObject* Part(const std::string& name, GameObject* parent, const Vector3& at,
     go->transform()->localPosition = at;
     if (size != Vector3::zero()) Body(go, size, color, name);
     return go;
+}
+
+// The entering glow: small sparks played when the companion goes in, not white balls from
+// the start.
+engine::ParticleSystem* Glow(engine::ParticleSystem* p) {
+    p->main.playOnAwake = false;
+    p->main.startSize = 0.15f;
+    p->main.startSpeed = 1.0f;
+    p->main.startLifetime = 1.0f;
+    return p;
 }
 
 TileEffector::EFFECTOR_NAME EffectorOf(const std::string& name) {
@@ -122,8 +135,8 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->question = question;
     portal->padlock =
         Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
-    portal->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                                 ->AddComponent<engine::ParticleSystem>();
+    portal->particlesEnter = Glow(Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
+                                      ->AddComponent<engine::ParticleSystem>());
     if (HandlerResources::instance)
         portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
 }
@@ -135,8 +148,8 @@ void BuildBook(GameObject* root, const json& d) {
     animator->SetController(engine::AnimatorController::Load(BOOK_ANIMATOR));
     auto* book = root->AddComponent<TileBookStory>();
     book->anim = animator;
-    book->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                               ->AddComponent<engine::ParticleSystem>();
+    book->particlesEnter = Glow(Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
+                                    ->AddComponent<engine::ParticleSystem>());
     for (auto [name, slot] : {std::pair{"AudioOpen", &book->audioOpen}, std::pair{"AudioEffect", &book->audioEffect},
                               std::pair{"AudioEnv", &book->audionEnv}}) {
         auto* src =
@@ -193,7 +206,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     const Vector3 center = VectorOf(d, "center", Vector3(0, -size.y / 2, 0));
     GameObject* model = Part("Model", root, center, Vector3::zero(), engine::Color::white());
     if (kind != "portal" && kind != "book") {
-        Body(root, size, ColorOf(d), t.name);
+        Body(root, size, ColorOf(d), t.name, center);
         auto* box = root->AddComponent<engine::BoxCollider>();
         box->size = size;
         box->center = center;
@@ -208,9 +221,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
         engine::Destroy(root);
         return nullptr;
     }
-    if (HasPart(d, "jumper")) root->AddComponent<TileJumper>();
-    if (HasPart(d, "transporterCircle")) root->AddComponent<TileTransporterCircle>();
-    if (HasPart(d, "teleporter")) root->AddComponent<TileTeleporter>();
+    RideTemplates::AddParts(root, d);  // rides, effectors and props
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();

@@ -57,6 +57,7 @@ public:
 
     MainModule main;
     EmissionModule emission;
+    int sortingOrder = 0;  // the particle renderer's order among 2D-sorted draws
     ShapeModule shape;
     uint32_t randomSeed = 1;
 

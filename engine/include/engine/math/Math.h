@@ -56,6 +56,12 @@ struct Mathf {
     // Critically damped spring towards target; velocity is carried between calls.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                             float maxSpeed = Infinity);
+    // The sRGB transfer curve: a linear value (0..1) as the gamma-space value shown.
+    static float LinearToGammaSpace(float v) {
+        if (v <= 0.0f) return 0.0f;
+        if (v <= 0.0031308f) return 12.92f * v;
+        return 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f;
+    }
     // Loops t so that it is never larger than length and never smaller than 0.
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     static float PingPong(float t, float length) {

@@ -36,6 +36,8 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
+    // False: the body neither pushes nor is pushed (contacts give no response).
+    bool detectCollisions = true;
     int constraints = RigidbodyConstraints::None;
 
     // An object copy takes the settings; the copy starts at rest, with nothing pending.

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
-#include <memory>
 #include <set>
+#include <memory>
 #include <string>
 
 #include "engine/math/Math.h"

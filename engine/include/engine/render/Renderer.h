@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Whether a renderer casts shadows, and from which faces (state: shadows are drawn as soft
+// ellipses, not from these).
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
 // Something that would be drawn: an enabled flag, its materials and a world bounding box.
 class Renderer : public Component {
 public:
@@ -17,6 +21,7 @@ public:
     // Draw order among 2D renderers: layers by name, then the order within the layer.
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     // The materials as assigned (possibly shared with other renderers).
     std::vector<MaterialPtr> sharedMaterials;
 

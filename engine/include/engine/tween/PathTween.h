@@ -18,6 +18,8 @@ public:
 
     // Faces the point `lookAhead` (a fraction of the path) further on; 0 switches it off.
     std::shared_ptr<PathTween> SetLookAhead(float lookAhead, const Vector3& up = Vector3::up());
+    // Facing turns about the vertical axis only (the path's climb leaves the pitch alone).
+    std::shared_ptr<PathTween> SetYawOnly(bool yawOnly = true);
     // Samples per curved segment (more is closer to the true curve).
     std::shared_ptr<PathTween> SetResolution(int subdivisions);
 
@@ -38,6 +40,7 @@ private:
     int subdivisions_ = 16;
     float lookAhead_ = 0.0f;
     Vector3 up_ = Vector3::up();
+    bool yawOnly_ = false;
     TweenPath path_;
 };
 
