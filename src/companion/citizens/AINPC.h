@@ -57,6 +57,8 @@ public:
         std::array<Containers, PERSONALITIES> randomClips;
         std::optional<std::array<VoiceParameters, PERSONALITIES>> randomVoiceParameters;
         int counter = 0;
+        // The worker job of a load (a setting, so a failing job can be put in its place).
+        std::function<VoiceParams(VoiceParams)> voiceJob = &VoiceParams::Process;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline std::string& soundsFolderURL = state().soundsFolderURL;
@@ -65,6 +67,7 @@ public:
     static inline std::optional<std::array<VoiceParameters, PERSONALITIES>>& randomVoiceParameters =
         state().randomVoiceParameters;
     static inline int& counter = state().counter;
+    static inline std::function<VoiceParams(VoiceParams)>& voiceJob = state().voiceJob;
 
     std::vector<NPC_Phrase> phrasesToSpeak;  // scene
     Containers clips;

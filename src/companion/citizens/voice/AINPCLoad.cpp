@@ -146,7 +146,7 @@ engine::Routine AINPC::LoadAudio(std::string phrase, std::string lang, std::stri
     params.data = std::make_shared<std::vector<float>>(static_cast<size_t>(clip->samples) * clip->channels);
     clip->GetData(*params.data, 0);
     auto completed = std::make_shared<bool>(false);
-    std::function<VoiceParams(VoiceParams)> job = &VoiceParams::Process;
+    std::function<VoiceParams(VoiceParams)> job = voiceJob ? voiceJob : &VoiceParams::Process;
     std::function<void(VoiceParams)> completion = [clip, cb, completed](VoiceParams done) {
         *completed = true;
         if (done.data) clip->SetData(*done.data, 0);
