@@ -51,10 +51,11 @@ TEST_F(AIWorldManagerTest, EachWorldGetsItsPlacedCitizensAndItsShareOfRandomOnes
             EXPECT_TRUE(chr->m_agent->enabled()) << "readied";
             EXPECT_EQ(chr->gameObject()->tag, "Citizen");
             const engine::Vector3 at = chr->transform()->position();
-            if (!chr->isRandom)
+            if (!chr->isRandom) {
                 EXPECT_LT(Flat(at, {4, 0, 4}), 1e-3f) << "at its start point";
-            else
+            } else {
                 EXPECT_TRUE(at.x > 0 && at.x < 20 && at.z > 0 && at.z < 20) << "on the ground";
+            }
         }
         engine::Destroy(manager->citizensContainer.get());
         engine::Destroy(manager->gameObject());
