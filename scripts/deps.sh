@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev libfribidi-dev libicu-dev libzip-dev libpng-dev zlib1g-dev
-  libbullet-dev librecast-dev
+  libbullet-dev librecast-dev libmpg123-dev
   libepoxy-dev libfreetype-dev libgl1-mesa-dri libegl-mesa0 libegl1 libgl1 libglx-mesa0 libtinygltf-dev
 )
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

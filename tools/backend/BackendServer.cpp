@@ -258,12 +258,13 @@ void BackendServer::AddStaticRoutes() {
         r.contentType = "text/html; charset=utf-8";
         return r;
     });
-    // The sample bundles, by their relative path under the bundle folder.
+    // The sample bundles and the citizens' recordings ("Resources/NPC+Sounds/..."), by their
+    // relative path under the bundle folder.
     Route("GET", "/bundles/(.+)", false, [this](Call& call) {
         const std::string relative = call.req.matches[1];
         for (char c : relative) {
             const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                               c == '-' || c == '_' || c == '/';
+                               c == '-' || c == '_' || c == '/' || c == '+';
             if (!plain) return Reply::Error(404, "no such bundle");
         }
         if (relative.find("..") != std::string::npos || relative[0] == '/') return Reply::Error(404, "no such bundle");

@@ -319,8 +319,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                                const Vector2 uv[4] = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
                                for (const Particle& p : ps->particles()) {
                                    const Vector3 r = camRight * (p.size / 2), u = camUp * (p.size / 2);
-                                   const Vector3 q[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
-                                                         p.position - r + u};
+                                   const Vector3 at = ps->WorldPosition(p);
+                                   const Vector3 q[4] = {at - r - u, at + r - u, at + r + u, at - r + u};
                                    batch_.Quad(q, uv, p.color);
                                }
                            }});

@@ -80,6 +80,23 @@ void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* ps : Family(withChildren)) ps->particles_.clear();
 }
 
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out = particles_;
+    return static_cast<int>(out.size());
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, int size) {
+    const int cap = std::clamp(main.maxParticles, 0, kMaxParticlesCap);
+    const int n = std::min({size < 0 ? static_cast<int>(in.size()) : size, static_cast<int>(in.size()), cap});
+    particles_.assign(in.begin(), in.begin() + n);
+    std::erase_if(particles_, [](const Particle& p) { return !(p.remainingLifetime > 0); });
+}
+
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    return main.simulationSpace == ParticleSystemSimulationSpace::Local ? transform()->TransformPoint(p.position)
+                                                                        : p.position;
+}
+
 bool ParticleSystem::isEmitting() const { return state_ == State::Playing && emitting_; }
 
 void ParticleSystem::Emit(int count) { Spawn(std::clamp(count, 0, kMaxParticlesCap)); }
@@ -117,10 +134,15 @@ void ParticleSystem::Spawn(int count) {
         const float r = shape.radius * std::sqrt(unit(rng_));
         const Vector3 offset(r * std::cos(turn), 0, r * std::sin(turn));
         Particle p;
-        p.position = t->TransformPoint(offset);
-        p.velocity = t->TransformDirection(local) * main.startSpeed;
+        if (main.simulationSpace == ParticleSystemSimulationSpace::Local) {
+            p.position = offset;
+            p.velocity = local * main.startSpeed;
+        } else {
+            p.position = t->TransformPoint(offset);
+            p.velocity = t->TransformDirection(local) * main.startSpeed;
+        }
         p.color = main.startColor;
-        p.size = main.startSize;
+        p.size = p.startSize = main.startSize;
         p.startLifetime = p.remainingLifetime = std::max(main.startLifetime, 1e-3f);
         particles_.push_back(p);
     }
@@ -143,7 +165,9 @@ void ParticleSystem::Advance(float dt) {
     if (state_ == State::Paused || dt <= 0) return;
     dt *= std::max(main.simulationSpeed, 0.0f);
     // Particles move and age whether or not the system still emits.
-    const Vector3 fall(0, -kGravity * main.gravityModifier * dt, 0);
+    Vector3 fall(0, -kGravity * main.gravityModifier * dt, 0);
+    if (main.simulationSpace == ParticleSystemSimulationSpace::Local && fall != Vector3::zero())
+        fall = transform()->InverseTransformDirection(fall);
     for (Particle& p : particles_) {
         p.velocity += glm::vec3(fall);
         p.position += glm::vec3(p.velocity * dt);

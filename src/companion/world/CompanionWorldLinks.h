@@ -2,7 +2,11 @@
 // What the world companion asks of the world scene that is built above it. The world's
 // manager sets `world` when it wakes and clears it when it goes; the hint system sets
 // `hints` likewise. Every call does nothing while the matching pointer is empty.
+#include <string>
+
 #include "engine/core/StaticReset.h"
+
+#include "companion/citizens/TimeOfTheDay.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +26,11 @@ public:
     virtual bool debugWorldForced() const { return false; }
     // Citizens may speak.
     virtual void SetEnableVoices(bool /*enable*/) {}
+    virtual bool enableVoices() const { return true; }
+    // The id of the world on show ("PK_LIN_World"); empty before one is read.
+    virtual std::string worldId() const { return {}; }
+    // The climate's part of the day; NONE without a climate.
+    virtual TimeOfTheDay timeOfTheDay() const { return TimeOfTheDay::NONE; }
     // Refreshes the day-part lighting (ClimateController.Refresh).
     virtual void RefreshClimate() {}
 };

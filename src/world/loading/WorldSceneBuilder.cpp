@@ -7,6 +7,8 @@
 
 #include "companion/camera/CharCamera.h"
 #include "companion/camera/CharCameraBuilder.h"
+#include "companion/citizens/AIWorldManager.h"
+#include "companion/citizens/CitizenTemplates.h"
 #include "companion/hints/HintSystemBuilder.h"
 #include "companion/onboarding/CompanionWorldOnBoarding.h"
 #include "companion/world/CompanionWorldBuilder.h"
@@ -99,6 +101,10 @@ void BuildWorldScene(engine::Scene scene) {
     companion->gameObject()->AddComponent<CompanionWorldCoreLink>();
     BuildHintSystem(companion->gameObject());
     companion->gameObject()->AddComponent<CompanionWorldOnBoarding>();
+    // The citizens, spawned once the world is built and baked.
+    CitizenTemplates::Register();
+    auto* citizens = GameObject::Create("AIWorldManager")->AddComponent<AIWorldManager>();
+    CitizenTemplates::Load(*citizens);
     // Closing the incoming-activity window gives the companion its walk back.
     UIWorldView::enableCompanionAgent = [] {
         if (WorldCompanion* c = WorldCompanion::Current()) c->EnableAgent();

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "companion/camera/WorldCameraLink.h"  // the follow camera
+#include "companion/citizens/TimeOfTheDay.h"
 
 namespace vandoria {
 
@@ -22,6 +23,8 @@ public:
     virtual ~ClimateLink() = default;
     virtual void Refresh() = 0;
     virtual bool IsNightHour() const = 0;
+    // The part of the day the climate shows.
+    virtual TimeOfTheDay timeOfTheDay() const { return TimeOfTheDay::NONE; }
 };
 
 // Coins lying in the world's lands.

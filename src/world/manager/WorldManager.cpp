@@ -66,6 +66,15 @@ bool WorldManager::CompanionSide::debugWorldForced() const {
     return loader && loader->debugLoadWorld != WorldConstants::WORLD::None;
 }
 
+std::string WorldManager::CompanionSide::worldId() const {
+    return manager->world ? manager->world->nameWorld : std::string();
+}
+
+TimeOfTheDay WorldManager::CompanionSide::timeOfTheDay() const {
+    const auto* climate = FindWorldLink<ClimateLink>();
+    return climate ? climate->timeOfTheDay() : TimeOfTheDay::NONE;
+}
+
 void WorldManager::CompanionSide::RefreshClimate() {
     if (auto* climate = FindWorldLink<ClimateLink>()) climate->Refresh();
 }

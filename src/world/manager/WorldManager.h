@@ -108,6 +108,10 @@ private:
         bool navMeshesCreated() const override { return manager->navMeshesCreated; }
         bool debugWorldForced() const override;
         void SetEnableVoices(bool enable) override { manager->enableVoices = enable; }
+        bool enableVoices() const override { return manager->enableVoices; }
+        std::string worldId() const override;
+        // NONE until the world has a climate controller.
+        TimeOfTheDay timeOfTheDay() const override;
         void RefreshClimate() override;
     };
     CompanionSide companionSide_;

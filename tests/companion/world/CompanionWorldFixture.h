@@ -27,7 +27,12 @@ struct FakeWorld : vandoria::CompanionWorldLink {
     bool forced = false;
     int climateRefreshes = 0;
     bool voices = true;
+    std::string id = "PK_LIN_World";
+    vandoria::TimeOfTheDay time = vandoria::TimeOfTheDay::NONE;
     bool worldCreated() const override { return created; }
+    bool enableVoices() const override { return voices; }
+    std::string worldId() const override { return id; }
+    vandoria::TimeOfTheDay timeOfTheDay() const override { return time; }
     bool navMeshesCreated() const override { return baked; }
     bool debugWorldForced() const override { return forced; }
     void SetEnableVoices(bool enable) override { voices = enable; }

@@ -106,3 +106,31 @@ TEST_F(ParticleSystemTest, ChildrenFollowAndDisableClears) {
 }
 
 }  // namespace
+
+namespace {
+
+// In local space the live particles ride with their object; read back, changed and written,
+// they keep their ages, and dead ones are dropped.
+TEST_F(ParticleSystemTest, LocalParticlesFollowTheirObjectAndCanBeRewritten) {
+    ParticleSystem* ps = Effect(false);
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::Local;
+    ps->main.startSpeed = 0.0f;
+    ps->main.startSize = 0.3f;
+    ps->Emit(5);
+    ps->transform()->SetPosition({4, 0, 0});
+    std::vector<Particle> live;
+    ASSERT_EQ(ps->GetParticles(live), 5);
+    for (const Particle& p : live) {
+        EXPECT_EQ(ps->WorldPosition(p), Vector3(4, 0, 0)) << "moved with the object";
+        EXPECT_EQ(p.startSize, 0.3f);
+    }
+    live[0].color = Color(1, 0, 0, 1);
+    live[1].remainingLifetime = 0.0f;
+    ps->SetParticles(live);
+    ASSERT_EQ(ps->particleCount(), 4);
+    EXPECT_EQ(ps->particles()[0].color, Color(1, 0, 0, 1));
+    ps->SetParticles(live, 2);
+    EXPECT_EQ(ps->particleCount(), 1) << "the first two, less the dead one";
+}
+
+}  // namespace

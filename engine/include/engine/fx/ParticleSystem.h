@@ -9,13 +9,16 @@
 namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+// Where live particles are kept: the system's own space (they follow its object) or the world.
+enum class ParticleSystemSimulationSpace { Local, World };
 
-// One live particle, in world space.
+// One live particle, in the system's simulation space.
 struct Particle {
     Vector3 position;
     Vector3 velocity;
     Color color = Color::white();
     float size = 1;
+    float startSize = 1;
     float startLifetime = 1;
     float remainingLifetime = 1;
 };
@@ -33,6 +36,7 @@ public:
         bool playOnAwake = true;
         float startDelay = 0.0f;
         float startLifetime = 5.0f;
+        ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;
         float startSpeed = 5.0f;
         float startSize = 1.0f;
         Color startColor = Color::white();
@@ -85,6 +89,13 @@ public:
     float time() const { return time_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Copies the live particles into `out` (resized to them); returns how many.
+    int GetParticles(std::vector<Particle>& out) const;
+    // Replaces the live particles by the first `size` of `in` (all when negative), within
+    // maxParticles; particles with no lifetime left are dropped.
+    void SetParticles(const std::vector<Particle>& in, int size = -1);
+    // A particle's position in the world, whatever the simulation space.
+    Vector3 WorldPosition(const Particle& p) const;
 
     // Advances by dt seconds of frame time (the service calls it).
     void Advance(float dt);
