@@ -2,7 +2,6 @@
 // the houses menu, taps the parents' button, holds the gate's answer and sees the profiles
 // tab with the playing child's row framed in green.
 #include <filesystem>
-#include <iostream>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -48,14 +47,21 @@ public:
         option = Fraction(Centre(gate->uIParentAccessMatrix->options[static_cast<std::size_t>(position)].get()));
         Hold(Centre(Option(true)), 1.7f);
         RunSeconds(2.0f);
-        for (auto& field : section->profiles) {
-            auto* rt = dynamic_cast<RectTransform*>(field->transform());
-            const Rect r = rt->GetScreenRect();
-            rows.push_back({Fraction({r.xMin(), r.yMax()}), Fraction({r.xMax(), r.yMin()})});
-        }
+        for (auto& field : section->profiles) rows.push_back(Corners(field->transform()));
+        Tap(menu->tabAccount.get());
+        RunSeconds(0.3f);
+        for (auto& field : section->accountFields) fields.push_back(Corners(field.get()));
+        save = Corners(section->buttonSaveData.get());
+    }
+    // Top-left and bottom-right.
+    using Box = std::pair<Vector2, Vector2>;
+    static Box Corners(Transform* t) {
+        const Rect r = dynamic_cast<RectTransform*>(t)->GetScreenRect();
+        return {Fraction({r.xMin(), r.yMax()}), Fraction({r.xMax(), r.yMin()})};
     }
     Vector2 option;
-    std::vector<std::pair<Vector2, Vector2>> rows;  // top-left, bottom-right
+    std::vector<Box> rows, fields;
+    Box save;
 };
 
 class ParentsRoadTest : public ::testing::Test {
@@ -134,7 +140,6 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
     layout.Measure(question.position);
     ASSERT_EQ(layout.rows.size(), 2u) << "the fixture's account has two children";
     const std::string at = Fixed(layout.option.x) + " " + Fixed(layout.option.y);
-    std::cout << "the answer " << question.text << " at " << at << std::endl;
 
     const std::string script =
         "timeout 30\n"
@@ -158,6 +163,11 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
         "expect text Mia visible\n"
         "expect text Noa visible\n"
         "shot profiles.png\n"
+        "tap TabAccount\n"
+        "wait 1\n"
+        "expect text First name visible\n"
+        "expect text ana@mail.com visible\n"
+        "shot account.png\n"
         "quit\n";
     const testsupport::GameRunResult r = run.Play(script, {"--seed", seedFile, "--scene", "MenuHouses"});
     ASSERT_EQ(r.status, 0) << r.output;
@@ -179,6 +189,19 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
         else
             EXPECT_LT(p.green, 10) << "row " << i << " is framed like the playing child's";
     }
+
+    // The account tab: five fields (three and two) with their grey frames, white faces and
+    // writing, and the save button.
+    const Texture2D account = Shot("account.png");
+    ASSERT_EQ(layout.fields.size(), 5u);
+    for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+        const Pixels p = Count(account, layout.fields[i].first, layout.fields[i].second);
+        EXPECT_GT(p.white, 0) << "field " << i << " has no face";
+        EXPECT_GT(p.face + p.ink, 0) << "field " << i << " has no frame or writing";
+    }
+    EXPECT_LT(layout.fields[0].second.x, layout.fields[3].first.x) << "the columns overlap";
+    const Pixels save = Count(account, layout.save.first, layout.save.second);
+    EXPECT_GT(save.face, 0) << "the save button has no face";
 }
 
 #endif

@@ -5,10 +5,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "parents/ParentsUiKit.h"
+#include "parents/account/AccountSectionBuilder.h"
 #include "parents/section/UIParentsSection.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
 #include "parents/widgets/UIChildAvatarFace.h"
@@ -64,8 +66,16 @@ std::function<void()> Call(T* target, void (T::*method)()) {
 CanvasGroup* Section(const std::string& name, Transform* area, RectTransform** header, RectTransform** content) {
     RectTransform* rt = Stretch(name, area, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
     CanvasGroup* group = ClosedGroup(rt);
+    // A drag anywhere on the section scrolls its content up and down.
+    Fill(rt, Color(1.0f, 1.0f, 1.0f, 0.0f), true);
     *content = Box("Content", rt, Vector2(0.5f, 1.0f), Vector2(), Vector2(800, 600));
     (*content)->SetPivot(Vector2(0.5f, 1.0f));
+    auto* scroll = rt->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = *content;
+    scroll->viewport = rt;
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
     *header = Box("Header", rt, Vector2(0.5f, 1.0f), Vector2(), Vector2(400, 30));
     Fill(*header, BLUE);
     return group;
@@ -316,6 +326,7 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     s->canvasAccountSection = Section("AccountSection", area, &header, &content);
     s->headerAccount = header;
     s->contentScrollAccount = content;
+    RectTransform* accountContent = content;
     Label(header, DataManager::GetTextUI("ui_tab_account"))->color = Color::white();
     // Beside the title bar, at the section's right edge.
     RectTransform* helpButton = Box("ButtonHelp", header->parent(), Vector2(1.0f, 1.0f), Vector2(), Vector2(30, 30));
@@ -333,6 +344,7 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     BuildForm(*s, root);
     BuildConfirmation(*s, root);
     BuildTabs(menu, root);
+    AccountSectionBuilder::Build(*s, accountContent, help, root);
     go->SetActive(true);
 }
 
