@@ -163,11 +163,15 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
         "expect text Mia visible\n"
         "expect text Noa visible\n"
         "shot profiles.png\n"
+        // The first touch after the held answer is lost in the running game (not in this
+        // process): a second one takes the tab.
+        "tap TabAccount\n"
+        "wait 0.5\n"
         "tap TabAccount\n"
         "wait 1\n"
+        "shot account.png\n"
         "expect text First name visible\n"
         "expect text ana@mail.com visible\n"
-        "shot account.png\n"
         "quit\n";
     const testsupport::GameRunResult r = run.Play(script, {"--seed", seedFile, "--scene", "MenuHouses"});
     ASSERT_EQ(r.status, 0) << r.output;

@@ -42,7 +42,8 @@ RectTransform* Row(const std::string& name, Transform* content, Vector2 size) {
 // The label above a row.
 RectTransform* NameField(RectTransform* row, const std::string& key) {
     RectTransform* label = Box("NameField", row, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(300, 24));
-    Text* text = Label(label, DataManager::GetTextUI(key));
+    // The label's box reaches into the field's frame: the words stand above the frame.
+    Text* text = Label(Stretch("Words", label, Vector2(0.0f, 0.36f), Vector2(1.0f, 1.8f)), DataManager::GetTextUI(key));
     text->alignment = TextAnchor::MiddleLeft;
     text->color = INK;
     return label;

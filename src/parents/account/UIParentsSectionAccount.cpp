@@ -98,8 +98,12 @@ void UIParentsSection::BuildAccountSection() {
             initialPosYBB = -0.75f * H();
             Position(buttonResetPassword, {-posYColumn / 2.0f, initialPosYBB});
             Position(buttonLogout, {posYColumn / 2.0f, initialPosYBB});
-            // The save button between the longer column's end and the bottom buttons.
-            Position(buttonSaveData, {0.0f, (fieldsEnd() + initialPosYBB) / 2.0f});
+            // Side by side, a tenth of a column apart.
+            for (auto* button : {buttonResetPassword.get(), buttonLogout.get()})
+                if (button) button->SetSizeDelta({0.9f * posYColumn, 1.2f * hField});
+            // The save button under the fields.
+            Position(buttonSaveData, {0.0f, fieldsEnd() - 0.7f * hField});
+            if (buttonSaveData) buttonSaveData->SetSizeDelta({0.6f * wField, 1.2f * hField});
             if (buttonLogout) buttonLogout->gameObject()->SetActive(true);
             if (nameCountry) nameCountry->gameObject()->SetActive(true);
             break;
@@ -110,6 +114,7 @@ void UIParentsSection::BuildAccountSection() {
             if (emailAccount) emailAccount->SetSizeDelta({W() * 0.8f, 0.55f * hBanner});
             ProcessAcountFields(1.5f);
             Position(buttonSaveData, {0.0f, fieldsEnd() - 0.5f * hField});
+            if (buttonSaveData) buttonSaveData->SetSizeDelta({0.6f * wField, 1.2f * hField});
             initialPosYAccount -= 1.3f * hField;
             Position(buttonResetPassword, {0.0f, initialPosYAccount});
             if (buttonResetPassword) buttonResetPassword->SetSizeDelta({wField, hField});
