@@ -420,7 +420,10 @@ engine::Routine UIParentsSection::UpdateInfoSchoolRoutine(School school) {
     GetOrAddComponent<API_School>(*this).POST_School(
         body, [result](School s) { *result = std::move(s); },
         [error](std::int64_t code, const std::string&) { *error = static_cast<int>(code); });
-    co_await engine::Wait::Until([result, error] { return result->has_value() || *error >= 0; });
+    // Captures without destructors: GCC 12 destroys a co_await expression's temporaries twice.
+    const std::optional<School>* got = result.get();
+    const int* failed = error.get();
+    co_await engine::Wait::Until([got, failed] { return got->has_value() || *failed >= 0; });
     DataManager* dm = DataManager::instance;
     if (result->has_value()) {
         if (dm) {

@@ -10,6 +10,7 @@
 #include "core/data/DataManager.h"
 #include "core/offline/InternetCheck.h"
 #include "core/view/ViewManager.h"
+#include "parents/school/SchoolSelection.h"
 #include "parents/section/SectionMetrics.h"
 #include "parents/section/UIParentsSection.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
@@ -142,9 +143,12 @@ void UIParentsSection::BuildProfilesSection(bool) {
     const bool school = DataManager::schoolMode;
     Show(profilesViewParent, !school);
     Show(profilesViewSchool, school);
+    if (school && containerParts) containerParts->gameObject()->SetActive(true);
     SizeProfileFields(school);
-    // The school's levels, courses and students are built by the school view.
-    if (!school) ResetPositionContentScrolls();
+    if (school)
+        SetSizeContainer();
+    else
+        ResetPositionContentScrolls();
     DestroyCurrentProfiles();
     RefreshDataInProfileView();
 }
@@ -255,8 +259,12 @@ void UIParentsSection::OpenWindowsInfoProfileModeADD() {
     Show(buttonWindowsInfoChildContinue, true);
     Show(buttonWindowsInfoChildEdit, false);
     Show(buttonWindowsInfoChildDeleted, false);
+    if (blockerWindowsUI) blockerWindowsUI->gameObject()->SetActive(false);
     ShowWindowsInfoProfile();
-    childNew = ZukaChild{};
+    if (DataManager::schoolMode)
+        studentNew = Student{};
+    else
+        childNew = ZukaChild{};
 }
 
 void UIParentsSection::OpenWindowsInfoProfileModeEDIT() {
@@ -264,6 +272,13 @@ void UIParentsSection::OpenWindowsInfoProfileModeEDIT() {
     Show(buttonWindowsInfoChildContinue, true);
     Show(buttonWindowsInfoChildEdit, false);
     Show(buttonWindowsInfoChildDeleted, false);
+    if (blockerWindowsUI) blockerWindowsUI->gameObject()->SetActive(false);
+    // In school mode the form is open already, showing the student.
+    if (DataManager::schoolMode) {
+        ReviewTextsWindowsProfile();
+        studentNew = Student{};
+        return;
+    }
     std::vector<ZukaChild>* children = Children();
     if (!children || fieldButtonTouch < 0 || fieldButtonTouch >= static_cast<int>(children->size())) return;
     childOld = (*children)[static_cast<std::size_t>(fieldButtonTouch)];
@@ -346,7 +361,23 @@ void UIParentsSection::ReadyNewInfoChild() {
 
 void UIParentsSection::TouchButtonContinueInfoChild() {
     // A second touch while the request runs would add the child twice.
-    if (requestRunning || DataManager::schoolMode) return;
+    if (requestRunning) return;
+    if (DataManager::schoolMode) {
+        switch (modeInfoChild) {
+            case ModeInfoChild::ADD:
+                LogEvent("teachers_section", "action", "add_student");
+                PrepareNewDataChild(studentNew, &studentNew);
+                CallAddStudent(studentNew);
+                break;
+            case ModeInfoChild::EDIT:
+                LogEvent("teachers_section", "action", "edit_student");
+                PrepareNewDataChild(studentUpdated, &studentUpdated);
+                CallRefreshInfoStudent(studentUpdated);
+                break;
+            case ModeInfoChild::SHOW: break;
+        }
+        return;
+    }
     switch (modeInfoChild) {
         case ModeInfoChild::ADD:
             LogEvent("parent_section", "action", "add_child");
@@ -380,7 +411,10 @@ void UIParentsSection::PrepareNewDataChild(ZukaChild& child, Student* student) {
         child.primaryLanguage = DataManager::instance->zukaUser.parent.language;
         child.secondaryLanguage = DataManager::instance->zukaUser.parent.secondaryLanguage;
     }
-    (void)student;  // the school's course is set by the school view
+    if (student) {
+        const std::string& opened = SchoolSelection::courseCurrentOpen;
+        student->course = CourseDTO(opened.empty() ? DataManager::SCHOOL_COURSE_SET_APP : opened);
+    }
 }
 
 // ---- The back end -------------------------------------------------------------------------------

@@ -125,6 +125,23 @@ public:
     // A change of the account is on its way to the back end: the form's continue and the
     // confirmation's yes are ignored until its result.
     bool requestRunning = false;
+    // Covers the form's inputs while a student is only shown.
+    engine::Ref<engine::Image> blockerWindowsUI;
+
+    // ---- School mode (parents/school/UIParentsSectionSchool.cpp) ------------------------------
+    engine::Ref<engine::RectTransform> containerParts, contentScrollStudentCardsProfiles;
+    void OpenWindowsInfoProfileModeSHOW(Student st);
+    void SetInfoProfileStudentModeEdit(const Student& st);
+    void SetGoalsOptionsStudent(const Student& st);
+    // The shown student's edit button.
+    void AddStudent();
+    // The shown student's delete button: the question for that student.
+    void TouchDeleteStudentInForm();
+    void SetSizeContainer();
+    void CallAddStudent(Student st);
+    void CallRefreshInfoStudent(Student st);
+    void CallGetSchool();
+    void CallDeleteStudent(Student st, bool fromCourse);
 
     // ---- Shell -----------------------------------------------------------------------------
     // Called by the gate when it opens for the parents' area: builds the whole screen.
@@ -276,6 +293,9 @@ private:
     engine::Routine DeleteChildRoutine(std::string id);
     void CloseForm() { ShowWindowsInfoProfile(); }
     engine::Routine SetButtonSaveDataNormal();
+    engine::Routine StudentRoutine(Student st, bool add);
+    engine::Routine GetSchoolRoutine();
+    engine::Routine DeleteStudentRoutine(Student st, bool fromCourse);
     engine::Routine UpdateInfoParentRoutine(Parent parent);
     engine::Routine UpdateInfoSchoolRoutine(School school);
     engine::Routine LogoutRoutine();
