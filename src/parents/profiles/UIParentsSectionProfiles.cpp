@@ -453,6 +453,11 @@ engine::Routine UIParentsSection::AddChildRoutine(ZukaChild child) {
     bool online = false;
     co_await SendChildForm(std::move(child), true, &code, &online);
     if (!online) co_return;
+    // A yes without the new child's id would add a child the back end does not know.
+    if (code == OK && API_Child::childParse.childId <= 0) {
+        engine::Debug::LogError("<parents> - the new child came back without an id");
+        code = FAILED;
+    }
     if (code == OK) {
         ProcessNewDataChildCreated();
         CloseForm();
