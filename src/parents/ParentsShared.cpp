@@ -29,6 +29,7 @@ const Color SHADE(0.0f, 0.0f, 0.0f, 0.45f);
 const Color PANEL = Color::white();
 const Color CONTINUE = Color::FromBytes(22, 204, 144);
 const Color EXIT = Color::FromBytes(139, 139, 139);
+const Color OPTION = Color::FromBytes(232, 239, 250);
 
 AnimatorControllerPtr GateAnimator() {
     auto controller = std::make_shared<AnimatorController>();
@@ -96,13 +97,14 @@ void BuildGate(ViewManager& vm, Transform* canvas) {
     gate->imgWindows->preserveAspect = true;
     gate->textTitleWindowsAccess = Label(Stretch("Title", panel, Vector2(0.05f, 0.7f), Vector2(0.95f, 0.8f)));
     gate->textDescWindowsAccess = Label(Stretch("Desc", panel, Vector2(0.05f, 0.6f), Vector2(0.95f, 0.7f)));
-    // Nine options in three rows, a quarter of a button apart.
+    // Nine options in three rows under the question, on a soft face so each reads as a key.
     for (int i = 0; i < 9; ++i) {
         const float col = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
-        const Vector2 min(0.08f + col * 0.3f, 0.4f - row * 0.18f + 0.02f);
-        const Vector2 max(min.x + 0.24f, min.y + 0.15f);
+        const Vector2 min(0.08f + col * 0.3f, 0.41f - row * 0.19f);
+        const Vector2 max(min.x + 0.24f, min.y + 0.16f);
         RectTransform* rt = Stretch("Option" + std::to_string(i), panel, min, max);
         auto* option = rt->gameObject()->AddComponent<UIParentAccessMatrixButton>();
+        option->normalButton = OPTION;
         option->imgButton = Fill(rt, option->normalButton, true);
         option->textOption = Label(rt);
         option->matrix = matrix;

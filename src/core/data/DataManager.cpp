@@ -71,6 +71,10 @@ const std::string DataManager::URL_TERMS_CONDITIONS_ES = DataManager::URL_WEBSIT
 const std::string DataManager::URL_TERMS_CONDITIONS_EN = DataManager::URL_WEBSITE + "en/terms/";
 const std::string DataManager::URL_TERMS_CONDITIONS_PT = DataManager::URL_WEBSITE + "pt/terms/";
 const std::string DataManager::URL_TERMS_CONDITIONS_AR = DataManager::URL_WEBSITE + "ar/terms/";
+const std::string DataManager::SUPPORT_EMAIL = [] {
+    const char* fromEnv = std::getenv("VANDORIA_SUPPORT_EMAIL");
+    return std::string(fromEnv && *fromEnv ? fromEnv : "support@vandoria.example");
+}();
 
 // ---- Lifecycle ----
 

@@ -139,6 +139,8 @@ public:
     static const std::string URL_TERMS_CONDITIONS_EN;
     static const std::string URL_TERMS_CONDITIONS_PT;
     static const std::string URL_TERMS_CONDITIONS_AR;
+    // The maker's support address ($VANDORIA_SUPPORT_EMAIL).
+    static const std::string SUPPORT_EMAIL;
 
     // The device's augmented-reality check, read once after start; unset, this build has no
     // augmented-reality session and the check reports Unsupported.

@@ -1,11 +1,10 @@
 #include "parents/gate/UIParentAccessMatrix.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
-#include "engine/math/Random.h"
 #include "engine/scene/ObjectCopy.h"
-
 #include "parents/gate/UIParentAccessMatrixButton.h"
 
 namespace vandoria {
@@ -16,7 +15,35 @@ namespace {
 constexpr std::array<int, 9> TENS = {0, 10, 20, 30, 40, 50, 60, 70, 80};
 constexpr int OPTIONS = 9;
 constexpr int SMALL_DISTRACTORS = 5;
+
+// A whole number from min to max - 1.
+int Range(std::mt19937& gen, int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(gen); }
 }  // namespace
+
+std::uint32_t UIParentAccessMatrix::FreshSeed() {
+    if (const char* text = std::getenv("VANDORIA_GATE_SEED")) {
+        char* end = nullptr;
+        const unsigned long seed = std::strtoul(text, &end, 10);
+        if (end != text && *end == '\0') return static_cast<std::uint32_t>(seed);
+    }
+    return std::random_device{}();
+}
+
+UIParentAccessMatrix::Question UIParentAccessMatrix::Draw(std::mt19937& gen) {
+    Question q;
+    const int kind = Range(gen, 0, 2);
+    q.position = Range(gen, 0, OPTIONS);
+    const int b = Range(gen, 0, 10);
+    if (kind == 1) {
+        q.answer = b * 11;
+        q.text = std::to_string(b) + " x 11";
+    } else {
+        const int c = TENS[static_cast<std::size_t>(Range(gen, 0, static_cast<int>(TENS.size())))];
+        q.answer = b + c;
+        q.text = std::to_string(b) + " + " + std::to_string(c);
+    }
+    return q;
+}
 
 void UIParentAccessMatrix::ResetReadyOption() {
     for (auto& option : options)
@@ -28,19 +55,10 @@ void UIParentAccessMatrix::ResetReadyOption() {
 
 void UIParentAccessMatrix::SetAccessOperation() {
     ResetReadyOption();
-    const int kind = engine::Random::Range(0, 2);
-    const int position = engine::Random::Range(0, OPTIONS);
-    int answer = 0;
-    if (kind == 1) {
-        const int b = engine::Random::Range(0, 10);
-        answer = b * 11;
-        stringOperation = std::to_string(b) + " x 11";
-    } else {
-        const int b = engine::Random::Range(0, 10);
-        const int c = TENS[engine::Random::Range(0, static_cast<int>(TENS.size()))];
-        answer = b + c;
-        stringOperation = std::to_string(b) + " + " + std::to_string(c);
-    }
+    const Question q = Draw(rng);
+    stringOperation = q.text;
+    const int position = q.position;
+    const int answer = q.answer;
     if (position < static_cast<int>(options.size()) && options[position]) {
         UIParentAccessMatrixButton& correct = *options[position];
         correct.isCorrect = true;
@@ -58,7 +76,7 @@ void UIParentAccessMatrix::FillOptions() {
     for (int position : order) {
         int n = 0;
         do {
-            n = small >= 1 ? engine::Random::Range(0, 11) : engine::Random::Range(11, 100);
+            n = small >= 1 ? Range(rng, 0, 11) : Range(rng, 11, 100);
         } while (!CanUseOption(n));
         if (position >= static_cast<int>(options.size()) || !options[position]) continue;
         UIParentAccessMatrixButton& option = *options[position];

@@ -18,13 +18,26 @@ class UIParentAccessMatrixButton;
 
 class UIParentAccessMatrix : public engine::Behaviour {
 public:
-    // The shuffle's own generator, created once per run; tests seed it.
+    // The question's own generator, drawn anew each run (a fixed start would repeat the
+    // questions, and the answers' places, from one launch to the next); tests and driven runs
+    // seed it ($VANDORIA_GATE_SEED).
     struct State {
-        std::mt19937 rng{std::mt19937::default_seed};
+        std::mt19937 rng{FreshSeed()};
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline std::mt19937& rng = state().rng;
     static void SeedShuffle(std::uint32_t seed) { rng.seed(seed); }
+    // $VANDORIA_GATE_SEED when it is a whole number, else a seed from the system.
+    static std::uint32_t FreshSeed();
+
+    // One question as drawn: its text, its answer and the option that carries it.
+    struct Question {
+        std::string text;
+        int answer = 0;
+        int position = 0;
+    };
+    // The next question from `gen`: a digit plus a multiple of ten, or a digit times 11.
+    static Question Draw(std::mt19937& gen);
 
     engine::Ref<UIParentsAccess> uIParentsAccess;
     std::vector<engine::Ref<UIParentAccessMatrixButton>> options;  // positions 0 to 8

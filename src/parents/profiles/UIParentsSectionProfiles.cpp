@@ -11,6 +11,7 @@
 #include "core/data/DataManager.h"
 #include "core/offline/InternetCheck.h"
 #include "core/view/ViewManager.h"
+#include "parents/school/SchoolSelection.h"
 #include "parents/section/SectionMetrics.h"
 #include "parents/section/UIParentsSection.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
@@ -145,9 +146,12 @@ void UIParentsSection::BuildProfilesSection(bool) {
     const bool school = DataManager::schoolMode;
     Show(profilesViewParent, !school);
     Show(profilesViewSchool, school);
+    if (school && containerParts) containerParts->gameObject()->SetActive(true);
     SizeProfileFields(school);
-    // The school's levels, courses and students are built by the school view.
-    if (!school) ResetPositionContentScrolls();
+    if (school)
+        SetSizeContainer();
+    else
+        ResetPositionContentScrolls();
     DestroyCurrentProfiles();
     RefreshDataInProfileView();
 }
@@ -258,8 +262,12 @@ void UIParentsSection::OpenWindowsInfoProfileModeADD() {
     Show(buttonWindowsInfoChildContinue, true);
     Show(buttonWindowsInfoChildEdit, false);
     Show(buttonWindowsInfoChildDeleted, false);
+    if (blockerWindowsUI) blockerWindowsUI->gameObject()->SetActive(false);
     ShowWindowsInfoProfile();
-    childNew = ZukaChild{};
+    if (DataManager::schoolMode)
+        studentNew = Student{};
+    else
+        childNew = ZukaChild{};
 }
 
 void UIParentsSection::OpenWindowsInfoProfileModeEDIT() {
@@ -267,6 +275,13 @@ void UIParentsSection::OpenWindowsInfoProfileModeEDIT() {
     Show(buttonWindowsInfoChildContinue, true);
     Show(buttonWindowsInfoChildEdit, false);
     Show(buttonWindowsInfoChildDeleted, false);
+    if (blockerWindowsUI) blockerWindowsUI->gameObject()->SetActive(false);
+    // In school mode the form is open already, showing the student.
+    if (DataManager::schoolMode) {
+        ReviewTextsWindowsProfile();
+        studentNew = Student{};
+        return;
+    }
     std::vector<ZukaChild>* children = Children();
     if (!children || fieldButtonTouch < 0 || fieldButtonTouch >= static_cast<int>(children->size())) return;
     childOld = (*children)[static_cast<std::size_t>(fieldButtonTouch)];
@@ -349,7 +364,23 @@ void UIParentsSection::ReadyNewInfoChild() {
 
 void UIParentsSection::TouchButtonContinueInfoChild() {
     // A second touch while the request runs would add the child twice.
-    if (requestRunning || DataManager::schoolMode) return;
+    if (requestRunning) return;
+    if (DataManager::schoolMode) {
+        switch (modeInfoChild) {
+            case ModeInfoChild::ADD:
+                LogEvent("teachers_section", "action", "add_student");
+                PrepareNewDataChild(studentNew, &studentNew);
+                CallAddStudent(studentNew);
+                break;
+            case ModeInfoChild::EDIT:
+                LogEvent("teachers_section", "action", "edit_student");
+                PrepareNewDataChild(studentUpdated, &studentUpdated);
+                CallRefreshInfoStudent(studentUpdated);
+                break;
+            case ModeInfoChild::SHOW: break;
+        }
+        return;
+    }
     switch (modeInfoChild) {
         case ModeInfoChild::ADD:
             LogEvent("parent_section", "action", "add_child");
@@ -383,7 +414,10 @@ void UIParentsSection::PrepareNewDataChild(ZukaChild& child, Student* student) {
         child.primaryLanguage = DataManager::instance->zukaUser.parent.language;
         child.secondaryLanguage = DataManager::instance->zukaUser.parent.secondaryLanguage;
     }
-    (void)student;  // the school's course is set by the school view
+    if (student) {
+        const std::string& opened = SchoolSelection::courseCurrentOpen;
+        student->course = CourseDTO(opened.empty() ? DataManager::SCHOOL_COURSE_SET_APP : opened);
+    }
 }
 
 // ---- The back end -------------------------------------------------------------------------------
@@ -422,6 +456,11 @@ engine::Routine UIParentsSection::AddChildRoutine(ZukaChild child) {
     bool online = false;
     co_await SendChildForm(std::move(child), true, &code, &online);
     if (!online) co_return;
+    // A yes without the new child's id would add a child the back end does not know.
+    if (code == OK && API_Child::childParse.childId <= 0) {
+        engine::Debug::LogError("<parents> - the new child came back without an id");
+        code = FAILED;
+    }
     if (code == OK) {
         ProcessNewDataChildCreated();
         CloseForm();

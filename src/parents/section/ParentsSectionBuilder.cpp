@@ -5,10 +5,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "parents/ParentsUiKit.h"
+#include "parents/account/AccountSectionBuilder.h"
 #include "parents/section/UIParentsSection.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
 #include "parents/widgets/UIChildAvatarFace.h"
@@ -64,8 +66,16 @@ std::function<void()> Call(T* target, void (T::*method)()) {
 CanvasGroup* Section(const std::string& name, Transform* area, RectTransform** header, RectTransform** content) {
     RectTransform* rt = Stretch(name, area, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
     CanvasGroup* group = ClosedGroup(rt);
+    // A drag anywhere on the section scrolls its content up and down.
+    Fill(rt, Color(1.0f, 1.0f, 1.0f, 0.0f), true);
     *content = Box("Content", rt, Vector2(0.5f, 1.0f), Vector2(), Vector2(800, 600));
     (*content)->SetPivot(Vector2(0.5f, 1.0f));
+    auto* scroll = rt->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = *content;
+    scroll->viewport = rt;
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
     *header = Box("Header", rt, Vector2(0.5f, 1.0f), Vector2(), Vector2(400, 30));
     Fill(*header, BLUE);
     return group;
@@ -236,6 +246,20 @@ void BuildForm(UIParentsSection& s, Transform* root) {
     RectTransform* close = Box("ButtonClose", window, Vector2(1.0f, 1.0f), Vector2(-24, -24), Vector2(44, 44));
     MakeButton(close, OUTLINE, Call(&s, &UIParentsSection::ShowWindowsInfoProfile));
     Label(close, "X");
+    // A student only shown: the inputs covered, an edit and a delete button in continue's place.
+    RectTransform* blocker = Stretch("Blocker", window, Vector2(0.0f, 0.2f), Vector2(1.0f, 0.88f));
+    s.blockerWindowsUI = Fill(blocker, Color(1.0f, 1.0f, 1.0f, 0.0f), true);
+    blocker->gameObject()->SetActive(false);
+    RectTransform* edit = Stretch("ButtonEditStudent", window, Vector2(0.15f, 0.05f), Vector2(0.47f, 0.18f));
+    MakeButton(edit, BLUE, Call(&s, &UIParentsSection::AddStudent));
+    Icon(edit, "pencil");
+    edit->gameObject()->SetActive(false);
+    s.buttonWindowsInfoChildEdit = edit->gameObject();
+    RectTransform* erase = Stretch("ButtonDeleteStudent", window, Vector2(0.53f, 0.05f), Vector2(0.85f, 0.18f));
+    MakeButton(erase, RED, Call(&s, &UIParentsSection::TouchDeleteStudentInForm));
+    Icon(erase, "trash");
+    erase->gameObject()->SetActive(false);
+    s.buttonWindowsInfoChildDeleted = erase->gameObject();
 }
 
 void BuildConfirmation(UIParentsSection& s, Transform* root) {
@@ -307,6 +331,17 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     s->contentScrollProfiles = content;
     Label(header, DataManager::GetTextUI("ui_tab_profiles"))->color = Color::white();
     s->profilesViewParent = content->gameObject();
+    // The teachers' view: levels and courses beside the students' cards.
+    RectTransform* schoolView =
+        Stretch("ProfilesViewSchool", content->parent(), Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    schoolView->gameObject()->SetActive(false);
+    s->profilesViewSchool = schoolView->gameObject();
+    RectTransform* parts = Box("ContainerParts", schoolView, Vector2(0.5f, 0.5f), Vector2(), Vector2(600, 400));
+    s->containerParts = parts;
+    RectTransform* cards = Stretch("CardsView", parts, Vector2(0.3f, 0.0f), Vector2(1.0f, 1.0f));
+    RectTransform* cardsContent = Box("ContentCards", cards, Vector2(0.5f, 1.0f), Vector2(), Vector2(400, 400));
+    cardsContent->SetPivot(Vector2(0.5f, 1.0f));
+    s->contentScrollStudentCardsProfiles = cardsContent;
     s->prefabChildProfileField = MakeProfileField;
     RectTransform* add = Box("ButtonAddProfiles", content, Vector2(0.5f, 1.0f), Vector2(), Vector2(300, 66));
     add->SetPivot(Vector2(0.5f, 1.0f));
@@ -316,6 +351,7 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     s->canvasAccountSection = Section("AccountSection", area, &header, &content);
     s->headerAccount = header;
     s->contentScrollAccount = content;
+    RectTransform* accountContent = content;
     Label(header, DataManager::GetTextUI("ui_tab_account"))->color = Color::white();
     // Beside the title bar, at the section's right edge.
     RectTransform* helpButton = Box("ButtonHelp", header->parent(), Vector2(1.0f, 1.0f), Vector2(), Vector2(30, 30));
@@ -333,6 +369,7 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     BuildForm(*s, root);
     BuildConfirmation(*s, root);
     BuildTabs(menu, root);
+    AccountSectionBuilder::Build(*s, accountContent, help, root);
     go->SetActive(true);
 }
 

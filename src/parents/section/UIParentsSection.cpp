@@ -269,6 +269,7 @@ void UIParentsSection::DeletedObject() {
         case ModeDelete::STUDENT:
             if (DataManager::instance)
                 DataManager::instance->LogEvent("teachers_section", "action", "eliminate_student");
+            CallDeleteStudent(studentOld, false);
             break;
         case ModeDelete::LEVEL:
         case ModeDelete::COURSE: break;

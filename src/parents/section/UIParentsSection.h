@@ -14,9 +14,12 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "backend/records/Parent.h"
+#include "backend/records/School.h"
 #include "backend/records/Student.h"
 #include "backend/records/ZukaChild.h"
 #include "core/text/LanguageCode.h"
@@ -36,6 +39,7 @@ class UIButtonContinue;
 class UIColorOption;
 class UIGoalIntelligenceOption;
 class UIInputField;
+class UIAccountField;
 
 class UIParentsSection : public engine::Behaviour,
                          public ParentsSectionLink,
@@ -121,6 +125,23 @@ public:
     // A change of the account is on its way to the back end: the form's continue and the
     // confirmation's yes are ignored until its result.
     bool requestRunning = false;
+    // Covers the form's inputs while a student is only shown.
+    engine::Ref<engine::Image> blockerWindowsUI;
+
+    // ---- School mode (parents/school/UIParentsSectionSchool.cpp) ------------------------------
+    engine::Ref<engine::RectTransform> containerParts, contentScrollStudentCardsProfiles;
+    void OpenWindowsInfoProfileModeSHOW(Student st);
+    void SetInfoProfileStudentModeEdit(const Student& st);
+    void SetGoalsOptionsStudent(const Student& st);
+    // The shown student's edit button.
+    void AddStudent();
+    // The shown student's delete button: the question for that student.
+    void TouchDeleteStudentInForm();
+    void SetSizeContainer();
+    void CallAddStudent(Student st);
+    void CallRefreshInfoStudent(Student st);
+    void CallGetSchool();
+    void CallDeleteStudent(Student st, bool fromCourse);
 
     // ---- Shell -----------------------------------------------------------------------------
     // Called by the gate when it opens for the parents' area: builds the whole screen.
@@ -155,8 +176,62 @@ public:
     void SetSizeUIWindowsConfirmationEliminateAccount();
     void BuildProgressSection();
     void BuildProfilesSection(bool withOpened);
-    // Filled by the account section.
-    void BuildAccountSection() {}
+    // ---- Account (UIParentsSectionAccount.cpp) ---------------------------------------------
+    engine::Ref<engine::RectTransform> emailAccount;
+    engine::Ref<engine::Text> textEmailAccount, textVersionApp;
+    engine::Ref<engine::RectTransform> nameCountry, contentAccountSection, contentAccountHelpInfo;
+    // Each carries a UIAccountField, or is the orientation choice or another row of the form.
+    std::vector<engine::Ref<engine::RectTransform>> accountFieldsParent, accountFieldsSchool;
+    engine::Ref<engine::RectTransform> buttonResetPassword, buttonLogout, buttonSaveData;
+    // An action item made under `parent`, carrying a UIItemAccountNormal or UIItemAccountExtended.
+    std::function<engine::GameObject*(engine::Transform*parent)> prefabItemAccount, prefabItemAccountExtend;
+    engine::Ref<engine::Text> textButtonSaveData;
+    engine::Ref<engine::GameObject> loaderButtonSaveData;
+    engine::Ref<engine::Image> backgroundButtoSaveData;
+    engine::Color colorWhite = engine::Color::white();
+    engine::Color colorGreen = engine::Color::FromBytes(22, 204, 144);
+    engine::Color colorBlue = engine::Color::FromBytes(82, 151, 253);
+    engine::Color colorBlueLight = engine::Color::FromBytes(219, 233, 255);
+    engine::Ref<engine::CanvasGroup> canvasGroupContainerLogout, canvasGroupContainerEliminate;
+    engine::Ref<engine::GameObject> textYesEliminate, loaderEliminate;
+    std::vector<engine::Ref<engine::RectTransform>> accountFields;
+    std::vector<engine::Ref<UIAccountField>> uIAccountFields;
+    float wField = 0.0f, hField = 0.0f, initialPosYAccount = 0.0f, posYColumn = 0.0f, initialPosYBB = 0.0f;
+    engine::Ref<engine::GameObject> ia;
+    // The records a save sends: copies of the account's parent and of the stored school, so a
+    // refusal leaves the live ones as they were.
+    Parent parentAux;
+    School schoolAux;
+    bool usingButtonSaveData = false;
+    bool displayedWCL = false, displayedWCE = false;
+
+    void BuildAccountSection();
+    void SetAccountFieldsSize();
+    void SetSizeFieldsAccount(const std::vector<engine::Ref<engine::RectTransform>>& fields);
+    void ProcessAcountFields(float spaceFactor);
+    void CrearItemsAccout();
+    // Ends the editing of every account field.
+    void SetNormalStatusFields();
+    void SaveEditInfoParent();
+    void SetProcessingButtonSaveData();
+    void SetNormalButtonSaveData();
+    void SetDoneButtonSaveData();
+    void CloseAllAccountInputFields();
+    void PrepareDataInputFields();
+    void CallUpdateInfoParent(Parent parent);
+    void CallUpdateInfoSchool(School school);
+    void SetOldInfoFields();
+    void TouchMailTo();
+    void TouchGoWebsite();
+    void TouchReadTermsConditions();
+    static std::string MyEscapeURL(const std::string& text);
+    void ShowWindowsConfirmationLogout();
+    void LogoutAccount();
+    void ShowWindowsConfirmationEliminationAccount();
+    void TouchYesEliminateAccount();
+    void TouchNoEliminateAccount();
+    // After a logout or an account deletion: the device's language, logged out, the login scene.
+    static void EndOfSession();
 
     // ---- Profiles --------------------------------------------------------------------------
     void DestroyCurrentProfiles();
@@ -217,6 +292,15 @@ private:
     engine::Routine EditChildRoutine(ZukaChild child);
     engine::Routine DeleteChildRoutine(std::string id);
     void CloseForm() { ShowWindowsInfoProfile(); }
+    engine::Routine SetButtonSaveDataNormal();
+    engine::Routine StudentRoutine(Student st, bool add);
+    engine::Routine GetSchoolRoutine();
+    engine::Routine DeleteStudentRoutine(Student st, bool fromCourse);
+    engine::Routine UpdateInfoParentRoutine(Parent parent);
+    engine::Routine UpdateInfoSchoolRoutine(School school);
+    engine::Routine LogoutRoutine();
+    engine::Routine EliminateRoutine();
+    void SaveFailed(bool restoreTexts);
 };
 
 }  // namespace vandoria

@@ -1,5 +1,7 @@
 // The gate's question over many seeds, its instruction by language and its size by screen.
 #include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
 
@@ -87,6 +89,27 @@ TEST_F(GateQuestionTest, TheShuffleIsItsOwnSeededGenerator) {
     std::vector<int> sorted = a;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// A fixed start would ask the same questions, with the answers in the same places, at every
+// launch; a driven run names its seed.
+TEST_F(GateQuestionTest, EachRunDrawsItsOwnQuestionsUnlessASeedIsNamed) {
+    auto firstDraws = [] {
+        UIParentAccessMatrix::State run;
+        std::vector<std::uint32_t> out;
+        for (int i = 0; i < 4; ++i) out.push_back(run.rng());
+        return out;
+    };
+    unsetenv("VANDORIA_GATE_SEED");
+    EXPECT_NE(firstDraws(), firstDraws());
+    setenv("VANDORIA_GATE_SEED", "5", 1);
+    std::mt19937 named(5);
+    std::vector<std::uint32_t> expected;
+    for (int i = 0; i < 4; ++i) expected.push_back(named());
+    EXPECT_EQ(firstDraws(), expected);
+    setenv("VANDORIA_GATE_SEED", "5x", 1);  // not a number: the system's seed
+    EXPECT_NE(firstDraws(), expected);
+    unsetenv("VANDORIA_GATE_SEED");
 }
 
 TEST_F(GateQuestionTest, InArabicTheQuestionComesBeforeTheInstruction) {

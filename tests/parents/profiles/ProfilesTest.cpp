@@ -333,4 +333,22 @@ TEST_F(ProfilesTest, DeletingThePlayingChildMakesTheFirstOnePlay) {
     EXPECT_EQ(section->profiles[0]->borderField->color, section->profiles[0]->green);
 }
 
+// A yes whose body names no child adds nothing the back end does not know.
+TEST_F(ProfilesTest, AnAnswerWithoutTheNewChildsIdAddsNoChild) {
+    Enter();
+    server.On("PUT", "/child", {200, "{}"});
+    const std::size_t before = Children().size();
+    Tap(section->buttonAddProfiles.get());
+    RunSeconds(0.6f);
+    TypeName("Zoe");
+    TapIn(Form(), "Age6");
+    TapIn(Form()->Find("ContentScrollGoals"), "Goal_LIN");
+    TapIn(Form()->Find("ContentScrollColors"), "Color_00D593");
+    Tap(Continue());
+    AwaitResult();
+    EXPECT_EQ(Children().size(), before);
+    EXPECT_EQ(StoredAccount().find("Zoe"), std::string::npos);
+    EXPECT_TRUE(BannerShows());
+}
+
 }  // namespace
