@@ -14,7 +14,7 @@
 #include "activity/host/ActivityManager.h"
 #include "util/scene/Tags.h"
 #include "widgets/relations/RelationCounting.h"
-#include "widgets/relations/RelationModel.h"
+#include "widgets/base/PrimitiveModel.h"
 #include "widgets/relations/RelationPoint.h"
 
 namespace vandoria::DynamicRelations {
@@ -62,7 +62,7 @@ GameObject* MakeConnector(Transform* parent) {
 }  // namespace
 
 DynamicRelation* DynamicRelation::Create(RectTransform* parent, Transform* world) {
-    RelationModel::RegisterTemplates();
+    PrimitiveModel::RegisterTemplates();
     RectTransform* rt = RectTransform::CreateFilling("DynamicRelation", parent, Vector2(0, 0), Vector2(1, 1));
     rt->SetOffsetMin(Vector2(0, 0));
     rt->SetOffsetMax(Vector2(0, 0));

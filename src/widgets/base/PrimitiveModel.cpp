@@ -1,4 +1,4 @@
-#include "widgets/relations/RelationModel.h"
+#include "widgets/base/PrimitiveModel.h"
 
 #include <cmath>
 #include <string>
@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
-namespace vandoria::DynamicRelations {
+namespace vandoria {
 
 using namespace engine;
 using nlohmann::json;
@@ -59,6 +59,14 @@ GameObject* Build(const ObjectTemplate& t) {
         if (auto controller = AnimatorController::Load(a->get<std::string>()))
             root->AddComponent<Animator>()->SetController(controller);
     }
+    // The root may be a shape itself (so a colour component on it reaches its material).
+    if (auto mesh = d.find("mesh"); mesh != d.end() && mesh->is_string()) {
+        root->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Make(KindOf(mesh->get<std::string>()));
+        auto material = std::make_shared<Material>(t.name);
+        material->SetColor(ColorOf(d.value("color", json())));
+        root->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        root->transform()->localScale = VectorOf(d.value("scale", json()), Vector3(1, 1, 1));
+    }
     auto parts = d.find("parts");
     if (parts == d.end() || !parts->is_array()) return root;
     for (size_t i = 0; i < parts->size() && i < kMaxParts; ++i) {
@@ -79,8 +87,8 @@ GameObject* Build(const ObjectTemplate& t) {
 
 }  // namespace
 
-void RelationModel::RegisterTemplates() {
+void PrimitiveModel::RegisterTemplates() {
     if (!ObjectTemplates::Has(BUILDER)) ObjectTemplates::Register(BUILDER, Build);
 }
 
-}  // namespace vandoria::DynamicRelations
+}  // namespace vandoria
