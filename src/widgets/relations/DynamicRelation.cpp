@@ -13,8 +13,8 @@
 
 #include "activity/host/ActivityManager.h"
 #include "util/scene/Tags.h"
-#include "widgets/relations/RelationCounting.h"
 #include "widgets/base/PrimitiveModel.h"
+#include "widgets/relations/RelationCounting.h"
 #include "widgets/relations/RelationPoint.h"
 
 namespace vandoria::DynamicRelations {
@@ -67,6 +67,7 @@ DynamicRelation* DynamicRelation::Create(RectTransform* parent, Transform* world
     rt->SetOffsetMin(Vector2(0, 0));
     rt->SetOffsetMax(Vector2(0, 0));
     auto* widget = rt->gameObject()->AddComponent<DynamicRelation>();
+    widget->rectTransform = rt;
     widget->worldTransform = world;
     // Soft grey before a join, the game's green after it.
     widget->lineColor = Color(0.55f, 0.55f, 0.6f, 1);
@@ -100,6 +101,7 @@ void DynamicRelation::StartDynamic(const std::vector<RelationPair>& pairs, int r
         Debug::LogWarning("DynamicRelation: no pairs to lay out");
         return;
     }
+    if (!rectTransform) rectTransform = GetComponent<RectTransform>();  // before its creation step
     if (!relationPoint || !rectTransform) {
         Debug::LogError("DynamicRelation: no point template or rectangle");
         return;

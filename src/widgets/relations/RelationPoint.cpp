@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
@@ -80,6 +81,12 @@ void RelationPoint::BuildWorldObject() {
         Debug::LogError("RelationPoint: no 3DObjectPosition marker or world parent on " + gameObject()->name);
         return;
     }
+    // The objects stand a fifth of the screen's width in from each edge, on the point's row
+    // (placed again here: the canvas may have taken its size since the layout).
+    const bool left = positionIndex % 2 == 0;
+    const float w = static_cast<float>(Screen::width());
+    worldObjectPosition->SetPosition(
+        Vector3(left ? 0.2f * w : 0.8f * w, transform()->position().y, worldObjectPosition->position().z));
     const bool showMarker = dynamicRelation && dynamicRelation->debug;
     if (!showMarker)
         if (auto* raw = worldObjectPosition->GetComponent<RawImage>()) Destroy(raw);
@@ -266,6 +273,13 @@ void RelationPoint::OnPointerExit(PointerEventData&) {
 void RelationPoint::OnPointerUp(PointerEventData& data) {
     if (!dynamicRelation || !lineRenderer) return;
     RelationPoint* focused = dynamicRelation->focusedRelationPoint.get();
+    // A finger that jumps onto a point in the frame it lifts gets no enter there: the point
+    // under the release counts as the focused one.
+    if (!focused)
+        for (Transform* t = data.pointerCurrentRaycast.gameObject ? data.pointerCurrentRaycast.gameObject->transform()
+                                                                  : nullptr;
+             t && !focused; t = t->parent())
+            focused = t->gameObject()->GetComponent<RelationPoint>();
     if (focused && focused != this && focused->pointId == pointId) {
         const Vector3 at = focused->transform()->position();
         RelationLine::EndAtWorld(lineRenderer.get(), at);
@@ -280,7 +294,6 @@ void RelationPoint::OnPointerUp(PointerEventData& data) {
         if (sibling && sibling->image) sibling->image->color = connectedlineColor;
         return;
     }
-    (void)data;
     dynamicRelation->ConnectionError();
     StartLineAnimation("Wrong");
 }

@@ -2,15 +2,14 @@
 // boards, launched through the Loader as the test activity, played by drags through the
 // input simulator to the finish screen, its attempt sent to the back end on loopback.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
-#include "backend/API.h"
-#include "backend/endpoints/API_Concept.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "backend/API.h"
+#include "backend/endpoints/API_Concept.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
 #include "widgets/relations/DynamicRelation.h"
@@ -93,13 +92,20 @@ protected:
         StepUntil([pairs] {
             RelationGame* g = Relation();
             return g && g->widget && g->widget->relations.size() == pairs && g->canvasRaycaster->enabled() &&
-                   !g->widget->transform()->Find("relation0")->gameObject()->GetComponentsInChildren<RelationPoint>().empty();
+                   !g->widget->transform()
+                        ->Find("relation0")
+                        ->gameObject()
+                        ->GetComponentsInChildren<RelationPoint>()
+                        .empty();
         });
         RelationGame* g = Relation();
         return g ? g->widget.get() : nullptr;
     }
     static std::pair<RelationPoint*, RelationPoint*> Pair(DynamicRelation* w, int k) {
-        auto points = w->transform()->Find("relation" + std::to_string(k))->gameObject()->GetComponentsInChildren<RelationPoint>();
+        auto points = w->transform()
+                          ->Find("relation" + std::to_string(k))
+                          ->gameObject()
+                          ->GetComponentsInChildren<RelationPoint>();
         return {points.at(0), points.at(1)};
     }
     static Vector2 At(RelationPoint* p) { return p->GetComponent<RectTransform>()->GetScreenRect().center(); }
