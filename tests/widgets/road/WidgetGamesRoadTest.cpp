@@ -1,6 +1,7 @@
-// A relation game's whole road: a game of the round flow whose levels are DynamicRelation
-// boards, launched through the Loader as the test activity, played by drags through the
-// input simulator to the finish screen, its attempt sent to the back end on loopback.
+// Games on the widgets, each a game of the round flow launched through the Loader as the
+// test activity and played through the input simulator to the finish screen, its attempt
+// sent to the back end on loopback: a relation game (DynamicRelation boards, by drags) and
+// a selection game (DynamicSelection cards, by taps).
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "support/activity/ActivityRoadFixture.h"
 #include "widgets/relations/DynamicRelation.h"
 #include "widgets/relations/RelationPoint.h"
+#include "widgets/selection/DynamicSelection.h"
 
 namespace vandoria {
 namespace {
@@ -60,26 +62,93 @@ protected:
     }
 };
 
-void BuildRelationGameScene() {
+// Two levels of two letter cards; the first card is the right one.
+class SelectionGame : public RoundFlow {
+public:
+    std::vector<std::string> concepts{"AB", "E"};
+    Ref<RectTransform> area;
+    Ref<DynamicSelection> widget;
+    int built = 0;
+
+protected:
+    void PrepareOptions() override { timesToWin = static_cast<int>(concepts.size()); }
+    void ClearOption() override {
+        if (widget) Destroy(widget->gameObject());
+        widget = nullptr;
+    }
+    void BuildOption(int index) override {
+        DynamicSelection* w = DynamicSelection::Create(area.get(), Vector2(600, 300));
+        widget = w;
+        ++built;
+        const std::string conceptSlug = concepts.at(static_cast<size_t>(index));
+        Ref<SelectionGame> self(this);
+        w->onRightOptionSelected = [self, conceptSlug] {
+            if (self) self->RightAnswer(conceptSlug);
+        };
+        w->onWrongOptionSelected = [self, conceptSlug] {
+            if (self) self->WrongAnswer(conceptSlug);
+        };
+        w->AddOption("a")->correct = true;
+        w->AddOption("b");
+    }
+};
+
+template <class G>
+void BuildWidgetGameScene() {
     const ActivityScene parts = ActivitySceneBuilder::Build();
     GameObject* go = GameObject::Create(activitysupport::TEST_GAME);
     go->SetActive(false);
-    auto* game = go->AddComponent<RelationGame>();
+    auto* game = go->AddComponent<G>();
     game->activityCode = activitysupport::TEST_GAME;
     game->cardSlug = "UAC_UOSP";
     game->builtInLocations = {""};
     game->instructionKeys = {"pop", "pop"};
     game->area = parts.canvasRect;
-    game->world = GameObject::Create("World")->transform();
+    if constexpr (std::is_same_v<G, RelationGame>) game->world = GameObject::Create("World")->transform();
     game->Use(parts);
     go->SetActive(true);
 }
 
-class RelationRoadTest : public activitysupport::ActivityRoadTest {
+class WidgetGamesRoadTest : public activitysupport::ActivityRoadTest {
 protected:
-    RelationRoadTest() {
+    template <class G>
+    void Play() {
         SceneRegistry::Register(bundletest::ACTIVITY_SCENE_INDEX, bundletest::ACTIVITY,
-                                [](Scene) { BuildRelationGameScene(); });
+                                [](Scene) { BuildWidgetGameScene<G>(); });
+        ActivityManager::activityToPlay = bundletest::ACTIVITY;
+        vm->CallLoaderActivity();
+        ASSERT_TRUE(StepUntil([] { return FindObjectOfType<G>() != nullptr; })) << "the game never started";
+        FindObjectOfType<G>()->afterCongratSeconds = 0.0f;
+    }
+    // After the last answer: the finish screen, and the attempt's answers as the back end got them.
+    std::vector<std::pair<std::string, bool>> Finished() {
+        EXPECT_TRUE(StepUntil([] { return Active() == "NewActivityCompleted"; }, 64 * 30))
+            << "the finish screen never showed; scene " << Active();
+        StepUntil([&] { return !Puts().empty(); });
+        const auto puts = Puts();
+        EXPECT_EQ(puts.size(), 1u);
+        if (puts.empty()) return {};
+        auto body = nlohmann::json::parse(puts[0].body);
+        EXPECT_EQ(body["learningActivitySlug"], activitysupport::TEST_GAME);
+        EXPECT_TRUE(queued.empty());
+        std::vector<std::pair<std::string, bool>> answers;
+        for (const auto& a : body["conceptAttempts"]) answers.emplace_back(a["conceptSlug"], a["success"]);
+        return answers;
+    }
+    std::vector<testsupport::RecordedRequest> Puts() const {
+        std::vector<testsupport::RecordedRequest> puts;
+        for (const auto& r : server.requests())
+            if (r.method == "PUT" && r.path == "/attempt") puts.push_back(r);
+        return puts;
+    }
+    void TapAt(Vector2 at) {
+        InputSimulator::PressFinger(0, at);
+        Step();
+        InputSimulator::ReleaseFinger(0, at);
+        Step();
+    }
+
+    WidgetGamesRoadTest() {
         API::urlServer = server.baseUrl();
         dm->zukaUser.token = {"abc.def", "Bearer"};
         dm->gameObject()->AddComponent<API_Concept>();
@@ -121,11 +190,8 @@ protected:
     }
 };
 
-TEST_F(RelationRoadTest, ThreePairsInTwoLevelsReachTheFinishAndTheAttemptIsSent) {
-    ActivityManager::activityToPlay = bundletest::ACTIVITY;
-    vm->CallLoaderActivity();
-    ASSERT_TRUE(StepUntil([] { return Relation() != nullptr; })) << "the game never started";
-    Relation()->afterCongratSeconds = 0.0f;
+TEST_F(WidgetGamesRoadTest, ARelationGameJoinsThreePairsInTwoLevelsToTheFinish) {
+    Play<RelationGame>();
 
     DynamicRelation* first = Board(2);
     ASSERT_TRUE(first) << "no first level";
@@ -141,25 +207,36 @@ TEST_F(RelationRoadTest, ThreePairsInTwoLevelsReachTheFinishAndTheAttemptIsSent)
     ASSERT_TRUE(second && second != first) << "no second level";
     auto [a, b] = Pair(second, 0);
     Drag(At(a), At(b));
-    ASSERT_TRUE(StepUntil([] { return Active() == "NewActivityCompleted"; }, 64 * 30))
-        << "the finish screen never showed; scene " << Active();
-    ASSERT_TRUE(StepUntil([&] {
-        for (const auto& r : server.requests())
-            if (r.method == "PUT" && r.path == "/attempt") return true;
-        return false;
-    }));
-    std::vector<testsupport::RecordedRequest> puts;
-    for (const auto& r : server.requests())
-        if (r.method == "PUT" && r.path == "/attempt") puts.push_back(r);
-    ASSERT_EQ(puts.size(), 1u);
-    auto body = nlohmann::json::parse(puts[0].body);
-    EXPECT_EQ(body["learningActivitySlug"], activitysupport::TEST_GAME);
-    ASSERT_EQ(body["conceptAttempts"].size(), 3u) << body.dump();
     // The wrong release of the first level, then its right answer, then the second level's.
-    std::vector<std::pair<std::string, bool>> answers;
-    for (const auto& a : body["conceptAttempts"]) answers.emplace_back(a["conceptSlug"], a["success"]);
-    EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
-    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(Finished(), (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
+}
+
+TEST_F(WidgetGamesRoadTest, ASelectionGameIsPlayedByTapsOnItsCards) {
+    Play<SelectionGame>();
+    auto card = [](int i) -> Vector2 {
+        SelectionGame* g = FindObjectOfType<SelectionGame>();
+        if (!g || !g->widget) return Vector2();
+        auto options = g->widget->GetComponentsInChildren<DynamicSelectionOption>();
+        return options.size() > static_cast<size_t>(i)
+                   ? options[static_cast<size_t>(i)]->GetComponent<RectTransform>()->GetScreenRect().center()
+                   : Vector2();
+    };
+    auto ready = [](size_t built) {
+        return [built] {
+            SelectionGame* g = FindObjectOfType<SelectionGame>();
+            return g && g->widget && g->canvasRaycaster->enabled() && g->built == static_cast<int>(built) + 1;
+        };
+    };
+    ASSERT_TRUE(StepUntil(ready(0)));
+    Step();
+    TapAt(card(1));  // the wrong card
+    Seconds(1.0f);
+    ASSERT_TRUE(StepUntil(ready(0)));
+    TapAt(card(0));
+    ASSERT_TRUE(StepUntil(ready(1))) << "no second level";
+    Step();
+    TapAt(card(0));
+    EXPECT_EQ(Finished(), (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
 }
 
 }  // namespace
