@@ -272,14 +272,15 @@ void RelationPoint::OnPointerExit(PointerEventData&) {
 
 void RelationPoint::OnPointerUp(PointerEventData& data) {
     if (!dynamicRelation || !lineRenderer) return;
-    RelationPoint* focused = dynamicRelation->focusedRelationPoint.get();
-    // A finger that jumps onto a point in the frame it lifts gets no enter there: the point
-    // under the release counts as the focused one.
-    if (!focused)
-        for (Transform* t = data.pointerCurrentRaycast.gameObject ? data.pointerCurrentRaycast.gameObject->transform()
-                                                                  : nullptr;
-             t && !focused; t = t->parent())
-            focused = t->gameObject()->GetComponent<RelationPoint>();
+    // The point under the finger where it lifts, else the one it last entered: a finger that
+    // jumps onto a point in the frame it lifts gets no enter there (a slow frame, a quick
+    // flick), and the point it left last may not have heard it go.
+    RelationPoint* focused = nullptr;
+    for (Transform* t = data.pointerCurrentRaycast.gameObject ? data.pointerCurrentRaycast.gameObject->transform()
+                                                              : nullptr;
+         t && !focused; t = t->parent())
+        focused = t->gameObject()->GetComponent<RelationPoint>();
+    if (!focused && !data.pointerCurrentRaycast.gameObject) focused = dynamicRelation->focusedRelationPoint.get();
     if (focused && focused != this && focused->pointId == pointId) {
         const Vector3 at = focused->transform()->position();
         RelationLine::EndAtWorld(lineRenderer.get(), at);
