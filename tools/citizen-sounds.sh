@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the citizens' sounds: the eight random phrases in the four languages as 24 kHz mono
 # MP3 recordings under resources/AssetBundles/Resources/NPC+Sounds/<LANG>/<phrase>.mp3 (the
-# sounds folder the local run and the local back end serve), the ground marker's click
-# (resources/Sounds/Effects/water_pick.wav) and the football kick
-# (resources/AssetBundle/Sounds/Sound FX/kick_1.wav). Needs the Debian packages espeak-ng,
+# sounds folder the local run and the local back end serve) and the football kick
+# (resources/AssetBundle/Sounds/Sound FX/kick_1.wav); the ground marker's click, water_pick,
+# is made by tools/widget-sounds.sh. Needs the Debian packages espeak-ng,
 # sox and lame. Run from anywhere.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,6 +34,5 @@ done
 
 mkdir -p "$res/Sounds/Effects" "$res/AssetBundle/Sounds/Sound FX"
 # A short bright drop.
-sox -n -r 8000 -c 1 -b 16 "$res/Sounds/Effects/water_pick.wav" synth 0.12 sine 1400-600 fade 0 0.12 0.08 vol 0.6
 # A dull thump.
 sox -n -r 8000 -c 1 -b 16 "$res/AssetBundle/Sounds/Sound FX/kick_1.wav" synth 0.15 sine 160-60 fade 0 0.15 0.12 vol 0.9

@@ -13,8 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/UILineRenderer.h"
 
 namespace engine {
 
@@ -168,7 +171,8 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
     RectTransform* rt = g.rectTransform();
     if (!rt) return;
     const Rect rect = rt->GetScreenRect();
-    if (Empty(rect)) return;
+    auto* line = dynamic_cast<const UILineRenderer*>(&g);
+    if (Empty(rect) && !line) return;
     const float alpha = g.effectiveAlpha();
     if (!(alpha > 0)) return;
 
@@ -190,6 +194,7 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
 
     Color color = g.color;
     color.a = alpha;
+    if (line || dynamic_cast<const RoundedImage*>(&g)) return AddShape(out, g, color, std::move(base));
     if (auto* img = dynamic_cast<const Image*>(&g)) return AddImage(out, *img, rect, color, std::move(base));
     if (auto* text = dynamic_cast<const Text*>(&g)) return AddText(out, *text, rect, color, std::move(base));
     base.rect = rect;
@@ -200,6 +205,34 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
         base.texture = raw->texture;
         base.source = Rect(raw->uvRect.x * w, raw->uvRect.y * h, raw->uvRect.width * w, raw->uvRect.height * h);
     }
+    out.commands.push_back(std::move(base));
+}
+
+void DrawListBuilder::AddShape(DrawList& out, const Graphic& g, const Color& color, DrawCommand base) {
+    const RectTransform* rt = g.rectTransform();
+    Canvas* canvas = Canvas::Of(rt);
+    if (!canvas) return;
+    Camera* cam = canvas->eventCamera();
+    std::vector<Vector2> local;
+    if (auto* line = dynamic_cast<const UILineRenderer*>(&g)) {
+        local = line->LocalTriangles();
+    } else {
+        const Rect r = rt->rect();
+        local = static_cast<const RoundedImage&>(g).Triangles(Vector2(r.width, r.height));
+        for (auto& p : local) p = p + r.center();
+    }
+    if (local.empty()) return;
+    base.kind = DrawCommand::Kind::Triangles;
+    base.color = color;
+    base.points.reserve(local.size());
+    Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(-Mathf::Infinity, -Mathf::Infinity);
+    for (const Vector2& p : local) {
+        const Vector2 s = RectTransformUtility::WorldToScreenPoint(cam, rt->TransformPoint(Vector3(p.x, p.y, 0)));
+        mn = Vector2(std::min(mn.x, s.x), std::min(mn.y, s.y));
+        mx = Vector2(std::max(mx.x, s.x), std::max(mx.y, s.y));
+        base.points.push_back(s);
+    }
+    base.rect = Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
     out.commands.push_back(std::move(base));
 }
 

@@ -26,6 +26,8 @@ public:
 
 private:
     static void AddGraphic(DrawList& out, const Graphic& g);
+    // A line or a rounded image, as triangles on the screen.
+    static void AddShape(DrawList& out, const Graphic& g, const Color& color, DrawCommand base);
     static void AddImage(DrawList& out, const Image& image, const Rect& rect, const Color& color, DrawCommand base);
     static void AddText(DrawList& out, const Text& text, const Rect& rect, const Color& color, DrawCommand base);
 };

@@ -21,6 +21,7 @@
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
+#include "widgets/relations/RelationSampleScene.h"
 #include "world/loading/WorldSceneBuilder.h"
 
 namespace vandoria {
@@ -79,6 +80,7 @@ void RegisterScenes() {
     NewActivityCompletedScene::Register();
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
     engine::SceneRegistry::Register(GameScenes());
+    DynamicRelations::RelationSampleScene::Register();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 

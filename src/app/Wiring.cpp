@@ -19,6 +19,7 @@
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
 #include "util/assets/VFS.h"
+#include "util/behaviours/RandomMaterialColor.h"
 #include "util/effects/EffectSources.h"
 #include "world/manager/WorldManager.h"
 
@@ -122,6 +123,11 @@ void WireSources() {
 
     // The season file's list sets the seasonal events' switches.
     SyncRoad::applySeasons = [](const std::vector<Season>& seasons) { SeasonSwitches::CheckSeasonData(seasons); };
+
+    // Random colours of scene objects come from the view service's strong palette.
+    RandomMaterialColor::strongColors = [] {
+        return ViewManager::instance ? ViewManager::instance->GetStrongColors() : std::vector<engine::Color>{};
+    };
 }
 
 }  // namespace vandoria

@@ -15,7 +15,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RoundedImage.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/UILineRenderer.h"
 
 #include "present/ScenePixels.h"
 
@@ -230,6 +232,39 @@ TEST_F(GlOffscreenTest, TransparentSphereBlendsOverAnOpaqueCube) {
     Texture2D t = Shot();
     EXPECT_TRUE(Near(t, 80, 60, Color(0.5f, 0, 0.5f))) << "red at half over blue";
     EXPECT_TRUE(Near(t, 80 + 12, 60, Color(0.5f, 0, 0))) << "red at half over black, beside the cube";
+}
+
+TEST_F(GlOffscreenTest, UILinesAndRoundedImagesAreDrawnAsTheirShapes) {
+    Canvas* canvas = uitest::MakeCanvas();
+    // A 40 x 40 disc centred at (40, 60) and a ring of the same size at (120, 60).
+    auto* disc = uitest::MakeBox("disc", canvas->transform(), Vector2(40, 60), Vector2(40, 40))
+                     ->gameObject()
+                     ->AddComponent<RoundedImage>();
+    disc->color = Color::red();
+    auto* ring = uitest::MakeBox("ring", canvas->transform(), Vector2(120, 60), Vector2(40, 40))
+                     ->gameObject()
+                     ->AddComponent<RoundedImage>();
+    ring->color = Color::blue();
+    ring->borderWidth = 6;
+    // A line 8 px thick from the disc's centre 80 px to the right, drawn over both.
+    auto* line = uitest::MakeBox("line", canvas->transform(), Vector2(40, 60), Vector2(0, 0))
+                     ->gameObject()
+                     ->AddComponent<UILineRenderer>();
+    line->color = Color::green();
+    line->lineThickness = 8;
+    line->points = {Vector2(0, 0), Vector2(80, 0)};
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    EXPECT_TRUE(Near(t, 40, 75, Color::red())) << "inside the disc";
+    EXPECT_TRUE(Near(t, 23, 43, settings.clearColor)) << "the square's corner is cut away";
+    EXPECT_TRUE(Near(t, 120, 42, Color::blue())) << "on the ring";
+    EXPECT_TRUE(Near(t, 120, 70, settings.clearColor)) << "the ring's hole";
+    EXPECT_TRUE(Near(t, 80, 60, Color::green())) << "along the line";
+    EXPECT_TRUE(Near(t, 80, 66, settings.clearColor)) << "the line is 8 px thick";
+    line->points = {Vector2(0, 0), Vector2(0, -30)};
+    t = Shot();
+    EXPECT_TRUE(Near(t, 40, 38, Color::green())) << "moved with its points";
+    EXPECT_TRUE(Near(t, 80, 60, settings.clearColor));
 }
 
 TEST_F(GlOffscreenTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {

@@ -7,13 +7,19 @@
 namespace engine {
 
 namespace {
-void Send(GameObject* g, bool down) {
+void Send(GameObject* g, HookMask hook) {
     std::vector<Ref<Behaviour>> targets;
     for (auto& c : g->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hookMask() & (down ? HookMouseDown : HookMouseUp)))
-            targets.emplace_back(b);
-    for (auto& r : targets)
-        if (r && r->isActiveAndEnabled()) down ? r->OnMouseDown() : r->OnMouseUp();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hookMask() & hook)) targets.emplace_back(b);
+    for (auto& r : targets) {
+        if (!r || !r->isActiveAndEnabled()) continue;
+        if (hook == HookMouseDown)
+            r->OnMouseDown();
+        else if (hook == HookMouseUp)
+            r->OnMouseUp();
+        else
+            r->OnMouseDrag();
+    }
 }
 }  // namespace
 
@@ -31,12 +37,14 @@ void WorldPointerEvents::Step() {
     if (Input::GetMouseButtonDown(0)) {
         GameObject* hit = picker_(Vector2(p.x, p.y));
         pressed_ = hit;
-        if (hit && hit->activeInHierarchy()) Send(hit, true);
+        if (hit && hit->activeInHierarchy()) Send(hit, HookMouseDown);
+    } else if (pressed_ && Input::GetMouseButton(0) && pressed_->activeInHierarchy()) {
+        Send(pressed_.get(), HookMouseDrag);
     }
     if (Input::GetMouseButtonUp(0)) {
         Ref<GameObject> was = pressed_;
         pressed_ = nullptr;
-        if (was && was->activeInHierarchy()) Send(was.get(), false);
+        if (was && was->activeInHierarchy()) Send(was.get(), HookMouseUp);
     }
 }
 

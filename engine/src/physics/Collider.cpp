@@ -50,6 +50,15 @@ Bounds Collider::bounds() const {
         }
         case ColliderShape::Kind::Box2D: local = Bounds(center, Vector3(s.size.x, s.size.y, 0)); break;
         case ColliderShape::Kind::Circle2D: local = Bounds(center, Vector3(2 * s.radius, 2 * s.radius, 0)); break;
+        case ColliderShape::Kind::Polygon2D: {
+            if (s.points.empty()) {
+                local = Bounds(center, {});
+                break;
+            }
+            local = Bounds(center + Vector3(s.points[0].x, s.points[0].y, 0), {});
+            for (const Vector2& p : s.points) local.Encapsulate(center + Vector3(p.x, p.y, 0));
+            break;
+        }
         case ColliderShape::Kind::Mesh:
             local = s.mesh ? Bounds(center + s.mesh->bounds.center, s.mesh->bounds.size()) : Bounds(center, {});
             break;

@@ -79,6 +79,19 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector
             disc->setMargin(std::min(0.01f, r * 0.5f));
             return disc;
         }
+        case ColliderShape::Kind::Polygon2D: {
+            if (s.points.size() < 3) return nullptr;
+            // A prism one unit deep, as every 2D shape.
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (const Vector2& p : s.points)
+                for (float z : {-0.5f, 0.5f}) hull->addPoint(btVector3(p.x * scale.x, p.y * scale.y, z), false);
+            hull->recalcLocalAabb();
+            btVector3 mn, mx;
+            hull->getAabb(btTransform::getIdentity(), mn, mx);
+            if (std::max(mx.x() - mn.x(), mx.y() - mn.y()) < kThin) return nullptr;
+            hull->setMargin(0.0f);
+            return hull;
+        }
         case ColliderShape::Kind::Mesh: {
             if (s.mesh && !s.convex && allowConcave && !s.mesh->triangles.empty()) return MakeTriangles(*s.mesh, scale);
             if (!s.mesh || s.mesh->vertices.size() < 4) return nullptr;

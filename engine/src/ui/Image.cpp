@@ -3,6 +3,7 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -29,6 +30,25 @@ void Image::SetNativeSize() {
     if (!sprite || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta(Vector2(preferredWidth(), preferredHeight()));
+}
+
+bool Image::Raycast(const Vector2& sp, Camera* cam) const {
+    if (!Graphic::Raycast(sp, cam)) return false;
+    if (!(alphaHitTestMinimumThreshold > 0)) return true;
+    if (alphaHitTestMinimumThreshold > 1) return false;
+    const Sprite* s = sprite.get();
+    RectTransform* rt = rectTransform();
+    if (!s || !s->texture || s->texture->width() <= 0 || !rt) return true;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, sp, cam, local)) return false;
+    const Rect r = rt->rect();
+    if (!(r.width > 0) || !(r.height > 0)) return false;
+    // The point's place in the rectangle, then in the sprite's pixels (a simple image
+    // stretches the sprite over the rectangle).
+    const float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;
+    const int px = static_cast<int>(s->rect.x + Mathf::Clamp01(u) * (s->rect.width - 1) + 0.5f);
+    const int py = static_cast<int>(s->rect.y + Mathf::Clamp01(v) * (s->rect.height - 1) + 0.5f);
+    return s->texture->GetPixel(px, py).a >= alphaHitTestMinimumThreshold;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,13 @@ ENGINE_COPYABLE(TracingBackgroundAnimator);
 
 namespace {
 constexpr float TWO_PI = 6.28318530718f;
+}
+
+void TracingBackgroundAnimator::Awake() {
+    if (audioExplosion) return;
+    audioExplosion = gameObject()->AddComponent<engine::AudioSource>();
+    audioExplosion->playOnAwake = false;
+    audioExplosion->clip = engine::LoadAudioClip("Sounds/Widgets/explosion");
 }
 
 void TracingBackgroundAnimator::Init(int count) {

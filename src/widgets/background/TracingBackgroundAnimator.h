@@ -46,6 +46,9 @@ public:
     Callback onGoBackFinishCallback, onExplosionFinishCallback;
     float explosionTime = 3.0f;
 
+    // Called when created: a source with the burst sound ("Sounds/Widgets/explosion") when the
+    // scene set none.
+    void Awake() override;
     // Replaces the elements with `count` new ones on a ring round the animator.
     void Init(int count);
     // Pulls every element in over `goBackDuration`, then the burst for `explosionTime`.

@@ -41,8 +41,10 @@ DynamicSelection* DynamicSelection::Create(engine::Transform* parent, Vector2 si
     };
     d->rightAudioSource = root->gameObject()->AddComponent<engine::AudioSource>();
     d->rightAudioSource->playOnAwake = false;
+    d->rightAudioSource->clip = engine::LoadAudioClip("Sounds/Widgets/right");
     d->wrongAudioSource = root->gameObject()->AddComponent<engine::AudioSource>();
     d->wrongAudioSource->playOnAwake = false;
+    d->wrongAudioSource->clip = engine::LoadAudioClip("Sounds/Widgets/wrong");
     return d;
 }
 

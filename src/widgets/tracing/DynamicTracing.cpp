@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stack>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
@@ -44,7 +45,9 @@ void DynamicTracing::BuildParts(DynamicTracing* d, RectTransform* root) {
         *marker = rt;
     }
     d->audioRight = root->gameObject()->AddComponent<engine::AudioSource>();
+    d->audioRight->clip = engine::LoadAudioClip("Sounds/Widgets/right");
     d->audioWrong = root->gameObject()->AddComponent<engine::AudioSource>();
+    d->audioWrong->clip = engine::LoadAudioClip("Sounds/Widgets/wrong");
 }
 
 void DynamicTracing::Start() {

@@ -127,6 +127,21 @@ TEST_F(Physics2DTest, RaycastAndOverlapPointSeeOnly2DColliders) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({4.5f, 0}, 1.1f).size(), 3u);
 }
 
+TEST_F(Physics2DTest, PolygonsAreMetAsTheirHullScaledWithTheirObject) {
+    GameObject* g = GameObject::Create("leaf");
+    g->transform()->SetPosition({2, 0, 4});
+    g->transform()->localScale = Vector3(2, 1, 1);
+    auto* poly = g->AddComponent<PolygonCollider2D>();
+    poly->points = {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)};  // a right triangle
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint(Vector2(2.4f, 0.2f)), poly);
+    EXPECT_EQ(Physics2D::OverlapPoint(Vector2(3.6f, 0.2f)), poly) << "twice as wide";
+    EXPECT_EQ(Physics2D::OverlapPoint(Vector2(3.6f, 0.8f)), nullptr) << "beyond the slanted side";
+    EXPECT_NEAR(poly->bounds().size().x, 2.0f, 1e-4f);
+    poly->points.resize(2);
+    EXPECT_EQ(poly->shape().points.size(), 2u) << "fewer than three points: no shape";
+}
+
 TEST_F(Physics2DTest, TriggersEnterAndExitOnce) {
     BoxCollider2D* zone = Box("zone", {0, 0, 0}, {2, 2});
     zone->isTrigger = true;

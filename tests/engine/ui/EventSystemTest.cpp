@@ -377,9 +377,10 @@ TEST_F(EventSystemTest, EventTriggerEntriesRunAndAClickOnlyHandlerLetsPressesPas
 
 TEST_F(EventSystemTest, WorldPressesGoThroughThePicker) {
     struct Pressable : Behaviour {
-        int downs = 0, ups = 0;
+        int downs = 0, ups = 0, drags = 0;
         void OnMouseDown() override { ++downs; }
         void OnMouseUp() override { ++ups; }
+        void OnMouseDrag() override { ++drags; }
     };
     GameObject* house = GameObject::Create("House");
     auto* p = house->AddComponent<Pressable>();
@@ -389,12 +390,17 @@ TEST_F(EventSystemTest, WorldPressesGoThroughThePicker) {
     EXPECT_EQ(p->ups, 1);
     Tap(0, Vector2(600, 100));
     EXPECT_EQ(p->downs, 1);
-    // Released elsewhere: the pressed object still hears the release.
+    EXPECT_EQ(p->drags, 0) << "a tap is never held";
+    // Held three more frames, moved off it, released elsewhere: the pressed object hears
+    // every held frame and the release.
     InputSimulator::PressFinger(0, Vector2(100, 100));
     Frames(1);
+    InputSimulator::MoveFinger(0, Vector2(700, 100));
+    Frames(3);
     InputSimulator::ReleaseFinger(0, Vector2(700, 100));
     Frames(1);
     EXPECT_EQ(p->ups, 2);
+    EXPECT_EQ(p->drags, 3);
 }
 
 TEST_F(EventSystemTest, TheUiSeesAPressBeforeTheWorldWhicheverStartedFirst) {

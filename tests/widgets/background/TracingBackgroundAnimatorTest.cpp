@@ -80,6 +80,8 @@ TEST_F(TracingBackgroundAnimatorTest, ElementsDriftRoundTheCentreThenArePulledIn
     Frames(33);
     EXPECT_EQ(calls, (std::vector<std::string>{"pulled in"}));
     EXPECT_TRUE(animator->explosion->activeSelf()) << "burst shown at 1 s";
+    ASSERT_TRUE(animator->audioExplosion && animator->audioExplosion->clip) << "the burst sound is shipped";
+    EXPECT_TRUE(animator->audioExplosion->isPlaying());
     EXPECT_EQ(e.transform()->localScale, engine::Vector3(0, 0, 0));
     Frames(190);  // 3.97 s in all
     EXPECT_TRUE(animator->explosion->activeSelf());

@@ -46,6 +46,8 @@ TEST_F(SelectionTest, TappingARightCardReactsInOrderThenSaysItsName) {
     // Centres at 25 % and 75 % of the width: screen x 300 and 500.
     Tap(0, Vector2(300, 300));
     EXPECT_EQ(calls, (std::vector<std::string>{"right", "selected a"}));
+    ASSERT_TRUE(selection->rightAudioSource->clip) << "the right tone is shipped";
+    EXPECT_TRUE(selection->rightAudioSource->isPlaying());
     EXPECT_TRUE(log.Contains("option selected: a"));
     EXPECT_TRUE(log.Contains("right option selected"));
     EXPECT_EQ(a->transform()->GetSiblingIndex(), a->transform()->parent()->childCount() - 1) << "drawn on top";

@@ -130,6 +130,8 @@ TEST_F(DynamicTracingTest, RightStrokesCallBackAndTheLastOneFinishes) {
     Trace({{0.2f, 0.5f}, {0.4f, 0.5f}, {0.6f, 0.52f}, {0.8f, 0.5f}});
     ASSERT_TRUE(Current<StrokeFinishedState>());
     EXPECT_EQ(tracing->imageOver->color, tracing->colorRight);
+    ASSERT_TRUE(tracing->audioRight->clip) << "the right tone is shipped";
+    EXPECT_TRUE(tracing->audioRight->isPlaying());
     EXPECT_TRUE(calls.empty()) << "the right-stroke callback follows the reaction";
     React();
     EXPECT_EQ(calls, (std::vector<std::string>{"right"}));

@@ -11,7 +11,8 @@ class GameObject;
 
 // Presses on world objects: at the start of each frame, when mouse button 0 (or the first
 // finger) goes down, the picker names the object under the pointer and its behaviours get
-// OnMouseDown; when it comes up, the same object's behaviours get OnMouseUp. The picker is
+// OnMouseDown; on each later frame it stays down they get OnMouseDrag; when it comes up,
+// the same object's behaviours get OnMouseUp. The picker is
 // the physics layer's job (a ray from the main camera against colliders); without one,
 // nothing is sent.
 class WorldPointerEvents : public PlayerService {

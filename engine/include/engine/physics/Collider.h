@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -13,7 +14,7 @@ struct RaycastHit;
 // What a collider is in the physics world: its kind and its dimensions in its own space
 // (before the object's scale).
 struct ColliderShape {
-    enum class Kind { Box, Sphere, Capsule, Mesh, Box2D, Circle2D };
+    enum class Kind { Box, Sphere, Capsule, Mesh, Box2D, Circle2D, Polygon2D };
     Kind kind = Kind::Box;
     Vector3 size = Vector3::one();  // box (x and y for Box2D)
     float radius = 0.5f;            // sphere, capsule, circle
@@ -21,6 +22,7 @@ struct ColliderShape {
     int direction = 1;              // capsule axis: 0 X, 1 Y, 2 Z
     std::shared_ptr<Mesh> mesh;     // mesh
     bool convex = true;             // mesh: its convex hull, else its triangles (static colliders)
+    std::vector<Vector2> points;    // polygon, about the offset
 };
 
 // A shape on an object that the physics world collides and queries. It joins the world

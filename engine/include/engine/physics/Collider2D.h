@@ -45,4 +45,17 @@ public:
     }
 };
 
+// A polygon of `points` about the offset, met as its convex hull (a concave outline takes
+// the area of its hull); fewer than three points make no shape.
+class PolygonCollider2D : public Collider2D {
+public:
+    std::vector<Vector2> points{Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(0.5f, 0.5f), Vector2(-0.5f, 0.5f)};
+    ColliderShape shape() const override {
+        ColliderShape s;
+        s.kind = ColliderShape::Kind::Polygon2D;
+        s.points = points;
+        return s;
+    }
+};
+
 }  // namespace engine

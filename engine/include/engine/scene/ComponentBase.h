@@ -79,6 +79,7 @@ enum HookMask : uint32_t {
     HookEndDrag = 1u << 10,
     HookMouseDown = 1u << 11,
     HookMouseUp = 1u << 12,
+    HookMouseDrag = 1u << 13,
 };
 
 // A component with an enabled flag, lifecycle hooks and routines.
@@ -137,6 +138,8 @@ public:
     // Touch or mouse press on this object's collider (world objects).
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
+    // Each frame while the press that began on this object's collider is held.
+    virtual void OnMouseDrag() {}
 
     // Runs the routine at once up to its first wait; it belongs to this behaviour.
     Coroutine StartCoroutine(Routine routine);

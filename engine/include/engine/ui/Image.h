@@ -22,6 +22,8 @@ public:
     float pixelsPerUnitMultiplier = 1.0f;
     // Sliced: whether the middle slice is drawn.
     bool fillCenter = true;
+    // Touches hit only where the sprite's alpha is at least this (0: the whole rectangle).
+    float alphaHitTestMinimumThreshold = 0.0f;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
@@ -36,6 +38,10 @@ public:
     float preferredHeight() const override;
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
+
+    // Also refuses a point where the sprite is more transparent than the threshold (a
+    // sprite without pixels is opaque everywhere).
+    bool Raycast(const Vector2& screenPoint, Camera* eventCamera) const override;
 
 private:
     float fillAmount_ = 1.0f;
