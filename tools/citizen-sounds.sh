@@ -33,6 +33,5 @@ for lang in es en ar pt; do
 done
 
 mkdir -p "$res/Sounds/Effects" "$res/AssetBundle/Sounds/Sound FX"
-# A short bright drop.
 # A dull thump.
 sox -n -r 8000 -c 1 -b 16 "$res/AssetBundle/Sounds/Sound FX/kick_1.wav" synth 0.15 sine 160-60 fade 0 0.15 0.12 vol 0.9
