@@ -26,6 +26,7 @@
 #include "world/tiles/TileDecorations.h"
 #include "world/tiles/TileEffector.h"
 #include "world/tiles/TileKinds.h"
+#include "world/tiles/TileModels.h"
 
 namespace vandoria::TileTemplates {
 
@@ -63,8 +64,15 @@ bool HasPart(const json& d, const char* part) {
     return std::any_of(it->begin(), it->end(), [&](const json& p) { return p.is_string() && p == part; });
 }
 
-engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name) {
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Box(size);
+// A box of `size` around `at` (the collider's centre, so what is drawn is what is walked on).
+engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name,
+                           const Vector3& at = Vector3::zero()) {
+    auto mesh = engine::Mesh::Box(size);
+    if (at != Vector3::zero()) {
+        for (Vector3& v : mesh->vertices) v = v + at;
+        mesh->RecalculateBounds();
+    }
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* r = go->AddComponent<engine::MeshRenderer>();
     auto m = std::make_shared<engine::Material>(name);
     m->SetColor(color);
@@ -181,7 +189,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     const Vector3 center = VectorOf(d, "center", Vector3(0, -size.y / 2, 0));
     GameObject* model = Part("Model", root, center, Vector3::zero(), engine::Color::white());
     if (kind != "portal" && kind != "book") {
-        Body(root, size, ColorOf(d), t.name);
+        Body(root, size, ColorOf(d), t.name, center);
         auto* box = root->AddComponent<engine::BoxCollider>();
         box->size = size;
         box->center = center;
@@ -202,6 +210,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
+    TileModels::Dress(root, d);
     root->SetActive(true);
     return root;
 }
