@@ -89,6 +89,24 @@ GameObject* Part(const std::string& name, GameObject* parent, const Vector3& at,
     return go;
 }
 
+// The sparkle of entering a portal or a book: a short burst of small gold dots, played by the
+// tile when the companion goes in (a default system would rain large white dots from the start).
+engine::ParticleSystem* EnterSparkle(GameObject* root) {
+    auto* ps = Part("ParticlesEnter", root, Vector3(0, 0.5f, 0), Vector3::zero(), engine::Color::white())
+                   ->AddComponent<engine::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.loop = false;
+    ps->main.duration = 1.0f;
+    ps->main.startLifetime = 0.8f;
+    ps->main.startSpeed = 1.5f;
+    ps->main.startSize = 0.12f;
+    ps->main.startColor = engine::Color(1.0f, 0.78f, 0.18f, 1.0f);
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.bursts = {{0.0f, 24}};
+    ps->shape.radius = 0.5f;
+    return ps;
+}
+
 TileEffector::EFFECTOR_NAME EffectorOf(const std::string& name) {
     for (int i = 0; i <= static_cast<int>(TileEffector::EFFECTOR_NAME::logical_tower_zipline); ++i) {
         auto e = static_cast<TileEffector::EFFECTOR_NAME>(i);
@@ -118,8 +136,7 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->question = question;
     portal->padlock =
         Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
-    portal->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                                 ->AddComponent<engine::ParticleSystem>();
+    portal->particlesEnter = EnterSparkle(root);
     if (HandlerResources::instance)
         portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
 }
@@ -131,8 +148,7 @@ void BuildBook(GameObject* root, const json& d) {
     animator->SetController(engine::AnimatorController::Load(BOOK_ANIMATOR));
     auto* book = root->AddComponent<TileBookStory>();
     book->anim = animator;
-    book->particlesEnter = Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                               ->AddComponent<engine::ParticleSystem>();
+    book->particlesEnter = EnterSparkle(root);
     for (auto [name, slot] : {std::pair{"AudioOpen", &book->audioOpen}, std::pair{"AudioEffect", &book->audioEffect},
                               std::pair{"AudioEnv", &book->audionEnv}}) {
         auto* src =
