@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -129,7 +130,12 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->isActivity = d.value("isActivity", true);
     portal->basePortal = Part("Base", model, Vector3(0, 0.25f, 0), Vector3(1.2f, 0.1f, 1.2f), engine::Color::white());
     portal->columnsPortal = Part("Columns", model, Vector3(0, 1, 0), Vector3(1.4f, 0.1f, 0.1f), engine::Color::white());
-    portal->iconPortal = Part("Icon", root, Vector3(0, 1.5f, 0), Vector3(0.6f, 0.6f, 0.05f), engine::Color::white());
+    // The activity's picture on a quad (a box has no picture coordinates) under the arch.
+    portal->iconPortal = Part("Icon", root, Vector3(0, 1.1f, 0), Vector3::zero(), engine::Color::white());
+    portal->iconPortal->transform()->localScale = Vector3(0.8f, 0.8f, 0.8f);
+    portal->iconPortal->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Quad();
+    portal->iconPortal->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
+        std::make_shared<engine::Material>("Icon")};
     GameObject* question =
         Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
     question->AddComponent<TileQuestion>()->speedRotate = 90.0f;
