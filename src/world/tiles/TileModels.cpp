@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Player.h"
@@ -40,8 +41,11 @@ bool TileModels::Dress(engine::GameObject* root, const nlohmann::json& data) {
     if (!model) return false;
     engine::GameObject* drawn = model->Instantiate(root->transform());
     SetLayer(drawn->transform(), root->layer);
+    // Only drawn: the walkable surfaces stay the template's boxes.
+    drawn->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
+    // The box is not drawn (no material) but still baked into the walkable surface.
     if (data.value("modelOnly", false))
-        if (auto* box = root->GetComponent<engine::MeshRenderer>()) box->enabled = false;
+        if (auto* box = root->GetComponent<engine::MeshRenderer>()) box->sharedMaterials.clear();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/assets/Resources.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
@@ -82,10 +83,14 @@ TEST_F(TileModelsTest, ATileShowsItsModelOnItsColliderAndAModelOnlyTileHidesItsB
         auto* box = tile->GetComponent<MeshRenderer>();
         auto* collider = tile->GetComponent<BoxCollider>();
         ASSERT_TRUE(box && collider);
-        EXPECT_EQ(box->enabled, c.boxShown);
+        EXPECT_TRUE(box->enabled) << "the box stays in the walkable surface";
+        EXPECT_EQ(!box->sharedMaterials.empty(), c.boxShown);
         // The drawn box is the collider's box: its top is where the companion walks.
         const Bounds drawn = tile->GetComponent<MeshFilter>()->sharedMesh->bounds;
         EXPECT_NEAR(drawn.max().y, collider->center.y + collider->size.y / 2, 1e-4f);
+        auto* unbaked = tile->GetComponentInChildren<NavMeshModifier>(true);
+        ASSERT_TRUE(unbaked);
+        EXPECT_TRUE(unbaked->ignoreFromBuild) << "the model is not walked on";
         int modelParts = 0;
         for (auto* r : tile->GetComponentsInChildren<MeshRenderer>(true))
             if (r != box) {
