@@ -60,7 +60,7 @@ TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureAndModelItAsksFor
         models.insert(r.path);
         if (!r.found) missingModels.insert(r.path);
     }
-    for (const char* path : {"Companion/Models/Companion", "Companion/Models/Pupil", "World/Models/tile_basic_grass",
+    for (const char* path : {"Companion/Models/Companion", "Companion/Models/Pupil", "World/Models/tile_bridge",
                              "World/Models/tile_portal_activity"})
         EXPECT_TRUE(models.count(path)) << path << " was never asked for";
     list.clear();

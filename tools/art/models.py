@@ -77,21 +77,8 @@ def pupil():
 
 # ---- World tiles --------------------------------------------------------------------------
 # Ground tiles are 2 x 0.5 x 2 with their top at 0; the template's box (tinted by height) stays
-# their top and sides, and the model adds what sits on them.
-
-def grass_tufts(m, colour="3FA34D", seed=0):
-    tufts = Part(rgba(colour))
-    spots = [(-0.55, -0.4), (0.5, 0.55), (0.2, -0.6), (-0.3, 0.45), (0.65, -0.1)]
-    for i, (x, z) in enumerate(spots[seed % 2::2] if seed else spots):
-        tufts.add(*cylinder((x, 0.0, z), 0.04, 0.08, 6, top_radius=0.0, caps=False))
-    m.node("Tufts", [tufts])
-
-
-def tile_grass():
-    m = Model()
-    grass_tufts(m)
-    return m
-
+# their top and sides, and the model adds what sits on them. Plain grass has none: the
+# software renderer under a loaded machine pays for every small piece.
 
 def tile_start():
     m = Model()
@@ -264,8 +251,6 @@ def book():
 
 # Template name -> (model builder, whether the model takes the place of the template's box).
 TILE_MODELS = {
-    "tile_basic_grass": (tile_grass, False),
-    "tile_corner": (tile_grass, False),
     "tile_basic_start": (tile_start, False),
     "tile_water": (tile_water, False),
     "tile_bridge": (tile_bridge, True),

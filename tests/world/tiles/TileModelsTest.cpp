@@ -72,7 +72,7 @@ TEST_F(TileModelsTest, ATileShowsItsModelOnItsColliderAndAModelOnlyTileHidesItsB
         const char* name;
         bool boxShown;
     };
-    for (const Case& c : {Case{"basic", "tile_basic_grass", true}, Case{"house", "tile_house", false}}) {
+    for (const Case& c : {Case{"basic", "tile_basic_start", true}, Case{"house", "tile_house", false}}) {
         SCOPED_TRACE(c.name);
         nlohmann::json data;
         for (const auto& t : all[c.kind])
