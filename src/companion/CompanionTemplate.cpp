@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Model.h"
 
 #include "companion/CompanionBehavior.h"
 #include "companion/eyes/CompanionEyesBlink.h"
@@ -33,13 +34,37 @@ engine::GameObject* CompanionTemplate::Instantiate(engine::GameObject* parent) c
     auto* voice = root->AddComponent<engine::AudioSource>();
     voice->playOnAwake = false;
 
-    auto* body = engine::GameObject::Create("body", root)->AddComponent<engine::SkinnedMeshRenderer>();
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->name = name + "_body";
-    mesh->blendShapeNames = blendShapes;
-    body->sharedMesh = mesh;
+    // The drawn body from the model; a bare mesh with the shape names when there is none.
+    engine::SkinnedMeshRenderer* body = nullptr;
+    if (!model.empty())
+        if (auto drawn = engine::LoadModel(model)) {
+            engine::GameObject* tree = drawn->Instantiate(root->transform());
+            body = tree->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+            // The jet pack shows only while it flies.
+            for (engine::Transform* node : tree->transform()->children())
+                if (engine::Transform* jet = node->Find("Jetpack")) jet->gameObject()->SetActive(false);
+        }
+    if (!body) {
+        body = engine::GameObject::Create("body", root)->AddComponent<engine::SkinnedMeshRenderer>();
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->name = name + "_body";
+        mesh->blendShapeNames = blendShapes;
+        body->sharedMesh = mesh;
+    }
+    const engine::MeshPtr mesh = body->sharedMesh;
 
+    // One pupil material for both eyes, in the pupil model's colour, and its highlight.
     const auto pupil = std::make_shared<engine::Material>(pupilMaterial);
+    engine::MeshPtr pupilMesh;
+    std::vector<engine::MaterialPtr> pupilMaterials{pupil};
+    if (!pupilModel.empty())
+        if (auto drawn = engine::LoadModel(pupilModel); drawn && !drawn->meshes.empty()) {
+            const engine::Model::Part& p = drawn->meshes.front();
+            pupilMesh = p.mesh;
+            if (!p.materials.empty()) pupil->SetColor(p.materials.front()->color());
+            pupilMaterials.insert(pupilMaterials.end(), p.materials.begin() + (p.materials.empty() ? 0 : 1),
+                                  p.materials.end());
+        }
     for (const CompanionEyeTemplate& e : eyes) {
         engine::GameObject* bone = engine::GameObject::Create(e.name, root);
         bone->transform()->localPosition = ToVector(e.position);
@@ -47,8 +72,9 @@ engine::GameObject* CompanionTemplate::Instantiate(engine::GameObject* parent) c
         look->vec = ToVector(e.vec);
         look->angle = e.angle;
         look->look_speed = e.look_speed;
-        auto* r = engine::GameObject::Create(e.name + "_pupil", bone)->AddComponent<engine::MeshRenderer>();
-        r->SetSharedMaterial(pupil);
+        engine::GameObject* pupilObject = engine::GameObject::Create(e.name + "_pupil", bone);
+        if (pupilMesh) pupilObject->AddComponent<engine::MeshFilter>()->sharedMesh = pupilMesh;
+        pupilObject->AddComponent<engine::MeshRenderer>()->sharedMaterials = pupilMaterials;
     }
 
     auto* animator = root->AddComponent<engine::Animator>();

@@ -32,6 +32,10 @@ struct CompanionTemplate {
     std::vector<CompanionEyeTemplate> eyes;
     std::string pupilMaterial = "cc_body_eye_pupile";
     bool blink = true;
+    // Built-in glTF models (resource paths): the body, whose skinned mesh carries the blend
+    // shapes, and the pupil each eye bone turns. Without them the body has no drawing.
+    std::string model;
+    std::string pupilModel;
 
     // The template at a built-in resource path; null (logged) when missing or unreadable.
     static std::optional<CompanionTemplate> Load(const std::string& path);
@@ -40,6 +44,6 @@ struct CompanionTemplate {
     engine::GameObject* Instantiate(engine::GameObject* parent = nullptr) const;
 };
 VANDORIA_JSON_RECORD(CompanionTemplate, name, controller, blendShapes, mouthShape, mul, blend, inverse, default_value,
-                     eyes, pupilMaterial, blink)
+                     eyes, pupilMaterial, blink, model, pupilModel)
 
 }  // namespace vandoria

@@ -1,15 +1,17 @@
-// Every picture a scene of the build list asks for is in the built-in resources.
+// Every picture and model a scene of the build list asks for is in the built-in resources.
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/Scene.h"
 
 #include "app/BuildList.h"
 #include "app/Wiring.h"
+#include "core/data/DataManager.h"
 #include "support/EngineFixture.h"
 #include "util/images/BuiltInSprite.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 class SceneResourcesTest : public testsupport::EngineTest {};
 
-TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureItAsksFor) {
+TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureAndModelItAsksFor) {
     engine::Debug::SetLogEnabled(false);
     engine::Screen::SetResolution(1280, 800);
     WireSources();
@@ -32,6 +34,12 @@ TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureItAsksFor) {
         built.push_back(name);
     }
     ASSERT_FALSE(built.empty());
+    // A world with its lands, so its tiles ask for their models too.
+    ASSERT_TRUE(DataManager::instance);
+    DataManager::instance->worldToLoad = "PK_LIN_World";
+    DataManager::instance->keyWorld = "LIN";
+    engine::SceneManager::LoadScene("World");
+    Frames(120);
 
     std::set<std::string> asked, missing;
     for (const auto& r : BuiltInSprite::Requests()) {
@@ -46,6 +54,18 @@ TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureItAsksFor) {
     std::string list;
     for (const auto& path : missing) list += "\n  " + path;
     EXPECT_TRUE(missing.empty()) << missing.size() << " pictures not found:" << list;
+
+    std::set<std::string> models, missingModels;
+    for (const auto& r : engine::ModelRequests()) {
+        models.insert(r.path);
+        if (!r.found) missingModels.insert(r.path);
+    }
+    for (const char* path : {"Companion/Models/Companion", "Companion/Models/Pupil", "World/Models/tile_bridge",
+                             "World/Models/tile_portal_activity"})
+        EXPECT_TRUE(models.count(path)) << path << " was never asked for";
+    list.clear();
+    for (const auto& path : missingModels) list += "\n  " + path;
+    EXPECT_TRUE(missingModels.empty()) << missingModels.size() << " models not found:" << list;
 }
 
 }  // namespace

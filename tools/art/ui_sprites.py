@@ -205,6 +205,14 @@ def top_bar():
     icon_speaker(c)
     c.save("UI/TopBar/icon_sound")
 
+    # Skip the tutorial: a white pill with a green "fast forward".
+    c = Canvas(160, 56)
+    c.rounded((0, 0, 160, 56), 28, WHITE, GREY, OUT)
+    for x in (52, 82):
+        c.polygon([(x, 14), (x + 28, 28), (x, 42)], GREEN, darker(GREEN), 3)
+    c.rounded((112, 14, 120, 42), 3, GREEN, darker(GREEN), 2)
+    c.save("UI/TopBar/button_skip")
+
 
 # Houses menu ----------------------------------------------------------------------------------
 

@@ -4,6 +4,10 @@ tile templates and the eight world files (the portals' icons are portal_icons.py
 anywhere; the same input gives the same files."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from models import TILE_MODELS  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "World")
 
@@ -102,6 +106,10 @@ def catalogues():
             table[lst].append({"id": cid, "name": name.replace("_", " "), "namePrefab": name})
             entry = {"name": name, "prefab": "world_tile", "type": cid}
             entry.update(fields)
+            if name in TILE_MODELS:
+                entry["model"] = "World/Models/" + name
+                if TILE_MODELS[name][1]:
+                    entry["modelOnly"] = True
             templates.setdefault(TEMPLATE_KIND[lst], []).append(entry)
     write_json("TilesOptions.json", tiles)
     write_json("TilesOptionsDecoration.json", deco)

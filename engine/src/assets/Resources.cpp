@@ -20,6 +20,15 @@ std::string& RootOverride() {
     return r;
 }
 
+// The models asked for, kept by the player.
+struct ModelRequestLog : PlayerService {
+    std::vector<ResourceRequest> requests;
+};
+
+void NoteModel(const std::string& path, bool found) {
+    if (Player* p = Player::TryCurrent()) p->Service<ModelRequestLog>().requests.push_back({path, found});
+}
+
 // Clears the folder override when the player that set it ends.
 struct RootOverrideReset : PlayerService {
     ~RootOverrideReset() override { RootOverride().clear(); }
@@ -123,11 +132,22 @@ AudioClipPtr LoadAudioClip(const std::string& path) {
 
 std::shared_ptr<Model> LoadModel(const std::string& path) {
     auto file = Resources::Resolve(path);
-    if (!file) return nullptr;
+    if (!file) {
+        NoteModel(path, false);
+        Debug::LogError("[resources] no model " + path);
+        return nullptr;
+    }
     std::string error;
     auto model = Model::LoadFile(*file, &error);
     if (!model) Debug::LogError("[resources] the model " + path + " cannot be read: " + error);
+    NoteModel(path, model != nullptr);
     return model;
+}
+
+const std::vector<ResourceRequest>& ModelRequests() {
+    static const std::vector<ResourceRequest> none;
+    Player* p = Player::TryCurrent();
+    return p ? p->Service<ModelRequestLog>().requests : none;
 }
 
 }  // namespace engine

@@ -71,6 +71,13 @@ std::optional<VideoClip> VideoClip::Parse(std::string name, std::string_view tex
         return std::nullopt;
     clip.width = static_cast<int>(width);
     clip.height = static_cast<int>(height);
+    if (auto it = j.find("frames"); it != j.end()) {
+        if (!it->is_string()) return Fail(error, "frames is not a text"), std::nullopt;
+        clip.frames = it->get<std::string>();
+        if (clip.frames.empty() || clip.frames.size() > 256 || clip.frames.find("..") != std::string::npos ||
+            clip.frames.front() == '/')
+            return Fail(error, "frames is not a resource folder"), std::nullopt;
+    }
     return clip;
 }
 

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileIO.h"
 #include "engine/scene/ObjectCopy.h"
 
 #include "video/VideoService.h"
+
 namespace engine {
 
 ENGINE_COPYABLE(VideoPlayer);
@@ -83,6 +87,20 @@ void VideoPlayer::BecomePrepared() {
         texture_->name = clip->name;
         texture_->Create();
     }
+    frameIndex_ = -1;
+    framePaths_.clear();
+    frame_.reset();
+    if (!clip->frames.empty()) {
+        framePaths_ = Resources::List(clip->frames);
+        if (framePaths_.size() > MAX_FRAMES) framePaths_.resize(MAX_FRAMES);
+        if (framePaths_.empty())
+            Debug::LogWarning("<video> no frames in " + clip->frames);
+        else {
+            frame_ = std::make_shared<Texture2D>(clip->width, clip->height);
+            frame_->name = clip->name;
+            ShowFrameAt(0.0);
+        }
+    }
     if (playWhenPrepared_) {
         playWhenPrepared_ = false;
         playing_ = true;
@@ -106,15 +124,40 @@ void VideoPlayer::Advance(float dt) {
     }
     if (!playing_ || paused_ || !clip) return;
     time_ += static_cast<double>(dt) * playbackSpeed;
-    if (time_ < clip->length) return;
+    if (time_ < clip->length) {
+        ShowFrameAt(time_);
+        return;
+    }
     if (isLooping) {
         time_ = std::fmod(time_, clip->length);
+        ShowFrameAt(time_);
         loopPointReached.Invoke(*this);
         return;
     }
     time_ = clip->length;
+    ShowFrameAt(time_);
     playing_ = false;
     loopPointReached.Invoke(*this);
+}
+
+void VideoPlayer::ShowFrameAt(double time) {
+    if (!frame_ || framePaths_.empty() || !clip) return;
+    const double at = std::floor(time * clip->frameRate);
+    const int last = static_cast<int>(framePaths_.size()) - 1;
+    const int index = at < 0.0 ? 0 : at > last ? last : static_cast<int>(at);
+    if (index == frameIndex_) return;
+    frameIndex_ = index;
+    // A frame that is missing, unreadable or of another size keeps the last picture.
+    const auto file = Resources::Resolve(framePaths_[static_cast<size_t>(index)]);
+    const auto bytes = file ? ReadFile(*file) : std::nullopt;
+    Texture2D decoded;
+    if (!bytes || bytes->size() > MAX_FRAME_BYTES || !decoded.LoadImage(*bytes) || decoded.width() != clip->width ||
+        decoded.height() != clip->height) {
+        Debug::LogWarning("<video> frame unreadable: " + framePaths_[static_cast<size_t>(index)]);
+        return;
+    }
+    frame_->LoadRawTextureData(decoded.GetRawTextureData());
+    frame_->Apply();
 }
 
 }  // namespace engine

@@ -39,7 +39,15 @@ HintSystemManager* BuildHintSystem(GameObject* companion) {
     hints->companionCompass = GameObject::Create("hint_compass", companion)->transform();
     hints->companionCompassBG = GameObject::Create("hint_compass_bg", companion)->transform();
     hints->arrowHint3D = GameObject::Create("hint_arrow")->transform();
+    // The ground marker: a slow rise of small gold dots, shown by the hint system when needed.
     hints->groundHint = GameObject::Create("hint_ground")->AddComponent<engine::ParticleSystem>();
+    hints->groundHint->main.playOnAwake = false;
+    hints->groundHint->main.startLifetime = 1.2f;
+    hints->groundHint->main.startSpeed = 0.6f;
+    hints->groundHint->main.startSize = 0.15f;
+    hints->groundHint->main.startColor = engine::Color(1.0f, 0.78f, 0.18f, 1.0f);
+    hints->groundHint->emission.rateOverTime = 12.0f;
+    hints->groundHint->shape.radius = 0.4f;
     hints->textureCheckmark = HintPictures::Load(HintPictures::FOLDER + "checkmark");
     return hints;
 }

@@ -102,8 +102,20 @@ engine::Routine VideoIntro::Playback() {
     }
     if (rawImage) rawImage->color = engine::Color::white();
     player->Play();
-    while (player && player->isPlaying()) co_await engine::Wait::Frame();
+    while (player && player->isPlaying()) {
+        ShowFrame();
+        co_await engine::Wait::Frame();
+    }
     PlayFeaturesVideo();
+}
+
+void VideoIntro::ShowFrame() {
+    if (!rawImage || !videoPlayer || !videoPlayer->frame()) return;
+    // One sprite over the player's frame picture, which it updates in place.
+    if (!rawImage->sprite || rawImage->sprite->texture != videoPlayer->frame()) {
+        rawImage->sprite = engine::Sprite::Create(videoPlayer->frame());
+        rawImage->preserveAspect = true;  // a portrait clip on a wide screen is not stretched
+    }
 }
 
 void VideoIntro::HideExtras() {

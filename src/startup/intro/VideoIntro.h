@@ -70,6 +70,8 @@ public:
 private:
     engine::Routine Intro();
     engine::Routine Playback();
+    // Puts the player's current frame on the video picture.
+    void ShowFrame();
     engine::Routine Captions();
     void HideExtras();
     void Route();

@@ -38,6 +38,15 @@ float CanvasWidth() {
     return ViewManager::canvasWidth;
 }
 
+// The top bar's own width: its canvas is scaled for touch apart from the others.
+float BarWidth() {
+    if (ViewManager::instance)
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain))
+            if (auto* rt = dynamic_cast<engine::RectTransform*>(bar->transform()); rt && rt->rect().width > 0.0f)
+                return rt->rect().width;
+    return CanvasWidth();
+}
+
 bool Tablet() { return ViewManager::instance && ViewManager::instance->IsTablet(); }
 
 }  // namespace
@@ -89,7 +98,9 @@ void UIAvatarWorldView::ResizeSizeNameBar() {
         engine::Debug::LogError("<avatar> - NULL textNameChildren");
         return;
     }
-    const float textWidth = LETTER_SIZE * static_cast<float>(Units(textNameChildren->text));
+    // At least the name's own width at its font size, so a short name does not wrap.
+    const float textWidth = std::max(LETTER_SIZE * static_cast<float>(Units(textNameChildren->text)),
+                                     (textNameChildren->preferredWidth() + 2.0f * MARGIN_LEFT) * 100.0f / 70.0f);
     widthNameBar = CIRCLE_SIZE_SPACE + textWidth * 70.0f / 100.0f;
     if (nameBar) nameBar->SetSizeDelta({widthNameBar, nameBar->sizeDelta().y});
     if (textName) {
@@ -113,9 +124,13 @@ void UIAvatarWorldView::ResizeCoinsContainer() {
         myScale = 2.0f - UIMain::scaler;
         scaleSecundary = myScale == 1.3f ? 1.1f : 1.045f;
     }
-    const float width = CanvasWidth();
+    const float width = BarWidth();
     REST_SPACE = SIZE_CONTAINER = width * myScale * scaleSecundary - (NAME_BAR_SPACE + BUTTON_LANG_SPACE);
     if (coinsContainer) {
+        // The badge's own place in the bar (after the back button outside the home mode):
+        // the coins start after it.
+        auto* own = dynamic_cast<engine::RectTransform*>(transform());
+        const float lead = own ? own->anchoredPosition().x : 0.0f;
         const engine::Vector2 at = coinsContainer->anchoredPosition();
         const float h = coinsContainer->sizeDelta().y;
         if (Tablet() && width >= 330.0f) {
@@ -126,14 +141,14 @@ void UIAvatarWorldView::ResizeCoinsContainer() {
             const float langLeft = width * 0.5f - BUTTON_LANG_SPACE * 0.5f;
             const float langRight = width * 0.5f + BUTTON_LANG_SPACE * 0.5f;
             const bool covers = centred < langRight && centred + w > langLeft;
-            coinsContainer->SetAnchoredPosition({covers ? NAME_BAR_SPACE : centred, at.y});
+            coinsContainer->SetAnchoredPosition({covers ? lead + NAME_BAR_SPACE : centred, at.y});
         } else if (!Tablet() && !home) {
             SIZE_CONTAINER -= 2.0f * MARGIN_LEFT;
             coinsContainer->SetSizeDelta({SIZE_CONTAINER, h});
-            coinsContainer->SetAnchoredPosition({NAME_BAR_SPACE + 3.0f * MARGIN_LEFT, at.y});
+            coinsContainer->SetAnchoredPosition({lead + NAME_BAR_SPACE + 3.0f * MARGIN_LEFT, at.y});
         } else {
             coinsContainer->SetSizeDelta({SIZE_CONTAINER, h});
-            coinsContainer->SetAnchoredPosition({NAME_BAR_SPACE, at.y});
+            coinsContainer->SetAnchoredPosition({lead + NAME_BAR_SPACE, at.y});
         }
     }
     if (ViewManager::instance)

@@ -14,7 +14,11 @@ ENGINE_COPYABLE(UIWorldView);
 void UIWorldView::Start() {
     displayedIncoming = false;
     if (ViewManager::instance)
-        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain)) bar->SetUIModeWorld();
+        if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain)) {
+            bar->SetUIModeWorld();
+            // One counter on the screen: the bar's, which the world's coins refresh.
+            if (bar->coinsIndicator && coinsIndicatorWorld) coinsIndicatorWorld->gameObject()->SetActive(false);
+        }
     const std::string& key = ChildProgressFiles::keyWorld;
     if (!key.empty() && DataManager::instance) {
         DataManager::instance->LogScreen("world_" + key);

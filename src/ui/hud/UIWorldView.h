@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroupWorld;
     engine::Ref<engine::CanvasGroup> contWindowsIncomingActivity;
     engine::Ref<engine::RectTransform> windowsIncomingActivity;
+    // The HUD's own coins counter, hidden while the top bar shows the child's coins.
+    engine::Ref<engine::RectTransform> coinsIndicatorWorld;
     float wWindows = 0.0f, hWindows = 0.0f;
 
     // Called before the first update: world mode on the top bar and the world report. A

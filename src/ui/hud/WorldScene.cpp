@@ -54,6 +54,7 @@ void BuildHud() {
 
     // The world's coins counter.
     RectTransform* coinsRoot = Box("CoinsIndicator", root, Vector2(0, 1), Vector2(), Vector2(240, 48));
+    hud->coinsIndicatorWorld = coinsRoot;
     RectTransform* counter = Box("CoinCounter", coinsRoot, Vector2(0, 1), Vector2(42.1f, -23.2f), Vector2(233.69f, 40));
     BuiltInSprite::Apply(counter->gameObject()->AddComponent<Image>(), "UI/TopBar/coin_counter");
     RectTransform* coinIcon = Box("IconCoin", counter, Vector2(0, 0.5f), Vector2(-8, 16), Vector2(44, 44));

@@ -16,6 +16,7 @@
 
 #include "core/view/ViewManager.h"
 #include "ui/buttons/UIButtonSound.h"
+#include "ui/topbar/TopBarTouchScale.h"
 #include "ui/topbar/UIMain.h"
 #include "util/images/BuiltInSprite.h"
 
@@ -44,6 +45,9 @@ Text* Label(const std::string& name, Transform* parent, Vector2 size) {
     t->raycastTarget = false;
     return t;
 }
+
+// The coin's width left of the counter's number: the icon spans -6 to 22 of the counter.
+constexpr float COIN_SPACE = 23.0f;
 
 // The bar's pictures, drawn by tools/art.
 constexpr const char* ART = "UI/TopBar/";
@@ -116,6 +120,9 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     auto* group = go->AddComponent<CanvasGroup>();
     auto* bar = go->AddComponent<UIMain>();
     Ref<UIMain> barRef(bar);
+    auto* touch = go->AddComponent<TopBarTouchScale>();
+    touch->scaler = scaler;
+    touch->bar = bar;
     bar->canvasUIMain = canvas;
 
     const Vector2 topLeft(0.0f, 1.0f), top(0.5f, 1.0f), bottomRight(1.0f, 0.0f);
@@ -154,6 +161,7 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     RectTransform* nameBar = Box("NameBar", avatarCont, Vector2(0, 0.5f), Vector2(), Vector2(30, 24));
     Picture(nameBar->gameObject(), "name_bar");
     avatar->nameBar = nameBar;
+    circle->transform()->SetAsLastSibling();  // the coloured circle over the bar's left end
     Text* name = Label("TextName", nameBar, Vector2(0, 20));
     avatar->textNameChildren = name;
     avatar->textName = dynamic_cast<RectTransform*>(name->transform());
@@ -174,7 +182,15 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     coins->inMain = true;
     coins->initWidthCoinCounter = 57.3f;
     coins->coinCounter = counter;
-    coins->textNumbersCoins = Label("TextCoins", counter, Vector2(50, 20));
+    // The number right of the coin, which covers the counter's left end.
+    Text* coinsText = Label("TextCoins", counter, Vector2(0, 20));
+    auto* coinsTextBox = dynamic_cast<RectTransform*>(coinsText->transform());
+    coinsTextBox->SetAnchors(Vector2(0, 0.5f), Vector2(1, 0.5f));
+    coinsTextBox->SetOffsetMin(Vector2(COIN_SPACE, -10));
+    coinsTextBox->SetOffsetMax(Vector2(-3, 10));
+    coinsText->alignment = TextAnchor::MiddleCenter;
+    coinsText->resizeTextMinSize = 6;  // a long balance shrinks rather than wraps
+    coins->textNumbersCoins = coinsText;
     bar->coinsIndicator = coins;
 
     // Language button and its pop-up of the child's two languages.
@@ -223,11 +239,9 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
 
     // World and home buttons.
     bar->btPetSelector =
-        MakeButton("ButtonPet", contBottomRight, bottomRight, Vector2(-4, 4), Vector2(36, 36), "button_round",
-                   [barRef] {
-                       if (barRef) barRef->GoToPet();
-                   })
-            ->gameObject();
+        MakeButton("ButtonPet", contBottomRight, bottomRight, Vector2(-4, 4), Vector2(36, 36), "button_pet", [barRef] {
+            if (barRef) barRef->GoToPet();
+        })->gameObject();
     bar->imgIconPet = Picture(
         Box("IconPet", bar->btPetSelector->transform(), Vector2(0.5f, 0.5f), Vector2(), Vector2(28, 28))->gameObject(),
         "icon_pet");
@@ -256,11 +270,9 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     ViewManager* vmPtr = &vm;
     Ref<ViewManager> vmRef(vmPtr);
     bar->btSkipTutorial =
-        MakeButton("ButtonSkipTutorial", root, bottomRight, Vector2(-4, 44), Vector2(80, 28), "UI/Panels/pill_white",
-                   [vmRef] {
-                       if (vmRef) vmRef->SkipTutorial();
-                   })
-            ->gameObject();
+        MakeButton("ButtonSkipTutorial", root, bottomRight, Vector2(-4, 44), Vector2(80, 28), "button_skip", [vmRef] {
+            if (vmRef) vmRef->SkipTutorial();
+        })->gameObject();
 
     vm.uIMain = bar;
     if (!vm.canvasGroupUIMain) vm.canvasGroupUIMain = group;

@@ -154,6 +154,7 @@ void HandlerResources::LoadPortalIcons(const std::string& folder) {
     for (auto& texture : pictures) {
         auto m = std::make_shared<engine::Material>(texture->name, "Unlit");
         m->SetMainTexture(texture);
+        m->renderQueue = 3000;  // the picture's transparent corners show what is behind
         iconsPortals.push_back(std::move(m));
     }
 }

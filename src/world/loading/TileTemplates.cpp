@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
@@ -25,6 +26,7 @@
 #include "world/tiles/TileDecorations.h"
 #include "world/tiles/TileEffector.h"
 #include "world/tiles/TileKinds.h"
+#include "world/tiles/TileModels.h"
 
 namespace vandoria {
 
@@ -73,12 +75,14 @@ bool HasPart(const json& d, const char* part) {
     return std::any_of(it->begin(), it->end(), [&](const json& p) { return p.is_string() && p == part; });
 }
 
+// A box of `size` around `at` (the collider's centre, so what is drawn is what is walked on).
 engine::MeshRenderer* Body(GameObject* go, const Vector3& size, const engine::Color& color, const std::string& name,
-                           const Vector3& center = Vector3::zero()) {
+                           const Vector3& at = Vector3::zero()) {
     auto mesh = engine::Mesh::Box(size);
-    // Drawn where its collider is: a ground tile's face at its top, not half a tile higher.
-    for (Vector3& v : mesh->vertices) v = v + center;
-    mesh->RecalculateBounds();
+    if (at != Vector3::zero()) {
+        for (Vector3& v : mesh->vertices) v = v + at;
+        mesh->RecalculateBounds();
+    }
     go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* r = go->AddComponent<engine::MeshRenderer>();
     auto m = std::make_shared<engine::Material>(name);
@@ -96,14 +100,22 @@ GameObject* Part(const std::string& name, GameObject* parent, const Vector3& at,
     return go;
 }
 
-// The entering glow: small sparks played when the companion goes in, not white balls from
-// the start.
-engine::ParticleSystem* Glow(engine::ParticleSystem* p) {
-    p->main.playOnAwake = false;
-    p->main.startSize = 0.15f;
-    p->main.startSpeed = 1.0f;
-    p->main.startLifetime = 1.0f;
-    return p;
+// The sparkle of entering a portal or a book: a short burst of small gold dots, played by the
+// tile when the companion goes in (a default system would rain large white dots from the start).
+engine::ParticleSystem* EnterSparkle(GameObject* root) {
+    auto* ps = Part("ParticlesEnter", root, Vector3(0, 0.5f, 0), Vector3::zero(), engine::Color::white())
+                   ->AddComponent<engine::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.loop = false;
+    ps->main.duration = 1.0f;
+    ps->main.startLifetime = 0.8f;
+    ps->main.startSpeed = 1.5f;
+    ps->main.startSize = 0.12f;
+    ps->main.startColor = engine::Color(1.0f, 0.78f, 0.18f, 1.0f);
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.bursts = {{0.0f, 24}};
+    ps->shape.radius = 0.5f;
+    return ps;
 }
 
 TileEffector::EFFECTOR_NAME EffectorOf(const std::string& name) {
@@ -128,15 +140,19 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->isActivity = d.value("isActivity", true);
     portal->basePortal = Part("Base", model, Vector3(0, 0.25f, 0), Vector3(1.2f, 0.1f, 1.2f), engine::Color::white());
     portal->columnsPortal = Part("Columns", model, Vector3(0, 1, 0), Vector3(1.4f, 0.1f, 0.1f), engine::Color::white());
-    portal->iconPortal = Part("Icon", root, Vector3(0, 1.5f, 0), Vector3(0.6f, 0.6f, 0.05f), engine::Color::white());
+    // The activity's picture on a quad (a box has no picture coordinates) under the arch.
+    portal->iconPortal = Part("Icon", root, Vector3(0, 1.1f, 0), Vector3::zero(), engine::Color::white());
+    portal->iconPortal->transform()->localScale = Vector3(0.8f, 0.8f, 0.8f);
+    portal->iconPortal->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Quad();
+    portal->iconPortal->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
+        std::make_shared<engine::Material>("Icon")};
     GameObject* question =
         Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
     question->AddComponent<TileQuestion>()->speedRotate = 90.0f;
     portal->question = question;
     portal->padlock =
         Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
-    portal->particlesEnter = Glow(Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                                      ->AddComponent<engine::ParticleSystem>());
+    portal->particlesEnter = EnterSparkle(root);
     if (HandlerResources::instance)
         portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
 }
@@ -148,8 +164,7 @@ void BuildBook(GameObject* root, const json& d) {
     animator->SetController(engine::AnimatorController::Load(BOOK_ANIMATOR));
     auto* book = root->AddComponent<TileBookStory>();
     book->anim = animator;
-    book->particlesEnter = Glow(Part("ParticlesEnter", root, Vector3(), Vector3::zero(), engine::Color::white())
-                                    ->AddComponent<engine::ParticleSystem>());
+    book->particlesEnter = EnterSparkle(root);
     for (auto [name, slot] : {std::pair{"AudioOpen", &book->audioOpen}, std::pair{"AudioEffect", &book->audioEffect},
                               std::pair{"AudioEnv", &book->audionEnv}}) {
         auto* src =
@@ -225,6 +240,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
+    TileModels::Dress(root, d);
     root->SetActive(true);
     return root;
 }

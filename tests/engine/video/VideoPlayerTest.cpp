@@ -52,6 +52,9 @@ TEST(VideoClipTest, ReadsWithinBounds) {
         {R"({"format":1,"length":1,"width":1,"height":1,"prepareSeconds":-1})", "prepareSeconds out of range"},
         {R"({"format":1,"length":1,"width":1,"height":1,"x":[[1]]})", "nested too deep"},
         {tooLong.c_str(), "too long"},
+        {R"({"format":1,"length":1,"width":1,"height":1,"frames":3})", "frames is not a text"},
+        {R"({"format":1,"length":1,"width":1,"height":1,"frames":"../secret"})", "not a resource folder"},
+        {R"({"format":1,"length":1,"width":1,"height":1,"frames":"/etc"})", "not a resource folder"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -139,6 +142,74 @@ TEST_F(VideoPlayerTest, LoadsABuiltInClip) {
     EXPECT_FALSE(LoadVideoClip("Videos/broken"));
     EXPECT_FALSE(LoadVideoClip("Videos/none"));
     EXPECT_FALSE(LoadVideoClip("Videos/huge"));
+}
+
+// A clip with a frames folder plays its pictures into frame() at its frame rate; a damaged
+// frame keeps the last good picture, and a clip without frames has none.
+TEST_F(VideoPlayerTest, PlaysItsFramesIntoTheFramePicture) {
+    const std::string folder = data.path() + "/res/Videos/frames";
+    std::filesystem::create_directories(folder);
+    const Color colours[] = {Color::red(), Color::green(), Color::blue()};
+    for (int i = 0; i < 3; ++i) {
+        Texture2D t(4, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) t.SetPixel(x, y, colours[i]);
+        std::ofstream(folder + "/frame_00" + std::to_string(i) + ".png", std::ios::binary) << t.EncodeToPNG();
+    }
+    std::ofstream(folder + "/frame_003.png") << "not a picture";
+    std::ofstream(data.path() + "/res/Videos/clip.json")
+        << R"({"format":1,"length":2,"width":4,"height":2,"frameRate":2,"frames":"Videos/frames"})";
+    Resources::SetRoot(data.path() + "/res");
+    player_->clip = LoadVideoClip("Videos/clip");
+    ASSERT_TRUE(player_->clip);
+    EXPECT_FALSE(player_->frame()) << "nothing before it is prepared";
+    player_->Play();
+    Frames(1, kDt);
+    ASSERT_TRUE(player_->frame());
+    EXPECT_EQ(player_->frame()->GetPixel(1, 1), Color::red()) << "the first frame once prepared";
+    const int applied = player_->frame()->applyCount();
+    Frames(30, kDt);  // just under 0.5 s
+    EXPECT_EQ(player_->frameIndex(), 0);
+    EXPECT_EQ(player_->frame()->applyCount(), applied) << "decoded only when the frame changes";
+    Frames(2, kDt);
+    EXPECT_EQ(player_->frameIndex(), 1);
+    EXPECT_EQ(player_->frame()->GetPixel(1, 1), Color::green());
+    Frames(32, kDt);
+    EXPECT_EQ(player_->frame()->GetPixel(1, 1), Color::blue());
+    Frames(32, kDt);
+    EXPECT_EQ(player_->frameIndex(), 3);
+    EXPECT_EQ(player_->frame()->GetPixel(1, 1), Color::blue()) << "the damaged frame keeps the last picture";
+    Frames(40, kDt);
+    EXPECT_FALSE(player_->isPlaying());
+
+    player_->clip = Clip(1.0, 0.0);
+    player_->Play();
+    Frames(1, kDt);
+    EXPECT_FALSE(player_->frame()) << "a clip without frames";
+}
+
+// The intro clips that ship have frames of their size, light enough to ship.
+TEST_F(VideoPlayerTest, TheBuiltInIntroClipsHaveTheirFrames) {
+    std::uintmax_t bytes = 0;
+    for (const char* name :
+         {"vandoria_opening_landscape_01", "vandoria_opening_tablet_01", "vandoria_opening_smartphone_01",
+          "vandoria_features_tablet_01", "vandoria_features_smartphone_01"}) {
+        SCOPED_TRACE(name);
+        auto clip = LoadVideoClip(std::string("Videos Intro/") + name);
+        ASSERT_TRUE(clip);
+        EXPECT_LE(clip->frameRate, 12.0);
+        EXPECT_LE(std::max(clip->width, clip->height), 640);
+        const auto frames = Resources::List(clip->frames);
+        EXPECT_NEAR(static_cast<double>(frames.size()), clip->length * clip->frameRate, 1.0);
+        player_->clip = clip;
+        player_->Play();
+        Frames(16, kDt);
+        ASSERT_TRUE(player_->frame());
+        EXPECT_EQ(player_->frame()->width(), clip->width);
+    }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Resources::root() + "/Videos Intro"))
+        if (e.is_regular_file()) bytes += e.file_size();
+    EXPECT_LT(bytes, 10u << 20) << "every intro frame together under 10 MB";
 }
 
 }  // namespace

@@ -34,23 +34,35 @@ TEST(UIAvatarWorldViewNames, APhoneDropsShortWordsOfALongName) {
 class UIAvatarWorldViewTest : public uitest::ServicesTest {
 protected:
     UIAvatarWorldViewTest() { Boot(); }
+    // The top bar's width in its own units (its canvas is scaled for touch).
+    static float BarWidth() { return dynamic_cast<RectTransform*>(Bar()->transform())->rect().width; }
 };
 
 TEST_F(UIAvatarWorldViewTest, NameBarFollowsTheNameAndTheCoinsFollowTheBar) {
     UIAvatarWorldView* avatar = Bar()->avatar.get();
     UIMain::scaler = 1.0f;
     UIMain::currentMode = UIMain::MODE_UI_MAIN::Home;
-    avatar->SetNameChildren("Maximilian");  // 10 characters
-    EXPECT_FLOAT_EQ(avatar->widthNameBar, 65.0f);
-    EXPECT_FLOAT_EQ(avatar->nameBar->sizeDelta().x, 65.0f);
-    EXPECT_FLOAT_EQ(avatar->textName->sizeDelta().x, 35.0f) << "the bar right of the circle";
-    const float width = ViewManager::canvasWidth;
+    avatar->SetNameChildren("Maximilian");  // 10 characters: 65 units by the letter count alone
+    EXPECT_GE(avatar->widthNameBar, 65.0f);
+    EXPECT_FLOAT_EQ(avatar->nameBar->sizeDelta().x, avatar->widthNameBar);
+    EXPECT_FLOAT_EQ(avatar->textName->sizeDelta().x, avatar->widthNameBar - 30.0f) << "the bar right of the circle";
+    EXPECT_GE(avatar->textName->sizeDelta().x, avatar->textNameChildren->preferredWidth())
+        << "the name fits at its font size";
+    const float wider = avatar->widthNameBar;
+    avatar->SetNameChildren("Maximilian Alberto");
+    EXPECT_GT(avatar->widthNameBar, wider) << "a longer name, a longer bar";
+    avatar->SetNameChildren("Maximilian");
+
+    const float width = BarWidth();
     ASSERT_GT(width, 0.0f);
-    const float expected = width - (65.0f + 25.0f + 35.0f + 5.0f);
+    const float expected = width - (avatar->widthNameBar + 25.0f + 35.0f + 5.0f);
     EXPECT_FLOAT_EQ(avatar->SIZE_CONTAINER, expected);
     if (!ViewManager::instance->IsTablet() || width < 330.0f) {
         EXPECT_FLOAT_EQ(avatar->coinsContainer->sizeDelta().x, expected);
-        EXPECT_FLOAT_EQ(avatar->coinsContainer->anchoredPosition().x, 90.0f);
+        EXPECT_FLOAT_EQ(
+            avatar->coinsContainer->anchoredPosition().x,
+            dynamic_cast<RectTransform*>(avatar->transform())->anchoredPosition().x + avatar->widthNameBar + 25.0f)
+            << "after the badge";
     }
 }
 
@@ -61,7 +73,7 @@ TEST_F(UIAvatarWorldViewTest, SmallerBarsLeaveMoreRoom) {
     for (const auto& [scale, factor] : cases) {
         UIMain::scaler = scale;
         avatar->ResizeCoinsContainer();
-        EXPECT_NEAR(avatar->REST_SPACE, ViewManager::canvasWidth * factor - (30.0f + 25.0f + 40.0f), 1e-3f) << scale;
+        EXPECT_NEAR(avatar->REST_SPACE, BarWidth() * factor - (30.0f + 25.0f + 40.0f), 1e-3f) << scale;
     }
 }
 

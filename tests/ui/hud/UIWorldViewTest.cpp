@@ -28,6 +28,11 @@ TEST_F(UIWorldViewTest, StartingSetsWorldModeAndForgetsAWindowLeftOpen) {
     Frames(2);
     EXPECT_FALSE(UIWorldView::displayedIncoming);
     EXPECT_EQ(UIMain::currentMode, UIMain::MODE_UI_MAIN::World);
+    // One coins counter on the screen: the top bar's, not the HUD's beside it.
+    ASSERT_TRUE(Hud()->coinsIndicatorWorld);
+    EXPECT_FALSE(Hud()->coinsIndicatorWorld->gameObject()->activeSelf());
+    ASSERT_TRUE(Bar() && Bar()->coinsIndicator);
+    EXPECT_TRUE(Bar()->coinsIndicator->gameObject()->activeInHierarchy());
 }
 
 TEST_F(UIWorldViewTest, TheWindowIsSizedOnceAndHidesAtOnce) {

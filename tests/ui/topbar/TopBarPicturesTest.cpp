@@ -117,6 +117,10 @@ TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
         ASSERT_TRUE(lang && counter);
         const Rect l = lang->GetScreenRect(), c = counter->GetScreenRect();
         EXPECT_FALSE(l.Overlaps(c)) << "language " << l.x << ", " << l.width << "; coins " << c.x << ", " << c.width;
+        // Large enough for a child's finger: 64 pixels from 1280 wide, never under 44.
+        EXPECT_GE(l.width + 0.5f, w >= 1280 ? 64.0f : 44.0f) << "the language button is " << l.width << " px";
+        const Rect pet = dynamic_cast<RectTransform*>(bar->btPetSelector->transform())->GetScreenRect();
+        EXPECT_GE(pet.width + 0.5f, 44.0f) << "the pet button is " << pet.width << " px";
         ASSERT_FALSE(bar->LanguagesOpen());
         Tap(l.center());
         EXPECT_TRUE(bar->LanguagesOpen()) << "a tap on the language button opens the pop-up";

@@ -41,4 +41,12 @@ AudioClipPtr LoadAudioClip(const std::string& path);
 // named after the file; null (logged) when missing or unreadable.
 std::shared_ptr<Model> LoadModel(const std::string& path);
 
+// Every built-in model asked for while the current player runs, in order, and whether it
+// was read: what a scene needs and the resources lack.
+struct ResourceRequest {
+    std::string path;
+    bool found = false;
+};
+const std::vector<ResourceRequest>& ModelRequests();
+
 }  // namespace engine

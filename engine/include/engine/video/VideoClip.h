@@ -23,9 +23,13 @@ struct VideoClip {
     int height = 0;
     double frameRate = 30.0;
     double prepareSeconds = 0.0;  // game time from Prepare to prepared
+    // Its pictures: the resource folder of its frames, PNG files of width x height named in
+    // playing order ("frame_000", "frame_001"...); empty for a clip of state and timing only.
+    std::string frames;
 
     // The clip of a JSON text {"format":1,"length":s,"width":w,"height":h,"frameRate":f,
-    // "prepareSeconds":p} (frameRate and prepareSeconds optional); none, with the reason in
+    // "prepareSeconds":p,"frames":"folder"} (frameRate, prepareSeconds and frames optional; a
+    // frames folder is a resource path without ".."); none, with the reason in
     // `error`, when the text is too long, not that object, or a value is out of range.
     static std::optional<VideoClip> Parse(std::string name, std::string_view text, std::string* error = nullptr);
 };

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callbacks.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/video/VideoClip.h"
 
@@ -15,6 +17,8 @@ namespace engine {
 // Play() prepares first when needed; playback lasts the clip's length (scaled by
 // playbackSpeed), then stops and fires loopPointReached (or starts again when looping).
 // Advanced once per frame after LateUpdate; disabling the component stops it.
+// A clip with a frames folder also plays into frame(): the picture for the current time
+// (frame floor(time x frameRate), the last one held), decoded when it changes.
 class VideoPlayer : public Behaviour {
 public:
     ~VideoPlayer() override;
@@ -23,6 +27,9 @@ public:
     float playbackSpeed = 1.0f;
     bool isLooping = false;
     bool playOnAwake = false;
+    // Bounds on a clip's frames folder: frames read, bytes in one frame file.
+    static constexpr size_t MAX_FRAMES = 4096;
+    static constexpr size_t MAX_FRAME_BYTES = 4u << 20;
 
     Callbacks<VideoPlayer&> prepareCompleted;
     Callbacks<VideoPlayer&> loopPointReached;
@@ -50,6 +57,12 @@ public:
     // The picture it plays into, sized to the clip once prepared; null before.
     const std::shared_ptr<RenderTexture>& texture() const { return texture_; }
 
+    // The current picture of a clip with frames (clip-sized, updated in place; Apply is called
+    // on each change); null for a clip without frames or before it is prepared.
+    const std::shared_ptr<Texture2D>& frame() const { return frame_; }
+    // The frame index shown, -1 before the first.
+    int frameIndex() const { return frameIndex_; }
+
     // Advances by dt seconds of game time (the service calls it).
     void Advance(float dt);
 
@@ -60,6 +73,7 @@ private:
     enum class State { Idle, Preparing, Ready, Failed };
     void Fail(const std::string& why);
     void BecomePrepared();
+    void ShowFrameAt(double time);
 
     State state_ = State::Idle;
     bool prepared_ = false, playing_ = false, paused_ = false, playWhenPrepared_ = false;
@@ -67,6 +81,9 @@ private:
     VideoClipPtr preparedClip_;
     std::string error_;
     std::shared_ptr<RenderTexture> texture_;
+    std::shared_ptr<Texture2D> frame_;
+    std::vector<std::string> framePaths_;
+    int frameIndex_ = -1;
 };
 
 }  // namespace engine

@@ -1,0 +1,300 @@
+"""The game's 3D models as glTF 2.0 (.glb): the companion and the world's tiles, houses,
+trees, props and portals. Flat colours, one material per colour, Y up, metres; every model
+stands on its origin (ground tiles have their top face there).
+
+The world's tile templates name these files ("model" in World/TileTemplates.json, written by
+world_content.py from TILE_MODELS)."""
+import math
+import os
+
+from gltf import Model, Part, box, cylinder, ellipsoid, rgba
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+RESOURCES = os.path.join(ROOT, "resources")
+
+# The companion's house colour (style.HOUSE["COMPANION"]) and its accents.
+COMPANION = "7AB8FF"
+COMPANION_DARK = "4F8FE0"
+BELLY = "D6EBFF"
+EYE_WHITE = "FFFFFF"
+MOUTH = "7A2A3A"
+CHEEK = "FF9EC4"
+GOLD = "FFC82E"
+JET = "8B8B8B"
+FLAME = "FF8A2A"
+
+# The companion's eye bones, as its template places them (Companion/Templates/Companion).
+EYES = [(-0.11, 0.90, 0.24), (0.11, 0.90, 0.24)]
+EYE_RADIUS = 0.095
+
+
+def part(colour, *shapes):
+    p = Part(rgba(colour))
+    for s in shapes:
+        p.add(*s)
+    return p
+
+
+def companion():
+    """The companion: a round blue body, big eyes, a mouth that opens ("mouth_open"), eyes
+    that close ("eyes_closed"), a smile ("smile"), short limbs, an antenna; about 1.25 m."""
+    m = Model()
+    body = part(COMPANION, ellipsoid((0, 0.64, 0), (0.36, 0.44, 0.34), 24, 16))
+    belly = part(BELLY, ellipsoid((0, 0.55, 0.10), (0.26, 0.29, 0.26), 20, 12))
+    limbs = part(COMPANION_DARK)
+    for side in (-1, 1):
+        limbs.add(*ellipsoid((side * 0.37, 0.56, 0.0), (0.08, 0.15, 0.08), 12, 8))
+        limbs.add(*ellipsoid((side * 0.15, 0.065, 0.06), (0.12, 0.065, 0.16), 14, 8))
+    eyes = Part(rgba(EYE_WHITE))
+    for x, y, z in EYES:
+        verts = eyes.add(*ellipsoid((x, y, z), (EYE_RADIUS,) * 3, 16, 12))
+        # Closed: the eye flattens to a line at its middle.
+        eyes.morph("eyes_closed", verts, lambda p, y=y: (0.0, (y - p[1]) * 0.9, 0.0))
+    mouth = Part(rgba(MOUTH))
+    verts = mouth.add(*ellipsoid((0, 0.72, 0.325), (0.08, 0.025, 0.03), 16, 8))
+    mouth.morph("mouth_open", verts, lambda p: (0.0, (p[1] - 0.72) * 3.0 - 0.02, 0.0))
+    mouth.morph("smile", verts, lambda p: (0.0, 0.035 * (p[0] / 0.08) ** 2, 0.0))
+    cheeks = part(CHEEK, *[ellipsoid((s * 0.22, 0.79, 0.25), (0.05, 0.03, 0.02), 10, 6) for s in (-1, 1)])
+    antenna = part(GOLD, cylinder((0, 1.04, 0), 0.02, 0.16, 8), ellipsoid((0, 1.24, 0), (0.055,) * 3, 12, 8))
+    root = m.node("Companion")
+    m.node("body", [body, belly, limbs, eyes, mouth, cheeks, antenna], parent=root, mesh_name="Companion_body")
+    # The jet pack on its back, hidden by the game until the companion flies.
+    jet = part(JET, box((0, 0.70, -0.38), (0.34, 0.36, 0.14)))
+    tanks = part(GOLD, *[cylinder((s * 0.12, 0.50, -0.42), 0.07, 0.40, 12) for s in (-1, 1)])
+    flames = part(FLAME, *[cylinder((s * 0.12, 0.36, -0.42), 0.0, 0.14, 10, top_radius=0.06) for s in (-1, 1)])
+    m.node("Jetpack", [jet, tanks, flames], parent=root)
+    return m
+
+
+def pupil():
+    """One pupil with its white highlight, for the eye bones to turn."""
+    m = Model()
+    dark = part("2A2440", ellipsoid((0, 0, 0.045), (0.05, 0.055, 0.035), 12, 8))
+    shine = part("FFFFFF", ellipsoid((-0.018, 0.022, 0.078), (0.014, 0.014, 0.008), 8, 6))
+    m.node("Pupil", [dark, shine], mesh_name="Pupil")
+    return m
+
+
+# ---- World tiles --------------------------------------------------------------------------
+# Ground tiles are 2 x 0.5 x 2 with their top at 0; the template's box (tinted by height) stays
+# their top and sides, and the model adds what sits on them. Plain grass has none: the
+# software renderer under a loaded machine pays for every small piece.
+
+def tile_start():
+    m = Model()
+    ring = part("FFFFFF", cylinder((0, 0.0, 0), 0.55, 0.02, 24))
+    inner = part(GOLD, cylinder((0, 0.0, 0), 0.42, 0.03, 24))
+    m.node("StartMark", [ring, inner])
+    return m
+
+
+def tile_water():
+    m = Model()
+    ripples = part("BFE3FF", *[box((x, 0.005, z), (0.5, 0.01, 0.07)) for x, z in ((-0.4, -0.3), (0.45, 0.4))])
+    m.node("Ripples", [ripples])
+    return m
+
+
+def tile_bridge():
+    m = Model()
+    planks = part("8A5A34", *[box((0, 0.0, -0.75 + 0.3 * i), (1.9, 0.04, 0.2)) for i in range(6)])
+    rails = part("6B4226", *[box((s * 0.9, 0.25, 0), (0.08, 0.08, 2.0)) for s in (-1, 1)],
+                 *[box((s * 0.9, 0.12, z), (0.08, 0.26, 0.08)) for s in (-1, 1) for z in (-0.9, 0, 0.9)])
+    m.node("Bridge", [planks, rails])
+    return m
+
+
+def house():
+    """A small house: cream walls, a red roof, a door and two windows; 2 x 2 x 2 like its
+    collider, with the roof above."""
+    m = Model()
+    walls = part("F4E3C3", box((0, 0.7, 0), (1.8, 1.4, 1.8)))
+    roof = part("FF4953", cylinder((0, 1.4, 0), 1.45, 0.9, 4, top_radius=0.0, phase=math.pi / 4))
+    door = part("8A5A34", box((0, 0.45, 0.905), (0.5, 0.9, 0.02)))
+    windows = part("7AD3FF", *[box((s * 0.55, 0.9, 0.905), (0.34, 0.34, 0.02)) for s in (-1, 1)])
+    chimney = part("C9483F", box((0.45, 1.9, -0.3), (0.22, 0.5, 0.22)))
+    m.node("House", [walls, roof, door, windows, chimney])
+    return m
+
+
+def tree(trunk_h, crown, crown_colour="2FB55A", trunk_r=0.12):
+    m = Model()
+    trunk = part("8A5A34", cylinder((0, 0, 0), trunk_r, trunk_h, 10))
+    leaves = Part(rgba(crown_colour))
+    for c, r in crown:
+        leaves.add(*ellipsoid(c, r, 14, 10))
+    m.node("Tree", [trunk, leaves])
+    return m
+
+
+def pine():
+    m = Model()
+    trunk = part("8A5A34", cylinder((0, 0, 0), 0.1, 0.6, 10))
+    leaves = part("1F8F4E", *[cylinder((0, 0.5 + 0.7 * i, 0), 0.55 - 0.12 * i, 1.0, 12, top_radius=0.0)
+                              for i in range(3)])
+    m.node("Tree", [trunk, leaves])
+    return m
+
+
+def rock():
+    m = Model()
+    stone = part("A7A7B5", ellipsoid((0, 0.22, 0), (0.45, 0.3, 0.4), 10, 6),
+                 ellipsoid((0.25, 0.15, 0.2), (0.22, 0.18, 0.2), 8, 6))
+    m.node("Rock", [stone])
+    return m
+
+
+def block(colour, mark):
+    """A toy block with a mark on each side (a letter bar or number dots)."""
+    m = Model()
+    cube = part(colour, box((0, 0.3, 0), (0.6, 0.6, 0.6)))
+    marks = Part(rgba("FFFFFF"))
+    for n in ((0, 0, 1), (0, 0, -1), (1, 0, 0), (-1, 0, 0)):
+        for dx, dy in mark:
+            c = (n[0] * 0.305 + (dx if n[2] else 0) * (1 if n[2] > 0 else -1), 0.3 + dy,
+                 n[2] * 0.305 + (dx if n[0] else 0) * (-1 if n[0] > 0 else 1))
+            marks.add(*box(c, (0.01 if n[0] else 0.1, 0.1, 0.01 if n[2] else 0.1)))
+    m.node("Block", [cube, marks])
+    return m
+
+
+def drum():
+    m = Model()
+    shell = part("E83EFD", cylinder((0, 0, 0), 0.38, 0.5, 20))
+    skin = part("FFF6E8", cylinder((0, 0.5, 0), 0.36, 0.03, 20))
+    sticks = part("8A5A34", box((0.1, 0.58, 0.05), (0.5, 0.04, 0.04)))
+    m.node("Drum", [shell, skin, sticks])
+    return m
+
+
+def flower():
+    m = Model()
+    stem = part("2FB55A", cylinder((0, 0, 0), 0.025, 0.45, 6))
+    petals = part("FF64C2", *[ellipsoid((0.09 * dx, 0.5, 0.09 * dz), (0.07, 0.04, 0.07), 8, 6)
+                              for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1))])
+    heart = part(GOLD, ellipsoid((0, 0.52, 0), (0.06, 0.05, 0.06), 8, 6))
+    m.node("Flower", [stem, petals, heart])
+    return m
+
+
+def easel():
+    m = Model()
+    legs = part("8A5A34", *[box((s * 0.22, 0.55, 0), (0.05, 1.1, 0.05)) for s in (-1, 1)])
+    board = part("FFFFFF", box((0, 0.75, 0.04), (0.55, 0.45, 0.03)))
+    paint = part("FF4B00", box((-0.1, 0.8, 0.06), (0.16, 0.16, 0.01)))
+    paint2 = part("32CBF4", box((0.1, 0.68, 0.06), (0.18, 0.12, 0.01)))
+    m.node("Easel", [legs, board, paint, paint2])
+    return m
+
+
+def mirror():
+    m = Model()
+    frame = part("FF64C2", box((0, 0.6, 0), (0.6, 1.2, 0.08)))
+    glass = part("CFEFFF", box((0, 0.62, 0.045), (0.46, 1.0, 0.01)))
+    m.node("Mirror", [frame, glass])
+    return m
+
+
+def signage():
+    m = Model()
+    post = part("8A5A34", cylinder((0, 0, 0), 0.06, 2.0, 8))
+    sign = part("32CBF4", box((0, 1.6, 0.08), (0.9, 0.4, 0.06)))
+    m.node("Sign", [post, sign])
+    return m
+
+
+def rings():
+    m = Model()
+    posts = part("6C7EFF", *[cylinder((s * 0.45, 0, 0), 0.05, 2.0, 8) for s in (-1, 1)])
+    bar = part("6C7EFF", box((0, 1.95, 0), (1.0, 0.08, 0.08)))
+    hoops = part(GOLD, *[ellipsoid((s * 0.2, 1.4, 0), (0.1, 0.1, 0.03), 12, 6) for s in (-1, 1)])
+    m.node("Rings", [posts, bar, hoops])
+    return m
+
+
+def car():
+    m = Model()
+    body = part("FF4953", box((0, 0.35, 0), (0.9, 0.4, 1.8)))
+    cabin = part("FFFFFF", box((0, 0.7, -0.1), (0.8, 0.35, 0.9)))
+    wheels = part("3A3A4A", *[box((sx * 0.47, 0.15, sz * 0.6), (0.1, 0.3, 0.3)) for sx in (-1, 1) for sz in (-1, 1)])
+    m.node("Car", [body, cabin, wheels])
+    return m
+
+
+def pad(colour):
+    m = Model()
+    disc = part(colour, cylinder((0, 0, 0), 0.48, 0.2, 20))
+    top = part("FFFFFF", cylinder((0, 0.2, 0), 0.3, 0.02, 20))
+    m.node("Pad", [disc, top])
+    return m
+
+
+def portal():
+    """A portal's arch over its base: two columns and a round top, white so the game's
+    portal colours (locked, open, played) tint its parts."""
+    m = Model()
+    steps = part("D9D9E3", cylinder((0, 0, 0), 0.85, 0.15, 24), cylinder((0, 0.15, 0), 0.7, 0.1, 24))
+    columns = part("FFFFFF", *[cylinder((s * 0.6, 0.25, 0), 0.1, 1.3, 12) for s in (-1, 1)],
+                   ellipsoid((0, 1.55, 0), (0.7, 0.12, 0.12), 20, 8))
+    m.node("PortalArch", [steps, columns])
+    return m
+
+
+def book():
+    m = Model()
+    stand = part("8A5A34", cylinder((0, 0, 0), 0.12, 0.5, 10))
+    cover = part("FF4953", box((0, 0.6, 0), (0.9, 0.16, 0.65)))
+    pages = part("FFF6E8", box((0.02, 0.6, 0), (0.84, 0.18, 0.6)))
+    m.node("Book", [stand, cover, pages])
+    return m
+
+
+# Template name -> (model builder, whether the model takes the place of the template's box).
+TILE_MODELS = {
+    "tile_basic_start": (tile_start, False),
+    "tile_water": (tile_water, False),
+    "tile_bridge": (tile_bridge, True),
+    "tile_house": (house, True),
+    "tile_vehicle_car": (car, True),
+    "tile_tree_baobab": (lambda: tree(1.6, [((0, 2.2, 0), (0.7, 0.55, 0.7))], "5CC23A", 0.22), True),
+    "tile_tree_bush": (lambda: tree(0.1, [((0, 0.4, 0), (0.45, 0.38, 0.45)), ((0.2, 0.55, 0.1), (0.3, 0.3, 0.3))]),
+                       True),
+    "tile_tree_pine": (pine, True),
+    "tile_tree_big": (lambda: tree(1.2, [((0, 1.9, 0), (0.85, 0.8, 0.85)), ((0.35, 2.4, 0.2), (0.5, 0.5, 0.5))]),
+                      True),
+    "tile_tree_tall": (lambda: tree(2.2, [((0, 2.9, 0), (0.5, 1.0, 0.5))], "3FA34D"), True),
+    "tile_rock": (rock, True),
+    "tile_effector_jumper": (lambda: pad("FF9ECF"), True),
+    "tile_effector_transporter_circle": (lambda: pad("6C7EFF"), True),
+    "tile_effector_teleporter": (lambda: pad("E83EFD"), True),
+    "deco_letter_block": (lambda: block("FF4953", [(-0.06, 0.0), (0.06, 0.0)]), True),
+    "deco_number_block": (lambda: block("F6C600", [(-0.1, 0.1), (0.0, 0.0), (0.1, -0.1)]), True),
+    "deco_rings": (rings, True),
+    "deco_drum": (drum, True),
+    "deco_flower": (flower, True),
+    "deco_easel": (easel, True),
+    "deco_mirror": (mirror, True),
+    "deco_signage": (signage, True),
+    "tile_portal_activity": (portal, True),
+    "tile_portal_game": (portal, True),
+    "tile_book_story": (book, True),
+}
+
+
+def save(model, path, limit):
+    tris = model.triangles()
+    assert tris < limit, "%s has %d triangles" % (path, tris)
+    full = os.path.join(RESOURCES, path + ".glb")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    model.write(full)
+
+
+def main():
+    save(companion(), "Companion/Models/Companion", 5000)
+    save(pupil(), "Companion/Models/Pupil", 2000)
+    for name, (build, _) in sorted(TILE_MODELS.items()):
+        save(build(), "World/Models/" + name, 2000)
+
+
+if __name__ == "__main__":
+    main()
