@@ -1,5 +1,6 @@
 // A citizen met in the running game: a seeded family opens the houses menu, plays the
 // centre house's world, taps the citizen beside the start and hears (and reads) its hello.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -71,15 +72,19 @@ protected:
         if (bytes) t.LoadImage(*bytes);
         return t;
     }
-    // Dark writing in the lower middle of the frame, where the citizens' banner rises.
-    static int BannerInk(const engine::Texture2D& t) {
-        int ink = 0;
-        for (int y = t.height() * 20 / 100; y < t.height() * 45 / 100; ++y)
-            for (int x = t.width() * 25 / 100; x < t.width() * 65 / 100; ++x) {
+    // The widest white band in the lower middle of the frame, where the citizens' banner rises:
+    // the banner is a long white strip, wider than anything white the world draws there.
+    static int BannerWidth(const engine::Texture2D& t) {
+        int widest = 0;
+        for (int y = t.height() * 20 / 100; y < t.height() * 45 / 100; ++y) {
+            int run = 0;
+            for (int x = 0; x < t.width(); ++x) {
                 const engine::Color c = t.GetPixel(x, y);  // rows from the bottom
-                ink += c.r + c.g + c.b < 0.9f ? 1 : 0;
+                run = std::min({c.r, c.g, c.b}) > 0.9f ? run + 1 : 0;
+                widest = std::max(widest, run);
             }
-        return ink;
+        }
+        return widest;
     }
 
     testsupport::TempDir folder;
@@ -96,8 +101,8 @@ TEST_F(CitizenRoadTest, InAWindowTheCitizensBannerIsDrawn) {
     Play();
     const engine::Texture2D before = Shot("before.png"), speaking = Shot("speaking.png");
     ASSERT_GT(speaking.width(), 0);
-    EXPECT_EQ(BannerInk(before), 0) << "no banner before the tap";
-    EXPECT_GT(BannerInk(speaking), 20) << "the banner's text";
+    EXPECT_LT(BannerWidth(before), speaking.width() * 3 / 10) << "no banner before the tap";
+    EXPECT_GT(BannerWidth(speaking), speaking.width() * 3 / 10) << "the banner";
 }
 
 #endif

@@ -8,10 +8,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+ENGINE_COPYABLE(Animation);
 
 namespace {
 

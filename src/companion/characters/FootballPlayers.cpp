@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/movement/CharacterMovementSimple.h"
@@ -13,6 +14,8 @@
 #include "util/scene/RotateTowards.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(FootballPlayers);
 
 void FootballPlayers::Start() {
     if (audioSrc) {

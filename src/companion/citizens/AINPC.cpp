@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "companion/citizens/AIWorldChar.h"
@@ -16,6 +17,8 @@
 #include "ui/banner/UINPCMessage.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AINPC);
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -9,6 +10,8 @@
 #include "companion/world/CompanionWorldCore.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AIWorldChar);
 
 namespace {
 

@@ -2,10 +2,13 @@
 
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AIWorldCompanion);
 
 void AIWorldCompanion::Start() {
     std::vector<engine::Color> colors;

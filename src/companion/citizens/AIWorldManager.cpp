@@ -3,6 +3,7 @@
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/citizens/AIWorldChar.h"
@@ -10,6 +11,8 @@
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(AIWorldManager);
 
 void AIWorldManager::Awake() {
     FillDict();

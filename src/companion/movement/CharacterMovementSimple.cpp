@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -14,6 +15,8 @@
 #include "util/scene/RotateTowards.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(CharacterMovementSimple);
 
 using engine::Debug;
 using engine::Input;

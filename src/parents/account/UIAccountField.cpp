@@ -1,5 +1,6 @@
 #include "parents/account/UIAccountField.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Text.h"
 
 #include "core/view/ViewManager.h"
@@ -7,6 +8,8 @@
 #include "parents/widgets/UIChildProfileField.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIAccountField);
 
 void UIAccountField::Start() {
     if (inputField) inputField->interactable = false;

@@ -2,10 +2,15 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIAccountFieldCheckmark);
+ENGINE_COPYABLE(UIAccountFieldCheckmarkOrientation);
+ENGINE_COPYABLE(UICircleCheckmark);
 
 void UICircleCheckmark::Actived() {
     if (circleActived) circleActived->SetActive(true);

@@ -1,11 +1,14 @@
 #include "parents/account/UICheckmarkEnabled.h"
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/data/DataManager.h"
 #include "core/screentime/NuvixScreenTimer.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UICheckmarkEnabled);
 
 namespace {
 NuvixScreenTimer* Timer() { return DataManager::instance ? DataManager::instance->TIMER.get() : nullptr; }

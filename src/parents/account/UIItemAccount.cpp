@@ -1,11 +1,17 @@
 #include "parents/account/UIItemAccount.h"
 
 #include "engine/core/Debug.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "parents/account/UICheckmarkEnabled.h"
 #include "parents/section/UIParentsSection.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(UIItemAccount);
+ENGINE_COPYABLE(UIItemAccountExtended);
+ENGINE_COPYABLE(UIItemAccountNormal);
+ENGINE_COPYABLE(UIWindowsConfirmationLogout);
 
 void UIItemAccountExtended::TouchButton() {
     if (typeItem != TYPE_FUCTION_ACCOUT::TIME_LIMIT || !checkmark) return;

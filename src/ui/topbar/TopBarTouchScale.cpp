@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "ui/topbar/UIMain.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TopBarTouchScale);
 
 float TopBarTouchScale::ScaleFor(int width, float dpi) {
     const float d = dpi > 0.0f ? dpi : 96.0f;

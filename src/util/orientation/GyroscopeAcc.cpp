@@ -3,10 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/orientation/OrientationMan.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(GyroscopeAcc);
 
 using engine::Input;
 using engine::Quaternion;

@@ -2,10 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/orientation/OrientationMan.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(NoGyro);
 
 using engine::Input;
 using engine::Quaternion;

@@ -4,11 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "util/orientation/GyroscopeAcc.h"
 #include "util/orientation/NoGyro.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(OrientationMan);
 
 using engine::Vector3;
 

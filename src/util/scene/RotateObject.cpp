@@ -1,9 +1,12 @@
 #include "util/scene/RotateObject.h"
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(RotateObject);
 
 engine::Vector3 RotateObject::AxisOf(DIRECTION d) {
     switch (d) {

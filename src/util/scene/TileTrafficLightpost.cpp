@@ -5,9 +5,13 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileTrafficLightpost);
+ENGINE_COPYABLE(TrafficLightpostChild);
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/view/ViewColors.h"
@@ -53,6 +54,15 @@
 #include "world/props/TileSpeakerDance.h"
 #include "world/props/TileTetrisCube.h"
 #include "world/props/TileWaterPool.h"
+
+namespace vandoria {
+
+ENGINE_COPYABLE(TileCalculator);
+ENGINE_COPYABLE(TilePoolHandler);
+ENGINE_COPYABLE(TileTeleporterManager);
+ENGINE_COPYABLE(TileZliplineBase);
+
+}  // namespace vandoria
 
 namespace vandoria::RideTemplates {
 

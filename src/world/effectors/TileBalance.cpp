@@ -1,10 +1,13 @@
 #include "world/effectors/TileBalance.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileBalance);
 
 void TileBalance::Start() {
     if (!m_anim) m_anim = GetComponent<engine::Animation>();

@@ -2,9 +2,12 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileBaloon);
 
 void TileBaloon::Start() {
     if (baloons.empty())

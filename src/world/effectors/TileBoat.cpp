@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "companion/CompanionBehavior.h"
 #include "companion/world/AvatarBodyParts.h"
@@ -11,6 +12,8 @@
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileBoat);
 
 using engine::PlayerPrefs;
 using FLOOR = CompanionWorldAgent::AGENT_FLOOR;

@@ -1,6 +1,7 @@
 #include "world/effectors/TileCustomizer.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -11,6 +12,8 @@
 #include "world/loading/HandlerResources.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileCustomizer);
 
 void TileCustomizer::Awake() {
     InvokeRepeating([this] { Tick(); }, 0.0f, RideZone::TICK);

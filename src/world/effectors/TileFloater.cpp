@@ -1,6 +1,7 @@
 #include "world/effectors/TileFloater.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/world/CompanionWorldCore.h"
@@ -8,6 +9,8 @@
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileFloater);
 
 namespace {
 CompanionWorldInput* Input() {

@@ -2,12 +2,15 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "core/view/ViewManager.h"
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileJumperSplash);
 
 void TileJumperSplash::Awake() {
     if (paintSplash) paintSplash->gameObject()->SetActive(false);

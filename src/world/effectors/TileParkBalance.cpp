@@ -1,11 +1,14 @@
 #include "world/effectors/TileParkBalance.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "companion/world/CompanionWorldCore.h"
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileParkBalance);
 
 void TileParkBalance::Start() {
     if (!anim) anim = GetComponent<engine::Animation>();

@@ -1,11 +1,14 @@
 #include "world/effectors/TileParkSwing.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileParkSwing);
 
 void TileParkSwing::Start() {
     if (!anim) anim = GetComponent<engine::Animation>();

@@ -1,11 +1,14 @@
 #include "world/effectors/TilePergamine.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "companion/world/CompanionWorldCore.h"
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TilePergamine);
 
 void TilePergamine::Start() { collisionNode = startBorder ? startBorder->position() : transform()->position(); }
 

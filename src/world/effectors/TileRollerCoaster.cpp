@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "world/effectors/RideZone.h"
@@ -9,6 +10,8 @@
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileRollerCoaster);
 
 void TileRollerCoaster::Awake() {
     if (!cartAnimation && cart) cartAnimation = cart->GetComponent<engine::Animation>();

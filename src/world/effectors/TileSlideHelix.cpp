@@ -1,10 +1,14 @@
 #include "world/effectors/TileSlideHelix.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "companion/world/CompanionWorldCore.h"
 #include "world/effectors/PathRide.h"
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileSlideHelix);
 
 void TileSlideHelix::Awake() { path = PathRide::Points(pathContainer); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/tween/Tween.h"
 
 #include "companion/world/CompanionWorldCore.h"
@@ -9,6 +10,8 @@
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileSpinningWheel);
 
 void TileSpinningWheel::FixedUpdate() {
     if (!isEntering && !holders.empty() && RideZone::CompanionIn(collisionNode, collisionRadius)) Interaction();

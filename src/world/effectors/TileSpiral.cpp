@@ -1,9 +1,13 @@
 #include "world/effectors/TileSpiral.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "world/effectors/PathRide.h"
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileSpiral);
 
 void TileSpiral::Awake() { path = PathRide::Points(pathContainer); }
 

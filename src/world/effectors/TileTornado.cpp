@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/world/CompanionWorldCore.h"
@@ -9,6 +10,8 @@
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileTornado);
 
 void TileTornado::Start() {
     collisionNode = transform()->position();

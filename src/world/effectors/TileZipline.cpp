@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -12,6 +13,8 @@
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileZipline);
 
 void TileZipline::Start() { transform()->SetParent(nullptr, true); }
 

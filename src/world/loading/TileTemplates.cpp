@@ -18,7 +18,10 @@
 
 #include "world/effectors/RideTemplates.h"
 #include "world/effectors/TileBallGravity.h"
+#include "world/effectors/TileJumper.h"
 #include "world/effectors/TileObjectSaveMaterial.h"
+#include "world/effectors/TileTeleporter.h"
+#include "world/effectors/TileTransporterCircle.h"
 #include "world/loading/HandlerResources.h"
 #include "world/portals/TileBookStory.h"
 #include "world/portals/TilePortal.h"

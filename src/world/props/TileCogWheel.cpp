@@ -2,8 +2,11 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileCogWheel);
 
 void TileCogWheel::Awake() {
     if (minSpeed > maxSpeed) maxSpeed = minSpeed;

@@ -1,8 +1,12 @@
 #include "world/props/TileFlag.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 #include "core/data/DataManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileFlag);
 
 void TileFlag::SetFlagWorld() {
     if (!flag) return;

@@ -1,11 +1,14 @@
 #include "world/props/TileGramophone.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileGramophone);
 
 void TileGramophone::Update() {
     if (!companion) {

@@ -4,12 +4,15 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "core/view/ViewManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileMusicDiscoLight);
 
 void TileMusicDiscoLight::Start() {
     if (ViewManager::instance) listOfColors = ViewManager::instance->GetStrongColors();

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -10,6 +11,8 @@
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileMusicSoundSquare);
 
 void TileMusicSoundSquare::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();

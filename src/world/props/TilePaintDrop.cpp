@@ -3,12 +3,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
 #include "companion/world/CompanionWorldCore.h"
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TilePaintDrop);
 
 void TilePaintDrop::Awake() {
     // The drop's own footprints, with the template's settings.

@@ -2,10 +2,13 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "core/bundles/ABManager.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileSpeakerDance);
 
 void TileSpeakerDance::Start() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();

@@ -2,12 +2,15 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileTetrisCube);
 
 void TileTetrisCube::Start() {
     if (!rb) rb = GetComponent<engine::Rigidbody>();

@@ -1,10 +1,13 @@
 #include "world/props/TileWaterPool.h"
 
 #include "engine/math/Random.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "world/effectors/RideZone.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TileWaterPool);
 
 void TileWaterPool::OnMessage(const std::string& name, const std::any&) {
     if (name == "Interaction")

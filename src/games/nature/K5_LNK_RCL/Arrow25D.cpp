@@ -1,6 +1,10 @@
 #include "games/nature/K5_LNK_RCL/Arrow25D.h"
 
+#include "engine/scene/ObjectCopy.h"
+
 namespace vandoria {
+
+ENGINE_COPYABLE(Arrow25D);
 
 using engine::Vector3;
 

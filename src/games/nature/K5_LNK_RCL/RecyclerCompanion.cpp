@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(RecyclerCompanion);
 
 using engine::Mathf;
 using engine::Quaternion;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(SSSCollider);
 
 void SSSCollider::Start() {
     if (!sphere) sphere = GetComponent<engine::SphereCollider>();

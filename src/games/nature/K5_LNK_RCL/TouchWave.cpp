@@ -1,9 +1,12 @@
 #include "games/nature/K5_LNK_RCL/TouchWave.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
 namespace vandoria {
+
+ENGINE_COPYABLE(TouchWave);
 
 void TouchWave::Start() {
     if (!rend) rend = GetComponentInChildren<engine::Renderer>();
