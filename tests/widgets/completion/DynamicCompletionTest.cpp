@@ -10,7 +10,7 @@
 
 #include "activity/base/ActivitySceneBuilder.h"
 #include "support/UITestSupport.h"
-#include "widgets/completion/DynamicCompletionPiece.h"
+#include "widgets/completion/DynamicCompletion.h"
 
 namespace vandoria {
 namespace {
