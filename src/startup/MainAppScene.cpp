@@ -51,7 +51,14 @@ void BuildIntroCanvas() {
     Text* caption = AddText("FeatureInfo", canvas, {0.05f, 0.08f}, {0.95f, 0.2f}, 28);
     Text* advice = AddText("AdviceProcess", canvas, {0.05f, 0.02f}, {0.95f, 0.08f}, 20);
 
-    RectTransform* skip = RectTransform::CreateFilling("SkipVideo", canvas, {0.75f, 0.88f}, {0.95f, 0.96f});
+    // Held to the top-right corner by its own corner: the features clip sizes it by its size
+    // delta alone, which on stretched anchors would add to the anchored size.
+    RectTransform* skip = RectTransform::Create("SkipVideo", canvas);
+    skip->SetAnchorMin({1, 1});
+    skip->SetAnchorMax({1, 1});
+    skip->SetPivot({1, 1});
+    skip->SetAnchoredPosition({-16, -16});
+    skip->SetSizeDelta({160, 64});
     BuiltInSprite::Apply(skip->gameObject()->AddComponent<Image>(), "UI/Panels/pill_white");
     Button* skipButton = skip->gameObject()->AddComponent<Button>();
     AddText("Label", skip, {0, 0}, {1, 1}, 20)->text = "Skip";
