@@ -63,13 +63,14 @@ def quadruped(body, *, length=0.62, height=0.34, leg=0.24, head=0.17, neck=0.0, 
 
 
 def elephant():
-    grey, ear = "9AA8B8", "C9A7D8"
+    grey, ear = "8FA3BF", "B9C8DC"
     extra = [
-        part(ear, ell((0.33, 0.56, -0.02), (0.05, 0.16, 0.14))),
-        part(grey, cylinder((0.55, 0.14, 0), 0.05, 0.36, 10)),
-        part("FFFFFF", ell((0.52, 0.44, -0.1), (0.06, 0.02, 0.02))),
+        # Big round ears, a trunk hanging before the face, white tusks.
+        part(ear, ell((0.34, 0.6, -0.12), (0.05, 0.17, 0.14)), ell((0.34, 0.6, 0.12), (0.05, 0.17, 0.14))),
+        part(grey, ell((0.6, 0.4, 0), (0.05, 0.16, 0.05), 10, 6), ell((0.63, 0.25, 0), (0.045, 0.05, 0.045), 8, 6)),
+        part("FFFFFF", ell((0.55, 0.44, -0.08), (0.06, 0.02, 0.02), 8, 4), ell((0.55, 0.44, 0.08), (0.06, 0.02, 0.02), 8, 4)),
     ]
-    return quadruped(grey, length=0.62, height=0.4, leg=0.24, head=0.2, extra=extra)
+    return quadruped(grey, length=0.62, height=0.4, leg=0.22, head=0.2, extra=extra)
 
 
 def spots(colour, centres, r):
@@ -97,12 +98,12 @@ def tiger():
 
 def wolf():
     extra = [
-        part("6E7280", cylinder((0.4, 0.66, -0.05), 0.04, 0.09, 8, top_radius=0.0),
+        part("5E4E42", cylinder((0.4, 0.66, -0.05), 0.04, 0.09, 8, top_radius=0.0),
              cylinder((0.4, 0.66, 0.05), 0.04, 0.09, 8, top_radius=0.0)),
-        part("6E7280", ell((-0.36, 0.4, 0), (0.14, 0.05, 0.05))),
+        part("5E4E42", ell((-0.36, 0.4, 0), (0.14, 0.05, 0.05))),
         part("D8DCE4", ell((0.54, 0.52, -0.02), (0.08, 0.05, 0.06))),
     ]
-    return quadruped("8B90A0", length=0.56, height=0.26, leg=0.22, head=0.14, extra=extra)
+    return quadruped("8A7462", length=0.56, height=0.26, leg=0.22, head=0.14, extra=extra)
 
 
 def giraffe():
