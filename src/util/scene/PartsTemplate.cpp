@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "engine/assets/ObjectTemplates.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Player.h"
 
 namespace vandoria {
 
@@ -61,7 +67,34 @@ engine::MeshPtr MeshOf(const std::string& kind) {
     return nullptr;
 }
 
+// The models read so far, by resource path (a missing one as null, so it is asked for once).
+struct ModelCache : engine::PlayerService {
+    std::map<std::string, std::shared_ptr<engine::Model>> models;
+};
+
+// A built-in model path: relative, inside the resources, no way up.
+bool SafeModelPath(const std::string& path) {
+    return !path.empty() && path.size() < 256 && path.front() != '/' && path.find("..") == std::string::npos &&
+           path.find('\\') == std::string::npos;
+}
+
+std::shared_ptr<engine::Model> ModelAt(const std::string& path) {
+    engine::Player* player = engine::Player::TryCurrent();
+    if (!player) return engine::LoadModel(path);
+    auto& cache = player->Service<ModelCache>().models;
+    auto it = cache.find(path);
+    if (it == cache.end()) it = cache.emplace(path, engine::LoadModel(path)).first;
+    return it->second;
+}
+
 void Extras(GameObject* go, const json& d) {
+    if (const std::string model = Str(d, "model"); !model.empty()) {
+        auto m = SafeModelPath(model) ? ModelAt(model) : nullptr;
+        if (m)
+            m->Instantiate(go->transform());
+        else
+            engine::Debug::LogWarning("<Parts> model not found " + model);
+    }
     const std::string collider = Str(d, "collider");
     const bool trigger = d.value("trigger", false);
     if (collider == "box") {

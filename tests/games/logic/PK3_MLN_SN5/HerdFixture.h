@@ -1,0 +1,104 @@
+#pragma once
+// The animals-counting game on its real scene, opened through the Loader's bundle road like
+// a portal does, and played by touching its number buttons.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+
+#include "core/bundles/ABManager.h"
+#include "games/logic/PK3_MLN_SN5/AnimalClick.h"
+#include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5.h"
+#include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5Scene.h"
+#include "support/activity/ActivityRoadFixture.h"
+#include "util/scene/SceneUtils.h"
+
+namespace herdtest {
+
+using namespace engine;
+using namespace vandoria;
+
+class HerdTest : public activitysupport::ActivityRoadTest {
+protected:
+    HerdTest() {
+        Screen::SetResolution(1280, 800);
+        SceneRegistry::Register(PK3_MLN_SN5::CODE, PK3_MLN_SN5Scene::Build);
+        Random::InitState(11);
+        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
+            ABManager* m = ABManager::instance;
+            if (!m) return {};
+            if (kind == VFS::Kind::AudioClip)
+                if (auto a = m->GetAsset<AudioClip>(path)) return a;
+            if (kind == VFS::Kind::ObjectTemplate)
+                if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
+            return {};
+        };
+    }
+
+    static PK3_MLN_SN5* Herd() { return FindObjectOfType<PK3_MLN_SN5>(); }
+
+    void Open() {
+        ActivityManager::activityToPlay = PK3_MLN_SN5::CODE;
+        vm->CallLoaderActivity();
+        ASSERT_TRUE(StepUntil([] { return Herd() != nullptr; })) << "the game never opened; scene " << Active();
+        Step();
+        game = Herd();
+        host->companionCongrats.clear();
+    }
+    // Waits until every number was spoken and the buttons take touches.
+    void UntilButtons() {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (!game || game->options.empty()) return false;
+                for (auto& o : game->options)
+                    if (!o->gameObject()->activeInHierarchy() || !o->GetComponent<Button>()->interactable) return false;
+                return true;
+            },
+            64 * 60))
+            << "the number buttons never came";
+    }
+    OptionTextual* RightButton() const {
+        for (auto& o : game->options)
+            if (o->correct) return o.get();
+        return nullptr;
+    }
+    OptionTextual* WrongButton() const {
+        for (auto& o : game->options)
+            if (!o->correct) return o.get();
+        return nullptr;
+    }
+    void Tap(OptionTextual* o) {
+        ASSERT_TRUE(o) << "no such button";
+        const Vector2 at = o->GetComponent<RectTransform>()->GetScreenRect().center();
+        InputSimulator::PressFinger(0, at);
+        Step();
+        InputSimulator::ReleaseFinger(0);
+        Step();
+    }
+    // Answers the question on screen right and waits for the next one (or the finish).
+    void AnswerRight() {
+        UntilButtons();
+        const int shown = game->questionsShown;
+        Tap(RightButton());
+        ASSERT_TRUE(StepUntil(
+            [&] { return !Herd() || ActivityManager::activityFinished || game->questionsShown > shown; }, 64 * 30))
+            << "the right answer was not taken";
+    }
+    // How many animals of the asked species stand on screen.
+    int OfAskedSpecies() const {
+        int n = 0;
+        const std::string id = game->animals[static_cast<size_t>(game->choosed)];
+        for (auto& a : game->currentAnimals) n += a && a->name == id;
+        return n;
+    }
+
+    Ref<PK3_MLN_SN5> game;
+};
+
+}  // namespace herdtest
