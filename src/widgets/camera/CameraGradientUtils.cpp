@@ -14,10 +14,13 @@ ENGINE_COPYABLE(CameraGradientUtils);
 void CameraGradientUtils::Awake() { skyBackground = GetComponent<Camera>(); }
 
 void CameraGradientUtils::SetCameraGradient(const ColorGradient& gradient) {
+    // A scene being built calls before the component is awake.
+    if (!skyBackground) skyBackground = GetComponent<Camera>();
     if (skyBackground) skyBackground->backgroundGradient = gradient;
 }
 
 void CameraGradientUtils::UpdateGradient(const ColorGradient& gradient, float duration) {
+    if (!skyBackground) skyBackground = GetComponent<Camera>();
     StopCoroutine(gradientUpdate);
     gradientUpdate = StartCoroutine(BackgroundGradientTransition(gradient, duration));
 }

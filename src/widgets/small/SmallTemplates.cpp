@@ -71,7 +71,7 @@ GameObject* SmallTemplates::BuildMusicNotes(const json& data) {
     ps->main.loop = true;
     ps->main.startLifetime = Num(d, "lifetime", 2, 0.05f, 30);
     ps->main.startSpeed = Num(d, "speed", 0.6f, 0, 50);
-    ps->main.startSize = Num(d, "size", 0.15f, 0.001f, 10);
+    ps->main.startSize = Num(d, "size", 0.25f, 0.001f, 10);
     ps->main.startColor = Col(d, "color", Color(0.91f, 0.24f, 0.99f, 1));
     ps->main.gravityModifier = Num(d, "gravity", 0, -10, 10);
     ps->main.maxParticles = static_cast<int>(Num(d, "maxParticles", 50, 1, 1000));

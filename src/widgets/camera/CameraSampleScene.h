@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vandoria {
+
+// "CameraSample": a small stage seen through a camera held to 16:9 by its aspect fixer, a
+// dark camera behind it painting the bars, a sky gradient, two trees, a turning apple and
+// music notes over a playing speaker; for opening the camera helpers on their own
+// (`--scene CameraSample`, with `--size 2400x1080` for side bars).
+struct CameraSampleScene {
+    static constexpr const char* NAME = "CameraSample";
+    static void Register();
+    static void Build();
+};
+
+}  // namespace vandoria
