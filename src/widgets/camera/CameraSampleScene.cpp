@@ -3,6 +3,8 @@
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -13,8 +15,11 @@
 
 #include "util/assets/VFS.h"
 #include "widgets/base/PrimitiveModel.h"
+#include "widgets/camera/AnimateCamera.h"
 #include "widgets/camera/CameraAspectRationFixer.h"
 #include "widgets/camera/CameraGradientUtils.h"
+#include "widgets/scene/ActionOnMouseClick.h"
+#include "widgets/scene/ActionOnMouseEvents3D.h"
 #include "widgets/scene/AnimateInitRotation.h"
 #include "widgets/small/MusicNotes.h"
 
@@ -72,6 +77,17 @@ void CameraSampleScene::Build() {
     auto grass = std::make_shared<Material>("Grass");
     grass->SetColor(Color(0.45f, 0.8f, 0.38f, 1));
     ground->AddComponent<MeshRenderer>()->SetSharedMaterial(grass);
+    // A tap on the grass takes the camera toward it, at its own height, two units short.
+    ground->layer = GROUND_LAYER;
+    ground->AddComponent<BoxCollider>()->size = Vector3(10, 0.02f, 10);
+    auto* walk = eye->AddComponent<AnimateCamera>();
+    ground->AddComponent<ActionOnMouseClick>()->onClick = [walk = Ref<AnimateCamera>(walk)](ActionOnMouseClick* c) {
+        if (!walk) return;
+        const Vector3 p = c->lastClickedPoint;
+        const Vector3 to(p.x, walk->transform()->position().y, p.z - 2);
+        Debug::Log("<camerasample> walk to " + std::to_string(to.x) + ", " + std::to_string(to.z));
+        walk->ZoomTo(to, 1.5f, LERP_TYPE::SMOOTHSTEP);
+    };
 
     Model("AssetBundle/Experiences/Models/Tree", Vector3(-3.2f, 0.2f, 3), 1.6f);
     GameObject* tree = Model("AssetBundle/Experiences/Models/Tree", Vector3(3.4f, 0.2f, 4), 1.9f);
@@ -80,6 +96,10 @@ void CameraSampleScene::Build() {
         turn->duration = 6;
         turn->rotation = Vector3(0, 360, 0);
         turn->rotationType = LERP_TYPE::SMOOTHSTEP;
+        // A tap on the apple turns it again.
+        apple->AddComponent<ActionOnMouseEvents3D>()->actionOnMouseDown = [turn = Ref<AnimateInitRotation>(turn)] {
+            if (turn) turn->RestartRotationAnimation();
+        };
     }
 
     // A speaker playing a silent loop, and the notes it raises over the right-hand tree.
