@@ -48,13 +48,6 @@ void CameraSampleScene::Register() {
 void CameraSampleScene::Build() {
     PrimitiveModel::RegisterTemplates();
 
-    // Behind the stage's camera, the bars: a full-screen camera that shows nothing.
-    auto* bars = GameObject::Create("Bars Camera")->AddComponent<Camera>();
-    bars->depth = -1;
-    bars->clearFlags = Camera::ClearFlags::SolidColor;
-    bars->backgroundColor = Color(0.11f, 0.12f, 0.16f, 1);
-    bars->cullingMask = 0;
-
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     eye->transform()->SetPosition(Vector3(0, 2.2f, -8));
@@ -65,6 +58,14 @@ void CameraSampleScene::Build() {
     ColorGradient sky;
     sky.keys = {{0.0f, Color(0.86f, 0.95f, 1.0f, 1)}, {1.0f, Color(0.36f, 0.66f, 0.96f, 1)}};
     eye->AddComponent<CameraGradientUtils>()->SetCameraGradient(sky);
+
+    // Behind the stage's camera (made after it: the depth orders them), the bars: a
+    // full-screen camera that shows nothing.
+    auto* bars = GameObject::Create("Bars Camera")->AddComponent<Camera>();
+    bars->depth = -1;
+    bars->clearFlags = Camera::ClearFlags::SolidColor;
+    bars->backgroundColor = Color(0.11f, 0.12f, 0.16f, 1);
+    bars->cullingMask = 0;
 
     GameObject* sun = GameObject::Create("Sun");
     sun->transform()->SetEulerAngles(Vector3(50, 30, 0));
