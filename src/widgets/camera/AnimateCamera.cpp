@@ -22,7 +22,8 @@ Routine AnimateCamera::ZoomToRtn(Vector3 newPos, float seconds, LERP_TYPE moveme
     float u = 0.0f;
     const Vector3 start = placement->position();
     while (u < 1.0f) {
-        u += Time::deltaTime() / seconds;
+        // No time (or less) is one step to the end, never a curve of an infinite progress.
+        u += seconds > 0.0f ? Time::deltaTime() / seconds : 1.0f;
         const float l = Mathf::Clamp(LerpUtils::Lerp(u, movementType), 0.0f, 1.0f);
         placement->localPosition = start + (newPos - start) * l;
         co_await Wait::Frame();

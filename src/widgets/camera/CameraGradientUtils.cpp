@@ -36,7 +36,7 @@ Routine CameraGradientUtils::BackgroundGradientTransition(ColorGradient to, floa
     std::vector<ColorGradient::Key> k = g.keys;
     ColorGradient::Key s1 = k.front(), s2 = k.back();
     while (u < 1.0f) {
-        u += Time::deltaTime() / duration;
+        u += duration > 0.0f ? Time::deltaTime() / duration : 1.0f;
         const float w = Mathf::Clamp(u, 0.0f, 1.0f);
         s1.color = Color::LerpUnclamped(s1.color, c1, w);
         s2.color = Color::LerpUnclamped(s2.color, c2, w);

@@ -34,7 +34,7 @@ void AnimateInitRotation::RestartToInitialRotationAnimated(float animationDurati
 Routine AnimateInitRotation::Rotate() {
     float u = 0.0f;
     while (u < 1.0f) {
-        u += Time::deltaTime() / duration;
+        u += duration > 0.0f ? Time::deltaTime() / duration : 1.0f;
         const float l = Mathf::Clamp(LerpUtils::Lerp(u, rotationType), 0.0f, 1.0f);
         // Angle by angle, as numbers.
         transform()->SetEulerAngles(initialRotation + (rotation - initialRotation) * l);
@@ -47,7 +47,7 @@ Routine AnimateInitRotation::RotateToInitialValue(float animationDuration) {
     const Quaternion from = transform()->rotation(), to = Quaternion::Euler(initialRotation);
     float u = 0.0f;
     while (u < 1.0f) {
-        u += Time::deltaTime() / animationDuration;
+        u += animationDuration > 0.0f ? Time::deltaTime() / animationDuration : 1.0f;
         transform()->SetRotation(Quaternion::Slerp(from, to, LerpUtils::EaseOut(u)));
         co_await Wait::Frame();
     }

@@ -29,6 +29,12 @@ void ExpectNear(const Color& a, const Color& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.b, b.b, eps);
 }
 
+ColorGradient Keys(std::initializer_list<std::pair<float, Color>> keys) {
+    ColorGradient g;
+    for (auto [time, color] : keys) g.keys.push_back({time, color});
+    return g;
+}
+
 class CameraHelpersTest : public testsupport::EngineTest {
 protected:
     Camera* MakeCamera(const std::string& name = "Main Camera") {
@@ -102,6 +108,33 @@ TEST_F(CameraHelpersTest, ANewZoomReplacesTheRunningOneFromWhereTheCameraIs) {
     ExpectNear(cam->transform()->position(), Vector3(4, 4, 0));
 }
 
+TEST_F(CameraHelpersTest, NoTimeIsOneStepToTheEndWhateverTheCurve) {
+    Camera* cam = MakeCamera();
+    auto* animate = cam->gameObject()->AddComponent<AnimateCamera>();
+    auto* sky = cam->gameObject()->AddComponent<CameraGradientUtils>();
+    Frames(1);
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    const struct {
+        float seconds;
+        LERP_TYPE curve;
+    } cases[] = {
+        {0, LERP_TYPE::EASE_IN}, {0, LERP_TYPE::SMOOTHERSEP}, {-1, LERP_TYPE::LINEAR}, {-2, LERP_TYPE::EASE_OUT}};
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const Vector3 target(static_cast<float>(++i), 2, -3);
+        animate->ZoomTo(target, c.seconds, c.curve);
+        Frames(2);
+        EXPECT_EQ(cam->transform()->position(), target);
+        EXPECT_FALSE(animate->zoom.IsRunning());
+        sky->SetCameraGradient(Keys({{0, red}, {1, red}}));
+        sky->UpdateGradient(Keys({{0, blue}, {1, blue}}), c.seconds);
+        Frames(2);
+        ExpectNear(cam->backgroundGradient->keys.back().color, blue);
+        EXPECT_FALSE(sky->gradientUpdate.IsRunning());
+    }
+}
+
 TEST_F(CameraHelpersTest, AParentedCamerasZoomStartsFromItsWorldPositionAndWritesALocalOne) {
     GameObject* rig = GameObject::Create("Rig");
     rig->transform()->SetPosition(Vector3(10, 0, 0));
@@ -170,12 +203,6 @@ TEST_F(CameraHelpersTest, InPortraitTheFitScalesByWidthOverHeightAndKeepsItInLan
     board->GetComponent<AspectRatioFit>()->baseScale = 2;
     Frames(1);
     ExpectNear(board->transform()->localScale, Vector3(1, 1, 1));
-}
-
-ColorGradient Keys(std::initializer_list<std::pair<float, Color>> keys) {
-    ColorGradient g;
-    for (auto [time, color] : keys) g.keys.push_back({time, color});
-    return g;
 }
 
 TEST_F(CameraHelpersTest, AGradientBlendMovesOnlyTheEndKeysAndLandsOnTheTarget) {

@@ -258,6 +258,19 @@ TEST_F(SceneBehavioursTest, ARotationBlendsEulerAnglesAsNumbersAndARestartStopsA
     Frames(40);
     EXPECT_NEAR(board->transform()->eulerAngles().z, 90, 1e-2f);
 
+    // No time: one step to the end, whatever the curve.
+    turn->duration = 0;
+    turn->rotationType = LERP_TYPE::EASE_IN;
+    turn->rotation = Vector3(0, 90, 0);
+    turn->RestartRotationAnimation();
+    Frames(1);
+    EXPECT_NEAR(board->transform()->eulerAngles().y, 90, 1e-2f);
+    turn->RestartToInitialRotationAnimated(0);
+    Frames(1);
+    EXPECT_NEAR(Mathf::DeltaAngle(board->transform()->eulerAngles().y, 350), 0, 1e-2f);
+    EXPECT_FALSE(turn->rotating.IsRunning());
+    turn->duration = 1;
+
     // Told to go at its end, the component goes; the object stays.
     turn->destroyScriptOnFinish = true;
     turn->RestartRotationAnimation();
