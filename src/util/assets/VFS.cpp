@@ -71,10 +71,11 @@ engine::MaterialPtr BuiltInMaterial(const std::string& path) {
     return material;
 }
 
-// A template resource is a JSON file; without one, a builder registered under the path
-// makes the object.
+// A template resource is a JSON file (".prefab.json" first, as in the bundles); without one,
+// a builder registered under the path makes the object.
 engine::ObjectTemplatePtr BuiltInTemplate(const std::string& path) {
-    nlohmann::json doc = BuiltInJson(path);
+    nlohmann::json doc = BuiltInJson(path + ".prefab");
+    if (doc.is_discarded()) doc = BuiltInJson(path);
     if (!doc.is_discarded())
         return std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{LastPart(path), doc});
     if (!engine::ObjectTemplates::Has(path)) return nullptr;
