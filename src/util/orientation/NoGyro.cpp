@@ -24,12 +24,13 @@ void NoGyro::Update() {
         const engine::Touch touch = Input::GetTouch(0);
         p = touch.position;
         pressed = touch.phase == engine::TouchPhase::Began;
-        held = touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
+        // The frame a finger lifts still carries its last move, which a quick drag must not lose.
+        held = touch.phase != engine::TouchPhase::Canceled;
     } else {
         const Vector3 m = Input::mousePosition();
         p = Vector2(m.x, m.y);
         pressed = Input::GetMouseButtonDown(0);
-        held = Input::GetMouseButton(0);
+        held = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
     }
     if (pressed) last_p = p;
     if (!held) return;
