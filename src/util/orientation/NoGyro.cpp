@@ -16,7 +16,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 void NoGyro::Update() {
-    if (locked || !orientationScr || !orientationScr->enabled()) return;
+    if (locked || !orientationScr || !orientationScr->enabled()) {
+        following_ = false;  // a drag of something else is no drag of the view
+        return;
+    }
     // The first pointer: the first finger on a touch screen, else the mouse.
     Vector2 p;
     bool pressed = false, held = false;
@@ -32,8 +35,14 @@ void NoGyro::Update() {
         pressed = Input::GetMouseButtonDown(0);
         held = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
     }
-    if (pressed) last_p = p;
-    if (!held) return;
+    if (pressed) {
+        last_p = p;
+        following_ = true;
+    }
+    if (!held || !following_) {
+        following_ = false;
+        return;
+    }
     const Vector2 d = p - last_p;
     const float k = speed_multiplier;
     engine::Transform* tr = transform();

@@ -110,6 +110,16 @@ TEST_F(OrientationManTest, TheMoveOfTheFrameAFingerLiftsStillTurnsTheView) {
     InputSimulator::ReleaseMouse(0);
     Frames(1);
     EXPECT_NEAR(t->localEulerAngles().y, 10.0f, 1e-3f);
+    // A drag of a scene object, unlocked as the finger lifts: the view stays.
+    NoGyro::locked = true;
+    InputSimulator::PressFinger(0, {300, 300});
+    Frames(1);
+    InputSimulator::MoveFinger(0, {400, 300});
+    Frames(1);
+    NoGyro::locked = false;
+    InputSimulator::ReleaseFinger(0, {420, 300});
+    Frames(1);
+    EXPECT_NEAR(t->localEulerAngles().y, 10.0f, 1e-3f);
 }
 
 }  // namespace
