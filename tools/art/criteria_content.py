@@ -149,8 +149,8 @@ def models():
     m["lizard"] = [
         part("body", "capsule", (0.05, 0.12, 0), (0.12, 0.14, 0.1), GREEN, rot=(0, 0, 90)),
         part("head", "sphere", (0.24, 0.15, 0), (0.12, 0.1, 0.09), GREEN),
-        part("eye", "sphere", (0.27, 0.18, 0.04), (0.045, 0.045, 0.045), WHITE),
-        part("pupil", "sphere", (0.28, 0.18, 0.06), (0.02, 0.02, 0.02), INK),
+        part("eye", "sphere", (0.26, 0.18, 0.045), (0.06, 0.06, 0.04), WHITE),
+        part("pupil", "sphere", (0.27, 0.18, 0.065), (0.03, 0.03, 0.02), INK),
         part("leg_front", "cylinder", (0.12, 0.04, 0.03), (0.03, 0.05, 0.03), GREEN),
         part("leg_back", "cylinder", (-0.04, 0.04, 0.03), (0.03, 0.05, 0.03), GREEN),
     ] + spiral(12, 0.02, 0.09, 0.12, 0.06, GREEN, turns=1.4, z=0.0)

@@ -113,9 +113,14 @@ void K5_MVL_VFRScene::Build(engine::Scene) {
     parts.camera->nearClipPlane = 0.05f;
     auto* look = main->AddComponent<OrientationMan>();
     look->LimitAngleX = Vector2(-88.0f, 88.0f);
+    // A soft light from the upper left and one that turns with the view, so every object
+    // shows its colour true from wherever it is looked at.
     GameObject* sun = GameObject::Create("Light");
     sun->transform()->SetEulerAngles(Vector3(50.0f, -30.0f, 0.0f));
-    sun->AddComponent<engine::Light>()->intensity = 1.0f;
+    sun->AddComponent<engine::Light>()->intensity = 0.55f;
+    GameObject* viewLight = GameObject::Create("View Light", main);
+    viewLight->transform()->localRotation = engine::Quaternion::Euler(25.0f, 10.0f, 0.0f);
+    viewLight->AddComponent<engine::Light>()->intensity = 0.6f;
 
     // The look-around hint: a drag picture over the view that lets touches through.
     RectTransform* hintRect = RectTransform::Create("HintVR", parts.canvasRect.get());
