@@ -50,6 +50,7 @@ private:
     bool announced_ = false;
     float timeout_ = 10.0f;
     engine::Vector2 point_;  // where the finger of a tap or drag goes down
+    bool lifted_ = false;    // the drag's finger was let go
     Status status_ = Status::Running;
     std::string message_;
     std::vector<std::string> report_;

@@ -1,10 +1,14 @@
 #include "games/visual/VisualGames.h"
 
+#include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& VisualGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/visual/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"K5_MVL_VFR", K5_MVL_VFRScene::Build},
+    };
     return table;
 }
 

@@ -16,7 +16,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 void NoGyro::Update() {
-    if (locked || !orientationScr || !orientationScr->enabled()) return;
+    if (locked || !orientationScr || !orientationScr->enabled()) {
+        following_ = false;  // a drag of something else is no drag of the view
+        return;
+    }
     // The first pointer: the first finger on a touch screen, else the mouse.
     Vector2 p;
     bool pressed = false, held = false;
@@ -24,15 +27,22 @@ void NoGyro::Update() {
         const engine::Touch touch = Input::GetTouch(0);
         p = touch.position;
         pressed = touch.phase == engine::TouchPhase::Began;
-        held = touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
+        // The frame a finger lifts still carries its last move, which a quick drag must not lose.
+        held = touch.phase != engine::TouchPhase::Canceled;
     } else {
         const Vector3 m = Input::mousePosition();
         p = Vector2(m.x, m.y);
         pressed = Input::GetMouseButtonDown(0);
-        held = Input::GetMouseButton(0);
+        held = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
     }
-    if (pressed) last_p = p;
-    if (!held) return;
+    if (pressed) {
+        last_p = p;
+        following_ = true;
+    }
+    if (!held || !following_) {
+        following_ = false;
+        return;
+    }
     const Vector2 d = p - last_p;
     const float k = speed_multiplier;
     engine::Transform* tr = transform();

@@ -23,8 +23,11 @@ public:
     float speed_multiplier = 0.25f;  // degrees per pixel
     engine::Ref<OrientationMan> orientationScr;
 
-    // Every frame: follows the first pointer while it is held.
+    // Every frame: follows the first pointer while it is held, from a press the view took.
     void Update() override;
+
+private:
+    bool following_ = false;  // the pointer went down on the view, unlocked
 };
 
 }  // namespace vandoria

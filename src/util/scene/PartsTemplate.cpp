@@ -87,6 +87,31 @@ std::shared_ptr<engine::Model> ModelAt(const std::string& path) {
     return it->second;
 }
 
+// A part's own mesh: "vertices" [[x, y, z]...] and "triangles" [i...], at most
+// MAX_VERTICES corners; an index out of range or a count not a multiple of three gives none.
+engine::MeshPtr OwnMesh(const json& d) {
+    auto v = d.find("vertices");
+    auto t = d.find("triangles");
+    if (v == d.end() || t == d.end() || !v->is_array() || !t->is_array()) return nullptr;
+    if (v->empty() || v->size() > PartsTemplate::MAX_VERTICES || t->size() % 3 != 0 ||
+        t->size() > PartsTemplate::MAX_VERTICES * 6)
+        return nullptr;
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const json& p : *v) {
+        if (!p.is_array() || p.size() != 3) return nullptr;
+        mesh->vertices.emplace_back(Num(p[0], 0.0f), Num(p[1], 0.0f), Num(p[2], 0.0f));
+    }
+    for (const json& i : *t) {
+        if (!i.is_number_integer()) return nullptr;
+        const int k = i.get<int>();
+        if (k < 0 || k >= static_cast<int>(mesh->vertices.size())) return nullptr;
+        mesh->triangles.push_back(k);
+    }
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 void Extras(GameObject* go, const json& d) {
     if (const std::string model = Str(d, "model"); !model.empty()) {
         auto m = SafeModelPath(model) ? ModelAt(model) : nullptr;
@@ -120,7 +145,8 @@ void Part(const json& d, GameObject* parent, int depth, int& budget) {
     t->localPosition = Vec(d, "position", Vector3::zero());
     t->SetLocalEulerAngles(Vec(d, "rotation", Vector3::zero()));
     t->localScale = Vec(d, "scale", Vector3::one());
-    if (engine::MeshPtr mesh = MeshOf(Str(d, "mesh"))) {
+    const std::string kind = Str(d, "mesh");
+    if (engine::MeshPtr mesh = kind == "own" ? OwnMesh(d) : MeshOf(kind)) {
         go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
         auto* r = go->AddComponent<engine::MeshRenderer>();
         auto m = std::make_shared<engine::Material>(Str(d, "material", name), Str(d, "shader", "Standard"));

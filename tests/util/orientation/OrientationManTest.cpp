@@ -92,4 +92,34 @@ TEST_F(OrientationManTest, AFingerDragTurnsTheViewUnlessLockedOrDisabled) {
     EXPECT_NEAR(t->localEulerAngles().y, 0.0f, 1e-3f);
 }
 
+TEST_F(OrientationManTest, TheMoveOfTheFrameAFingerLiftsStillTurnsTheView) {
+    OrientationMan* man = View();
+    engine::Transform* t = man->transform();
+    InputSimulator::PressFinger(0, {100, 100});
+    Frames(1);
+    InputSimulator::MoveFinger(0, {140, 100});
+    Frames(1);
+    InputSimulator::ReleaseFinger(0, {180, 100});  // moved on and lifted in one frame
+    Frames(1);
+    EXPECT_NEAR(t->localEulerAngles().y, 20.0f, 1e-3f);
+    // The mouse likewise: moved and let go in one frame.
+    InputSimulator::MoveMouse({100, 100});
+    InputSimulator::PressMouse(0);
+    Frames(1);
+    InputSimulator::MoveMouse({60, 100});
+    InputSimulator::ReleaseMouse(0);
+    Frames(1);
+    EXPECT_NEAR(t->localEulerAngles().y, 10.0f, 1e-3f);
+    // A drag of a scene object, unlocked as the finger lifts: the view stays.
+    NoGyro::locked = true;
+    InputSimulator::PressFinger(0, {300, 300});
+    Frames(1);
+    InputSimulator::MoveFinger(0, {400, 300});
+    Frames(1);
+    NoGyro::locked = false;
+    InputSimulator::ReleaseFinger(0, {420, 300});
+    Frames(1);
+    EXPECT_NEAR(t->localEulerAngles().y, 10.0f, 1e-3f);
+}
+
 }  // namespace

@@ -24,7 +24,9 @@ void K5_LNK_RCL::Displacer::Update() {
     const Vector3 P = lv <= 0.00001f ? Vector3::zero() : Vector3(v.z, v.y, -v.x) / lv;
     if (!game) return;
     for (const auto& piece : pieces) {
-        if (!piece) continue;
+        // The piece the companion carries is off the sand: brought before the camera, it
+        // would push the camera on, and the point the companion walks to with it, for ever.
+        if (!piece || piece == game->target_trash) continue;
         const Vector3 cam = transform()->position();
         const Vector3 at = piece->transform()->position();
         const Vector3 flat(cam.x - at.x, 0.0f, cam.z - at.z);

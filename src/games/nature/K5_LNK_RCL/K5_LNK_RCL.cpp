@@ -167,6 +167,15 @@ void K5_LNK_RCL::Start() {
     }
     if (auto sounds = vfs.Get<engine::ObjectTemplate>("BackgroundSounds"))
         backgroundSounds = engine::ObjectTemplates::Instantiate(*sounds);
+    // Its player gets the sea, looped, again each time the object comes back with a level.
+    if (backgroundSounds)
+        if (auto* sea = backgroundSounds->GetComponent<engine::AudioSource>()) {
+            if (!sea->clip) sea->clip = vfs.Get<engine::AudioClip>(SEA_CLIP, true, true);
+            if (!sea->clip) sea->clip = builtIn.Get<engine::AudioClip>(SEA_CLIP);
+            sea->loop = true;
+            sea->playOnAwake = true;
+            if (sea->clip) sea->Play();
+        }
     // 8. Counts, camera, follow.
     Container::ResetCounts();
     if (main) {
@@ -320,8 +329,22 @@ void K5_LNK_RCL::OnTrashBring() {
     });
 }
 
+void K5_LNK_RCL::PlaceHintTargets() {
+    if (!handHint || !cam || !target_trash) return;
+    auto place = [&](engine::RectTransform* end, const Vector3& world) {
+        if (!end) return;
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        end->SetPosition(Vector3(s.x, s.y, 0.0f));
+    };
+    if (trash_up) place(handHint->firstTargetHand.get(), trash_up->transform()->position());
+    for (const auto& c : cons)
+        if (c && c->type == target_trash->type) place(handHint->finalTargetHand.get(), c->transform()->position());
+}
+
 void K5_LNK_RCL::OnTrashReady() {
     Debug::Log("- OnTrashReady");
+    // The drag hint goes from where the piece floats up to its container.
+    PlaceHintTargets();
     if (handHint && !handHint->showed) handHint->StartCoroutine(handHint->ShowHandHintDrag(0));
     if (!comp) return;
     Ref<K5_LNK_RCL> self(this);

@@ -63,6 +63,7 @@ public:
 
     static constexpr const char* CODE = "K5_LNK_RCL";
     static constexpr int ROUNDS = 14;
+    static constexpr const char* SEA_CLIP = "Sounds/beach";  // on "BackgroundSounds"
 
     // Tuning.
     float comp_dis = 4.0f;
@@ -142,6 +143,8 @@ public:
     engine::Routine CorrectContainer();
 
     void SetLevel(int id);
+    // The drag hint's ends: the raised piece's float point and its container, on the screen.
+    void PlaceHintTargets();
     void PlayCongratsSound();
     static const char* GetAchievementCardByTypeTrash(const std::string& type);
     void PrepareInstructions();

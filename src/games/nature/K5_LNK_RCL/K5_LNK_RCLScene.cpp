@@ -1,5 +1,7 @@
 #include "games/nature/K5_LNK_RCL/K5_LNK_RCLScene.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/ObjectTemplates.h"
@@ -152,6 +154,18 @@ void K5_LNK_RCLScene::Build(engine::Scene) {
     auto* hint = hintRect->gameObject()->AddComponent<UIHintVR>();
     hint->canvasGroup = hintGroup;
     hint->imgHint = hintImage;
+
+    // The drag hint's two ends, placed by the game on the raised piece and its container.
+    if (parts.handHint) {
+        for (const char* name : {"HandFrom", "HandTo"}) {
+            engine::RectTransform* end = engine::RectTransform::Create(name, parts.handHint->transform());
+            end->SetSizeDelta(engine::Vector2(10.0f, 10.0f));
+            if (std::string(name) == "HandFrom")
+                parts.handHint->firstTargetHand = end;
+            else
+                parts.handHint->finalTargetHand = end;
+        }
+    }
 
     GameObject* go = GameObject::Create(K5_LNK_RCL::CODE);
     go->SetActive(false);  // its references first, then its creation step

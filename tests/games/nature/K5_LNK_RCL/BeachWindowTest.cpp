@@ -72,7 +72,12 @@ TEST(BeachWindowTest, TheRaisedPieceFloatsOverTheRowOfContainers) {
     const auto [ox, oy] = px(-0.05f, -0.19f);
     const auto [yx, yy] = px(0.05f, -0.19f);
     EXPECT_TRUE(Near(shot.GetPixel(ox, oy), 0x8D / 255.0f, 0x5A / 255.0f, 0x2B / 255.0f)) << "no organic container";
-    EXPECT_TRUE(Near(shot.GetPixel(yx, yy), 0xF6 / 255.0f, 0xC6 / 255.0f, 0x00 / 255.0f)) << "no plastic container";
+    // The drag hint's hand points at the plastic one: yellow around its centre.
+    int yellow = 0;
+    for (int y = yy - 30; y <= yy + 30; ++y)
+        for (int x2 = yx - 30; x2 <= yx + 30; ++x2)
+            yellow += Near(shot.GetPixel(x2, y), 0xF6 / 255.0f, 0xC6 / 255.0f, 0x00 / 255.0f);
+    EXPECT_GT(yellow, 100) << "no plastic container";
     // The raised candy at the float point: pink somewhere around it.
     const auto [ux, uy] = px(0.0f, 0.06f);
     int pink = 0;
