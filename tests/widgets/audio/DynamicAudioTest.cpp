@@ -282,6 +282,31 @@ TEST_F(DynamicAudioTest, ASyntheticMicrophoneGivesOneCallbackPerBurst) {
     EXPECT_EQ(d->wrong.load(), 0);
 }
 
+// The microphone's sounds that `--mic` plays, through the engine as above.
+TEST_F(DynamicAudioTest, TheMicrophoneFilesAreHeardAsWhatTheyAre) {
+    struct Case {
+        const char* file;
+        int claps, whistles;
+    };
+    for (const Case& c :
+         {Case{"two_claps", 2, 0}, Case{"clap", 1, 0}, Case{"whistle", 0, 1}, Case{"room_noise", 0, 0}}) {
+        SCOPED_TRACE(c.file);
+        Restart();
+        std::string why;
+        auto mic = engine::ClipMicrophone::FromWavFile(
+            std::string(VANDORIA_SOURCE_RESOURCES) + "/Sounds/Mic/" + c.file + ".wav", false, &why);
+        ASSERT_NE(mic, nullptr) << why;
+        engine::Microphone::SetCapture(std::move(mic));
+        auto* d = GameObject::Create("audio")->AddComponent<DynamicAudio>();
+        int claps = 0, whistles = 0;
+        d->onClap([&] { ++claps; });
+        d->onWhistle([&] { ++whistles; });
+        Frames(64 * 4);
+        EXPECT_EQ(claps, c.claps);
+        EXPECT_EQ(whistles, c.whistles);
+    }
+}
+
 // Sounds recognised on another thread while the main loop takes them: none lost, none
 // counted twice (and, under ThreadSanitizer, no race).
 TEST_F(DynamicAudioTest, EventsFromTheAudioThreadAreTakenByTheMainLoop) {
