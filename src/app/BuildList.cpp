@@ -21,6 +21,7 @@
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
+#include "widgets/audio/ClapSampleScene.h"
 #include "widgets/relations/RelationSampleScene.h"
 #include "world/loading/WorldSceneBuilder.h"
 
@@ -81,6 +82,7 @@ void RegisterScenes() {
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
     engine::SceneRegistry::Register(GameScenes());
     DynamicRelations::RelationSampleScene::Register();
+    ClapSampleScene::Register();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 
