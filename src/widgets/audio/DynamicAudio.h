@@ -19,8 +19,8 @@ namespace vandoria {
 
 // Listens to the microphone and tells claps (short, broadband, low) from whistles (long,
 // a nearly pure mid-high tone). The microphone plays through the object's audio source;
-// its blocks arrive in the audio filter on the audio thread, are cut into frames of 1,024
-// samples at recognitionFrequency and judged there against a slowly adapting noise level.
+// its blocks arrive in the audio filter (the audio thread's side), are cut into frames of
+// 1,024 samples at recognitionFrequency and judged there against a slowly adapting noise level.
 // Recognised sounds are counted with atomics and handed to the main thread each frame,
 // which calls onclap / onwhistle once per sound and moves the counters. No lock anywhere;
 // nothing allocates after the first active frame.
