@@ -12,6 +12,7 @@
 #include "engine/present/InputPump.h"
 #include "engine/present/Painter.h"
 #include "engine/present/SdlAudioOutput.h"
+#include "engine/present/SdlMicrophoneCapture.h"
 #include "engine/present/SdlSession.h"
 #include "engine/present/SoundPresenter.h"
 #include "engine/present/WavFileAudioOutput.h"
@@ -67,6 +68,8 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings) {
     }
     if (!out) out = std::make_unique<NullAudioOutput>(MixFormat{settings.audioRate, 2});
     p->sound_ = std::make_unique<SoundPresenter>(std::move(out));
+    // The desktop's microphones, unless the game chose its own sound (a file, none).
+    if (settings.audio && settings.soundFile.empty()) SdlMicrophoneCapture::InstallUnlessSet();
     SDL_StartTextInput();
     p->FollowWindow();
     Debug::Log("[present] window " + std::to_string(p->window_->pixelWidth()) + "x" +

@@ -2,16 +2,44 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioFilterService.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
+namespace {
+
+// Sources with audio filters are heard as their filtered blocks, each frame's span of them a
+// clip of its own at the output's format; the rest are mixed from their clips.
+std::vector<MixVoice> FilteredVoices(std::vector<AudioSource*>& sources, const MixFormat& f, int frames) {
+    std::vector<MixVoice> out;
+    AudioFilterService& filters = AudioFilterService::Get();
+    std::erase_if(sources, [&](AudioSource* s) {
+        if (!filters.Filtered(s)) return false;
+        std::vector<float> heard = filters.TakeHeard(s, frames);
+        if (heard.empty()) return true;
+        auto clip = AudioClip::Create("filtered", frames, f.channels, f.rate);
+        clip->SetData(heard, 0);
+        out.push_back({clip, 0.0, 1.0f, 1.0f, false, 0.0f});
+        return true;
+    });
+    return out;
+}
+
+}  // namespace
+
 SoundPresenter::SoundPresenter(std::unique_ptr<AudioOutput> output) : output_(std::move(output)) {
     if (!output_) output_ = std::make_unique<NullAudioOutput>();
+    // Filters see the output's format and leave their blocks for this output to play.
+    if (Player::TryCurrent()) {
+        AudioSettings::SetOutputFormat(output_->format().rate, output_->format().channels);
+        AudioFilterService::Get().KeepHeard();
+    }
 }
 
 void SoundPresenter::Frame(float seconds) {
@@ -34,7 +62,10 @@ void SoundPresenter::Frame(float seconds) {
         }
     if (!ear)
         if (Camera* cam = Camera::main()) ear = cam->transform();
-    output_->Write(AudioMixer::Mix(AudioMixer::VoicesOf(sources, service.listenerPaused, ear), f, frames));
+    std::vector<MixVoice> filtered = FilteredVoices(sources, f, frames);
+    std::vector<MixVoice> voices = AudioMixer::VoicesOf(sources, service.listenerPaused, ear);
+    voices.insert(voices.end(), filtered.begin(), filtered.end());
+    output_->Write(AudioMixer::Mix(voices, f, frames));
 }
 
 }  // namespace engine

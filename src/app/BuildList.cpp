@@ -21,6 +21,7 @@
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
+#include "widgets/audio/ClapSampleScene.h"
 #include "widgets/camera/CameraSampleScene.h"
 #include "widgets/relations/RelationSampleScene.h"
 #include "world/loading/WorldSceneBuilder.h"
@@ -83,6 +84,7 @@ void RegisterScenes() {
     engine::SceneRegistry::Register(GameScenes());
     DynamicRelations::RelationSampleScene::Register();
     CameraSampleScene::Register();
+    ClapSampleScene::Register();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 

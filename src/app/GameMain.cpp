@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/Microphone.h"
 #include "engine/core/FileIO.h"
 #include "engine/present/loader/FrontendLoader.h"
 
@@ -41,6 +42,7 @@ struct Options {
     std::string scene;          // the scene to open instead of MainApp, after the seed
     std::string seed;           // an account and its children to log in as first
     std::string soundFile;      // the window's mixed sound as a WAV file, in place of the device
+    std::string mic;            // the microphone: a WAV file played once, or "none"
     int width = 0, height = 0;  // the window's (or headless screen's) size; 0: the default
     float dpi = 0.0f;           // the screen's dots per inch as the game reads them; 0: the default
 };
@@ -120,6 +122,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = argv[++i];
         } else if (a == "--sound-file" && i + 1 < argc) {
             o.soundFile = argv[++i];
+        } else if (a == "--mic" && i + 1 < argc) {
+            o.mic = argv[++i];
         } else if (a == "--dpi" && i + 1 < argc) {
             char* end = nullptr;
             o.dpi = std::strtof(argv[++i], &end);
@@ -138,7 +142,7 @@ bool Parse(int argc, char** argv, Options& o) {
             std::cout
                 << "usage: vandoria [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--deeplink URL]\n"
                    "                [--script FILE] [--shots DIR] [--seed FILE.json] [--scene NAME]\n"
-                   "                [--sound-file FILE.wav] [--size WxH] [--dpi N]\n"
+                   "                [--sound-file FILE.wav] [--mic FILE.wav|none] [--size WxH] [--dpi N]\n"
                    "  --headless         no window, even with a display (also the case without one)\n"
                    "  --seconds N        quit after N seconds\n"
                    "  --screenshot FILE  write the last frame as a PNG when quitting\n"
@@ -150,6 +154,7 @@ bool Parse(int argc, char** argv, Options& o) {
                    "  --seed FILE.json   log in as the account and children of FILE first\n"
                    "  --scene NAME       open this scene (after the seed) instead of the intro\n"
                    "  --sound-file FILE  write the window's sound to this WAV file instead of playing it\n"
+                   "  --mic FILE.wav     the microphone hears this file once, then silence; 'none': no microphone\n"
                    "  --size WxH         the window's size (headless: the screen's), in pixels\n"
                    "  --dpi N            the screen's dots per inch as the game reads them\n";
             std::exit(0);
@@ -242,6 +247,19 @@ int GameMain(int argc, char** argv, const std::function<void()>& registerMore) {
     player.UseRealClock(true);
     engine::Application::SetPersistentDataPath(opt.dataDir);
     UseDeviceIdentity();
+    if (!opt.mic.empty()) {
+        std::string why;
+        std::unique_ptr<engine::MicrophoneCapture> mic;
+        if (opt.mic == "none")
+            mic = std::make_unique<engine::NoMicrophone>();
+        else
+            mic = engine::ClipMicrophone::FromWavFile(opt.mic, false, &why);
+        if (!mic) {
+            std::cerr << "--mic: " << why << "\n";
+            return 2;
+        }
+        engine::Microphone::SetCapture(std::move(mic));
+    }
     std::unique_ptr<engine::Frontend> presenter;
     // The presenter module reads its window's size and where its sound goes from the
     // environment.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioFilter.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/FileIO.h"
@@ -54,6 +56,45 @@ TEST_F(SoundPresenterTest, EachFrameCarriesOnWhereTheSourceStands) {
     }
     ASSERT_EQ(heard.size(), 32u);
     for (size_t i = 0; i < heard.size(); ++i) EXPECT_FLOAT_EQ(heard[i], ramp[i]) << i;
+}
+
+// Turns its source's sound over.
+class Negate : public Behaviour, public AudioFilter {
+public:
+    void OnAudioFilterRead(std::span<float> data, int) override {
+        for (float& v : data) v = -v;
+    }
+};
+
+TEST_F(SoundPresenterTest, AFilteredSourceIsHeardAsItsFilterLeftIt) {
+    std::vector<float> heard;
+    class Output48k : public RecordingOutput {
+    public:
+        using RecordingOutput::RecordingOutput;
+        MixFormat format() const override { return {48000, 1}; }
+    };
+    SoundPresenter sound(std::make_unique<Output48k>(heard));
+    EXPECT_EQ(AudioSettings::outputSampleRate(), 48000);
+    EXPECT_EQ(AudioSettings::outputChannels(), 1);
+    auto clip = AudioClip::Create("level", 4800, 1, 48000);
+    clip->SetData(std::vector<float>(4800, 0.5f), 0);
+    auto* go = GameObject::Create("src");
+    go->AddComponent<Negate>();
+    auto* src = go->AddComponent<AudioSource>();
+    src->playOnAwake = false;
+    src->loop = true;
+    src->clip = clip;
+    src->Play();
+    for (int i = 0; i < 32; ++i) {
+        player->Tick(1.0f / 64);
+        sound.Frame(1.0f / 64);
+    }
+    ASSERT_EQ(heard.size(), 32u * 750);
+    // Silence until a block and a frame's worth are ready, then the filtered sound without a gap.
+    const auto first = std::find_if(heard.begin(), heard.end(), [](float v) { return v != 0.0f; });
+    ASSERT_NE(first, heard.end());
+    EXPECT_LT(first - heard.begin(), 4 * 750);
+    for (auto it = first; it != heard.end(); ++it) ASSERT_FLOAT_EQ(*it, -0.5f) << (it - heard.begin());
 }
 
 // A run without a sound card records what it would have played: the file is a WAV file at

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioFilterService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 
@@ -30,6 +31,7 @@ void AudioService::Update() {
         if (listenerPaused && !src->ignoreListenerPause) continue;
         src->Advance(dt);
     }
+    AudioFilterService::Get().Run(now, dt);
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s || !s->isPlaying(); });
 }
 

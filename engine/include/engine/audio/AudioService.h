@@ -23,6 +23,9 @@ public:
 
     float listenerVolume = 1.0f;
     bool listenerPaused = false;
+    // The output's format (AudioSettings): 48,000 Hz stereo until an output sets its own.
+    int outputSampleRate = 48000;
+    int outputChannels = 2;
 
 private:
     Player* player_;
