@@ -1,10 +1,14 @@
 #include "games/visual/VisualGames.h"
 
+#include "games/visual/K5_LVN_DCC/K5_LVN_DCCScene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& VisualGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/visual/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"K5_LVN_DCC", K5_LVN_DCCScene::Build},
+    };
     return table;
 }
 
