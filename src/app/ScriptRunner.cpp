@@ -72,6 +72,7 @@ void ScriptRunner::Next() {
     announced_ = false;
     elapsed_ = 0.0f;
     frame_ = 0;
+    released_ = false;
     if (index_ >= steps_.size()) status_ = Status::Passed;
 }
 
@@ -126,10 +127,12 @@ void ScriptRunner::Before(float dt) {
             } else {
                 const float t = std::min(1.0f, elapsed_ / s->seconds);
                 const engine::Vector2 at = Pixels(s->from + (s->to - s->from) * t);
-                if (t < 1.0f)
+                if (t < 1.0f) {
                     engine::InputSimulator::MoveFinger(FINGER, at);
-                else
+                } else {
                     engine::InputSimulator::ReleaseFinger(FINGER, at);
+                    released_ = true;
+                }
             }
             break;
         }
@@ -164,7 +167,8 @@ void ScriptRunner::After() {
             if (frame_ > TAP_DOWN_FRAMES + 1) Next();
             break;
         case K::Drag:
-            if (elapsed_ >= s->seconds + 0.05f) Next();
+            // Frames slower than the tail (a loaded window) must not skip the finger's lift.
+            if (released_ && elapsed_ >= s->seconds + 0.05f) Next();
             break;
         case K::Type:
             if (frame_ >= 2) Next();

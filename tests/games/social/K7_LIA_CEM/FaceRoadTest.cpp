@@ -25,6 +25,14 @@ TEST_F(FaceTest, NineFacesInThreeLevelsFinishOnTheNinthNextAndSendOneAttempt) {
     for (int face = 0; face < 9; ++face) {
         UntilButtons();
         EXPECT_EQ(Items().size(), perLevel[face / 3]) << "face " << face;
+        if (face / 3 == 2) {
+            // Six buttons: both right halves and one half of four of the five other emotions.
+            std::set<std::string> others;
+            for (DragUI* d : Items())
+                if (d != RightItem(true) && d != RightItem(false)) others.insert(d->targetObjectName);
+            EXPECT_EQ(others.size(), 4u) << "face " << face;
+            EXPECT_EQ(others.count(FaceExpressionName(game->currentOption.faceID)), 0u);
+        }
         if (face == 0) {
             // The right face's top half on the bottom outline is wrong and goes home.
             DragUI* topItem = RightItem(true);

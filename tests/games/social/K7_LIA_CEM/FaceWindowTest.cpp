@@ -1,5 +1,7 @@
-// Create-a-face in the game's executable on an X server, opened by its scene name: the shot
-// shows the empty face outline and the row of face halves to drag.
+// Create-a-face in the game's executable on an X server, opened by its scene name: the first
+// shot shows the empty face outline and the row of face halves; then each of the three halves
+// is dragged onto the top outline and onto the bottom one (a wrong one goes home), and the
+// second shot shows the face built.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -14,9 +16,24 @@
 
 namespace {
 
+// On 1280 x 800 the row's three items stand 195 units apart, 300 below the middle; the
+// outline's halves 170 left, 132 above and 32 below it.
 constexpr const char* kFaceRoad = R"(timeout 40
 wait 9
 shot face.png
+drag 0.348 0.875 0.367 0.335 0.4
+wait 0.6
+drag 0.5 0.875 0.367 0.335 0.4
+wait 0.6
+drag 0.652 0.875 0.367 0.335 0.4
+wait 0.6
+drag 0.348 0.875 0.367 0.54 0.4
+wait 0.6
+drag 0.5 0.875 0.367 0.54 0.4
+wait 0.6
+drag 0.652 0.875 0.367 0.54 0.4
+wait 2
+shot built.png
 quit
 )";
 
@@ -63,6 +80,18 @@ TEST(FaceWindowTest, TheFaceOutlineAndItsRowOfHalvesAreDrawn) {
             skin += c.r > 0.9f && c.g > 0.55f && c.b < 0.5f;
         }
     EXPECT_GT(skin, 200) << "no face halves in the row";
+
+    // The face built: skin over most of both outlines.
+    ASSERT_TRUE((bytes = engine::ReadFile(run.shotsFolder + "/built.png")) && shot.LoadImage(*bytes));
+    for (float y : {132.0f, -32.0f}) {
+        int covered = 0, all = 0;
+        for (float ux = -300; ux <= -40; ux += 4)
+            for (float uy = y - 60; uy <= y + 60; uy += 4, ++all) {
+                const engine::Color c = at(ux, uy);
+                covered += c.r > 0.9f && c.g > 0.55f && c.b < 0.5f;
+            }
+        EXPECT_GT(covered, all * 6 / 10) << "the half at " << y << " is not in place";
+    }
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include "engine/ui/Text.h"
 
+#include "core/text/LanguageCode.h"
 #include "games/visual/K5_LVN_DCC/Card.h"
 #include "games/visual/K5_LVN_DCC/ColourFixture.h"
 #include "games/visual/K5_LVN_DCC/LinearProgressBar.h"
+#include "ui/SharedUI.h"
+#include "ui/banner/UICompanionMessage.h"
 
 namespace colourtest {
 namespace {
@@ -154,6 +157,35 @@ TEST_F(ColourTest, EveryCardIsItsPicturesFirstButTheBallsSecond) {
         for (const auto& d : level) EXPECT_EQ(d.card_id, d.id == "ball" ? "fc_ball_2" : "fc_" + d.id + "_1");
     EXPECT_TRUE(game->card->card_view->sprite) << "the card shows " << game->Current().card_id;
 }
+
+}  // namespace
+}  // namespace colourtest
+
+namespace colourtest {
+namespace {
+
+// The paint-with-colour banner: the instruction and the colour's word, the instruction alone
+// in Arabic.
+class ColourBannerTest : public ColourTest, public ::testing::WithParamInterface<LANGUAGE> {};
+
+TEST_P(ColourBannerTest, TheInstructionCarriesTheColoursWordButInArabic) {
+    SharedUI::Attach(*vm);
+    Open();
+    DataManager::lang = GetParam();  // before the first instruction, after the start-up's own choice
+    UntilRow();
+    auto* banner = dynamic_cast<UICompanionMessage*>(vm->bannerCompanion.get());
+    ASSERT_TRUE(banner && banner->textMessage);
+    const std::string shown = banner->textMessage->text;
+    banner->SetOneLine(DataManager::GetTextActivities(K5_LVN_DCC::PAINT_CLIP));
+    const std::string alone = banner->textMessage->text;
+    if (GetParam() == LANGUAGE::AR)
+        EXPECT_EQ(shown, alone);
+    else
+        EXPECT_NE(shown, alone) << "no colour word";
+    DataManager::lang = LANGUAGE::ES;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ColourBannerTest, ::testing::Values(LANGUAGE::ES, LANGUAGE::AR));
 
 }  // namespace
 }  // namespace colourtest
