@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "games/social/K7_LIA_CEM/FaceExpressionMotion.h"
 #include "games/social/K7_LIA_CEM/FaceHalfTemplate.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEM.h"
 #include "ui/effects/FadingUI.h"
@@ -103,6 +104,7 @@ void K7_LIA_CEMScene::Build(engine::Scene) {
 
     // The face to create, left of the middle.
     RectTransform* face = Rect("Face", canvas, Vector2(-170, 50), Vector2(340, 340));
+    face->gameObject()->AddComponent<FaceExpressionMotion>();
     FadingUI* top = Outline("FaceToCreateTop", face, 82, Vector4(80, 80, 0, 0));
     FadingUI* bottom = Outline("FaceToCreateBottom", face, -82, Vector4(0, 0, 80, 80));
     RectTransform* separator = Rect("FacePartsSeparator", face, Vector2(0, 0), Vector2(340, 6));

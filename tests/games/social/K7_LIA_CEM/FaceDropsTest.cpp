@@ -1,4 +1,5 @@
 // The faces to build and the halves dropped on the real scene.
+#include <cmath>
 #include <set>
 
 #include "engine/anim/Animator.h"
@@ -29,7 +30,26 @@ TEST_F(FaceTest, NineFacesHoldEveryEmotionThenThreeDistinctOnesNeverRepeatingThe
 
 TEST_F(FaceTest, AQuickSecondHalfRaisesTheBarOnceAndTheFaceAnimates) {
     Open();
-    BuildFace(0.25f);
+    UntilButtons();
+    DropOn(RightItem(true), true);
+    Seconds(0.25f);
+    DropOn(RightItem(false), false);
+    // The face takes its emotion's animator a second later and moves with it, then settles.
+    ASSERT_TRUE(StepUntil([&] { return game->faceAnimator->GetComponent<Animator>() != nullptr; }, 64 * 5));
+    auto* animator = game->faceAnimator->GetComponent<Animator>();
+    Transform* face = game->faceAnimator->transform();
+    const Vector3 rest = face->localPosition;
+    bool moved = false;
+    for (int i = 0; i < 32; ++i) {
+        Step();
+        moved = moved || std::abs(face->localScale.x - 1.0f) > 0.01f ||
+                Vector3(face->localPosition - rest).magnitude() > 0.5f;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(FaceExpressionKey(game->currentOption.faceID)));
+    ASSERT_TRUE(StepUntil([&] { return NextShown(); }, 64 * 30)) << "the Next button never came";
+    EXPECT_FLOAT_EQ(face->localScale.x, 1.0f);
+    EXPECT_LT(Vector3(face->localPosition - rest).magnitude(), 0.01f);
     EXPECT_EQ(host->bar->winned, 1);
     EXPECT_EQ(game->currentFacePartsDropped, 0);
     EXPECT_EQ(game->currentFaceParts.size(), 2u);
@@ -38,10 +58,6 @@ TEST_F(FaceTest, AQuickSecondHalfRaisesTheBarOnceAndTheFaceAnimates) {
         auto* rt = part->GetComponent<RectTransform>();
         EXPECT_LT(rt->offsetMin().magnitude() + rt->offsetMax().magnitude(), 0.01f);
     }
-    auto* animator = game->faceAnimator->GetComponent<Animator>();
-    ASSERT_TRUE(animator);
-    Seconds(0.5f);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(FaceExpressionKey(game->currentOption.faceID)));
 }
 
 TEST_F(FaceTest, APlacedHalfsItemTakesNoSecondDrop) {
