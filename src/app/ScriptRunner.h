@@ -45,8 +45,8 @@ private:
     std::string shotsFolder_;
     std::function<bool(const std::string&)> shot_;
     size_t index_ = 0;
-    float elapsed_ = 0.0f;  // in the current step
-    int frame_ = 0;         // frames into the current step
+    float elapsed_ = 0.0f;   // in the current step
+    int frame_ = 0;          // frames into the current step
     bool announced_ = false;
     float timeout_ = 10.0f;
     engine::Vector2 point_;  // where the finger of a tap or drag goes down

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 
 #include "app/BuildList.h"
@@ -108,6 +109,20 @@ protected:
     std::unique_ptr<ScriptRunner> runner;
     std::vector<std::string> shots;
 };
+
+// A drag on frames slower than its tail (a loaded window) still lifts its finger.
+TEST_F(RoadRunTest, ADragOnSlowFramesStillLiftsItsFinger) {
+    auto steps = RoadScript::Parse("drag 0.2 0.5 0.8 0.5 0.1\nwait 0.5\n");
+    ASSERT_TRUE(steps);
+    ScriptRunner slow(*steps, data.path(), [](const std::string&) { return true; });
+    for (int i = 0; i < 20 && !slow.finished(); ++i) {
+        slow.Before(0.2f);
+        player->Tick(0.2f);
+        slow.After();
+    }
+    EXPECT_EQ(slow.status(), ScriptRunner::Status::Passed) << slow.message();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+}
 
 TEST_F(RoadRunTest, FromTheIntroToTheLoginFormByTaps) {
     const ScriptRunner& run = Play(R"(timeout 20

@@ -14,15 +14,31 @@ float RoundedImage::CornerRadius(Vector2 size) const {
     return round ? most : std::clamp(radius, 0.0f, most);
 }
 
+Vector4 RoundedImage::CornerRadii(Vector2 size) const {
+    if (!perCorner) {
+        const float r = CornerRadius(size);
+        return Vector4(r, r, r, r);
+    }
+    const float most = std::max(0.0f, std::min(size.x, size.y) / 2);
+    auto fit = [most](float r) { return std::isfinite(r) ? std::clamp(r, 0.0f, most) : 0.0f; };
+    return Vector4(fit(cornerRadii.x), fit(cornerRadii.y), fit(cornerRadii.z), fit(cornerRadii.w));
+}
+
 std::vector<Vector2> RoundedImage::Outline(Vector2 size, float r, int perCorner) {
-    const float hx = size.x / 2 - r, hy = size.y / 2 - r;
-    const Vector2 centres[4] = {Vector2(hx, hy), Vector2(-hx, hy), Vector2(-hx, -hy), Vector2(hx, -hy)};
+    return Outline(size, Vector4(r, r, r, r), perCorner);
+}
+
+std::vector<Vector2> RoundedImage::Outline(Vector2 size, Vector4 radii, int perCorner) {
+    // Counter-clockwise from the right edge: top-right, top-left, bottom-left, bottom-right.
+    const float r[4] = {radii.y, radii.x, radii.w, radii.z};
+    const Vector2 sign[4] = {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)};
     std::vector<Vector2> out;
     const int steps = std::max(1, perCorner);
     for (int c = 0; c < 4; ++c) {
+        const Vector2 centre(sign[c].x * (size.x / 2 - r[c]), sign[c].y * (size.y / 2 - r[c]));
         for (int i = 0; i <= steps; ++i) {
             const float a = (c + static_cast<float>(i) / steps) * Mathf::PI / 2;
-            out.push_back(centres[c] + Vector2(std::cos(a), std::sin(a)) * r);
+            out.push_back(centre + Vector2(std::cos(a), std::sin(a)) * r[c]);
         }
     }
     return out;
@@ -31,7 +47,7 @@ std::vector<Vector2> RoundedImage::Outline(Vector2 size, float r, int perCorner)
 std::vector<Vector2> RoundedImage::Triangles(Vector2 size, int perCorner) const {
     std::vector<Vector2> out;
     if (!(size.x > 0) || !(size.y > 0)) return out;
-    const float r = CornerRadius(size);
+    const Vector4 r = CornerRadii(size);
     const std::vector<Vector2> outer = Outline(size, r, perCorner);
     const size_t n = outer.size();
     const float w = borderWidth;
@@ -41,7 +57,8 @@ std::vector<Vector2> RoundedImage::Triangles(Vector2 size, int perCorner) const 
     }
     // The ring: the same outline shrunk by the border, point for point.
     const Vector2 innerSize(size.x - 2 * w, size.y - 2 * w);
-    std::vector<Vector2> in = Outline(innerSize, std::max(0.0f, r - w), perCorner);
+    auto less = [w](float v) { return std::max(0.0f, v - w); };
+    std::vector<Vector2> in = Outline(innerSize, Vector4(less(r.x), less(r.y), less(r.z), less(r.w)), perCorner);
     if (in.size() != n) return out;
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;

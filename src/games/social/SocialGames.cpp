@@ -1,10 +1,14 @@
 #include "games/social/SocialGames.h"
 
+#include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& SocialGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/social/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"K7_LIA_CEM", K7_LIA_CEMScene::Build},
+    };
     return table;
 }
 

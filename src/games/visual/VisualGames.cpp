@@ -1,5 +1,6 @@
 #include "games/visual/VisualGames.h"
 
+#include "games/visual/K5_LVN_DCC/K5_LVN_DCCScene.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
 
 namespace vandoria {
@@ -8,6 +9,7 @@ const engine::SceneTable& VisualGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/visual/<CODE>/.
     static const engine::SceneTable table = {
         {"K5_MVL_VFR", K5_MVL_VFRScene::Build},
+        {"K5_LVN_DCC", K5_LVN_DCCScene::Build},
     };
     return table;
 }

@@ -252,3 +252,26 @@ TEST(AnimatorControllerTest, RejectsUnsoundControllers) {
 }
 
 }  // namespace
+
+// An animator taken off and put on again, as a game swaps a finished face's, starts over:
+// its controller's default states and parameter values, nothing of the old one's run.
+TEST_F(AnimatorTest, AnAnimatorDestroyedAndAddedAgainRestartsFromTheDefaults) {
+    animator->SetBool("moving", true);
+    animator->SetFloat("speed", 4.0f);
+    Steps(4);
+    ASSERT_EQ(Current(), "Base Layer.walk");
+    GameObject* g = animator->gameObject();
+    AnimatorControllerPtr controller = animator->runtimeAnimatorController();
+    Destroy(animator);
+    Steps(1);
+    EXPECT_EQ(g->GetComponent<Animator>(), nullptr);
+    animator = g->AddComponent<Animator>();
+    animator->updateMode = AnimatorUpdateMode::AnimatePhysics;
+    animator->SetController(controller);
+    EXPECT_EQ(Current(), "Base Layer.idle");
+    EXPECT_FALSE(animator->GetBool("moving"));
+    EXPECT_EQ(animator->GetFloat("speed"), 0.5f);
+    animator->SetTrigger("go");
+    Steps(1);
+    EXPECT_EQ(Current(), "Base Layer.hello") << "the new one runs";
+}
