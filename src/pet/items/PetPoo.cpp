@@ -23,11 +23,11 @@ using namespace engine;
 ENGINE_COPYABLE(PetPoo);
 
 namespace {
-constexpr const char* FORMAT = "%m/%d/%Y %H:%M:%S";
+constexpr const char* FORMAT = PetPoo::TIME_FORMAT;
 }
 
-std::string PetPoo::NowText() {
-    const std::time_t now = std::time(nullptr);
+std::string PetPoo::NowText(double hoursAgo) {
+    const std::time_t now = std::time(nullptr) - static_cast<std::time_t>(hoursAgo * 3600.0);
     std::tm local{};
     localtime_r(&now, &local);
     std::ostringstream out;

@@ -16,6 +16,8 @@ public:
     static constexpr const char* SAVED_TIME = "pet_poo_saved_time";
     static constexpr const char* SAVED_AMOUNT = "pet_poo_saved_amount";
     static constexpr const char* POO_NAME = "Mr. Poo Poo";
+    // The stored time's text form (local time).
+    static constexpr const char* TIME_FORMAT = "%m/%d/%Y %H:%M:%S";
 
     struct State {
         engine::Ref<PetPoo> instance;
@@ -47,7 +49,7 @@ public:
 
     // The local time as stored, and the hours from a stored text to now (none when it
     // does not read).
-    static std::string NowText();
+    static std::string NowText(double hoursAgo = 0.0);
     static std::optional<double> HoursSince(const std::string& text);
 };
 
