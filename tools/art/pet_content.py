@@ -184,11 +184,16 @@ def ar_floor():
 
 
 def balloon():
+    """The need balloon with its heart. The scene hangs it 2.8 units above the pet object's
+    origin (1.8 to the balloon, 1 to its body), which is 1.12 m over a 0.6 m pet scaled by
+    PET_SCALE; the drawing sits 1.25 units below its origin, so it floats just over the head."""
     m = Model()
     root = m.node("Hint")
-    m.node("Body", [part("FFFFFF", ell((0, 0.0, 0), (0.22, 0.2, 0.06)), cylinder((0, -0.26, 0), 0.0, 0.09, 6, top_radius=0.05))], parent=root)
-    heart = part("FF4953", ell((-0.05, 0.02, 0.06), (0.065, 0.06, 0.02)), ell((0.05, 0.02, 0.06), (0.065, 0.06, 0.02)),
-                 cylinder((0, -0.1, 0.06), 0.0, 0.1, 4, top_radius=0.09, phase=math.pi / 4))
+    # The scene turns the body half round, so the heart is drawn on its back (-Z) to face the child.
+    y = -1.25
+    m.node("Body", [part("FFFFFF", ell((0, y, 0), (0.36, 0.32, 0.1)), cylinder((0, y - 0.42, 0), 0.0, 0.14, 6, top_radius=0.08))], parent=root)
+    heart = part("FF4953", low((-0.08, y + 0.04, -0.1), (0.11, 0.1, 0.04)), low((0.08, y + 0.04, -0.1), (0.11, 0.1, 0.04)),
+                 cylinder((0, y - 0.17, -0.1), 0.0, 0.17, 4, top_radius=0.15, phase=math.pi / 4))
     m.node("Heart", [heart], parent=root)
     return m
 
@@ -207,13 +212,25 @@ MODELS = {
 
 
 # ---- Templates ----------------------------------------------------------------------------
+# The pet object is scaled down and its model up by the inverse: the balloon the scene hangs
+# at the pet's (0, 1.8, -1) then floats just above and behind the head of a 0.6 m pet.
+PET_SCALE = 0.4
+
+
 def pet_template(name):
-    return {"prefab": "PetObject", "model": "Pets/Models/" + name, "controller": "Pets/Animators/" + name,
+    k = 1.0 / PET_SCALE
+
+    def at(x, y, z):
+        return [round(x * k, 4), round(y * k, 4), round(z * k, 4)]
+
+    return {"prefab": "PetObject", "model": "Pets/Models/" + name, "scale": PET_SCALE, "modelScale": k,
+            "controller": "Pets/Animators/" + name,
             "eyeController": "Pets/Animators/pet_eye", "eyeLids": ["EyeLids"], "clothes": "Coat",
             "eyeLidColor": [0.79, 0.54, 0.33] if "dog" in name else [0.95, 0.6, 0.29],
-            "collider": {"box": [0.36, 0.64, 0.7], "center": [0, 0.32, 0.04]},
-            "mouth": [0, 0.44, 0.42], "neck": [0, 0.42, 0.16], "headtop": [0, 0.66, 0.24],
-            "scaleModifierForCostumes": 0.07, "idleWaitTime": 5, "chaseWaitTime": 1, "sleepWaitTime": 30}
+            "collider": {"box": at(0.36, 0.64, 0.7), "center": at(0, 0.32, 0.04)},
+            "mouth": at(0, 0.44, 0.42), "neck": at(0, 0.42, 0.16), "headtop": at(0, 0.66, 0.24),
+            "scaleModifierForCostumes": round(0.07 * k, 4), "idleWaitTime": 5, "chaseWaitTime": 1,
+            "sleepWaitTime": 30}
 
 
 def item(name, collider, **flags):

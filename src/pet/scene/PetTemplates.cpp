@@ -118,6 +118,8 @@ GameObject* PetTemplates::BuildPet(const ObjectTemplate& t) {
     GameObject* root = GameObject::Create(t.name);
     root->SetActive(false);  // every part is in place before the components wake
     root->tag = PetsManager::PET_TAG;
+    const float scale = Number(d, "scale", 1.0f, 0.01f, 100.0f);
+    root->transform()->localScale = Vector3(scale, scale, scale);
     GameObject* drawn = AddModel(d, root->transform());
     Transform* body = drawn ? drawn->transform() : root->transform();
     auto* animator = root->AddComponent<Animator>();

@@ -1,6 +1,6 @@
 #pragma once
 // The pet scene's object templates as data (JSON under "Pets/Prefabs/"): the pets ("prefab":
-// "PetObject": model, animators, body, attachment points, eyelids, coat), the items
+// "PetObject": scale, model, animators, body, attachment points, eyelids, coat), the items
 // ("PetItem": model, collider, body and the item's flags) and the effects ("PetEffect").
 // Numbers are bounded and vectors checked; a template that fails makes nothing (logged).
 #include <string>
