@@ -6,6 +6,7 @@
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "app/Wiring.h"
 #include "companion/CompanionBehavior.h"
 #include "companion/CompanionTemplate.h"
 #include "core/navigation/LoaderScene.h"
@@ -18,6 +19,7 @@
 #include "games/social/SocialGames.h"
 #include "games/visual/VisualGames.h"
 #include "parents/ParentsShared.h"
+#include "pet/scene/PetScenes.h"
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
@@ -37,6 +39,8 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     EnsureWorldServices();
     // The parents' gate and the screen-time window live on the view service.
     ParentsShared::Ensure();
+    // The kept top bar makes the pet selection screen.
+    WireTopBar();
     // Scenes made with the activity scene builder come with theirs.
     if ((scene.buildIndex() < 0 || scene.buildIndex() == static_cast<int>(SCENE::NewActivityCompleted)) &&
         !engine::FindObjectOfType<AudioManager>()) {
@@ -79,6 +83,7 @@ void RegisterScenes() {
     RegisterLoginSignUpScene();
     RegisterMenuHousesScene();
     RegisterWorld();
+    PetScenes::Register();
     NewActivityCompletedScene::Register();
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
     engine::SceneRegistry::Register(GameScenes());

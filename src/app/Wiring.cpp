@@ -15,6 +15,9 @@
 #include "core/screentime/NuvixScreenTimer.h"
 #include "core/view/ViewManager.h"
 #include "parents/section/ParentsSectionBuilder.h"
+#include "pet/scene/PetsManager.h"
+#include "pet/selector/PetSelectorBuilder.h"
+#include "pet/view/UIPetView.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
@@ -70,6 +73,13 @@ void WireSources() {
     };
 
     // The data store sets the back end's context (SetBackendContext) itself when it wakes.
+
+    // A rising need fizzes on its bar, and a change of the worn items dresses the pet, while
+    // a pet scene runs.
+    ZukaPet::sources.playFizz = [](ZukaPet::Need need) { UIPetView::PlayFizz(need); };
+    ZukaPet::sources.refreshItemsActived = [](const std::string& lastId) {
+        if (PetsManager::instance) PetsManager::instance->RefreshItemsActived(lastId);
+    };
 
     // Coins pay the children service's current child and are saved with the account.
     Coins::childrenService.currentChildCoins = []() -> int* {
@@ -128,6 +138,12 @@ void WireSources() {
     RandomMaterialColor::strongColors = [] {
         return ViewManager::instance ? ViewManager::instance->GetStrongColors() : std::vector<engine::Color>{};
     };
+}
+
+void WireTopBar() {
+    if (!ViewManager::instance) return;
+    if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && !bar->canvasPetSelector)
+        bar->canvasPetSelector = [] { return PetSelectorBuilder::Create(); };
 }
 
 }  // namespace vandoria

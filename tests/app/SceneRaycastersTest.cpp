@@ -54,6 +54,9 @@ TEST_F(SceneRaycastersTest, EveryControlOfEveryBuiltSceneIsOnACanvasThatTakesTap
             EXPECT_TRUE(canvas && canvas->GetComponent<engine::GraphicRaycaster>())
                 << name << ": " << PathOf(s->gameObject()) << " is on a canvas without a raycaster";
         }
+        // A scene that hands over at its start (the pet road's start opens its view) does so
+        // before the next one is asked for.
+        Frames(1);
     }
     EXPECT_GT(controls, 0);
 }

@@ -199,6 +199,12 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return Info(layer, layers_[layer].current);
 }
 
+std::string Animator::GetCurrentAnimatorClipName(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const AnimatorState* s = StateOf(layer, layers_[layer].current.state);
+    return s ? s->clip : std::string();
+}
+
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount() || !layers_[layer].inTransition) return {};
     return Info(layer, layers_[layer].next);

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/StaticReset.h"
 
 #include "backend/records/JsonRecord.h"
 
@@ -44,6 +47,29 @@ struct ZukaPet {
     void ConsumePlay();
     // `play` drops by `v` while above 0, never below 0.
     void ConsumePlay(float v);
+
+    // Which need rose, for the pet view's fizz.
+    enum class Need : int { PLAY = 0, HUNGRY = 1, SLEEP = 2 };
+    // What the pet scene does when a need rises or the worn items change; set by the
+    // application, empty elsewhere.
+    struct Sources {
+        std::function<void(Need)> playFizz;
+        std::function<void(const std::string& lastId)> refreshItemsActived;
+    };
+    struct State {
+        Sources sources;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
+    static inline Sources& sources = state().sources;
+
+    // The need rises by the whole number `q`, the fizz of its bar plays, and it is held at 100.
+    void AddFood(int q);
+    void AddPlay(int q);
+    void AddEnergy(int q);
+    // The item joins the worn items when absent, and the pet in the scene is dressed again.
+    void AddItemActived(const std::string& name);
+    // Every occurrence of the item leaves the worn items, and the pet is undressed of it.
+    void RemoveItemActived(const std::string& name);
 };
 VANDORIA_JSON_RECORD(ZukaPet, active, petId, hungry, play, sleep, activeItems, petType)
 

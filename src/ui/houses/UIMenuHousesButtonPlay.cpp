@@ -117,7 +117,7 @@ engine::Routine UIMenuHousesButtonPlay::LerpColor() {
 
 bool UIMenuHousesButtonPlay::CanOpen(TO_LOAD step) {
     switch (step) {
-        case TO_LOAD::PetView: return petSceneReady;
+        case TO_LOAD::PetView: return true;
         case TO_LOAD::Selector: {
             ViewManager* vm = ViewManager::instance;
             auto* bar = vm ? LinkOf<UIMain>(vm->uIMain) : nullptr;

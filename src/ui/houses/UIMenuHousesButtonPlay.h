@@ -22,13 +22,9 @@ public:
 
     struct State {
         engine::Ref<UIMenuHousesButtonPlay> instance;
-        bool petSceneReady = false;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline engine::Ref<UIMenuHousesButtonPlay>& instance = state().instance;
-    // The pet scene is in this build (set by its registration). Until then the pet house's
-    // play washes the screen and fades back, instead of leaving it white.
-    static inline bool& petSceneReady = state().petSceneReady;
 
     engine::Ref<UIMenuHouses> uIMenuHouses;
     engine::AudioClipPtr sound;

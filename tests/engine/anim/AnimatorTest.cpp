@@ -33,7 +33,7 @@ const char* kController = R"({
       {"name": "hello", "length": 0.5,
        "events": [{"time": 0.5, "function": "Wave", "string": "hi", "int": 3}],
        "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 1}]},
-      {"name": "walk", "loop": true, "length": 1, "speed": 2,
+      {"name": "walk", "clip": "p_walk", "loop": true, "length": 1, "speed": 2,
        "transitions": [{"to": "idle", "conditions": [{"parameter": "moving", "mode": "IfNot"}],
                         "duration": 0.25},
                        {"to": "hello", "conditions": [{"parameter": "id", "mode": "Greater", "threshold": 5}]}]}
@@ -89,6 +89,17 @@ TEST_F(AnimatorTest, StartsAtTheDefaultStateWithParameterDefaults) {
     EXPECT_EQ(animator->GetLayerName(0), "Base Layer");
     // The hash of a text is its CRC-32.
     EXPECT_EQ(Animator::StringToHash("abc"), static_cast<int>(0x352441C2u));
+}
+
+// A state plays the clip it names, else the clip of its own name; none without a controller.
+TEST_F(AnimatorTest, TheCurrentClipOfALayerIsTheStatesClip) {
+    EXPECT_EQ(animator->GetCurrentAnimatorClipName(0), "idle");
+    animator->SetBool("moving", true);
+    Steps(2);
+    EXPECT_EQ(animator->GetCurrentAnimatorClipName(0), "p_walk");
+    EXPECT_EQ(animator->GetCurrentAnimatorClipName(1), "");
+    Animator* bare = GameObject::Create("Bare")->AddComponent<Animator>();
+    EXPECT_EQ(bare->GetCurrentAnimatorClipName(0), "");
 }
 
 // The parameter list is the animator's own: its defaults are what Rebind starts from.

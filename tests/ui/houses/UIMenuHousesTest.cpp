@@ -304,24 +304,29 @@ TEST_F(MenuHousesTest, TappedHousesChooseTheWorldThePlayButtonOpens) {
     EXPECT_TRUE(GoTo("World"));
 }
 
-TEST_F(MenuHousesTest, ThePetHousesPlayWashesAndFadesBackWhileThereIsNoPetScene) {
-    // A child with a pet is sent to the pet scene; one without, to the selection screen.
-    for (const bool withPet : {true, false}) {
-        SCOPED_TRACE(withPet ? "pet scene" : "selection screen");
-        PetNeeds::currentPetSelected = withPet ? "pet_dog_1" : "";
-        Open(HouseKeys::PET);
-        UIMenuHousesButtonPlay* play = UIMenuHousesButtonPlay::instance.get();
-        ASSERT_EQ(play->nextStepToLoad,
-                  withPet ? UIMenuHousesButtonPlay::TO_LOAD::PetView : UIMenuHousesButtonPlay::TO_LOAD::Selector);
-        ASSERT_TRUE(Tap("ButtonPlay"));
-        Frames(32);
-        EXPECT_GT(play->whitePanel->color.a, 0.5f) << "the press washes the screen";
-        Frames(128);
-        EXPECT_EQ(Active(), "MenuHouses");
-        EXPECT_FLOAT_EQ(play->whitePanel->color.a, 0.0f) << "the wash fades back";
-        EXPECT_FALSE(play->openingPending) << "the button takes the next press";
-        EXPECT_GT(ViewManager::instance->canvasGroupUIMain->alpha, 0.0f) << "the top bar is back";
-    }
+TEST_F(MenuHousesTest, ThePetHousesPlayOpensThePetSceneAndWithoutAPetWashesBackWhileThereIsNoSelection) {
+    // A child with a pet is sent to the pet scene through the Loader.
+    PetNeeds::currentPetSelected = "pet_dog_1";
+    Open(HouseKeys::PET);
+    UIMenuHousesButtonPlay* play = UIMenuHousesButtonPlay::instance.get();
+    ASSERT_EQ(play->nextStepToLoad, UIMenuHousesButtonPlay::TO_LOAD::PetView);
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    EXPECT_TRUE(GoTo("PetView"));
+
+    // One without a pet is offered the selection screen; with none in the build, the wash
+    // fades back.
+    PetNeeds::currentPetSelected = "";
+    Open(HouseKeys::PET);
+    play = UIMenuHousesButtonPlay::instance.get();
+    ASSERT_EQ(play->nextStepToLoad, UIMenuHousesButtonPlay::TO_LOAD::Selector);
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    Frames(32);
+    EXPECT_GT(play->whitePanel->color.a, 0.5f) << "the press washes the screen";
+    Frames(128);
+    EXPECT_EQ(Active(), "MenuHouses");
+    EXPECT_FLOAT_EQ(play->whitePanel->color.a, 0.0f) << "the wash fades back";
+    EXPECT_FALSE(play->openingPending) << "the button takes the next press";
+    EXPECT_GT(ViewManager::instance->canvasGroupUIMain->alpha, 0.0f) << "the top bar is back";
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     std::string GetLayerName(int layer) const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The clip the layer's current state plays; empty without a controller or a state.
+    std::string GetCurrentAnimatorClipName(int layer) const;
     // The state being faded into; a blank record outside a transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;

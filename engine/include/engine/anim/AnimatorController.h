@@ -53,6 +53,7 @@ struct AnimatorState {
     std::string tag;
     float speed = 1.0f;
     float length = 1.0f;  // seconds of its clip
+    std::string clip;     // the clip it plays; read from JSON, the state's name when absent
     bool loop = false;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorStateTransition> transitions;
@@ -68,7 +69,7 @@ struct AnimatorControllerLayer {
 // An animator's states and parameters as data. Read from JSON:
 // {"name", "parameters": [{"name", "type": "Float"|"Int"|"Bool"|"Trigger", "default"}],
 //  "layers": [{"name", "defaultState", "anyState": [transition...],
-//              "states": [{"name", "tag", "speed", "length", "loop",
+//              "states": [{"name", "tag", "clip", "speed", "length", "loop",
 //                          "events": [{"time", "function", "string", "int", "float"}],
 //                          "transitions": [{"to", "conditions": [{"parameter",
 //                              "mode": "If"|"IfNot"|"Greater"|"Less"|"Equals"|"NotEqual",

@@ -20,6 +20,8 @@ public:
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // High dynamic range rendering asked for; kept as a setting.
+    bool allowHDR = true;
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
     ClearFlags clearFlags = ClearFlags::Skybox;
     Color backgroundColor = Color(0.19215687f, 0.3019608f, 0.4745098f, 0.0f);

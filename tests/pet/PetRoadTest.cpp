@@ -1,0 +1,161 @@
+// The pet's road in the running game, against the local back end: a child without a pet
+// opens the pet house, chooses the cat and lands in the plain view with the cat; in a
+// window, the plain view of a child with a dog is drawn with the pet, its bars and coins.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileIO.h"
+#include "engine/render/Texture2D.h"
+
+#include "support/EngineFixture.h"
+#include "support/GameRun.h"
+#include "support/LocalBackend.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+#ifdef VANDORIA_EXECUTABLE
+
+constexpr int kWidth = 1280, kHeight = 800;
+
+constexpr const char* kNoPetSeed = R"({"account": "ana@mail.com", "password": "pw-secret-1", "language": "EN",
+  "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF4953", "coins": 40}]})";
+
+constexpr const char* kDogSeed = R"({"account": "ana@mail.com", "password": "pw-secret-1", "language": "EN",
+  "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF4953", "coins": 40,
+    "pets": [{"active": true, "petId": 1, "hungry": 80, "play": 40, "sleep": 90, "activeItems": [],
+              "petType": {"name": "pet_dog_1", "petTypeId": 1}},
+             {"active": false, "petId": 2, "hungry": 100, "play": 100, "sleep": 100, "activeItems": [],
+              "petType": {"name": "pet_cat_1", "petTypeId": 2}}]}]})";
+
+// The pet house's play, the companion's request, the cat and continue; then the Loader, the
+// pet road's start and the plain view with the cat.
+constexpr const char* kChooseTheCat = R"(timeout 30
+expect scene MenuHouses
+wait 1
+tap House_PET
+wait 1.5
+tap ButtonPlay
+expect log companion_pet_choose_pet_friend
+tap PortraitCat
+tap ButtonContinue
+expect scene Loader
+expect scene PetView
+expect scene PetViewVR
+expect log <pet> - prefabNameOfPet: pet_cat_1
+expect log LogScreen() pet_view
+expect log RunTimeConsumeValuePet
+wait 2
+quit
+)";
+
+constexpr const char* kLookAtTheDog = R"(timeout 30
+expect scene PetViewVR
+expect log <pet> - prefabNameOfPet: pet_dog_1
+wait 3
+shot pet_view.png
+quit
+)";
+
+class PetRoadTest : public ::testing::Test {
+protected:
+    PetRoadTest() {
+        run.executable = VANDORIA_EXECUTABLE;
+        run.dataFolder = folder.path() + "/data";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        run.shotsFolder =
+            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
+        std::filesystem::remove_all(run.shotsFolder);
+    }
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(backend.Start(&error)) << error;
+        const std::string base = backend.baseUrl();
+        run.environment = {{"VANDORIA_API_URL", base},
+                           {"VANDORIA_PROBE_URL", base + "/probe"},
+                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
+                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
+                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
+                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    }
+    // The seed file the game logs in with; the back end knows the family too (its control
+    // path), so the game's session and sends are real.
+    std::string Seed(const char* text) {
+        const std::string path = folder.path() + "/seed.json";
+        EXPECT_TRUE(engine::WriteFileAtomic(path, text));
+        const auto seed = nlohmann::json::parse(text);
+        nlohmann::json children = seed["children"];
+        for (auto& child : children) child.erase("childId");
+        const testsupport::BackendReply r = backend.Seed(
+            {{"account", {{"email", seed["account"]}}}, {"password", seed["password"]}, {"children", children}});
+        EXPECT_EQ(r.status, 200) << r.body;
+        return path;
+    }
+    engine::Texture2D Shot(const std::string& name) const {
+        engine::Texture2D t;
+        if (auto bytes = engine::ReadFile(run.shotsFolder + "/" + name)) t.LoadImage(*bytes);
+        return t;
+    }
+
+    testsupport::TempDir folder;
+    testsupport::LocalBackend backend{folder.path() + "/backend"};
+    testsupport::GameRun run;
+};
+
+TEST_F(PetRoadTest, HeadlessAChildWithoutAPetChoosesTheCatAndMeetsItInThePlainView) {
+    const auto r = run.Play(kChooseTheCat, {"--seed", Seed(kNoPetSeed), "--scene", "MenuHouses"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("<pet> - Pet actived found and set: pet_cat_1"), std::string::npos);
+    EXPECT_EQ(r.output.find("Pet Not Found"), std::string::npos);
+}
+
+// Counts of the shot's pixels by kind inside a box of fractions (x from the left, y from the top).
+struct Pixels {
+    int fur = 0, white = 0, gold = 0, grass = 0, other = 0;
+};
+Pixels Count(const engine::Texture2D& t, float x0, float y0, float x1, float y1) {
+    Pixels p;
+    for (int y = static_cast<int>(y0 * t.height()); y < static_cast<int>(y1 * t.height()); ++y)
+        for (int x = static_cast<int>(x0 * t.width()); x < static_cast<int>(x1 * t.width()); ++x) {
+            const engine::Color c = t.GetPixel(x, t.height() - 1 - y);
+            if (c.r > 0.55f && c.g > 0.35f && c.g < 0.7f && c.b < 0.45f && c.r > c.g + 0.1f)
+                ++p.fur;  // the dog's brown, lit or in shade
+            else if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f)
+                ++p.white;
+            else if (c.r > 0.9f && c.g > 0.65f && c.b < 0.35f)
+                ++p.gold;
+            else if (c.g > 0.7f && c.r < 0.65f && c.b < 0.55f)
+                ++p.grass;
+            else
+                ++p.other;
+        }
+    return p;
+}
+
+TEST_F(PetRoadTest, InAWindowThePlainViewShowsTheDogOnTheGrassWithItsBarsAndCoins) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const auto r = run.Play(kLookAtTheDog, {"--seed", Seed(kDogSeed), "--scene", "PetView", "--size",
+                                            std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const engine::Texture2D shot = Shot("pet_view.png");
+    ASSERT_EQ(shot.width(), kWidth);
+    // The dog stands in the middle, on the grass.
+    const Pixels pet = Count(shot, 0.38f, 0.35f, 0.62f, 0.8f);
+    EXPECT_GT(pet.fur, 2000) << "the dog's fur";
+    EXPECT_GT(pet.grass, 1000) << "the garden around it";
+    // The bottom bar: white rounded options with their coloured icons.
+    const Pixels bar = Count(shot, 0.35f, 0.86f, 0.65f, 0.99f);
+    EXPECT_GT(bar.white, 1500) << "the need bars";
+    EXPECT_GT(bar.other + bar.gold, 500) << "their icons and fills";
+    // The coins, top right (the mode button is hidden on a desktop).
+    const Pixels coins = Count(shot, 0.82f, 0.0f, 1.0f, 0.16f);
+    EXPECT_GT(coins.gold, 100) << "the gold coin";
+}
+
+#endif
+
+}  // namespace
