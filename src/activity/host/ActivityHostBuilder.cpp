@@ -75,7 +75,10 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     auto* generalGroup = general->gameObject()->AddComponent<engine::CanvasGroup>();
     ActivityBar* bar = BuildBar(general);
 
+    // Held inside the top-left corner by its own corner, a margin from both edges.
     engine::RectTransform* exit = Box("ButtonExit", root, {0.0f, 1.0f}, {0.0f, 1.0f});
+    exit->SetPivot({0.0f, 1.0f});
+    exit->SetAnchoredPosition({16.0f, -16.0f});
     auto* exitGroup = exit->gameObject()->AddComponent<engine::CanvasGroup>();
     BuiltInSprite::Apply(exit->gameObject()->AddComponent<engine::Image>(), "Activity/Bar/button_exit");
     auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();
