@@ -144,12 +144,16 @@ std::optional<std::vector<RoadStep>> RoadScript::Parse(const std::string& text, 
             } else if (what == "log" && !arg.empty()) {
                 step.kind = K::ExpectLog;
                 step.text = arg;
+            } else if (what == "centre" && !arg.empty()) {
+                step.kind = K::ExpectCentre;
+                step.text = arg;
             } else if (what == "text" && arg.size() > 8 && arg.compare(arg.size() - 8, 8, " visible") == 0) {
                 step.kind = K::ExpectText;
                 step.text = Trim(arg.substr(0, arg.size() - 8));
                 if (step.text.empty()) return fail(number, "expect text needs the text");
             } else {
-                return fail(number, "expect scene NAME, expect text TEXT visible or expect log TEXT");
+                return fail(number,
+                            "expect scene NAME, expect text TEXT visible, expect log TEXT or expect centre NAME");
             }
         } else if (verb == "quit") {
             step.kind = K::Quit;
@@ -177,6 +181,7 @@ std::string RoadScript::Describe(const RoadStep& s) {
         case K::ExpectScene: out << "expect scene " << s.text; break;
         case K::ExpectText: out << "expect text " << s.text << " visible"; break;
         case K::ExpectLog: out << "expect log " << s.text; break;
+        case K::ExpectCentre: out << "expect centre " << s.text; break;
         case K::Quit: out << "quit"; break;
     }
     out << ")";

@@ -15,6 +15,8 @@
 //   expect scene MenuHouses      the active scene is this one
 //   expect text Sign up visible  a drawn text line holds it, not covered, on the screen
 //   expect log <world> - AWAKE   some log line of the run holds it
+//   expect centre L1/LTB4        the middle of the screen lies on the middle part of an object
+//                                of that name (the follow camera's companion stands on it)
 //   quit                         ends the run (as does the end of the script)
 #include <optional>
 #include <string>
@@ -38,6 +40,7 @@ struct RoadStep {
         ExpectScene,
         ExpectText,
         ExpectLog,
+        ExpectCentre,
         Quit
     };
     Kind kind = Kind::Wait;

@@ -1,11 +1,17 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -20,21 +26,58 @@ namespace {
 constexpr int FINGER = 0;
 constexpr int TAP_DOWN_FRAMES = 2;  // a tap's finger stays down this many frames
 
-// Where the object takes a tap: its centre on the screen, when the interface's topmost hit
-// there is the object or a part of it (a 3D object: when no interface lies over it).
+bool IsPartOf(engine::GameObject* part, engine::GameObject* target) {
+    for (engine::Transform* t = part ? part->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == target) return true;
+    return false;
+}
+
+// A finger at `at` reaches the 3D object: no interface lies over it there, and the first
+// solid collider the main camera's ray meets is the object's (an object without one, such as
+// a portal's trigger: no interface over it is enough).
+bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
+    if (!engine::EventSystem::current().RaycastAll(at).empty()) return false;
+    engine::Camera* camera = engine::Camera::main();
+    bool solid = false;
+    for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>()) solid |= !c->isTrigger;
+    if (!camera || !solid) return true;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit,
+                                  engine::Mathf::Infinity, engine::Physics::DefaultRaycastLayers,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return false;
+    return hit.collider && IsPartOf(hit.collider->gameObject(), target);
+}
+
+// Where the object takes a tap. An interface element: its centre, when the interface's
+// topmost hit there is the element or a part of it. A 3D object: the point of its screen
+// rectangle nearest its centre where a finger reaches it, so a tile half hidden by a citizen
+// or a house is tapped on its visible part.
 std::optional<engine::Vector2> ReachableAt(engine::GameObject* target) {
     auto rect = ScreenTarget::RectOf(target);
     if (!rect) return std::nullopt;
-    const engine::Vector2 at = rect->center();
+    const engine::Vector2 centre = rect->center();
     const engine::Rect screen(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
-    if (!screen.Contains(at)) return std::nullopt;
-    const auto hits = engine::EventSystem::current().RaycastAll(at);
+    if (!screen.Contains(centre)) return std::nullopt;
     const bool ui = dynamic_cast<engine::RectTransform*>(target->transform()) != nullptr;
-    if (!ui) return hits.empty() ? std::optional(at) : std::nullopt;
+    if (!ui) {
+        constexpr int STEPS = 7;  // a grid of points inside the rectangle, the centre first
+        std::vector<engine::Vector2> points{centre};
+        for (int i = 0; i < STEPS; ++i)
+            for (int j = 0; j < STEPS; ++j)
+                points.emplace_back(rect->x + rect->width * (i + 0.5f) / STEPS,
+                                    rect->y + rect->height * (j + 0.5f) / STEPS);
+        std::stable_sort(points.begin() + 1, points.end(), [&](const engine::Vector2& a, const engine::Vector2& b) {
+            return engine::Vector2::Distance(a, centre) < engine::Vector2::Distance(b, centre);
+        });
+        for (const engine::Vector2& at : points)
+            if (screen.Contains(at) && Reaches3D(target, at)) return at;
+        return std::nullopt;
+    }
+    const auto hits = engine::EventSystem::current().RaycastAll(centre);
     if (hits.empty() || !hits.front().gameObject) return std::nullopt;
-    for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
-        if (t->gameObject() == target) return at;
+    if (IsPartOf(hits.front().gameObject.get(), target)) return centre;
     return std::nullopt;
 }
 
@@ -86,6 +129,16 @@ bool ScriptRunner::Expectation(const RoadStep& s) const {
         case RoadStep::Kind::ExpectScene: return engine::SceneManager::GetActiveScene().name() == s.text;
         case RoadStep::Kind::ExpectText: return VisibleText::Shown(s.text);
         case RoadStep::Kind::ExpectLog: return log_->Contains(s.text);
+        case RoadStep::Kind::ExpectCentre: {
+            const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+            // On the middle part of its rectangle: the edge of a neighbour's does not count.
+            for (engine::GameObject* target : ScreenTarget::FindAll(s.text))
+                if (auto rect = ScreenTarget::RectOf(target)) {
+                    const engine::Vector2 off = middle - rect->center();
+                    if (std::abs(off.x) < rect->width * 0.3f && std::abs(off.y) < rect->height * 0.3f) return true;
+                }
+            return false;
+        }
         default: return true;
     }
 }
@@ -189,6 +242,7 @@ void ScriptRunner::After() {
         case K::ExpectScene:
         case K::ExpectText:
         case K::ExpectLog:
+        case K::ExpectCentre:
             if (Expectation(*s)) {
                 Next();
             } else if (elapsed_ > timeout_) {

@@ -43,6 +43,7 @@ TEST(RoadScript, EachLineIsOneStep) {
         {"expect scene MenuHouses", K::ExpectScene, "MenuHouses"},
         {"expect text Sign up visible", K::ExpectText, "Sign up"},
         {"expect log <world> - AWAKE", K::ExpectLog, "<world> - AWAKE"},
+        {"expect centre L1/LTB4", K::ExpectCentre, "L1/LTB4"},
         {"quit", K::Quit, ""},
     };
     for (const Row& row : rows) {

@@ -268,22 +268,23 @@ wait 2
 tap ButtonPlay
 expect scene World
 expect log <world> = LoadWorldFile PK_LIN_World
-wait 6
+wait 3
 shot world.png
 tap L0/LTB9
-wait 6
+expect centre L0/LTB9
 tap L0/LTB10
-wait 6
+expect centre L0/LTB10
 tap L1/LTBR0
-wait 6
+expect centre L1/LTBR0
 tap L1/LTB4
-wait 6
+expect centre L1/LTB4
 tap L1/LTB5
-wait 6
+expect centre L1/LTB5
 shot portal.png
 tap LTPO0
 expect log tile_used tile_portal
 expect scene PK3_LLK_DRP
+expect text ¡Nivel completado! visible
 wait 2
 shot game.png
 tap Option0/Right
@@ -370,9 +371,9 @@ void ExpectGameCanvas(const engine::Texture2D& t) {
     EXPECT_GT(other, right + wrong) << "the buttons fill the frame";
 }
 
-// Off until the walk is planned again: since the citizens walk the lands and the tiles carry
-// their models, the second tile of this walk is never free to be tapped.
-TEST_F(PortalGameRoadTest, DISABLED_HeadlessTapsWalkTheCompanionIntoAPortalAndThroughItsGame) {
+// Each tile is tapped where it shows (a tree or a citizen may stand on its middle), and the
+// next tap waits until the companion stands on it.
+TEST_F(PortalGameRoadTest, HeadlessTapsWalkTheCompanionIntoAPortalAndThroughItsGame) {
     ExpectRoad(Play());
     ExpectGameCanvas(Shot("game.png"));
     EXPECT_GT(Shot("finish.png").width(), 0);

@@ -77,11 +77,23 @@ def pupil():
 
 # ---- World tiles --------------------------------------------------------------------------
 # Ground tiles are 2 x 0.5 x 2 with their top at 0; the template's box (tinted by height) stays
-# their top and sides, and the model adds what sits on them. Plain grass has none: the
-# software renderer under a loaded machine pays for every small piece.
+# their top and sides, and the model adds what sits on them. Plain ground gets only its
+# outline, one piece of one colour: the software renderer under a loaded machine pays for
+# every small piece.
+
+def ground_rim(colour, width=0.07):
+    """The darker outline round a walkable tile's top, so a child sees each square of ground
+    apart from its neighbours and from the grass around the land."""
+    m = Model()
+    edge = 1.0 - width / 2
+    rim = part(colour, *[box((0, 0.0, s * edge), (2.0, 0.02, width)) for s in (-1, 1)],
+               *[box((s * edge, 0.0, 0), (width, 0.02, 2.0 - 2 * width)) for s in (-1, 1)])
+    m.node("Outline", [rim])
+    return m
+
 
 def tile_start():
-    m = Model()
+    m = ground_rim("3F8A35")
     ring = part("FFFFFF", cylinder((0, 0.0, 0), 0.55, 0.02, 24))
     inner = part(GOLD, cylinder((0, 0.0, 0), 0.42, 0.03, 24))
     m.node("StartMark", [ring, inner])
@@ -251,6 +263,9 @@ def book():
 
 # Template name -> (model builder, whether the model takes the place of the template's box).
 TILE_MODELS = {
+    "tile_basic_grass": (lambda: ground_rim("3F8A35"), False),
+    "tile_basic_LTHL1": (lambda: ground_rim("8A6A40"), False),
+    "tile_corner": (lambda: ground_rim("3F8A35"), False),
     "tile_basic_start": (tile_start, False),
     "tile_water": (tile_water, False),
     "tile_bridge": (tile_bridge, True),

@@ -150,7 +150,7 @@ void BackendServer::Serve(const httplib::Request& req, httplib::Response& res, b
                         store_.data() = before;
                         reply = Reply::Error(500, "the store could not be written: " + error);
                     }
-                    entry.applied = reply.status < 400;
+                    entry.applied = reply.status < 400 && !reply.repeated;
                 }
             }
         }

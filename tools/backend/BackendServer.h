@@ -44,7 +44,8 @@ struct Reply {
     int status = 200;
     std::string body = "{}";
     std::string contentType = "application/json";
-    bool changed = false;  // the store changed and must be saved
+    bool changed = false;   // the store changed and must be saved
+    bool repeated = false;  // a request already applied, answered again without a change
 
     static Reply Json(const backendserver::Json& value, int status = 200);
     static Reply Error(int status, const std::string& message);

@@ -13,6 +13,10 @@ namespace {
 
 constexpr long long MAX_COINS = 2147483647;  // the game keeps coins in a 32-bit int
 constexpr long long MAX_ITEM_QUANTITY = 1000;
+// The keys of applied coin batches an account remembers (the oldest forgotten first).
+constexpr const char* COIN_BATCH_KEY_HEADER = "Idempotency-Key";
+constexpr std::size_t MAX_BATCH_KEY = 64;
+constexpr std::size_t MAX_BATCH_KEYS = 1000;
 
 void CopyEditable(Json& child, const Json& body) {
     for (const char* key : {"colorAvatar", "gender", "name"})
@@ -90,14 +94,32 @@ void BackendServer::AddChildRoutes() {
         return Reply::Changed(Json::object());
     });
 
+    // A batch sent again under the key it was applied with (its reply was lost) gets that
+    // reply again and adds nothing.
     Route("PUT", "/child/coins", true, [](Call& call) {
+        const std::string key = call.req.get_header_value(COIN_BATCH_KEY_HEADER);
+        if (key.size() > MAX_BATCH_KEY) return Reply::Error(400, "a batch key of at most 64 characters expected");
+        Json& applied = (*call.account)["coinBatchKeys"];
+        if (!applied.is_array()) applied = Json::array();
+        if (!key.empty())
+            for (const auto& done : applied)
+                if (done.is_object() && done.value("key", "") == key) {
+                    Reply again = Reply::Json(done.value("reply", Json::object()));
+                    again.repeated = true;
+                    return again;
+                }
         Json* child = SchoolTree::Child(*call.account, Number(call.body, "childId"));
         if (!child) return Reply::Error(404, "no such child");
         if (!call.body.contains("coins") || !call.body["coins"].is_number_integer())
             return Reply::Error(400, "a whole number of coins expected");
         const long long change = std::clamp(Number(call.body, "coins"), -MAX_COINS, MAX_COINS);
         (*child)["coins"] = std::clamp(Number(*child, "coins") + change, 0LL, MAX_COINS);
-        return Reply::Changed({{"childId", (*child)["childId"]}, {"coins", (*child)["coins"]}});
+        const Json reply = {{"childId", (*child)["childId"]}, {"coins", (*child)["coins"]}};
+        if (!key.empty()) {
+            applied.push_back({{"key", key}, {"reply", reply}});
+            if (applied.size() > MAX_BATCH_KEYS) applied.erase(applied.begin());
+        }
+        return Reply::Changed(reply);
     });
 
     // Buying adds to the article's line (or opens one); using one up takes from it.

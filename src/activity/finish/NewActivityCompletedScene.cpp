@@ -29,6 +29,7 @@
 #include "activity/finish/stage/FinishSkies.h"
 #include "activity/finish/widgets/ActivityLevelCompletedResponsiveFix.h"
 #include "activity/finish/widgets/ActivityLevelCompletedTreasure.h"
+#include "activity/finish/widgets/FinishPanelsLayout.h"
 #include "activity/finish/widgets/NewRadialLevelBar.h"
 #include "activity/finish/widgets/NewUICoinsIndicator.h"
 #include "activity/finish/widgets/UIPassportBookActivity.h"
@@ -318,6 +319,14 @@ void NewActivityCompletedScene::Build(Scene) {
     exit->onClick.AddListener([screenRef] {
         if (screenRef) screenRef->ExitActivity();
     });
+
+    auto* layout = canvasObject->AddComponent<FinishPanelsLayout>();
+    layout->canvasRect = canvasRect;
+    layout->header = top;
+    layout->progress = progress;
+    layout->language = languages;
+    layout->passport = passport;
+    layout->stats = stats;
 
     // The white background of the repeat-or-exit question, behind the language panel.
     RectTransform* white = RectTransform::CreateFilling("WhiteBG", canvasRect, Vector2(0, 0), Vector2(1, 1));

@@ -75,7 +75,13 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     auto* generalGroup = general->gameObject()->AddComponent<engine::CanvasGroup>();
     ActivityBar* bar = BuildBar(general);
 
+    // Held inside the top-left corner by its own corner, a small margin from both edges, at
+    // the smallest size a finger is sure to hit (it must not cover what a game draws near
+    // the corner of a phone's screen).
     engine::RectTransform* exit = Box("ButtonExit", root, {0.0f, 1.0f}, {0.0f, 1.0f});
+    exit->SetPivot({0.0f, 1.0f});
+    exit->SetSizeDelta({64.0f, 64.0f});
+    exit->SetAnchoredPosition({8.0f, -8.0f});
     auto* exitGroup = exit->gameObject()->AddComponent<engine::CanvasGroup>();
     BuiltInSprite::Apply(exit->gameObject()->AddComponent<engine::Image>(), "Activity/Bar/button_exit");
     auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();

@@ -99,6 +99,12 @@ engine::WebRequestPtr API_Child::PUT_Add_Coins(const ChildCoinDTO& coins) const 
     return NewRequest(Method::Put, Endpoints::CHILD_COINS, true, coins);
 }
 
+engine::WebRequestPtr API_Child::PUT_Add_Coins(const ChildCoinDTO& coins, const std::string& batchKey) const {
+    auto request = PUT_Add_Coins(coins);
+    if (!batchKey.empty()) request->SetRequestHeader(COIN_BATCH_KEY, batchKey);
+    return request;
+}
+
 engine::WebRequestPtr API_Child::PUT_Buy_Item(const ZukaChild& child, const ZukaItemCatalog& article) const {
     return NewRequest(Method::Put, Endpoints::CHILD_ITEMS, true,
                       ChildItemBuyDTO(child.childId, {ZukaItem(article, article.quantity, -1)}));

@@ -43,6 +43,11 @@ public:
     // PUT "/child/coins", sent through API::WFR (shared mapping).
     engine::WebRequestPtr PUT_Add_Coins(const ZukaChild& child, std::int64_t coins) const;
     engine::WebRequestPtr PUT_Add_Coins(const ChildCoinDTO& coins) const;
+    // The same for a batch that may be sent again: `batchKey` (when not empty) goes as the
+    // COIN_BATCH_KEY header, so a back end that applied it once answers a resend without
+    // adding its coins again.
+    engine::WebRequestPtr PUT_Add_Coins(const ChildCoinDTO& coins, const std::string& batchKey) const;
+    static constexpr const char* COIN_BATCH_KEY = "Idempotency-Key";
     // PUT "/child/items" (a purchase: the article's quantity) and DELETE "/child/items" (one
     // unit used up), both with a ChildItemBuyDTO body and itemId -1; sent through API::WFR.
     engine::WebRequestPtr PUT_Buy_Item(const ZukaChild& child, const ZukaItemCatalog& article) const;

@@ -32,10 +32,13 @@ void CoinBatches::RefreshCoinsBackend(int coins) {
     if (coins <= 0) return;
     coinsAccumulated = coins >= coinsAccumulated ? 0 : coinsAccumulated - coins;
     const ChildCoinDTO batch{child->childId, coins};
-    // Queued before it goes: a batch whose answer never comes (the service destroyed, the
-    // game closed) waits in the file for the next replay.
+    // Queued, with its key, before it goes: a batch whose answer never comes (the reply lost,
+    // the service destroyed, the game closed) waits in the file for the next replay, which
+    // sends it again under the same key.
+    const std::string key = OfflineLogs::KeyCoinBatch(batch);
     OfflineLogs::AddLogInCoinsWon(batch);
-    if (ChildrenManager::instance) ChildrenManager::instance->StartCoroutine(Send(*ChildrenManager::instance, batch));
+    if (ChildrenManager::instance)
+        ChildrenManager::instance->StartCoroutine(Send(*ChildrenManager::instance, batch, key));
 }
 
 void CoinBatches::QueueAccumulated() {
@@ -46,14 +49,14 @@ void CoinBatches::QueueAccumulated() {
     coinsAccumulated = 0;
 }
 
-engine::Routine CoinBatches::Send(engine::Behaviour& owner, ChildCoinDTO batch) {
-    const OfflineLogs::CoinsInFlight inFlight(batch);
+engine::Routine CoinBatches::Send(engine::Behaviour& owner, ChildCoinDTO batch, std::string key) {
+    const OfflineLogs::CoinsInFlight inFlight(batch, key);
     auto& api = GetOrAddComponent<API_Child>(owner);
     int code = 0;
-    co_await API::WFRC(api.PUT_Add_Coins(batch), [&code](int c) { code = c; });
+    co_await API::WFRC(api.PUT_Add_Coins(batch, key), [&code](int c) { code = c; });
     if (code == 1) {
         Debug::Log("<coins> - ADDED COINS ACUMULATED");
-        OfflineLogs::TakeSentCoins(batch);
+        OfflineLogs::TakeSentCoins(batch, key);
         OfflineLogs::SaveLogsCoinsWon();
         co_return;
     }

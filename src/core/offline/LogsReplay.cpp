@@ -69,17 +69,34 @@ struct CoinLogs {
     static constexpr const char* DONE = "<logs><coins> - DONE COINS LOGS";
     static std::vector<Log>& Queue() { return OfflineLogs::logsCoins; }
     static std::int64_t Child(const Log& log) { return log.childId; }
-    // What of the entry this pass sends: coins of a batch still being sent are that batch's.
-    static std::optional<Log> ToSend(Log log) {
-        log.coins -= OfflineLogs::CoinsInFlightFor(log.childId);
-        if (log.coins <= 0) return std::nullopt;
-        return log;
+    // A part of an entry with the key it goes under.
+    struct Batch {
+        ChildCoinDTO coins;
+        std::string key;
+    };
+    // What of the entry this pass sends: first a keyed part sent before (under its key),
+    // then the coins no key covers yet (under a new one, saved before it goes). Coins of a
+    // batch still being sent are that batch's.
+    static std::optional<Batch> ToSend(const Log& log) {
+        std::int64_t keyedInFlight = 0;
+        for (const CoinBatchKey& k : OfflineLogs::CoinBatchKeysOf(log.childId)) {
+            if (!OfflineLogs::IsCoinBatchInFlight(k.batchKey)) return Batch{{log.childId, k.coins}, k.batchKey};
+            keyedInFlight += k.coins;
+        }
+        // A batch in flight without a key (no random source) holds its coins too.
+        const std::int64_t rest =
+            OfflineLogs::UnkeyedCoinsOf(log.childId) - (OfflineLogs::CoinsInFlightFor(log.childId) - keyedInFlight);
+        if (rest <= 0) return std::nullopt;
+        const ChildCoinDTO coins{log.childId, rest};
+        std::string key = OfflineLogs::KeyCoinBatch(coins);
+        OfflineLogs::SaveLogsCoinsWon();
+        return Batch{coins, std::move(key)};
     }
-    static engine::WebRequestPtr Request(engine::Behaviour& owner, const Log& log) {
-        return GetOrAddComponent<API_Child>(owner).PUT_Add_Coins(log);
+    static engine::WebRequestPtr Request(engine::Behaviour& owner, const Batch& batch) {
+        return GetOrAddComponent<API_Child>(owner).PUT_Add_Coins(batch.coins, batch.key);
     }
-    static void Take(const Log& log) {
-        OfflineLogs::TakeSentCoins(log);
+    static void Take(const Batch& batch) {
+        OfflineLogs::TakeSentCoins(batch.coins, batch.key);
         OfflineLogs::SaveLogsCoinsWon();
     }
 };
@@ -122,7 +139,7 @@ engine::Routine LogsReplay::SendQueue(engine::Behaviour* owner, End* end) {
             Debug::LogWarning(std::string("<logs>") + Kind::TAG + " - log of another account kept");
             continue;
         }
-        const std::optional<typename Kind::Log> log = Kind::ToSend(entry);
+        const auto log = Kind::ToSend(entry);
         if (!log) continue;
         if (!InternetCheck::CheckInternetFast()) {
             *end = End::Stopped;

@@ -18,6 +18,16 @@
 
 namespace vandoria {
 
+// A part of a child's queued coins that was sent under a key and waits for the back end's
+// yes: sent again, it goes under the same key, so a back end that applied it once (its reply
+// lost) does not add it twice. Kept in the coin queue's file beside its entries.
+struct CoinBatchKey {
+    std::int64_t childId = 0;
+    std::string batchKey;
+    std::int64_t coins = 0;
+};
+VANDORIA_JSON_RECORD(CoinBatchKey, childId, batchKey, coins)
+
 class OfflineLogs {
 public:
     struct State {
@@ -25,6 +35,10 @@ public:
         std::vector<ZukaConceptAttemptDTO> logsAttemps;
         // Coins per child of the batches being sent outside a replay (not in the files).
         std::map<std::int64_t, std::int64_t> coinsInFlight;
+        // Keys of those batches.
+        std::multiset<std::string> coinKeysInFlight;
+        // The keyed parts of the coin entries, oldest first (kept in the coins file).
+        std::vector<CoinBatchKey> coinBatchKeys;
         // Attempts (as their JSON text) being sent outside a replay.
         std::multiset<std::string> attemptsInFlight;
         // The account (parent id) that earned each child's logs; kept in both files.
@@ -69,8 +83,18 @@ public:
     }
 
     // A coin batch was delivered: `sent.coins` leave the child's entry (which may have grown
-    // while the batch was in flight); an entry left with nothing is removed.
-    static void TakeSentCoins(const ChildCoinDTO& sent);
+    // while the batch was in flight); an entry left with nothing is removed, with its keys.
+    // The batch's key (if any) is forgotten.
+    static void TakeSentCoins(const ChildCoinDTO& sent, const std::string& batchKey = {});
+
+    // Gives `batch` (coins of the child's entry, or about to join it) a new key of its own,
+    // noted for the next save of the coin queue; empty without a random source.
+    static std::string KeyCoinBatch(const ChildCoinDTO& batch);
+    // The keyed parts of the child's entry, oldest first.
+    static std::vector<CoinBatchKey> CoinBatchKeysOf(std::int64_t childId);
+    // Coins of the child's entry that no key covers yet.
+    static std::int64_t UnkeyedCoinsOf(std::int64_t childId);
+    static bool IsCoinBatchInFlight(const std::string& batchKey);
     // An attempt was delivered: the first entry equal to it leaves the queue.
     static void TakeSentAttempt(const ZukaConceptAttemptDTO& sent);
 
@@ -80,13 +104,14 @@ public:
     // (destroyed, the game closed) leaves it to the next replay.
     class CoinsInFlight {
     public:
-        explicit CoinsInFlight(const ChildCoinDTO& batch);
+        explicit CoinsInFlight(const ChildCoinDTO& batch, std::string batchKey = {});
         ~CoinsInFlight();
         CoinsInFlight(const CoinsInFlight&) = delete;
         CoinsInFlight& operator=(const CoinsInFlight&) = delete;
 
     private:
         ChildCoinDTO batch_;
+        std::string key_;
     };
     // Coins of the child's entry that a batch in flight is sending.
     static std::int64_t CoinsInFlightFor(std::int64_t childId);

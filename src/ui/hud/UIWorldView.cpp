@@ -1,6 +1,7 @@
 #include "ui/hud/UIWorldView.h"
 
 #include "engine/scene/ObjectCopy.h"
+#include "engine/ui/RectTransform.h"
 
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
@@ -54,6 +55,19 @@ void UIWorldView::SetSizeWindowsIncomingActivity() {
     const bool tablet = vm && vm->IsTablet();
     wWindows = ViewManager::canvasWidth * (tablet ? 50.0f : 80.0f) / 100.0f;
     hWindows = wWindows * 1.5f;
+    // On a landscape screen that height runs past the top and bottom edges, with the close
+    // button under the top bar: the window is held to most of its canvas's height, in shape.
+    if (windowsIncomingActivity) {
+        engine::Transform* t = windowsIncomingActivity->transform();
+        while (t->parent()) t = t->parent();
+        if (auto* canvas = dynamic_cast<engine::RectTransform*>(t)) {
+            const float room = canvas->rect().height * 0.75f;
+            if (room > 0.0f && hWindows > room) {
+                hWindows = room;
+                wWindows = room / 1.5f;
+            }
+        }
+    }
     if (windowsIncomingActivity) windowsIncomingActivity->SetSizeDelta({wWindows, hWindows});
 }
 

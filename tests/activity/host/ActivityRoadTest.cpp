@@ -3,6 +3,10 @@
 // cards and progress file follow.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
 #include "activity/bar/ActivityBar.h"
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
@@ -108,11 +112,17 @@ TEST_F(ActivityRoadTest, FinishStopsACameraBackground) {
     EXPECT_EQ(cam->backCam, "");
 }
 
-TEST_F(ActivityRoadTest, ClosingBeforeAnyAnswerSavesNothingAndResetsTheTimer) {
+TEST_F(ActivityRoadTest, ATapOnExitBeforeAnyAnswerSavesNothingAndResetsTheTimer) {
     Launch();
     Seconds(2.0f);
     EXPECT_GT(host->seconds, 1.5f);
-    host->CloseCurrentActivity();
+    // The host's exit button, whole inside the top-left corner, tapped.
+    auto* exit = host->canvasGroupButtonExit->GetComponent<engine::Button>();
+    ASSERT_NE(exit, nullptr);
+    const engine::Rect r = exit->GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_GE(r.xMin(), 0.0f) << "off the left edge";
+    EXPECT_LE(r.yMax(), static_cast<float>(engine::Screen::height())) << "off the top edge";
+    Tap(exit);
     EXPECT_TRUE(LinProgress().activities.empty());
     EXPECT_EQ(Balance(), 10);
     Frames(2);

@@ -96,6 +96,32 @@ TEST_F(JournalAndFaultsTest, ADroppedReplyIsNoAnswerButTheCoinsWereAdded) {
     EXPECT_EQ(Coins(), 7);
 }
 
+// A batch whose reply was lost, sent again under its key (after a restart of the back end
+// too), is answered again and adds nothing; another key adds its coins; a key too long is
+// refused.
+TEST_F(JournalAndFaultsTest, ACoinBatchSentAgainUnderItsKeyIsAddedOnce) {
+    ASSERT_TRUE(started);
+    API_Child* api = Endpoint<API_Child>();
+    const ChildCoinDTO batch{leo.childId, 6};
+    ASSERT_TRUE(backend.Fault({{"kind", "drop"}, {"method", "PUT"}, {"path", "/child/coins"}}));
+    EXPECT_EQ(Shared(api->PUT_Add_Coins(batch, "batch-1")), 0);
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_EQ(Shared(api->PUT_Add_Coins(batch, "batch-1")), 1);
+    EXPECT_EQ(LastEntry()["applied"], false);
+    EXPECT_EQ(Coins(), 6);
+    backend.Stop();
+    std::string error;
+    ASSERT_TRUE(backend.Start(&error)) << error;
+    API::urlServer = backend.baseUrl();
+    EXPECT_EQ(Shared(api->PUT_Add_Coins(batch, "batch-1")), 1);
+    EXPECT_EQ(Coins(), 6) << "the key was forgotten with the restart";
+    EXPECT_EQ(Shared(api->PUT_Add_Coins(batch, "batch-2")), 1);
+    EXPECT_EQ(Shared(api->PUT_Add_Coins(batch)), 1);
+    EXPECT_EQ(Coins(), 18);
+    EXPECT_NE(Shared(api->PUT_Add_Coins(batch, std::string(65, 'k'))), 1);
+    EXPECT_EQ(Coins(), 18);
+}
+
 TEST_F(JournalAndFaultsTest, AReplyHeldPastTheTimeOutFailsButTheAttemptWasKept) {
     ASSERT_TRUE(started);
     API::requestTimeout = 0.5;

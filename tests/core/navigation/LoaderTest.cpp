@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveRetry.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include "core/bundles/BundleTestSupport.h"
 
@@ -159,7 +162,7 @@ TEST_F(LoaderTest, MusicalHouseTakesTheBundleRoadForAnyScene) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(LoaderTest, ExitButtonCancelsFreesAndReturnsToTheWorld) {
+TEST_F(LoaderTest, ATapOnTheExitButtonCancelsFreesAndReturnsToTheWorld) {
     Serve("sounds-letters-es.bundle",
           testsupport::CannedResponse(200, BundleBytes("sounds-letters-es.bundle"), "application/octet-stream")
               .WithDelay(std::chrono::milliseconds(3000)));
@@ -174,7 +177,13 @@ TEST_F(LoaderTest, ExitButtonCancelsFreesAndReturnsToTheWorld) {
     Loader* loader = TheLoader();
     ASSERT_TRUE(loader && loader->exitButton->activeSelf());
 
-    loader->exitButton->GetComponent<Button>()->Press();
+    // Tapped where a finger finds it.
+    const Vector2 at = loader->exitButton->GetComponent<RectTransform>()->GetScreenRect().center();
+    ASSERT_TRUE(Rect(0, 0, Screen::width(), Screen::height()).Contains(at)) << "the exit button is off the screen";
+    InputSimulator::PressFinger(0, at);
+    Frames(1);
+    InputSimulator::ReleaseFinger(0);
+    Frames(1);
     EXPECT_FALSE(loader->exitButton->activeSelf());
     EXPECT_FALSE(loader->sloC);
     EXPECT_TRUE(ABManager::instance->cancelDownload);

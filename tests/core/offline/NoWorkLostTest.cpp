@@ -203,6 +203,14 @@ protected:
         return Json::parse(text.str(), nullptr, false);
     }
 
+    // The child's balance as the back end keeps it.
+    std::int64_t Balance(int i) const {
+        const testsupport::BackendReply r = backend->Send("GET", "/child", "", accounts[i].login.accessToken);
+        const Json children = Json::parse(r.body, nullptr, false);
+        if (r.status != 200 || !children.is_array() || children.empty()) return -1;
+        return children[0].value("coins", std::int64_t{-1});
+    }
+
     testsupport::TempDir serverData;
     std::unique_ptr<testsupport::LocalBackend> backend;
     DataManager* store = nullptr;
@@ -306,7 +314,7 @@ TEST_F(NoWorkLostTest, NoLogIsLostNorAppliedTwiceExceptALostReplyAndTheOrderHold
         std::string history;  // for the failure message
     };
     std::map<int, Fate> fates;
-    std::map<std::int64_t, std::int64_t> coinsApplied, coinsRefused, coinsUnanswered;
+    std::map<std::int64_t, std::int64_t> coinsApplied, coinsRefused, coinsForgotten;
     for (std::size_t j = 0; j < journal.size(); ++j) {
         const Json& e = journal[j];
         if (e.value("method", "") != "PUT") continue;
@@ -328,7 +336,9 @@ TEST_F(NoWorkLostTest, NoLogIsLostNorAppliedTwiceExceptALostReplyAndTheOrderHold
                                coins = body.value("coins", std::int64_t{0});
             if (applied) coinsApplied[child] += coins;
             if (refused) coinsRefused[child] += coins;
-            if (unanswered) coinsUnanswered[child] += coins;
+            // A batch sent again goes under its key, which the back end remembers; only a kill
+            // that forgets the key can make it go twice.
+            if (applied && forgotten.count(j)) coinsForgotten[child] += coins;
         }
     }
 
@@ -374,7 +384,51 @@ TEST_F(NoWorkLostTest, NoLogIsLostNorAppliedTwiceExceptALostReplyAndTheOrderHold
             if (c.value("childId", std::int64_t{0}) == a.childId) balance = c.value("coins", std::int64_t{0});
         EXPECT_EQ(balance, a.seedCoins + coinsApplied[a.childId]) << "the store and the journal disagree";
         EXPECT_GE(balance - a.seedCoins, a.coinsEarned - coinsRefused[a.childId]) << "coins lost";
-        EXPECT_LE(balance - a.seedCoins, a.coinsEarned + coinsUnanswered[a.childId]) << "coins credited twice";
+        EXPECT_LE(balance - a.seedCoins, a.coinsEarned + coinsForgotten[a.childId]) << "coins credited twice";
+    }
+}
+
+// A batch whose reply is lost after the back end applied it stays queued and goes again
+// under its key, so it is counted once: sent again by the next replay, after a restart of
+// the game, with the replay's own reply lost too, and with more coins queued beside it.
+TEST_F(NoWorkLostTest, ACoinBatchWhoseReplyIsLostIsCountedOnce) {
+    struct Row {
+        const char* name;
+        bool restart;
+        bool replayReplyLost;
+        int queuedBeside;
+    };
+    for (const Row& row :
+         {Row{"the next replay", false, false, 0}, Row{"after a restart", true, false, 0},
+          Row{"the replay's reply lost too", false, true, 0}, Row{"more coins queued beside it", true, true, 3}}) {
+        SCOPED_TRACE(row.name);
+        const std::int64_t before = Balance(0);
+        ASSERT_GE(before, 0);
+        ASSERT_TRUE(backend->Fault({{"kind", "drop"}, {"method", "PUT"}, {"path", Endpoints::CHILD_COINS}}));
+        EarnCoins(5);
+        Settle();
+        EXPECT_EQ(Balance(0), before + 5) << "the lost reply's batch was not applied";
+        ASSERT_EQ(OfflineLogs::logsCoins.size(), 1u);
+        EXPECT_EQ(OfflineLogs::logsCoins[0].coins, 5) << "no answer, yet the batch left the queue";
+        if (row.queuedBeside) {
+            CoinBatches::coinsAccumulated = row.queuedBeside;
+            CoinBatches::QueueAccumulated();
+        }
+        if (row.restart) NewProcess();
+        if (row.replayReplyLost) {
+            ASSERT_TRUE(backend->Fault({{"kind", "drop"}, {"method", "PUT"}, {"path", Endpoints::CHILD_COINS}}));
+            EXPECT_EQ(Replay(), LogsReplay::End::Stopped);
+        }
+        EXPECT_EQ(Replay(), LogsReplay::End::Finished);
+        EXPECT_FALSE(OfflineLogs::HaveLogs());
+        EXPECT_EQ(Balance(0), before + 5 + row.queuedBeside);
+        // A resend under a key the back end applied adds nothing; its journal says so.
+        int repeats = 0;
+        for (const Json& e : backend->Journal())
+            repeats += e.value("path", "") == Endpoints::CHILD_COINS && e.value("status", 0) == 200 &&
+                       !e.value("applied", true);
+        EXPECT_GE(repeats, 1);
+        backend->ClearJournal();
     }
 }
 
