@@ -5,6 +5,7 @@
 #include "companion/avatar/AvatarProfile.h"
 #include "core/Links.h"
 #include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "core/children/ChildrenManager.h"
 #include "core/coins/CoinBatches.h"
 #include "core/data/DataManager.h"
@@ -27,34 +28,6 @@
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
-
-namespace {
-// A locator in bundle mode asks the bundle manager; it serves no materials, shaders or
-// animator controllers.
-VFS::AssetRef BundleAsset(VFS::Kind kind, const std::string& path) {
-    ABManager* manager = ABManager::instance;
-    if (!manager) return {};
-    switch (kind) {
-        case VFS::Kind::AudioClip:
-            if (auto a = manager->GetAsset<engine::AudioClip>(path)) return a;
-            break;
-        case VFS::Kind::ObjectTemplate:
-            if (auto a = manager->GetAsset<engine::ObjectTemplate>(path)) return a;
-            break;
-        case VFS::Kind::Sprite:
-            if (auto a = manager->GetAsset<engine::Sprite>(path)) return a;
-            break;
-        case VFS::Kind::Texture2D:
-            if (auto a = manager->GetAsset<engine::Texture2D>(path)) return a;
-            break;
-        case VFS::Kind::Texture:
-            if (auto a = manager->GetAsset<engine::Texture2D>(path)) return engine::TexturePtr(a);
-            break;
-        default: break;
-    }
-    return {};
-}
-}  // namespace
 
 void WireSources() {
     VFS::bundleSource = BundleAsset;

@@ -70,29 +70,17 @@ protected:
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
     }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"},
-                           {"VANDORIA_GATE_SEED", std::to_string(kGateSeed)}};
+        run.environment = backend.GameEnvironment();
+        run.environment.emplace_back("VANDORIA_GATE_SEED", std::to_string(kGateSeed));
         seedFile = folder.path() + "/seed.json";
         ASSERT_TRUE(engine::WriteFileAtomic(seedFile, kSeed));
     }
-    Texture2D Shot(const std::string& name) const {
-        Texture2D t;
-        if (auto bytes = engine::ReadFile(run.shotsFolder + "/" + name)) t.LoadImage(*bytes);
-        return t;
-    }
+    Texture2D Shot(const std::string& name) const { return run.Shot(name); }
 
     testsupport::TempDir folder;
     testsupport::LocalBackend backend{folder.path() + "/backend"};

@@ -65,20 +65,12 @@ protected:
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
     }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+        run.environment = backend.GameEnvironment();
     }
     // The seed file the game logs in with; the back end knows the family too (its control
     // path), so the game's session and sends are real.
@@ -93,11 +85,7 @@ protected:
         EXPECT_EQ(r.status, 200) << r.body;
         return path;
     }
-    engine::Texture2D Shot(const std::string& name) const {
-        engine::Texture2D t;
-        if (auto bytes = engine::ReadFile(run.shotsFolder + "/" + name)) t.LoadImage(*bytes);
-        return t;
-    }
+    engine::Texture2D Shot(const std::string& name) const { return run.Shot(name); }
 
     testsupport::TempDir folder;
     testsupport::LocalBackend backend{folder.path() + "/backend"};

@@ -44,20 +44,12 @@ protected:
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
     }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+        run.environment = backend.GameEnvironment();
         ASSERT_TRUE(engine::WriteFileAtomic(folder.path() + "/seed.json", kSeed));
     }
     void Play() {
@@ -66,12 +58,7 @@ protected:
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("<npc> = LoadAudio() - Loading for [citizen_greeter]"), std::string::npos);
     }
-    engine::Texture2D Shot(const std::string& name) const {
-        engine::Texture2D t;
-        auto bytes = engine::ReadFile(run.shotsFolder + "/" + name);
-        if (bytes) t.LoadImage(*bytes);
-        return t;
-    }
+    engine::Texture2D Shot(const std::string& name) const { return run.Shot(name); }
     // The widest white band in the lower middle of the frame, where the citizens' banner rises:
     // the banner is a long white strip, wider than anything white the world draws there.
     static int BannerWidth(const engine::Texture2D& t) {

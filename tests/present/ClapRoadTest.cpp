@@ -34,21 +34,13 @@ protected:
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
         std::filesystem::create_directories(run.shotsFolder);
     }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+        run.environment = backend.GameEnvironment();
     }
     testsupport::GameRunResult Play(const std::string& mic) const {
         return run.Play(kTwoClaps, {"--scene", "ClapSample", "--mic", mic, "--size", "1280x800", "--screenshot",
@@ -86,9 +78,8 @@ TEST_F(ClapRoadTest, InAWindowTheClapCounterShowsTwoAndItsRings) {
     run.display = x.display;
     const testsupport::GameRunResult r = Play(Sound("two_claps"));
     ASSERT_EQ(r.status, 0) << r.output;
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/last.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes)) << "no screenshot";
+    engine::Texture2D shot = run.Shot("last.png");
+    ASSERT_GT(shot.width(), 0) << "no screenshot";
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 800);
     // Texture rows run from the bottom: the discs' centres at 58 % of the height.

@@ -46,28 +46,15 @@ protected:
         run.dataFolder = folder.path() + "/data";
         // Kept beside the executable for whoever looks at a run: road-shots/<test>/.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
     }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+        run.environment = backend.GameEnvironment();
     }
     // The shot as a picture, or an empty one.
-    engine::Texture2D Shot(const std::string& name) const {
-        engine::Texture2D t;
-        auto bytes = engine::ReadFile(run.shotsFolder + "/" + name);
-        if (bytes) t.LoadImage(*bytes);
-        return t;
-    }
+    engine::Texture2D Shot(const std::string& name) const { return run.Shot(name); }
     // The entry view as a child sees it: more than one colour, and in the middle band the
     // white buttons with dark writing on them.
     static void ExpectEntryView(const engine::Texture2D& t) {

@@ -37,9 +37,7 @@ protected:
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
         seed = folder.path() + "/seed.json";
         std::ofstream(seed) << R"({"account": "ana@mail.com", "password": "secret-1", "language": "EN",
             "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}], "world": "KIN"})";
@@ -47,20 +45,9 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+        run.environment = backend.GameEnvironment();
     }
-    engine::Texture2D Shot(const std::string& name) const {
-        engine::Texture2D t;
-        auto bytes = engine::ReadFile(run.shotsFolder + "/" + name);
-        if (bytes) t.LoadImage(*bytes);
-        return t;
-    }
+    engine::Texture2D Shot(const std::string& name) const { return run.Shot(name); }
     // Pixels near the pad's orange (1, 0.55, 0.1), lit or in shade.
     static int Orange(const engine::Texture2D& t) {
         int n = 0;

@@ -34,27 +34,14 @@ protected:
         run.executable = VANDORIA_EXECUTABLE;
         run.dataFolder = folder.path() + "/data";
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.shotsFolder =
-            (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / test->name()).string();
-        std::filesystem::remove_all(run.shotsFolder);
+        run.KeepShotsBeside(test->name());
     }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
-        const std::string base = backend.baseUrl();
-        run.environment = {{"VANDORIA_API_URL", base},
-                           {"VANDORIA_PROBE_URL", base + "/probe"},
-                           {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                           {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                           {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                           {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+        run.environment = backend.GameEnvironment();
     }
-    engine::Texture2D Shot(const std::string& name) const {
-        engine::Texture2D t;
-        auto bytes = engine::ReadFile(run.shotsFolder + "/" + name);
-        if (bytes) t.LoadImage(*bytes);
-        return t;
-    }
+    engine::Texture2D Shot(const std::string& name) const { return run.Shot(name); }
     // Near the joined colour (0, 213, 147).
     static bool Joined(const engine::Color& c) { return c.r < 0.15f && c.g > 0.7f && c.b > 0.45f && c.b < 0.7f; }
 

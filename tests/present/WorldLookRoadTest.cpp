@@ -66,28 +66,19 @@ TEST(WorldLookRoadTest, InAWindowTheWorldShowsTheCompanionOnItsLands) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
     run.display = x.display;
-    run.shotsFolder =
-        (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "WorldLookRoadTest").string();
-    std::filesystem::remove_all(run.shotsFolder);
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.KeepShotsBeside("WorldLookRoadTest");
+    run.environment = backend.GameEnvironment();
     const std::string seed = folder.path() + "/seed.json";
     ASSERT_TRUE(engine::WriteFileAtomic(seed, kSeed));
 
     const testsupport::GameRunResult r = run.Play(kWorldRoad, {"--seed", seed, "--scene", "MenuHouses"});
     ASSERT_EQ(r.status, 0) << r.output;
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/world.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes)) << "no world shot";
+    engine::Texture2D shot = run.Shot("world.png");
+    ASSERT_GT(shot.width(), 0) << "no world shot";
 
     // The follow camera keeps the companion in the middle: its blue fills much of that box
     // (a fifth or more while the zoom intro still glides in; nothing of it without a model).

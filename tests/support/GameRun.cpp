@@ -12,7 +12,20 @@
 
 extern char** environ;
 
+#include "engine/core/FileIO.h"
+
 namespace testsupport {
+
+void GameRun::KeepShotsBeside(const std::string& name) {
+    shotsFolder = (std::filesystem::path(executable).parent_path() / "road-shots" / name).string();
+    std::filesystem::remove_all(shotsFolder);
+}
+
+engine::Texture2D GameRun::Shot(const std::string& name) const {
+    engine::Texture2D t;
+    if (auto bytes = engine::ReadFile(shotsFolder + "/" + name)) t.LoadImage(*bytes);
+    return t;
+}
 
 GameRunResult GameRun::Play(const std::string& script, const std::vector<std::string>& extraArguments) const {
     GameRunResult result;

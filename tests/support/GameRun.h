@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
+
 namespace testsupport {
 
 struct GameRunResult {
@@ -21,6 +23,12 @@ public:
     std::string display;      // DISPLAY; empty: headless
     std::vector<std::pair<std::string, std::string>> environment;
     int timeoutSeconds = 240;  // the run is stopped after this
+
+    // Keeps the shots beside the executable for whoever looks at a run: road-shots/<name>/,
+    // emptied first. Set `executable` before.
+    void KeepShotsBeside(const std::string& name);
+    // A shot of the run as a picture; an empty one when it is missing or damaged.
+    engine::Texture2D Shot(const std::string& name) const;
 
     // The script's text is written beside the data folder and played.
     GameRunResult Play(const std::string& script, const std::vector<std::string>& extraArguments = {}) const;

@@ -104,4 +104,14 @@ BackendReply LocalBackend::Seed(const nlohmann::json& record) const { return Sen
 
 nlohmann::json LocalBackend::Outbox() const { return Send("GET", "/__outbox").Json()["messages"]; }
 
+std::vector<std::pair<std::string, std::string>> LocalBackend::GameEnvironment() const {
+    const std::string base = baseUrl();
+    return {{"VANDORIA_API_URL", base},
+            {"VANDORIA_PROBE_URL", base + "/probe"},
+            {"VANDORIA_ASSETS_URL", base + "/assets/"},
+            {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
+            {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
+            {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+}
+
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 //   API::urlServer = backend.baseUrl();
 //   backend.Fault({{"kind", "status"}, {"method", "GET"}, {"path", "/child"}, {"status", 503}});
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,8 @@ public:
     int Stop();
 
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // The game's address settings, every one pointing at this server.
+    std::vector<std::pair<std::string, std::string>> GameEnvironment() const;
     int port() const { return port_; }
     pid_t pid() const { return pid_; }
     static std::string ServerPath();

@@ -102,12 +102,40 @@ protected:
         launched->afterCongratSeconds = 0.0f;
         host->companionCongrats.clear();
     }
+    // A game's own launch from its portal: the code stored, the Loader's bundle road, the
+    // game's scene. The game on screen, or none (a failure) when it never opened.
+    template <class G>
+    G* OpenGame(const std::string& code) {
+        ActivityManager::activityToPlay = code;
+        vm->CallLoaderActivity();
+        if (!StepUntil([] { return FindObjectOfType<G>() != nullptr; })) {
+            ADD_FAILURE() << "the game never opened; scene " << Active();
+            return nullptr;
+        }
+        Step();
+        host->companionCongrats.clear();
+        return FindObjectOfType<G>();
+    }
+    // A finger's tap at a screen point.
+    void Tap(Vector2 at) {
+        InputSimulator::PressFinger(0, at);
+        Step();
+        InputSimulator::ReleaseFinger(0);
+        Step();
+    }
     // A tap at the centre of the button, as a finger does it.
     void Tap(Button* button) {
         ASSERT_TRUE(button) << "no button to tap";
-        const Vector2 at = button->GetComponent<RectTransform>()->GetScreenRect().center();
-        InputSimulator::PressFinger(0, at);
+        Tap(button->GetComponent<RectTransform>()->GetScreenRect().center());
+    }
+    // A finger drag in `steps` moves, a frame each.
+    void Drag(Vector2 from, Vector2 to, int steps = 8) {
+        InputSimulator::PressFinger(0, from);
         Step();
+        for (int i = 1; i <= steps; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
+            Step();
+        }
         InputSimulator::ReleaseFinger(0);
         Step();
     }

@@ -55,9 +55,7 @@ TEST(CameraSampleRoadTest, InAWideWindowTheStageKeepsSixteenByNineBetweenBars) {
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
     run.display = x.display;
-    run.shotsFolder =
-        (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "CameraSampleRoadTest").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("CameraSampleRoadTest");
     std::filesystem::create_directories(run.shotsFolder);
     const std::string shot = run.shotsFolder + "/bars.png";
     const testsupport::GameRunResult r =

@@ -14,7 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "games/logic/PK3_MLN_SN10/CardNumberObject.h"
 #include "games/logic/PK3_MLN_SN10/MatrixObject.h"
 #include "games/logic/PK3_MLN_SN10/MatrixObjectCount.h"
@@ -34,28 +34,15 @@ protected:
         SceneRegistry::Register(PK3_MLN_SN10::CODE, PK3_MLN_SN10Scene::Build);
         Random::InitState(7);
         // As the application wires it: a locator in bundle mode asks the bundle manager.
-        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
-            ABManager* m = ABManager::instance;
-            if (!m) return {};
-            if (kind == VFS::Kind::AudioClip)
-                if (auto a = m->GetAsset<AudioClip>(path)) return a;
-            if (kind == VFS::Kind::ObjectTemplate)
-                if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
-            return {};
-        };
+        VFS::bundleSource = BundleAsset;
     }
 
     static PK3_MLN_SN10* Grid() { return FindObjectOfType<PK3_MLN_SN10>(); }
 
-    // The portal's launch: the code stored, the Loader's bundle road, the game's scene.
     void Open() {
-        ActivityManager::activityToPlay = PK3_MLN_SN10::CODE;
-        vm->CallLoaderActivity();
-        ASSERT_TRUE(StepUntil([] { return Grid() != nullptr; })) << "the game never opened; scene " << Active();
-        Step();
-        game = Grid();
+        game = OpenGame<PK3_MLN_SN10>(PK3_MLN_SN10::CODE);
+        ASSERT_TRUE(game);
         game->afterCongratSeconds = 0.0f;
-        host->companionCongrats.clear();
     }
     // Waits until the option on screen takes touches.
     void UntilOption() {
@@ -72,15 +59,9 @@ protected:
                 if (c) out.push_back(c.get());
         return out;
     }
-    void TapAt(Vector2 at) {
-        InputSimulator::PressFinger(0, at);
-        Step();
-        InputSimulator::ReleaseFinger(0);
-        Step();
-    }
     void TapCard(GameObject* card) {
         ASSERT_TRUE(card) << "no such card";
-        TapAt(card->GetComponent<RectTransform>()->GetScreenRect().center());
+        Tap(card->GetComponent<RectTransform>()->GetScreenRect().center());
     }
     GameObject* WrongCard() const {
         for (GameObject* c : Cards())
@@ -130,7 +111,7 @@ protected:
         ASSERT_TRUE(box);
         const auto at = WhereSeen(box);
         ASSERT_TRUE(at) << "the box is nowhere to be seen";
-        TapAt(*at);
+        Tap(*at);
     }
     // Taps the right card and waits for the next option (or the finish).
     void AnswerRight() {

@@ -44,25 +44,17 @@ TEST(GridWindowTest, LevelTwoShowsNineColouredCardsBesideTheGrid) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.environment = backend.GameEnvironment();
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
-    run.shotsFolder = (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "grid").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("grid");
     run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kGridRoad, {"--scene", "PK3_MLN_SN10", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/level2.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes));
+    engine::Texture2D shot = run.Shot("level2.png");
+    ASSERT_GT(shot.width(), 0);
     const int w = shot.width(), h = shot.height();
     // The three card colours and the white digits fill the right half; the crabs the left.
     int blue = 0, green = 0, orange = 0, white = 0, crab = 0;

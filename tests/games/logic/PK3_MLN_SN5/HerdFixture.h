@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
-#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "games/logic/PK3_MLN_SN5/AnimalClick.h"
 #include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5.h"
 #include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5Scene.h"
@@ -30,26 +30,15 @@ protected:
         Screen::SetResolution(1280, 800);
         SceneRegistry::Register(PK3_MLN_SN5::CODE, PK3_MLN_SN5Scene::Build);
         Random::InitState(11);
-        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
-            ABManager* m = ABManager::instance;
-            if (!m) return {};
-            if (kind == VFS::Kind::AudioClip)
-                if (auto a = m->GetAsset<AudioClip>(path)) return a;
-            if (kind == VFS::Kind::ObjectTemplate)
-                if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
-            return {};
-        };
+        // As the application wires it: a locator in bundle mode asks the bundle manager.
+        VFS::bundleSource = BundleAsset;
     }
 
     static PK3_MLN_SN5* Herd() { return FindObjectOfType<PK3_MLN_SN5>(); }
 
     void Open() {
-        ActivityManager::activityToPlay = PK3_MLN_SN5::CODE;
-        vm->CallLoaderActivity();
-        ASSERT_TRUE(StepUntil([] { return Herd() != nullptr; })) << "the game never opened; scene " << Active();
-        Step();
-        game = Herd();
-        host->companionCongrats.clear();
+        game = OpenGame<PK3_MLN_SN5>(PK3_MLN_SN5::CODE);
+        ASSERT_TRUE(game);
     }
     // Waits until every number was spoken and the buttons take touches.
     void UntilButtons() {
@@ -73,13 +62,10 @@ protected:
             if (!o->correct) return o.get();
         return nullptr;
     }
+    using ActivityRoadTest::Tap;
     void Tap(OptionTextual* o) {
         ASSERT_TRUE(o) << "no such button";
-        const Vector2 at = o->GetComponent<RectTransform>()->GetScreenRect().center();
-        InputSimulator::PressFinger(0, at);
-        Step();
-        InputSimulator::ReleaseFinger(0);
-        Step();
+        Tap(o->GetComponent<RectTransform>()->GetScreenRect().center());
     }
     // Answers the question on screen right and waits for the next one (or the finish).
     void AnswerRight() {

@@ -31,25 +31,17 @@ TEST(HerdWindowTest, TheAnimalsStandAboveFiveNumberButtons) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.environment = backend.GameEnvironment();
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
-    run.shotsFolder = (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "herd").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("herd");
     run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kHerdRoad, {"--scene", "PK3_MLN_SN5", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/animals.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes));
+    engine::Texture2D shot = run.Shot("animals.png");
+    ASSERT_GT(shot.width(), 0);
     const int w = shot.width(), h = shot.height();
     // Pixels count from the bottom. The buttons' row: a white disc with a dark digit at each
     // of the five button centres (190 units apart, 105 up, on a 1280 x 800 canvas).

@@ -13,7 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "games/nature/K5_LNK_RCL/Container.h"
 #include "games/nature/K5_LNK_RCL/K5_LNK_RCL.h"
 #include "games/nature/K5_LNK_RCL/K5_LNK_RCLScene.h"
@@ -34,35 +34,14 @@ protected:
         SceneRegistry::Register(K5_LNK_RCL::CODE, K5_LNK_RCLScene::Build);
         Random::InitState(42);
         // As the application wires it: a locator in bundle mode asks the bundle manager.
-        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
-            ABManager* m = ABManager::instance;
-            if (!m) return {};
-            switch (kind) {
-                case VFS::Kind::AudioClip:
-                    if (auto a = m->GetAsset<AudioClip>(path)) return a;
-                    break;
-                case VFS::Kind::ObjectTemplate:
-                    if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
-                    break;
-                case VFS::Kind::Sprite:
-                    if (auto a = m->GetAsset<Sprite>(path)) return a;
-                    break;
-                default: break;
-            }
-            return {};
-        };
+        VFS::bundleSource = BundleAsset;
     }
 
     static K5_LNK_RCL* Beach() { return FindObjectOfType<K5_LNK_RCL>(); }
 
-    // The portal's launch: the code stored, the Loader's bundle road, the game's scene.
     void Open() {
-        ActivityManager::activityToPlay = K5_LNK_RCL::CODE;
-        vm->CallLoaderActivity();
-        ASSERT_TRUE(StepUntil([] { return Beach() != nullptr; })) << "the beach never opened; scene " << Active();
-        Step();
-        game = Beach();
-        host->companionCongrats.clear();
+        game = OpenGame<K5_LNK_RCL>(K5_LNK_RCL::CODE);
+        ASSERT_TRUE(game);
     }
 
     Camera* Cam() const { return Camera::main(); }
@@ -74,24 +53,6 @@ protected:
     bool OnScreen(const Vector3& world, float margin = 0.15f) const {
         const Vector3 v = Cam()->WorldToViewportPoint(world);
         return v.z > 0 && v.x > margin && v.x < 1 - margin && v.y > margin && v.y < 1 - margin;
-    }
-
-    // A finger drag in `steps` moves, a frame each.
-    void Drag(Vector2 from, Vector2 to, int steps = 8) {
-        InputSimulator::PressFinger(0, from);
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
-            Step();
-        }
-        InputSimulator::ReleaseFinger(0);
-        Step();
-    }
-    void Tap(Vector2 at) {
-        InputSimulator::PressFinger(0, at);
-        Step();
-        InputSimulator::ReleaseFinger(0);
-        Step();
     }
 
     // Drags on the sky until the point is in the left part of the view (0.25 degrees a

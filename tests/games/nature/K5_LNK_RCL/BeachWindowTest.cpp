@@ -42,25 +42,17 @@ TEST(BeachWindowTest, TheRaisedPieceFloatsOverTheRowOfContainers) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.environment = backend.GameEnvironment();
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
-    run.shotsFolder = (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "beach").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("beach");
     run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kBeachRoad, {"--scene", "K5_LNK_RCL"});
     ASSERT_EQ(r.status, 0) << r.output;
 
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/raised.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes));
+    engine::Texture2D shot = run.Shot("raised.png");
+    ASSERT_GT(shot.width(), 0);
     const int w = shot.width(), h = shot.height();
     // Pixels count from the bottom. The row sits 0.19 below the view's axis, 0.7 ahead,
     // the containers 0.1 apart: organic (brown) then plastic (yellow), unlit.

@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEM.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
 #include "support/activity/ActivityRoadFixture.h"
@@ -31,38 +31,14 @@ protected:
         SceneRegistry::Register(K7_LIA_CEM::CODE, K7_LIA_CEMScene::Build);
         Random::InitState(7);
         // As the application wires it: a locator in bundle mode asks the bundle manager.
-        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
-            ABManager* m = ABManager::instance;
-            if (!m) return {};
-            switch (kind) {
-                case VFS::Kind::AudioClip:
-                    if (auto a = m->GetAsset<AudioClip>(path)) return a;
-                    break;
-                case VFS::Kind::ObjectTemplate:
-                    if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
-                    break;
-                case VFS::Kind::Sprite:
-                    if (auto a = m->GetAsset<Sprite>(path)) return a;
-                    break;
-                case VFS::Kind::Texture2D:
-                    if (auto a = m->GetAsset<Texture2D>(path)) return a;
-                    break;
-                default: break;
-            }
-            return {};
-        };
+        VFS::bundleSource = BundleAsset;
     }
 
     static K7_LIA_CEM* Face() { return FindObjectOfType<K7_LIA_CEM>(); }
 
-    // The portal's launch: the code stored, the Loader's bundle road, the game's scene.
     void Open() {
-        ActivityManager::activityToPlay = K7_LIA_CEM::CODE;
-        vm->CallLoaderActivity();
-        ASSERT_TRUE(StepUntil([] { return Face() != nullptr; })) << "the game never opened; scene " << Active();
-        Step();
-        game = Face();
-        host->companionCongrats.clear();
+        game = OpenGame<K7_LIA_CEM>(K7_LIA_CEM::CODE);
+        ASSERT_TRUE(game);
     }
 
     // The drag items of the row on screen that hold a half, in row order.
@@ -107,16 +83,6 @@ protected:
             << "no face-half buttons";
         Seconds(0.5f);  // the row fades in
     }
-    void Drag(Vector2 from, Vector2 to, int steps = 8) {
-        InputSimulator::PressFinger(0, from);
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
-            Step();
-        }
-        InputSimulator::ReleaseFinger(0);
-        Step();
-    }
     void DropOn(DragUI* item, bool topOutline) {
         ASSERT_TRUE(item) << "no item to drag";
         Drag(CentreOf(item), Outline(topOutline));
@@ -133,12 +99,7 @@ protected:
         DropOn(RightItem(false), false);
         ASSERT_TRUE(StepUntil([&] { return NextShown(); }, 64 * 30)) << "the Next button never came";
     }
-    void TapNext() {
-        InputSimulator::PressFinger(0, CentreOf(game->nextButton.get()));
-        Step();
-        InputSimulator::ReleaseFinger(0);
-        Step();
-    }
+    void TapNext() { Tap(CentreOf(game->nextButton.get())); }
 
     Ref<K7_LIA_CEM> game;
 };

@@ -44,25 +44,17 @@ TEST(FaceWindowTest, TheFaceOutlineAndItsRowOfHalvesAreDrawn) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.environment = backend.GameEnvironment();
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
-    run.shotsFolder = (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "face").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("face");
     run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kFaceRoad, {"--scene", "K7_LIA_CEM", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/face.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes));
+    engine::Texture2D shot = run.Shot("face.png");
+    ASSERT_GT(shot.width(), 0);
     const int w = shot.width(), h = shot.height();
     // Pixels count from the bottom; the canvas is 1280 x 800 units over the window.
     auto at = [&](float ux, float uy) {
@@ -82,7 +74,8 @@ TEST(FaceWindowTest, TheFaceOutlineAndItsRowOfHalvesAreDrawn) {
     EXPECT_GT(skin, 200) << "no face halves in the row";
 
     // The face built: skin over most of both outlines.
-    ASSERT_TRUE((bytes = engine::ReadFile(run.shotsFolder + "/built.png")) && shot.LoadImage(*bytes));
+    shot = run.Shot("built.png");
+    ASSERT_GT(shot.width(), 0);
     for (float y : {132.0f, -32.0f}) {
         int covered = 0, all = 0;
         for (float ux = -300; ux <= -40; ux += 4)

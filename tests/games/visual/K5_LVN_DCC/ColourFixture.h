@@ -12,7 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 
-#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "games/visual/K5_LVN_DCC/ColorButton.h"
 #include "games/visual/K5_LVN_DCC/ColorPalette.h"
 #include "games/visual/K5_LVN_DCC/Drawer.h"
@@ -32,42 +32,17 @@ protected:
         Screen::SetResolution(1280, 800);
         SceneRegistry::Register(K5_LVN_DCC::CODE, K5_LVN_DCCScene::Build);
         Random::InitState(11);
-        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
-            ABManager* m = ABManager::instance;
-            if (!m) return {};
-            switch (kind) {
-                case VFS::Kind::AudioClip:
-                    if (auto a = m->GetAsset<AudioClip>(path)) return a;
-                    break;
-                case VFS::Kind::Sprite:
-                    if (auto a = m->GetAsset<Sprite>(path)) return a;
-                    break;
-                case VFS::Kind::Texture2D:
-                    if (auto a = m->GetAsset<Texture2D>(path)) return a;
-                    break;
-                default: break;
-            }
-            return {};
-        };
+        // As the application wires it: a locator in bundle mode asks the bundle manager.
+        VFS::bundleSource = BundleAsset;
     }
 
     static K5_LVN_DCC* Game() { return FindObjectOfType<K5_LVN_DCC>(); }
 
     void Open() {
-        ActivityManager::activityToPlay = K5_LVN_DCC::CODE;
-        vm->CallLoaderActivity();
-        ASSERT_TRUE(StepUntil([] { return Game() != nullptr; })) << "the game never opened; scene " << Active();
-        Step();
-        game = Game();
-        host->companionCongrats.clear();
+        game = OpenGame<K5_LVN_DCC>(K5_LVN_DCC::CODE);
+        ASSERT_TRUE(game);
     }
     static Vector2 CentreOf(Component* c) { return c->GetComponent<RectTransform>()->GetScreenRect().center(); }
-    void Tap(Vector2 at) {
-        InputSimulator::PressFinger(0, at);
-        Step();
-        InputSimulator::ReleaseFinger(0);
-        Step();
-    }
     // Waits until the row takes presses (the blocker off, the buttons in place).
     void UntilRow() {
         ASSERT_TRUE(

@@ -42,25 +42,17 @@ TEST(ColourWindowTest, AStrokePaintsInsideTheShapeOnlyAndTheBarFills) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.environment = backend.GameEnvironment();
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
-    run.shotsFolder = (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "colour").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("colour");
     run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kColourRoad, {"--scene", "K5_LVN_DCC", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 
-    engine::Texture2D shot;
-    auto bytes = engine::ReadFile(run.shotsFolder + "/painted.png");
-    ASSERT_TRUE(bytes && shot.LoadImage(*bytes));
+    engine::Texture2D shot = run.Shot("painted.png");
+    ASSERT_GT(shot.width(), 0);
     const int w = shot.width(), h = shot.height();
     auto at = [&](float ux, float uy) {
         return shot.GetPixel(static_cast<int>(w / 2 + ux * w / 1280.0f), static_cast<int>(h / 2 + uy * h / 800.0f));

@@ -13,7 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-#include "core/bundles/ABManager.h"
+#include "core/bundles/BundleAssets.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFR.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
 #include "games/visual/K5_MVL_VFR/ObjectSpace.h"
@@ -32,35 +32,14 @@ protected:
         SceneRegistry::Register(K5_MVL_VFR::CODE, K5_MVL_VFRScene::Build);
         Random::InitState(7);
         // As the application wires it: a locator in bundle mode asks the bundle manager.
-        VFS::bundleSource = [](VFS::Kind kind, const std::string& path) -> VFS::AssetRef {
-            ABManager* m = ABManager::instance;
-            if (!m) return {};
-            switch (kind) {
-                case VFS::Kind::AudioClip:
-                    if (auto a = m->GetAsset<AudioClip>(path)) return a;
-                    break;
-                case VFS::Kind::ObjectTemplate:
-                    if (auto a = m->GetAsset<ObjectTemplate>(path)) return a;
-                    break;
-                case VFS::Kind::Sprite:
-                    if (auto a = m->GetAsset<Sprite>(path)) return a;
-                    break;
-                default: break;
-            }
-            return {};
-        };
+        VFS::bundleSource = BundleAsset;
     }
 
     static K5_MVL_VFR* Criteria() { return FindObjectOfType<K5_MVL_VFR>(); }
 
-    // The portal's launch: the code stored, the Loader's bundle road, the game's scene.
     void Open() {
-        ActivityManager::activityToPlay = K5_MVL_VFR::CODE;
-        vm->CallLoaderActivity();
-        ASSERT_TRUE(StepUntil([] { return Criteria() != nullptr; })) << "the game never opened; scene " << Active();
-        Step();
-        game = Criteria();
-        host->companionCongrats.clear();
+        game = OpenGame<K5_MVL_VFR>(K5_MVL_VFR::CODE);
+        ASSERT_TRUE(game);
     }
 
     Camera* Cam() const { return Camera::main(); }
@@ -70,17 +49,6 @@ protected:
         return Vector3::Dot(Cam()->transform()->forward(), d.normalized());
     }
 
-    // A finger drag in `steps` moves, a frame each.
-    void Drag(Vector2 from, Vector2 to, int steps = 8) {
-        InputSimulator::PressFinger(0, from);
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
-            Step();
-        }
-        InputSimulator::ReleaseFinger(0);
-        Step();
-    }
     // Drags on the screen until the point is in the middle of the view (0.25 degrees a pixel).
     void LookAt(const Vector3& world) {
         for (int tries = 0; tries < 16 && Aim(world) < 0.9995f; ++tries) {

@@ -91,18 +91,11 @@ TEST(CriteriaWindowTest, EveryFloatingObjectIsDrawnWhereTheViewSeesItAndTheIconO
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
-    const std::string base = backend.baseUrl();
     testsupport::GameRun run;
-    run.environment = {{"VANDORIA_API_URL", base},
-                       {"VANDORIA_PROBE_URL", base + "/probe"},
-                       {"VANDORIA_ASSETS_URL", base + "/assets/"},
-                       {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
-                       {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-                       {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+    run.environment = backend.GameEnvironment();
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";
-    run.shotsFolder = (std::filesystem::path(VANDORIA_EXECUTABLE).parent_path() / "road-shots" / "criteria").string();
-    std::filesystem::remove_all(run.shotsFolder);
+    run.KeepShotsBeside("criteria");
     run.display = x.display;
     std::vector<View> views;
     const testsupport::GameRunResult r = run.Play(Script(views), {"--scene", "K5_MVL_VFR", "--size", "1280x800"});
@@ -128,9 +121,8 @@ TEST(CriteriaWindowTest, EveryFloatingObjectIsDrawnWhereTheViewSeesItAndTheIconO
     const float tanHalf = std::tan(30.0f * Mathf::Deg2Rad), aspect = static_cast<float>(W) / H;
     std::vector<int> seen(placed.size(), 0);
     for (size_t i = 0; i < views.size(); ++i) {
-        engine::Texture2D shot;
-        auto bytes = engine::ReadFile(run.shotsFolder + "/dir" + std::to_string(i) + ".png");
-        ASSERT_TRUE(bytes && shot.LoadImage(*bytes)) << "shot " << i;
+        const engine::Texture2D shot = run.Shot("dir" + std::to_string(i) + ".png");
+        ASSERT_GT(shot.width(), 0) << "shot " << i;
         ASSERT_EQ(shot.width(), W);
         const Quaternion look = Quaternion::Euler(views[i].pitch, views[i].yaw, 0.0f);
         for (size_t k = 0; k < placed.size(); ++k) {
