@@ -32,6 +32,7 @@
 #include "pet/view/UIPetSelectorOption.h"
 #include "pet/view/UIPetValueIndicator.h"
 #include "pet/view/UIPetView.h"
+#include "ui/helpers/ScreenCanvas.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -175,17 +176,8 @@ UIPetSelectorOption* PetEntry(Transform* parent, UIPetView* view) {
 }
 
 void BuildScreen(PetsManager* manager) {
-    RectTransform* root = RectTransform::Create("CanvasPetView");
+    RectTransform* root = CreateScreenCanvas("CanvasPetView", PET_CANVAS_ORDER);
     GameObject* canvasObject = root->gameObject();
-    canvasObject->SetActive(false);
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
-    scaler->defaultSpriteDPI = 96.0f;
-    scaler->fallbackScreenDPI = 96.0f;
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = PET_CANVAS_ORDER;
-    canvasObject->AddComponent<GraphicRaycaster>();
     auto* view = canvasObject->AddComponent<UIPetView>();
     view->petsManager = manager;
     manager->petView = view;

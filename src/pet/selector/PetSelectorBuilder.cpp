@@ -12,6 +12,7 @@
 
 #include "pet/selector/UIPetAvatarSelector.h"
 #include "pet/selector/UIPetSelectorView.h"
+#include "ui/helpers/ScreenCanvas.h"
 #include "ui/helpers/UIButtonContinue.h"
 #include "util/images/BuiltInSprite.h"
 
@@ -41,17 +42,8 @@ Image* ImageOn(RectTransform* rt, const std::string& sprite, bool raycast) {
 }  // namespace
 
 GameObject* PetSelectorBuilder::Create() {
-    RectTransform* root = RectTransform::Create(NAME);
+    RectTransform* root = CreateScreenCanvas(NAME, SELECTOR_ORDER);
     GameObject* canvasObject = root->gameObject();
-    canvasObject->SetActive(false);
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
-    scaler->defaultSpriteDPI = 96.0f;
-    scaler->fallbackScreenDPI = 96.0f;
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = SELECTOR_ORDER;
-    canvasObject->AddComponent<GraphicRaycaster>();
     auto* view = canvasObject->AddComponent<UIPetSelectorView>();
     view->audio = canvasObject->AddComponent<AudioSource>();
 

@@ -19,6 +19,7 @@
 
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
+#include "ui/helpers/ScreenCanvas.h"
 #include "ui/houses/HousesSwipeGestures.h"
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/houses/UIMenuHousesAboveText.h"
@@ -126,17 +127,9 @@ void BuildMenuHouses(Scene) {
     swipe->containerPets = pets;
 
     // The menu's canvas.
-    RectTransform* root = RectTransform::Create("Canvas");
+    RectTransform* root = CreateScreenCanvas("Canvas", MENU_SORTING_ORDER);
     GameObject* canvasObject = root->gameObject();
-    canvasObject->SetActive(false);
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
-    scaler->defaultSpriteDPI = 96.0f;
-    scaler->fallbackScreenDPI = 96.0f;
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = MENU_SORTING_ORDER;
-    canvasObject->AddComponent<GraphicRaycaster>();
+    auto* canvas = canvasObject->GetComponent<Canvas>();
     auto* menu = canvasObject->AddComponent<UIMenuHouses>();
     menu->canvasUIMenuHouses = canvas;
     menu->camera = camera;

@@ -17,6 +17,7 @@
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
 #include "ui/buttons/UICoinsIndicator.h"
+#include "ui/helpers/ScreenCanvas.h"
 #include "ui/hud/UIWorldView.h"
 #include "util/images/BuiltInSprite.h"
 
@@ -36,16 +37,8 @@ RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, V
 }
 
 void BuildHud() {
-    RectTransform* root = RectTransform::Create("CanvasWorld");
+    RectTransform* root = CreateScreenCanvas("CanvasWorld", 0);
     GameObject* go = root->gameObject();
-    go->SetActive(false);
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
-    scaler->defaultSpriteDPI = 96.0f;
-    scaler->fallbackScreenDPI = 96.0f;
-    auto* canvas = go->AddComponent<Canvas>();
-    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
-    go->AddComponent<GraphicRaycaster>();
     auto* hud = go->AddComponent<UIWorldView>();
     auto* worldGroup = go->AddComponent<CanvasGroup>();
     worldGroup->blocksRaycasts = false;

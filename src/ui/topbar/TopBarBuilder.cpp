@@ -16,6 +16,7 @@
 
 #include "core/view/ViewManager.h"
 #include "ui/buttons/UIButtonSound.h"
+#include "ui/helpers/ScreenCanvas.h"
 #include "ui/topbar/TopBarTouchScale.h"
 #include "ui/topbar/UIMain.h"
 #include "util/images/BuiltInSprite.h"
@@ -106,22 +107,15 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     }
     if (!vm.soundUIButton) vm.soundUIButton = Source(owner, "SoundUIButton");
 
-    RectTransform* root = RectTransform::Create("UIMain", owner->transform());
+    // The bar wakes with its references in place.
+    RectTransform* root = CreateScreenCanvas("UIMain", SORTING_ORDER, owner->transform());
     GameObject* go = root->gameObject();
-    go->SetActive(false);  // the bar wakes with its references in place
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize;
-    scaler->defaultSpriteDPI = 96.0f;
-    scaler->fallbackScreenDPI = 96.0f;
-    auto* canvas = go->AddComponent<Canvas>();
-    canvas->renderMode = RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = SORTING_ORDER;
-    go->AddComponent<GraphicRaycaster>();
+    auto* canvas = go->GetComponent<Canvas>();
     auto* group = go->AddComponent<CanvasGroup>();
     auto* bar = go->AddComponent<UIMain>();
     Ref<UIMain> barRef(bar);
     auto* touch = go->AddComponent<TopBarTouchScale>();
-    touch->scaler = scaler;
+    touch->scaler = go->GetComponent<CanvasScaler>();
     touch->bar = bar;
     bar->canvasUIMain = canvas;
 

@@ -161,11 +161,7 @@ TEST_F(FinishRoadTest, ReplayKeepsTheRecordItBeatSoTheBonusIsPaidOnce) {
 }
 
 TEST_F(FinishRoadTest, RingShowsTheBackEndsCompletenessElseTheGeneralCard) {
-    API::urlServer = server.baseUrl();
-    dm->zukaUser.token = {"abc.def", "Bearer"};
-    dm->gameObject()->AddComponent<API_Concept>();
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    SendAttemptsToServer();
     struct Case {
         float completeness;  // the back end's, 0 to 1
         float ring;

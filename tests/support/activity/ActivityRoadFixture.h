@@ -26,12 +26,15 @@
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/CompanionVoice.h"
+#include "backend/API.h"
+#include "backend/endpoints/API_Concept.h"
 #include "core/bundles/BundleTestSupport.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/offline/OfflineLogs.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/support/DataStoreFixture.h"
+#include "support/LoopbackServer.h"
 #include "support/activity/TestGame.h"
 
 namespace activitysupport {
@@ -101,6 +104,14 @@ protected:
         started = Time::time();
         launched->afterCongratSeconds = 0.0f;
         host->companionCongrats.clear();
+    }
+    // The loopback back end takes the game's attempts: the child logged in and online.
+    void SendAttemptsToServer() {
+        API::urlServer = server.baseUrl();
+        dm->zukaUser.token = {"abc.def", "Bearer"};
+        dm->gameObject()->AddComponent<API_Concept>();
+        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
     }
     // A game's own launch from its portal: the code stored, the Loader's bundle road, the
     // game's scene. The game on screen, or none (a failure) when it never opened.

@@ -98,11 +98,7 @@ struct Room {
 class ClapGameRoadTest : public activitysupport::ActivityRoadTest {
 protected:
     ClapGameRoadTest() {
-        API::urlServer = server.baseUrl();
-        dm->zukaUser.token = {"abc.def", "Bearer"};
-        dm->gameObject()->AddComponent<API_Concept>();
-        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-        server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+        SendAttemptsToServer();
         auto room = room_;
         Microphone::SetCapture(std::make_unique<SyntheticMicrophone>([room](int64_t i) { return room->Sample(i); }));
     }

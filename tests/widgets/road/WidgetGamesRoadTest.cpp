@@ -148,13 +148,7 @@ protected:
         Step();
     }
 
-    WidgetGamesRoadTest() {
-        API::urlServer = server.baseUrl();
-        dm->zukaUser.token = {"abc.def", "Bearer"};
-        dm->gameObject()->AddComponent<API_Concept>();
-        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-        server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
-    }
+    WidgetGamesRoadTest() { SendAttemptsToServer(); }
     static RelationGame* Relation() { return FindObjectOfType<RelationGame>(); }
     // The level on screen, once it takes touches.
     DynamicRelation* Board(size_t pairs) {

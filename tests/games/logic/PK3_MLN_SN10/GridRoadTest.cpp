@@ -10,11 +10,7 @@ namespace gridtest {
 namespace {
 
 TEST_F(GridTest, EightRightCardsFinishTheGameAndSendOneAttempt) {
-    API::urlServer = server.baseUrl();
-    dm->zukaUser.token = {"abc.def", "Bearer"};
-    dm->gameObject()->AddComponent<API_Concept>();
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    SendAttemptsToServer();
     Open();
     ASSERT_TRUE(game);
     EXPECT_EQ(ActivityManager::activityIntelligence, "MAT");

@@ -8,11 +8,7 @@ namespace herdtest {
 namespace {
 
 TEST_F(HerdTest, SixRightCountsFinishTheGameAndSendOneAttempt) {
-    API::urlServer = server.baseUrl();
-    dm->zukaUser.token = {"abc.def", "Bearer"};
-    dm->gameObject()->AddComponent<API_Concept>();
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    SendAttemptsToServer();
     Open();
     ASSERT_TRUE(game);
     EXPECT_EQ(ActivityManager::activityIntelligence, "MAT");

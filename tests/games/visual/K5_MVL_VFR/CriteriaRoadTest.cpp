@@ -12,11 +12,7 @@ namespace criteriatest {
 namespace {
 
 TEST_F(CriteriaTest, TwelveStagesChosenByLookingFinishTheActivityAndSendTheirAttempts) {
-    API::urlServer = server.baseUrl();
-    dm->zukaUser.token = {"abc.def", "Bearer"};
-    dm->gameObject()->AddComponent<API_Concept>();
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    server.On("PUT", "/attempt", testsupport::CannedResponse(200, ""));
+    SendAttemptsToServer();
     Open();
     ASSERT_TRUE(game);
     EXPECT_EQ(ActivityManager::activityIntelligence, "VIS");
