@@ -6,12 +6,11 @@
 
 #include "support/EngineFixture.h"
 #include "widgets/camera/AnimateCamera.h"
-#include "widgets/camera/AspectRatioFit.h"
-#include "widgets/camera/CameraAspectRationFixer.h"
 #include "widgets/camera/CameraGradientUtils.h"
 #include "widgets/camera/CameraOrthographicSizes.h"
 #include "widgets/camera/CameraPositions.h"
 #include "widgets/camera/CameraRotations.h"
+#include "widgets/camera/ScreenRatioFit.h"
 
 namespace vandoria {
 namespace {

@@ -1,9 +1,10 @@
-#include "widgets/camera/CameraAspectRationFixer.h"
+#include "widgets/camera/ScreenRatioFit.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/scene/Transform.h"
 
 namespace vandoria {
 
@@ -33,6 +34,14 @@ void CameraAspectRationFixer::Start() {
         y0 = cy - h * 0.5f;
     }
     camera->rect = Rect(x0 / W, y0 / H, w / W, h / H);
+}
+
+ENGINE_COPYABLE(AspectRatioFit);
+
+void AspectRatioFit::Update() {
+    const int w = Screen::width(), h = Screen::height();
+    if (w >= h || h <= 0) return;
+    transform()->localScale = Vector3::one() * (baseScale * static_cast<float>(w) / static_cast<float>(h));
 }
 
 }  // namespace vandoria

@@ -1,4 +1,6 @@
 #pragma once
+// Fitting to the screen's shape: a camera's viewport held to a fixed ratio, and an object
+// scaled in portrait.
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
@@ -13,6 +15,16 @@ public:
 
     // Called before the first update: the viewport is fitted to the screen as it is now.
     void Start() override;
+};
+
+// In portrait, scales its object each frame by the screen's width over its height; in
+// landscape the scale is left as it is (a portrait scale stays after a turn).
+class AspectRatioFit : public engine::Behaviour {
+public:
+    float baseScale = 1.0f;
+
+    // Called every frame.
+    void Update() override;
 };
 
 }  // namespace vandoria
