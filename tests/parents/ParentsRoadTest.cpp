@@ -1,7 +1,6 @@
 // The parents' area in the running game, on an X server: a parent with three children opens
 // the houses menu, taps the parents' button, holds the gate's answer and sees the profiles
 // tab with the playing child's row framed in green.
-#include <filesystem>
 #include <random>
 
 #include <gtest/gtest.h>

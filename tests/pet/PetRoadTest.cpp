@@ -1,8 +1,6 @@
 // The pet's road in the running game, against the local back end: a child without a pet
 // opens the pet house, chooses the cat and lands in the plain view with the cat; in a
 // window, the plain view of a child with a dog is drawn with the pet, its bars and coins.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

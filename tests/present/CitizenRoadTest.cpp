@@ -1,7 +1,6 @@
 // A citizen met in the running game: a seeded family opens the houses menu, plays the
 // centre house's world, taps the citizen beside the start and hears (and reads) its hello.
 #include <algorithm>
-#include <filesystem>
 
 #include <gtest/gtest.h>
 

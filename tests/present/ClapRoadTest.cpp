@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

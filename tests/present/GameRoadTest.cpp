@@ -2,7 +2,6 @@
 // window on an X server with its shots checked by their pixels. The back end is the local
 // back end (tools/backend) on a fresh store, named through the game's address variables.
 #include <cmath>
-#include <filesystem>
 #include <set>
 #include <vector>
 

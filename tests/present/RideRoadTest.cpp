@@ -1,11 +1,9 @@
 // A ride in the running game: a seeded account opens the kinesthetic world, a tap on the
 // jump pad walks the companion onto it, and a shot in the window catches the flight.
-#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

@@ -1,10 +1,7 @@
 // The relation widget in the running program: its sample scene opened with --scene, one pair
 // joined by a drag through the road script, and the frame read back from the shot.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

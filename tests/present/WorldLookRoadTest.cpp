@@ -1,7 +1,6 @@
 // The World as a child first sees it, in the game's window on an X server: the companion in
 // the middle of the frame in its own blue, standing on green lands, with portals and props
 // around it. Driven by a road script from the houses menu, as a seeded family.
-#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>

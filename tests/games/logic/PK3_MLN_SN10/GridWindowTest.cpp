@@ -2,11 +2,8 @@
 // played by a script: the first four options answered by tapping their cards (the shared
 // generator's default seed decides them); the shot shows level 2's nine cards beside its
 // grid of crabs.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

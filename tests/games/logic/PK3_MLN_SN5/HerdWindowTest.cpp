@@ -1,10 +1,7 @@
 // The animals game in the game's executable on an X server, opened by its scene name: the
 // shot, once every number was spoken, shows the animals above the five number buttons.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

@@ -1,11 +1,8 @@
 // The beach in the game's executable on an X server, opened by its scene name and played by
 // a script: the view turned by a drag, a piece touched, the companion bringing it; the shot
 // shows the container row and the raised piece.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

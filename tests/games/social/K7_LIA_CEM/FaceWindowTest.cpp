@@ -2,11 +2,8 @@
 // shot shows the empty face outline and the row of face halves; then each of the three halves
 // is dragged onto the top outline and onto the bottom one (a wrong one goes home), and the
 // second shot shows the face built.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

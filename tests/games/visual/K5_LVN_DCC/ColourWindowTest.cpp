@@ -1,11 +1,8 @@
 // The right colour in the game's executable on an X server, opened by its scene name: each
 // place a colour button can stand tapped (the right one locks the row), then one finger
 // stroke across the picture; the shot shows paint inside the shape only and the bar's fill.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
 #include "support/EngineFixture.h"

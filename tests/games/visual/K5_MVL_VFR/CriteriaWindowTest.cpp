@@ -3,7 +3,6 @@
 // takes a shot there; every object is drawn where the camera sees its centre, and the
 // criteria icon is on its card at the bottom.
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
