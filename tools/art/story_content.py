@@ -157,14 +157,15 @@ def bundle_keys():
 
 
 def write_bundle_list():
-    """bundles.txt keeps its other keys in their order; the story keys follow them."""
+    """bundles.txt keeps its keys where they are, loses the stories no longer made and gains
+    the missing story keys at its end."""
     path = os.path.join(SOURCE, "bundles.txt")
     with open(path) as f:
         lines = [l.strip() for l in f if l.strip()]
     mine = bundle_keys()
-    kept = [l for l in lines if l not in mine and not l.startswith("stories/")]
+    kept = [l for l in lines if l in mine or not l.startswith("stories/")]
     with open(path, "w") as f:
-        f.write("\n".join(kept + mine) + "\n")
+        f.write("\n".join(kept + [k for k in mine if k not in kept]) + "\n")
 
 
 def main():

@@ -231,6 +231,14 @@ def bird(c, x, y, s, color=(0x32, 0x9B, 0xF4)):
               lighter(color, 0.3), outline=darker(color), width=s / 30)
 
 
+def hen(c, x, y, s):
+    """A white hen, its feet at y."""
+    c.line([(x - s * 0.1, y - s * 0.3), (x - s * 0.1, y)], (0xFF, 0xB0, 0x2E), s * 0.06)
+    c.line([(x + s * 0.1, y - s * 0.3), (x + s * 0.1, y)], (0xFF, 0xB0, 0x2E), s * 0.06)
+    bird(c, x, y - s * 0.45, s, WHITE)
+    c.disc(x + s * 0.38, y - s * 0.92, s * 0.08, (0xFF, 0x49, 0x53))
+
+
 def star_shape(c, x, y, r, color=style.GOLD):
     c.polygon(style.star_points(x, y, r, r * 0.45), color, outline=darker(color), width=max(2, r / 10))
 
@@ -717,19 +725,31 @@ def kw_flute_p2(c):
 
 def snow_scene(c):
     sky_and_ground(c, sky=(0xD8, 0xE4, 0xEE), ground=(0xF4, 0xF8, 0xFF), hills=False)
-    for i in range(16):
-        snowflake(c, 50 + (i * 131) % 900, 40 + (i * 71) % 480, 24)
+    for x, y in ((70, 90), (230, 40), (330, 180), (120, 300), (480, 70), (600, 200), (700, 60), (860, 150),
+                 (940, 300), (780, 330), (250, 420), (880, 470), (420, 300), (60, 480), (560, 420), (160, 170)):
+        snowflake(c, x, y, 24)
+
+
+def shiver(c, x, y, s):
+    """Short zigzags on both sides of a figure `s` tall standing at (x, y): it trembles."""
+    for side in (-1, 1):
+        for row in (0.62, 0.42):
+            x0 = x + side * s * 0.36
+            pts = [(x0 + side * s * 0.03 * (i % 2), y - s * row + i * s * 0.035) for i in range(5)]
+            c.line(pts, (0x6C, 0x9E, 0xD6), s * 0.015)
 
 
 def vis_title(c):
     snow_scene(c)
     kid(c, 500, 740, 560, (0x9A, 0x9A, 0xA8), hair=(0x2A, 0x2A, 0x2A), girl=True, mood="sad")
+    shiver(c, 500, 740, 560)
 
 
 def vis_p1(c):
     snow_scene(c)
     tree(c, 160, 620, 260, (0xB0, 0xB8, 0xC0))
     kid(c, 520, 740, 560, (0x9A, 0x9A, 0xA8), hair=(0x2A, 0x2A, 0x2A), girl=True, mood="sad")
+    shiver(c, 520, 740, 560)
     tree(c, 860, 620, 220, (0xB0, 0xB8, 0xC0))
 
 
@@ -870,9 +890,10 @@ def dino_p1(c):
     sky_and_ground(c)
     cloud(c, 760, 120, 80)
     dino_long(c, 330, 620, 300)
-    c.polygon([(700, 600), (700, 470), (780, 410), (860, 470), (860, 600)], (0xFF, 0xE9, 0xC4),
-              outline=(0x9C, 0x6B, 0x3E), width=6)
-    bird(c, 580, 640, 100, (0xFF, 0xD2, 0x3F))
+    house_front(c, 800, 600, 130, (0xFF, 0xE9, 0xC4))
+    c.polygon([(650, 450), (800, 330), (950, 450)], (0xFF, 0x49, 0x53), outline=darker((0xFF, 0x49, 0x53)), width=8)
+    trex(c, 560, 720, 130, (0xFF, 0xD2, 0x3F))
+    hen(c, 700, 690, 90)
 
 
 # story id -> picture name -> drawer; "title" is the cover, "kw:<id>" a keyword picture.
@@ -914,10 +935,20 @@ PICTURES = {
 }
 
 
+def clip_to_frame(c):
+    """Keeps only what lies inside the frame's rounded outer edge."""
+    from PIL import Image, ImageDraw
+    mask = Image.new("L", c.img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, c.img.size[0] - 1, c.img.size[1] - 1), 51 * style.SS, fill=255)
+    alpha = c.img.getchannel("A")
+    c.img.putalpha(Image.composite(alpha, mask, mask))
+
+
 def draw_page(drawer, house):
     c = Canvas(PAGE_W, PAGE_H)
     drawer(c)
     frame(c, style.HOUSE[house])
+    clip_to_frame(c)
     return c
 
 

@@ -109,13 +109,13 @@ DINOSAURS = {
                     "منذ زمن بعيد جدًا، قبل أن يوجد الناس، كانت الأرض مليئة بالديناصورات. "
                     "بعضها كان كبيرًا مثل البيت، وبعضها كان صغيرًا مثل الدجاجة.")),
                 page("p2", T(
-                    "Tyrannosaurus had sharp teeth and tiny arms. Triceratops had three horns "
+                    "Tyrannosaurus had sharp teeth, tiny arms and a long tail. Triceratops had three horns "
                     "and munched on green ferns all day long.",
-                    "El tiranosaurio tenía dientes afilados y brazos muy cortitos. El triceratops tenía tres cuernos "
+                    "El tiranosaurio tenía dientes afilados, brazos muy cortitos y una cola larga. El triceratops tenía tres cuernos "
                     "y comía helechos verdes todo el día.",
-                    "O tiranossauro tinha dentes afiados e braços muito curtinhos. O tricerátopo tinha três chifres "
+                    "O tiranossauro tinha dentes afiados, braços muito curtinhos e uma cauda comprida. O tricerátopo tinha três chifres "
                     "e comia fetos verdes o dia inteiro.",
-                    "كان للتيرانوصور أسنان حادة وذراعان صغيرتان. وكان للترايسيراتوبس ثلاثة قرون، "
+                    "كان للتيرانوصور أسنان حادة وذراعان صغيرتان وذيل طويل. وكان للترايسيراتوبس ثلاثة قرون، "
                     "وكان يأكل النباتات الخضراء طوال اليوم.")),
                 page("p3", T(
                     "Mother dinosaurs laid eggs in big nests. Crack, crack! The baby dinosaurs came out "

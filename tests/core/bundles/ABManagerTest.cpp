@@ -83,6 +83,7 @@ struct LanguageCase {
     LANGUAGE lang;
     const char* file;
     const char* firstClip;
+    size_t clips;  // the letters of the option labels "a" to "d", and in Arabic its own three
 };
 
 class ABManagerLanguageTest : public ABManagerTest, public ::testing::WithParamInterface<LanguageCase> {};
@@ -102,7 +103,7 @@ TEST_P(ABManagerLanguageTest, StarBundleFollowsTheLanguage) {
     EXPECT_EQ(RequestsFor(ACTIVITY_BUNDLE), 1);
     EXPECT_EQ(server.requests().size(), 2u);
     auto clips = ab->GetList<AudioClip>("sounds/letters/*");
-    ASSERT_EQ(clips.size(), 3u);
+    ASSERT_EQ(clips.size(), GetParam().clips);
     ASSERT_TRUE(clips[0]);
     EXPECT_EQ(clips[0]->name, GetParam().firstClip);
     EXPECT_EQ(ab->downloadedABNames, (std::vector<std::string>{"activities/pk3_llk_drp", "sounds/letters/*"}));
@@ -110,8 +111,8 @@ TEST_P(ABManagerLanguageTest, StarBundleFollowsTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ABManagerLanguageTest,
-                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "a"},
-                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "alif"}));
+                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "a", 4},
+                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "a", 7}));
 
 TEST_F(ABManagerTest, BundleListedTwiceIsFetchedAndIndexedOnce) {
     auto* ab = MakeManager();
