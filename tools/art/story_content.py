@@ -169,7 +169,6 @@ def write_bundle_list():
 
 
 def main():
-    shutil.rmtree(os.path.join(SOURCE, "stories", "s01"), ignore_errors=True)
     make_common()
     for sid, story in STORIES.items():
         make_story(sid, story)

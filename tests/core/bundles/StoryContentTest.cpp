@@ -11,6 +11,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Ascii.h"
+#include "engine/core/FileIO.h"
+#include "engine/render/Texture2D.h"
 
 using engine::Resources;
 using nlohmann::json;
@@ -32,10 +34,19 @@ json ReadJson(const std::string& path) {
     return json::parse(text->text, nullptr, false);
 }
 
-// Found in one of the locations, in the player's search order.
-bool FoundIn(const std::vector<std::string>& locations, const std::string& name) {
-    for (const auto& location : locations)
-        if (Resources::Resolve(location + name)) return true;
+// Found in one of the locations, in the player's search order; the first one found must
+// read as what it is (a picture that decodes, a clip with sound).
+bool FoundIn(const std::vector<std::string>& locations, const std::string& name, bool isClip) {
+    for (const auto& location : locations) {
+        const auto file = Resources::Resolve(location + name);
+        if (!file) continue;
+        if (isClip) {
+            auto clip = engine::LoadAudioClip(location + name);
+            return clip && clip->length > 0.0f;
+        }
+        engine::Texture2D texture;
+        return texture.LoadImage(engine::ReadFile(*file).value_or("")) && texture.width() > 0;
+    }
     return false;
 }
 
@@ -71,10 +82,10 @@ std::vector<std::string> Check(const std::string& id, const std::string& lang) {
                                              "AssetBundle/Numbers/Sounds/" + lang + "/",
                                              "AssetBundle/StoriesCommon/Sounds/" + lang + "/"};
     auto clip = [&](const std::string& name) {
-        if (name.empty() || !FoundIn(sounds, name)) bad.push_back("clip missing: '" + name + "'");
+        if (name.empty() || !FoundIn(sounds, name, true)) bad.push_back("clip missing: '" + name + "'");
     };
     auto picture = [&](const std::string& name) {
-        if (name.empty() || !FoundIn(images, name)) bad.push_back("picture missing: '" + name + "'");
+        if (name.empty() || !FoundIn(images, name, false)) bad.push_back("picture missing: '" + name + "'");
     };
 
     const json& chapters = script.value("chapters", json::array());
@@ -90,7 +101,7 @@ std::vector<std::string> Check(const std::string& id, const std::string& lang) {
             allText += engine::Ascii::ToLower(text) + "\n";
             clip(pid);
             // A title page's picture is read from the language's folder only.
-            if (p.value("title", false) && !FoundIn({images[1]}, Str(p, "image")))
+            if (p.value("title", false) && !FoundIn({images[1]}, Str(p, "image"), false))
                 bad.push_back("title picture missing on '" + pid + "'");
             picture(p.contains("image") ? Str(p, "image") : pid);
         }
@@ -224,16 +235,19 @@ TEST(StoryContent, SharedPicturesClipsTextsAndBundlesAreThere) {
     for (const char* key : {"INTER", "VIS", "INTRA", "KIN", "MUS", "LIN", "NAT", "MAT"})
         for (const char* n : {"_1", "_2"})
             EXPECT_TRUE(Resources::Resolve(std::string("AssetBundle/StoriesCommon/Images/") + key + n)) << key << n;
-    EXPECT_TRUE(Resources::Resolve("dummySound"));
-    EXPECT_TRUE(Resources::Resolve("Sounds/Story/page_turn"));
-    EXPECT_TRUE(Resources::Resolve("Sounds/Story/bubble"));
+    // The default clip and the scene's page-turn (its length is the turn's wait) and bubble sounds.
+    for (const char* clip : {"dummySound", "Sounds/Story/page_turn", "Sounds/Story/bubble"}) {
+        auto loaded = engine::LoadAudioClip(clip);
+        ASSERT_TRUE(loaded) << clip;
+        EXPECT_GT(loaded->length, 0.1f) << clip;
+        EXPECT_LT(loaded->length, 1.0f) << clip;
+    }
 
     const json info = ReadJson("AssetBundleInfo/Linux/assetBundleInfo");
     std::set<std::string> keys;
     for (const auto& row : info.value("items", json::array())) keys.insert(Str(row, "assetBundle"));
     auto bundle = [&](const std::string& key) { EXPECT_EQ(keys.count(key), 1u) << key; };
     bundle("stories/common/all");
-    EXPECT_EQ(keys.count("stories/s01/all"), 0u);
     for (const auto& lang : LANGS) {
         const std::string lower = engine::Ascii::ToLower(lang);
         bundle("stories/common/" + lower);
