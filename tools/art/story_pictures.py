@@ -466,7 +466,8 @@ def dino_p5(c):
         cloud(c, x, y, s, (0x6E, 0x6E, 0x80))
     volcano(c, 260, 600, 200)
     volcano(c, 740, 600, 240)
-    star_shape(c, 520, 620, 60, (0xFF, 0xA5, 0x3A))
+    c.polygon(style.star_points(500, 640, 120, 70, 12), (0xFF, 0x8A, 0x1E), outline=darker((0xFF, 0x8A, 0x1E)), width=6)
+    c.polygon(style.star_points(500, 640, 70, 42, 12), (0xFF, 0xE0, 0x70))
 
 
 def dino_p6(c):
@@ -511,12 +512,13 @@ def kw_volcano(c):
 
 
 def kw_disappear(c):
-    # Footprints that lead away and stop.
+    # Footprints that lead away, fainter and fainter, to nobody.
     for i in range(5):
-        x, y = 90 + i * 80, 420 - i * 60
-        blob(c, x, y, 26, 34, (0xC4, 0xA8, 0x6A))
-        for t in (-16, 0, 16):
-            c.disc(x + t, y - 40, 9, (0xC4, 0xA8, 0x6A))
+        x, y = 100 + i * 78, 420 - i * 62
+        color = lighter((0x9C, 0x7E, 0x50), 0.15 * i)
+        blob(c, x, y, 28, 36, color)
+        for t in (-17, 0, 17):
+            c.disc(x + t, y - 44, 10, color)
 
 
 def leo_title(c):
