@@ -5,6 +5,7 @@
 #include "engine/core/Utf.h"
 #include "engine/present/DrawListBuilder.h"
 #include "engine/present/FrameCapture.h"
+#include "engine/present/OffscreenRenderer.h"
 #include "engine/present/gl/GlOffscreen.h"
 #include "engine/present/gl/GlRenderer.h"
 #include "engine/present/gl/GlyphAtlas.h"
@@ -203,6 +204,54 @@ TEST_F(RichTextDrawTest, RightToLeftTextMirroredTwiceDrawsItsLettersUpright) {
 
     const auto [onceUpright, onceFlipped] = draw(false);
     EXPECT_GT(onceFlipped, onceUpright * 1.3f) << "mirrored once: backwards";
+}
+
+// Where no GL context can be made the SDL painter draws whole characters into their pen boxes,
+// with the same colours, marks and mirroring.
+class RichTextFallbackTest : public uitest::UITest {
+protected:
+    void SetUp() override { Screen::SetResolution(kW, kH); }
+};
+
+TEST_F(RichTextFallbackTest, TheSoftwarePainterShowsColoursMarksHiddenAndMirroredCharacters) {
+    PresenterSettings settings;
+    settings.clearColor = Color::black();
+    auto r = OffscreenRenderer::Open(kW, kH, settings);
+    ASSERT_NE(r, nullptr);
+    Canvas* canvas = uitest::MakeCanvas();
+    RectTransform* rt = uitest::MakeBox("text", canvas->transform(), Vector2(kW / 2, kH / 2), Vector2(440, 140));
+    auto* t = rt->gameObject()->AddComponent<RichText>();
+    t->text = "<mark=#0000FFFF>Mark</mark> <#FF0000>Red</color> L hidden";
+    t->fontSize = 40;
+    t->alignment = TextAnchor::MiddleCenter;
+    Frames(1);
+    RichTextInfo& info = t->textInfo();
+    for (int i = 11; i < info.characterCount; ++i)
+        for (int v = 0; v < 4; ++v) info.colors32[info.characterInfo[i].vertexIndex + v].a = 0;
+    const int l = info.characterInfo[9].vertexIndex;  // "L", mirrored
+    std::swap(info.vertices[l], info.vertices[l + 3]);
+    std::swap(info.vertices[l + 1], info.vertices[l + 2]);
+    t->UpdateVertexData();
+    r->DrawScene();
+    const Texture2D shot = r->Read();
+    if (const char* keep = std::getenv("VANDORIA_KEEP_FRAME"))
+        FrameCapture::SavePng(shot, std::string(keep) + "/fallback.png");
+    auto cell = [&](int i) {
+        const RichCharacterInfo& c = info.characterInfo[i];
+        return std::make_pair(Vector2(c.origin.x, c.origin.y + c.descender),
+                              Vector2(c.origin.x + c.advance, c.origin.y + c.ascender));
+    };
+    const auto [m0, m1] = cell(0);
+    EXPECT_GT(Count(shot, m0, m1, Blue), 20) << "the mark";
+    EXPECT_GT(Count(shot, m0, m1, Ink), 10) << "a white letter over it";
+    const auto [r0, r1] = cell(5);
+    EXPECT_GT(Count(shot, r0, r1, Red), 10) << "the tag colour";
+    const auto [h0, unused] = cell(11);
+    EXPECT_EQ(Count(shot, h0, Vector2(220, 70), Lit), 0) << "hidden characters";
+    const auto [l0, l1] = cell(9);
+    const float mid = (l0.x + l1.x) / 2, half = (l0.y + l1.y) / 2;
+    EXPECT_GT(Count(shot, Vector2(mid, half), l1, Ink), 3 * Count(shot, Vector2(l0.x, half), Vector2(mid, l1.y), Ink))
+        << "the mirrored L has its stem on the right";
 }
 
 }  // namespace
