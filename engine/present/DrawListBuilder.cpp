@@ -174,10 +174,11 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
     if (!rt) return;
     const Rect rect = rt->GetScreenRect();
     auto* line = dynamic_cast<const UILineRenderer*>(&g);
-    if (Empty(rect) && !line) return;
+    auto* rich = dynamic_cast<const RichText*>(&g);
+    // A line and a rich text may draw beyond (or without) their rectangle.
+    if (Empty(rect) && !line && !rich) return;
     // A rich text's colour alpha is in its vertex colours already (a reveal may draw some of
     // them at a text alpha of 0): only the fade and the groups apply.
-    auto* rich = dynamic_cast<const RichText*>(&g);
     const float alpha = rich ? g.canvasRendererAlpha() * CanvasGroupRules::Alpha(g.gameObject()) : g.effectiveAlpha();
     if (!(alpha > 0)) return;
 
