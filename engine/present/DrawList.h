@@ -33,9 +33,9 @@ struct DrawCommand {
     std::vector<Vector2> uvs;
     // Per point, in place of `color` when as many as `points` (Triangles, Glyphs).
     std::vector<Color> colors;
-    // Glyphs: the characters, the pixel size each is drawn at, and each one's pen box (from the
-    // pen on the baseline, its advance across the font's height) placed as its bitmap is, four
-    // points each, for painters that draw whole characters.
+    // Glyphs: the characters (a bold one twice, a hair apart), the pixel size each is drawn at, and each one's pen box
+    // (from the pen on the baseline, its advance across the font's height) placed as its bitmap is, four points each,
+    // for painters that draw whole characters.
     std::u32string glyphs;
     std::vector<int> glyphPx;
     std::vector<Vector2> cells;

@@ -444,13 +444,22 @@ void DrawListBuilder::AddRichText(DrawList& out, const RichText& text, float alp
         const float c0 = ci.origin.x, c1 = ci.origin.x + ci.advance;
         const float d0 = ci.origin.y + ci.descender, d1 = ci.origin.y + ci.ascender;
         auto cell = [&](float x, float y) { return screen(o + ex * (x - bl.x) + ey * (y - bl.y)); };
-        for (int k = 0; k < 4; ++k) {
-            glyphs.points.push_back(screen(info.vertices[v + static_cast<size_t>(k)]));
-            glyphs.colors.push_back(colorAt(v + static_cast<size_t>(k)));
+        const int px = std::max(1, static_cast<int>(std::lround(ci.pointSize * pxPerUnit)));
+        // Bold: the glyph a second time, a twentieth of its size along the line.
+        const int copies = ci.bold ? 2 : 1;
+        for (int copy = 0; copy < copies; ++copy) {
+            const Vector2 shift = copy == 0
+                                      ? Vector2::zero()
+                                      : (screen(Vector3(1, 0, 0)) - screen(Vector3::zero())) * (ci.pointSize / 20.0f);
+            for (int k = 0; k < 4; ++k) {
+                glyphs.points.push_back(screen(info.vertices[v + static_cast<size_t>(k)]) + shift);
+                glyphs.colors.push_back(colorAt(v + static_cast<size_t>(k)));
+            }
+            for (const Vector2& p : {cell(c0, d0), cell(c0, d1), cell(c1, d1), cell(c1, d0)})
+                glyphs.cells.push_back(p + shift);
+            glyphs.glyphs.push_back(ci.codepoint);
+            glyphs.glyphPx.push_back(px);
         }
-        for (const Vector2& p : {cell(c0, d0), cell(c0, d1), cell(c1, d1), cell(c1, d0)}) glyphs.cells.push_back(p);
-        glyphs.glyphs.push_back(ci.codepoint);
-        glyphs.glyphPx.push_back(std::max(1, static_cast<int>(std::lround(ci.pointSize * pxPerUnit))));
         if (ci.codepoint > 0xFFFF) {
             const char32_t u = ci.codepoint - 0x10000;
             shown.push_back(static_cast<char16_t>(0xD800 + (u >> 10)));

@@ -292,6 +292,15 @@ TEST_F(RichTextListTest, MarksThenGlyphsAsTheVertexDataStandsOnOverlayAndCameraC
         }
         const float height = glyphs.points[1].y - glyphs.points[0].y;
         EXPECT_EQ(glyphs.glyphPx[0], static_cast<int>(std::lround(height))) << "rendered at the size shown";
+        // Bold letters are drawn twice, the second a twentieth of the size to the right.
+        t->text = "<b>a</b>b";
+        t->color = Color::white();
+        list.Clear();
+        DrawListBuilder::AddCanvases(list);
+        ASSERT_EQ(list.commands.size(), 1u);
+        EXPECT_EQ(list.commands[0].glyphs, U"aab");
+        EXPECT_EQ(list.commands[0].text, "ab");
+        EXPECT_NEAR(list.commands[0].points[4].x - list.commands[0].points[0].x, height / 20, 1e-2f);
         DestroyImmediate(c->gameObject());
     }
 }
