@@ -97,6 +97,23 @@ float GlyphAtlas::Advance(char32_t codepoint, float pxF) {
     return adv * pxF / static_cast<float>(px);
 }
 
+bool GlyphAtlas::GlyphBox(char32_t codepoint, float pxF, Rect& box) {
+    const int px = ClampPx(pxF);
+    const auto key = std::make_pair(px, codepoint);
+    auto it = boxes_.find(key);
+    if (it == boxes_.end()) {
+        // The same load as Get's, so the box is the bitmap's.
+        if (!SetSize(px) || FT_Load_Char(face_->face, codepoint, FT_LOAD_RENDER) != 0) return false;
+        const FT_GlyphSlot g = face_->face->glyph;
+        const float w = static_cast<float>(g->bitmap.width), h = static_cast<float>(g->bitmap.rows);
+        it = boxes_.emplace(key, Rect(static_cast<float>(g->bitmap_left), static_cast<float>(g->bitmap_top) - h, w, h))
+                 .first;
+    }
+    const float k = pxF / static_cast<float>(px);
+    box = Rect(it->second.x * k, it->second.y * k, it->second.width * k, it->second.height * k);
+    return true;
+}
+
 float GlyphAtlas::Kerning(char32_t left, char32_t right, float pxF) {
     if (!FT_HAS_KERNING(face_->face)) return 0;
     const int px = ClampPx(pxF);

@@ -37,6 +37,9 @@ public:
     float Kerning(char32_t left, char32_t right, float px) override;
     float Ascender(float px) override;
     float Descender(float px) override;
+    // The box Get's bitmap covers (placement and size), scaled from the whole pixel size it is
+    // rendered at.
+    bool GlyphBox(char32_t codepoint, float px, Rect& box) override;
 
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     int revision() const { return revision_; }
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Face> face_;
     std::map<std::pair<int, char32_t>, Glyph> glyphs_;
     std::map<std::pair<int, char32_t>, float> advances_;
+    std::map<std::pair<int, char32_t>, Rect> boxes_;
     std::vector<std::uint8_t> pixels_;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
     int revision_ = 0;

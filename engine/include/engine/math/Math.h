@@ -2,6 +2,7 @@
 // Vector maths on GLM with the engine's conventions: Y up, +Z forward, left-handed,
 // angles in degrees at the API, Euler order Z, X, Y.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -234,6 +235,21 @@ struct Color {
     Color operator*(float f) const { return {r * f, g * f, b * f, a * f}; }
     Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     bool operator==(const Color&) const = default;
+};
+
+// A colour in 8-bit channels (vertex colours of text).
+struct Color32 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    constexpr Color32() = default;
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255)
+        : r(r_), g(g_), b(b_), a(a_) {}
+    // Each channel rounded from 0..1 (clamped).
+    static Color32 From(const Color& c) {
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    bool operator==(const Color32&) const = default;
 };
 
 struct Rect {

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 
 // Real font metrics for text layout, set by whatever draws the text (the presenter sets
@@ -16,6 +18,13 @@ public:
     // Above the baseline (positive) and below it (negative), in pixels.
     virtual float Ascender(float px) = 0;
     virtual float Descender(float px) = 0;
+    // The ink box of a glyph at a pixel size, from the pen on the baseline, y up, in pixels:
+    // the box its bitmap is drawn into. False when there is none to tell (the layout then
+    // uses the advance across the font's height).
+    virtual bool GlyphBox(char32_t codepoint, float px, Rect& box) {
+        (void)codepoint, (void)px, (void)box;
+        return false;
+    }
 
     // The metrics in use, or null for the fixed advance.
     static TextMetrics* Current();
