@@ -79,7 +79,7 @@ TEST_F(ProcessState, ATestLeavesEveryServiceChanged) {
     ViewColors::SetColorsNumbersCards();
     ViewColors::color_letter_D[U'a'] = engine::Color::white();
     ABManager::instance = Dangling<ABManager>();
-    ABManager::storyIdSource = [] { return std::string("s01"); };
+    ABManager::storyIdSource = [] { return std::string("K_NAT_Extinction_Dinosaurs"); };
     BundleConstants::BuildEnvironment = BundleConstants::EnvironmentType::STAG;
     BundleConstants::SetEnvironmentUrl(BundleConstants::EnvironmentType::STAG, "http://127.0.0.1:2");
     BundleConstants::Remove(BundleConstants::EnvironmentType::PROD);

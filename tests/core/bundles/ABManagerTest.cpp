@@ -154,15 +154,22 @@ TEST_F(ABManagerTest, SetsWithNothingToFetchCompleteAtOnce) {
 }
 
 TEST_F(ABManagerTest, StorySetFetchesTheStoryAndLanguageBundles) {
-    ABManager::storyIdSource = [] { return std::string("s01"); };
+    ABManager::storyIdSource = [] { return std::string("K_NAT_Extinction_Dinosaurs"); };
     auto* ab = LoadSet("Story");
-    EXPECT_EQ(RequestsFor("stories-common-all.bundle"), 1);
-    EXPECT_EQ(RequestsFor("stories-s01-all.bundle"), 1);
-    EXPECT_EQ(RequestsFor("sounds-letters-es.bundle"), 1);
-    EXPECT_TRUE(log.Contains("<assetbundles> - Key not found: stories/common/es"));
-    EXPECT_TRUE(log.Contains("<assetbundles> - Key not found: sounds/numbers/es"));
-    EXPECT_TRUE(ab->GetAsset<TextAsset>("stories/s01/all", "story"));
-    EXPECT_EQ(ab->GetList<AudioClip>("sounds/letters/ES").size(), 3u);
+    for (const char* file :
+         {"stories-common-es.bundle", "stories-common-all.bundle", "stories-k_nat_extinction_dinosaurs-es.bundle",
+          "stories-k_nat_extinction_dinosaurs-all.bundle", "sounds-letters-es.bundle", "sounds-numbers-es.bundle"})
+        EXPECT_EQ(RequestsFor(file), 1) << file;
+    EXPECT_FALSE(log.Contains("Key not found"));
+    EXPECT_EQ(ab->GetList<AudioClip>("sounds/letters/ES").size(), 4u);
+    // The names the story player asks for, under its locations in the bundles.
+    EXPECT_TRUE(ab->GetAsset<TextAsset>("Script/script_ES"));
+    for (const char* picture : {"/ES/Images/title", "/Images/Story/p1", "/Images/Keywords/dinosaur",
+                                "/Images/Keywords/dinosaur_p3", "/Images/INTER_1"})
+        EXPECT_TRUE(ab->GetAsset<Texture2D>(picture)) << picture;
+    for (const char* clip : {"/ES/Sounds/p1", "/ES/Sounds/with_all_the_previous_ones", "/ES/4",
+                             "/companion_story_question_try_again", "A", "D"})
+        EXPECT_TRUE(ab->GetAsset<AudioClip>(clip)) << clip;
 }
 
 // A cached copy that fails to open is removed and fetched once more; that second answer is
