@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/ui/RichText.h"
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
@@ -84,6 +85,8 @@ void UIStory::SetSize() {
             textPage->SetSizeDelta(Vector2(wImgPage, hText));
             textPage->SetAnchoredPosition(Vector2(m + wImgPage / 2.0f, y));
             if (auto* plain = textPage->GetComponent<engine::Text>()) plain->alignment = engine::TextAnchor::MiddleLeft;
+            if (auto* rich = textPage->GetComponentInChildren<engine::RichText>())
+                rich->alignment = engine::TextAnchor::MiddleLeft;
         }
         if (endViewCards) {
             endViewCards->SetOffsetMin(Vector2(endViewCards->offsetMin().x, -128.0f));
@@ -141,7 +144,9 @@ void UIStory::PlayKeywordSound() {
     if (barStory) barStory->pagesRead--;
 }
 
-engine::Image* UIStory::NextBackground() const { return buttonNext ? buttonNext->GetComponent<engine::Image>() : nullptr; }
+engine::Image* UIStory::NextBackground() const {
+    return buttonNext ? buttonNext->GetComponent<engine::Image>() : nullptr;
+}
 
 void UIStory::RunAnimationButtonNext() {
     SetTouchColor();

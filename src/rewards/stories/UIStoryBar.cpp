@@ -32,8 +32,8 @@ void UIStoryBar::Update() {
             std::max(actualPages - (restFillTime > 0.0f ? dt / restFillTime : 1e9f), static_cast<float>(pagesRead));
     }
     if (rectBarFilled && pages > 0)
-        rectBarFilled->SetSizeDelta(Vector2(actualPages * widthBar / static_cast<float>(pages),
-                                            rectBarFilled->anchorMin().y));
+        rectBarFilled->SetSizeDelta(
+            Vector2(actualPages * widthBar / static_cast<float>(pages), rectBarFilled->anchorMin().y));
 }
 
 void UIStoryBar::Show() { SlideTo(SHOWN_Y); }

@@ -64,7 +64,8 @@ TEST(StoryScriptTest, LegacyQuestionReadsItsOwnNodeWithAWarning) {
 
 TEST(StoryScriptTest, AnotherTypeFailsTheWholeFile) {
     std::string error;
-    EXPECT_FALSE(StoryScript::Read(TwoChapters(Text(R"({"text":"a","correct":true})") + R"(,{"type":"video"})"), &error));
+    EXPECT_FALSE(
+        StoryScript::Read(TwoChapters(Text(R"({"text":"a","correct":true})") + R"(,{"type":"video"})"), &error));
     EXPECT_EQ(error, "error parsing file, type unsuported: video");
 }
 
@@ -85,8 +86,8 @@ TEST(StoryScriptTest, KeywordsReadInOrderAndAsteriskMeansNotDescriptive) {
 }
 
 TEST(StoryScriptTest, ContainedKeywordComesBeforeTheLongerOne) {
-    auto s = StoryScript::Read(TwoChapters(Text(R"({"text":"a","correct":true})"),
-                                           R"({"big_dino":"Dinosaurio grande","dino":"Dinosaurio"})"));
+    auto s = StoryScript::Read(
+        TwoChapters(Text(R"({"text":"a","correct":true})"), R"({"big_dino":"Dinosaurio grande","dino":"Dinosaurio"})"));
     ASSERT_TRUE(s);
     StoryScript::Derive(*s, {});
     EXPECT_EQ(s->keywords[0].id, "dino");
@@ -94,8 +95,7 @@ TEST(StoryScriptTest, ContainedKeywordComesBeforeTheLongerOne) {
 }
 
 std::string Q(int setid) {
-    return R"({"setid":)" + std::to_string(setid) +
-           R"(,"type":"text","data":{"text":"Q)" + std::to_string(setid) +
+    return R"({"setid":)" + std::to_string(setid) + R"(,"type":"text","data":{"text":"Q)" + std::to_string(setid) +
            R"(","options":[{"text":"a","correct":true}]}})";
 }
 
@@ -168,8 +168,8 @@ TEST(StoryScriptTest, ScriptsThePlayerCannotPlayThroughAreRefusedAtLoad) {
         {"an empty chapter", R"({"chapters":[{"pages":[]},)" + page + "}]}", true, "chapter 0 has no pages"},
         {"one chapter and the picture question", R"({"chapters":[)" + page + "}]}", true,
          "the picture question needs a chapter before the ending"},
-        {"a chapter before the ending without questions",
-         R"({"chapters":[)" + page + "}," + page + "}," + page + "}]}", true, "chapter 0 has no questions"},
+        {"a chapter before the ending without questions", R"({"chapters":[)" + page + "}," + page + "}," + page + "}]}",
+         true, "chapter 0 has no questions"},
         {"no picture question, the chapter before the ending bare", R"({"chapters":[)" + page + "}," + page + "}]}",
          false, "chapter 0 has no questions"},
         {"a legacy answer naming no option",

@@ -81,20 +81,34 @@ void UIStoryQuestion::AddOption(const std::string& text, const engine::Texture2D
 void UIStoryQuestion::ShowOptions() { StartCoroutine(Present()); }
 
 engine::Routine UIStoryQuestion::Present() {
-    S::Play(audioSource.get());
-    co_await engine::Wait::Seconds(S::Length(audioSource ? audioSource->clip : nullptr) + questionGap);
-    for (size_t i = 0; i < options.size(); ++i) {
-        engine::Ref<OptionTextual> o = options[i];
-        if (!o) continue;
-        o->gameObject()->SetActive(true);
-        engine::AudioClipPtr letter = lettersVfs.Get<engine::AudioClip>(std::string(1, static_cast<char>('A' + i)));
-        S::Play(audioSource.get(), letter);
-        co_await engine::Wait::Seconds(S::Length(letter) + letterOptionGap);
-        if (!o) continue;
-        S::Play(audioSource.get(), o->audioClip);
-        co_await engine::Wait::Seconds(S::Length(o->audioClip) + optionGap);
+    // The routine keeps no objects of its own across a wait: the steps below hold them.
+    co_await engine::Wait::Seconds(PlayQuestion());
+    for (presenting_ = 0; presenting_ < options.size(); ++presenting_) {
+        co_await engine::Wait::Seconds(PlayLetter(presenting_));
+        co_await engine::Wait::Seconds(PlayOption(presenting_));
     }
     SetButtons(true);
+}
+
+float UIStoryQuestion::PlayQuestion() {
+    S::Play(audioSource.get());
+    return S::Length(audioSource ? audioSource->clip : nullptr) + questionGap;
+}
+
+float UIStoryQuestion::PlayLetter(size_t i) {
+    OptionTextual* o = i < options.size() ? options[i].get() : nullptr;
+    if (!o) return 0.0f;
+    o->gameObject()->SetActive(true);
+    engine::AudioClipPtr letter = lettersVfs.Get<engine::AudioClip>(std::string(1, static_cast<char>('A' + i)));
+    S::Play(audioSource.get(), letter);
+    return S::Length(letter) + letterOptionGap;
+}
+
+float UIStoryQuestion::PlayOption(size_t i) {
+    OptionTextual* o = i < options.size() ? options[i].get() : nullptr;
+    if (!o) return 0.0f;
+    S::Play(audioSource.get(), o->audioClip);
+    return S::Length(o->audioClip) + optionGap;
 }
 
 void UIStoryQuestion::SetButtons(bool on) {
@@ -111,16 +125,15 @@ bool UIStoryQuestion::Selected(engine::Ref<OptionTextual> option) {
     } else {
         S::Play(audioWrong.get());
     }
-    StartCoroutine(Answered(option));
+    answeredClip_ = option->audioClip;
+    StartCoroutine(Answered(option->correct, S::Length(option->audioClip)));
     return true;
 }
 
-engine::Routine UIStoryQuestion::Answered(engine::Ref<OptionTextual> option) {
-    const engine::AudioClipPtr clip = option ? option->audioClip : nullptr;
-    const bool right = option && option->correct;
+engine::Routine UIStoryQuestion::Answered(bool right, float clipLength) {
     co_await engine::Wait::Seconds(0.3f);
-    S::Play(audioSource.get(), clip);
-    co_await engine::Wait::Seconds(S::Length(clip) + 0.2f);  // the clip's length + 0.5 s after the touch
+    S::Play(audioSource.get(), answeredClip_);
+    co_await engine::Wait::Seconds(clipLength + 0.2f);  // the clip's length + 0.5 s after the touch
     if (right) {
         if (onRightAnswer) onRightAnswer();
     } else if (onWrongAnswer) {

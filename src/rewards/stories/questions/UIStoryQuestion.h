@@ -50,8 +50,13 @@ public:
 
 private:
     engine::Routine Present();
+    float PlayQuestion();
+    float PlayLetter(size_t i);
+    float PlayOption(size_t i);
     bool Selected(engine::Ref<OptionTextual> option);
-    engine::Routine Answered(engine::Ref<OptionTextual> option);
+    engine::Routine Answered(bool right, float clipLength);
+    size_t presenting_ = 0;
+    engine::AudioClipPtr answeredClip_;
     void SetButtons(bool on);
     bool started_ = false;
 };

@@ -121,16 +121,20 @@ engine::Routine UIStoryQuestionMulti::Retry(bool wrongChoice) {
     if (onWrong) onWrong();
     S::Play(wrongAudio.get());
     S::AskOnBanner(DataManager::GetTextCompanion(wrongChoice ? TRY_AGAIN : MISSING));
-    const engine::AudioClipPtr prompt = wrongChoice ? wrongOptions : missingOptions;
     co_await engine::Wait::Seconds(0.5f);
-    S::Play(audioSource.get(), prompt);
-    co_await engine::Wait::Seconds(S::Length(prompt) + 1.5f);
+    co_await engine::Wait::Seconds(PlayPrompt(wrongChoice) + 1.5f);
     for (auto& o : options) {
         if (!o) continue;
         o->SetNormal();
         o->Enable();
     }
     AskQuestion();
+}
+
+float UIStoryQuestionMulti::PlayPrompt(bool wrongChoice) {
+    const engine::AudioClipPtr& prompt = wrongChoice ? wrongOptions : missingOptions;
+    S::Play(audioSource.get(), prompt);
+    return S::Length(prompt);
 }
 
 engine::Routine UIStoryQuestionMulti::Right() {

@@ -60,6 +60,7 @@ private:
     void Begin(VFS& sounds);
     void Arrange();
     engine::Routine Retry(bool wrongChoice);
+    float PlayPrompt(bool wrongChoice);
     engine::Routine Right();
 };
 

@@ -40,7 +40,8 @@ void UIStoryQuestionOrdering::Collect() {
     if (collected_) return;
     collected_ = true;
     cardsDrag = GetChildComponentsInOrder<UICardOrderSequence>(cardsContainer ? cardsContainer->transform() : nullptr);
-    options = GetChildComponentsInOrder<UIOptionOrderSequence>(optionsContainer ? optionsContainer->transform() : nullptr);
+    options =
+        GetChildComponentsInOrder<UIOptionOrderSequence>(optionsContainer ? optionsContainer->transform() : nullptr);
     for (auto& card : cardsDrag) {
         if (!card) continue;
         engine::Ref<UICardOrderSequence> c = card;
@@ -88,11 +89,13 @@ void UIStoryQuestionOrdering::SetQuestion(const StoryScript::OrderingQuestion& q
     introClip = sounds.Get<engine::AudioClip>(INTRO);
     introText2 = DataManager::GetTextCompanion(INTRO_2);
     introClip2 = sounds.Get<engine::AudioClip>(INTRO_2);
-    TakeSortedPositions();
-
-    const int n = std::min({static_cast<int>(q.options.size()), static_cast<int>(options.size()),
-                            static_cast<int>(cardsDrag.size())});
+    const int n = std::min(
+        {static_cast<int>(q.options.size()), static_cast<int>(options.size()), static_cast<int>(cardsDrag.size())});
     activeCount = n;
+    // The grid holds this question's events only; the slots beyond them are hidden.
+    if (auto* grid = optionsContainer ? optionsContainer->GetComponent<StaticGridLayout>() : nullptr)
+        if (n > 0 && grid->cols > 0) grid->rows = (n + grid->cols - 1) / grid->cols;
+    TakeSortedPositions();
     currentDrag = nullptr;
     currentOption = nullptr;
     // The first n cards are this question's, in shuffled places of the row.
@@ -189,12 +192,13 @@ void UIStoryQuestionOrdering::Drop() {
         if (former) former->cardOrderSequence = nullptr;
         if (UICardOrderSequence* other = target->cardOrderSequence.get(); other && other != card) {
             if (former) {
-                other->transform()->SetParent(former->cardSlot ? former->cardSlot->transform() : former->transform(), true);
+                other->transform()->SetParent(former->cardSlot ? former->cardSlot->transform() : former->transform(),
+                                              true);
                 other->option = former;
                 former->cardOrderSequence = other;
             } else {
-                other->transform()->SetParent(other->referenceSlot ? other->referenceSlot->transform() : lastParent.get(),
-                                              true);
+                other->transform()->SetParent(
+                    other->referenceSlot ? other->referenceSlot->transform() : lastParent.get(), true);
                 other->option = nullptr;
             }
         }
