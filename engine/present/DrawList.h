@@ -16,6 +16,8 @@ struct DrawCommand {
         Sprite,     // `source` (texture pixels, bottom-left origin) of `texture` into `rect`, tinted
         Text,       // one laid-out line, `text`, `fontPx` high, stretched to `rect`
         Triangles,  // `points` in threes, tinted, textured through `uvs` (0..1) when `texture` is set
+        Glyphs,     // `glyphs`, each its font's bitmap drawn into four of `points` (bottom-left,
+                    // top-left, top-right, bottom-right of the bitmap) in four of `colors`
     };
     Kind kind = Kind::Fill;
     Rect rect;
@@ -29,6 +31,14 @@ struct DrawCommand {
     int fontPx = 0;
     std::vector<Vector2> points;
     std::vector<Vector2> uvs;
+    // Per point, in place of `color` when as many as `points` (Triangles, Glyphs).
+    std::vector<Color> colors;
+    // Glyphs: the characters, the pixel size each is drawn at, and each one's pen box (from the
+    // pen on the baseline, its advance across the font's height) placed as its bitmap is, four
+    // points each, for painters that draw whole characters.
+    std::u32string glyphs;
+    std::vector<int> glyphPx;
+    std::vector<Vector2> cells;
 };
 
 // A frame's drawing, back to front.

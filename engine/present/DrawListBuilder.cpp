@@ -10,10 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroupRules.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
@@ -172,8 +174,12 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
     if (!rt) return;
     const Rect rect = rt->GetScreenRect();
     auto* line = dynamic_cast<const UILineRenderer*>(&g);
-    if (Empty(rect) && !line) return;
-    const float alpha = g.effectiveAlpha();
+    auto* rich = dynamic_cast<const RichText*>(&g);
+    // A line and a rich text may draw beyond (or without) their rectangle.
+    if (Empty(rect) && !line && !rich) return;
+    // A rich text's colour alpha is in its vertex colours already (a reveal may draw some of
+    // them at a text alpha of 0): only the fade and the groups apply.
+    const float alpha = rich ? g.canvasRendererAlpha() * CanvasGroupRules::Alpha(g.gameObject()) : g.effectiveAlpha();
     if (!(alpha > 0)) return;
 
     DrawCommand base;
@@ -197,6 +203,7 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
     if (line || dynamic_cast<const RoundedImage*>(&g)) return AddShape(out, g, color, std::move(base));
     if (auto* img = dynamic_cast<const Image*>(&g)) return AddImage(out, *img, rect, color, std::move(base));
     if (auto* text = dynamic_cast<const Text*>(&g)) return AddText(out, *text, rect, color, std::move(base));
+    if (rich) return AddRichText(out, *rich, alpha, std::move(base));
     base.rect = rect;
     base.color = color;
     if (auto* raw = dynamic_cast<const RawImage*>(&g); raw && raw->texture && raw->texture->width() > 0) {
@@ -359,6 +366,117 @@ void DrawListBuilder::AddText(DrawList& out, const Text& text, const Rect& rect,
                       top - lineHeight * static_cast<float>(i + 1), w, lineHeight);
         c.text = Utf::ToUtf8(line);
         out.commands.push_back(std::move(c));
+    }
+}
+
+void DrawListBuilder::AddRichText(DrawList& out, const RichText& text, float alpha, DrawCommand base) {
+    const RichTextInfo& info = text.drawInfo();
+    if (info.characterCount == 0) return;
+    const RectTransform* rt = text.rectTransform();
+    Canvas* canvas = Canvas::Of(rt);
+    Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+    auto screen = [&](const Vector3& local) {
+        return RectTransformUtility::WorldToScreenPoint(cam, rt->TransformPoint(local));
+    };
+    // Glyphs are rendered at the size a unit of height shows on the screen.
+    const float pxPerUnit = Vector2::Distance(screen(Vector3(0, 1, 0)), screen(Vector3::zero()));
+    const size_t count = std::min(info.characterInfo.size(), static_cast<size_t>(info.characterCount));
+    auto colorAt = [&](size_t v) {
+        Color c = info.colors32[v].ToColor();
+        c.a *= alpha;
+        return c;
+    };
+    auto hasVertices = [&](const RichCharacterInfo& ci) {
+        return ci.vertexIndex >= 0 && static_cast<size_t>(ci.vertexIndex) + 4 <= info.vertices.size() &&
+               static_cast<size_t>(ci.vertexIndex) + 4 <= info.colors32.size();
+    };
+
+    // Marks: behind each character its pen box across the line, in the mark's colour at the
+    // character's alpha (a blank takes the alpha of the character before it in the mark).
+    DrawCommand marks = base;
+    marks.kind = DrawCommand::Kind::Triangles;
+    for (size_t m = 0; m < info.markInfo.size(); ++m) {
+        const RichMarkInfo& mark = info.markInfo[m];
+        float lastAlpha = -1;
+        const int end = std::min(static_cast<int>(count), mark.firstCharacterIndex + mark.length);
+        for (int i = std::max(0, mark.firstCharacterIndex); i < end; ++i) {
+            const RichCharacterInfo& ci = info.characterInfo[static_cast<size_t>(i)];
+            if (ci.codepoint == u'\n' || !hasVertices(ci) || ci.lineNumber < 0 ||
+                ci.lineNumber >= static_cast<int>(info.lineInfo.size()))
+                continue;
+            float a = info.colors32[static_cast<size_t>(ci.vertexIndex)].a / 255.0f;
+            if (!ci.isVisible && lastAlpha >= 0) a = lastAlpha;
+            if (ci.isVisible) lastAlpha = a;
+            Color c = mark.color;
+            c.a *= a * alpha;
+            if (!(c.a > 0)) continue;
+            const RichLineInfo& line = info.lineInfo[static_cast<size_t>(ci.lineNumber)];
+            float x1 = ci.origin.x + ci.advance;
+            if (i + 1 < end && info.characterInfo[static_cast<size_t>(i + 1)].lineNumber == ci.lineNumber)
+                x1 = info.characterInfo[static_cast<size_t>(i + 1)].origin.x;
+            const Vector2 p[4] = {screen(Vector3(ci.origin.x, line.descender, 0)),
+                                  screen(Vector3(ci.origin.x, line.ascender, 0)), screen(Vector3(x1, line.ascender, 0)),
+                                  screen(Vector3(x1, line.descender, 0))};
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                marks.points.push_back(p[k]);
+                marks.colors.push_back(c);
+            }
+        }
+    }
+
+    DrawCommand glyphs = base;
+    glyphs.kind = DrawCommand::Kind::Glyphs;
+    glyphs.fontPx = std::max(1, static_cast<int>(std::lround(info.fontSize * pxPerUnit)));
+    std::u16string shown;
+    for (size_t i = 0; i < count; ++i) {
+        const RichCharacterInfo& ci = info.characterInfo[i];
+        if (!ci.isVisible || !hasVertices(ci)) continue;
+        const size_t v = static_cast<size_t>(ci.vertexIndex);
+        if (info.colors32[v].a == 0 && info.colors32[v + 1].a == 0 && info.colors32[v + 2].a == 0 &&
+            info.colors32[v + 3].a == 0)
+            continue;
+        // The pen box placed as the bitmap's corners are: through the map from the laid-out quad
+        // to the vertices as they stand (moved, mirrored).
+        const Vector2 bl = ci.bottomLeft, tr = ci.topRight;
+        const float w = tr.x - bl.x, h = tr.y - bl.y;
+        if (!(std::fabs(w) > 1e-6f) || !(std::fabs(h) > 1e-6f)) continue;
+        const Vector3 o = info.vertices[v], ex = (info.vertices[v + 3] - o) / w, ey = (info.vertices[v + 1] - o) / h;
+        const float c0 = ci.origin.x, c1 = ci.origin.x + ci.advance;
+        const float d0 = ci.origin.y + ci.descender, d1 = ci.origin.y + ci.ascender;
+        auto cell = [&](float x, float y) { return screen(o + ex * (x - bl.x) + ey * (y - bl.y)); };
+        for (int k = 0; k < 4; ++k) {
+            glyphs.points.push_back(screen(info.vertices[v + static_cast<size_t>(k)]));
+            glyphs.colors.push_back(colorAt(v + static_cast<size_t>(k)));
+        }
+        for (const Vector2& p : {cell(c0, d0), cell(c0, d1), cell(c1, d1), cell(c1, d0)}) glyphs.cells.push_back(p);
+        glyphs.glyphs.push_back(ci.codepoint);
+        glyphs.glyphPx.push_back(std::max(1, static_cast<int>(std::lround(ci.pointSize * pxPerUnit))));
+        if (ci.codepoint > 0xFFFF) {
+            const char32_t u = ci.codepoint - 0x10000;
+            shown.push_back(static_cast<char16_t>(0xD800 + (u >> 10)));
+            shown.push_back(static_cast<char16_t>(0xDC00 + (u & 0x3FF)));
+        } else {
+            shown.push_back(static_cast<char16_t>(ci.codepoint));
+        }
+    }
+    if (glyphs.glyphs.empty() && marks.points.empty()) return;
+    Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(-Mathf::Infinity, -Mathf::Infinity);
+    for (const auto* list : {&glyphs.points, &marks.points})
+        for (const Vector2& p : *list) {
+            mn = Vector2(std::min(mn.x, p.x), std::min(mn.y, p.y));
+            mx = Vector2(std::max(mx.x, p.x), std::max(mx.y, p.y));
+        }
+    const Rect bounds = Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
+    if (!marks.points.empty()) {
+        marks.rect = bounds;
+        out.commands.push_back(std::move(marks));
+    }
+    if (!glyphs.glyphs.empty()) {
+        glyphs.rect = bounds;
+        glyphs.color = text.color;
+        glyphs.color.a = alpha;
+        glyphs.text = Utf::ToUtf8(shown);
+        out.commands.push_back(std::move(glyphs));
     }
 }
 

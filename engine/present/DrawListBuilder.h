@@ -9,6 +9,7 @@ class Camera;
 class Canvas;
 class Graphic;
 class Image;
+class RichText;
 class Text;
 
 // Reads the current player's scene after a frame and lists what it shows: first the
@@ -30,6 +31,8 @@ private:
     static void AddShape(DrawList& out, const Graphic& g, const Color& color, DrawCommand base);
     static void AddImage(DrawList& out, const Image& image, const Rect& rect, const Color& color, DrawCommand base);
     static void AddText(DrawList& out, const Text& text, const Rect& rect, const Color& color, DrawCommand base);
+    // Its marks as triangles, then its glyphs, as its vertex data stands, times `alpha`.
+    static void AddRichText(DrawList& out, const RichText& text, float alpha, DrawCommand base);
 };
 
 }  // namespace engine

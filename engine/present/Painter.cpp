@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf.h"
+
 namespace engine {
 
 namespace {
@@ -28,12 +30,44 @@ void Painter::Triangles(const DrawCommand& c, SDL_Texture* texture) {
     std::vector<SDL_Vertex> v(c.points.size());
     const SDL_Color k = ToSdl(c.color);
     const bool uv = texture && c.uvs.size() == c.points.size();
+    const bool each = c.colors.size() == c.points.size();
     for (size_t i = 0; i < v.size(); ++i) {
         v[i].position = {c.points[i].x, static_cast<float>(height_) - c.points[i].y};
-        v[i].color = k;
+        v[i].color = each ? ToSdl(c.colors[i]) : k;
         v[i].tex_coord = uv ? SDL_FPoint{c.uvs[i].x, 1.0f - c.uvs[i].y} : SDL_FPoint{0, 0};
     }
     SDL_RenderGeometry(renderer_, uv ? texture : nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::Glyphs(const DrawCommand& c) {
+    // Each character's line texture (its pen box) into its placed cell, a colour per corner.
+    const size_t n = std::min({c.glyphs.size(), c.glyphPx.size(), c.cells.size() / 4, c.colors.size() / 4});
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t ch = c.glyphs[i];
+        std::u16string unit;
+        if (ch > 0xFFFF) {
+            unit.push_back(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
+            unit.push_back(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
+        } else {
+            unit.push_back(static_cast<char16_t>(ch));
+        }
+        const std::string utf8 = Utf::ToUtf8(unit);
+        TextCache::Line line = texts_.Get(utf8, c.glyphPx[i]);
+        if (!line.texture) continue;
+        SDL_SetTextureColorMod(line.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(line.texture, 255);
+        const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        SDL_Vertex v[6];
+        int k = 0;
+        for (int corner : {0, 1, 2, 0, 2, 3}) {
+            const Vector2& p = c.cells[i * 4 + static_cast<size_t>(corner)];
+            v[k].position = {p.x, static_cast<float>(height_) - p.y};
+            v[k].color = ToSdl(c.colors[i * 4 + static_cast<size_t>(corner)]);
+            v[k].tex_coord = uv[corner];
+            ++k;
+        }
+        SDL_RenderGeometry(renderer_, line.texture, v, 6, nullptr, 0);
+    }
 }
 
 void Painter::Draw(const DrawList& list, int height, const Color& clear) {
@@ -61,6 +95,15 @@ void Painter::Draw(const DrawList& list, int height, const Color& clear) {
         switch (c.kind) {
             case DrawCommand::Kind::Fill: Fill(c, c.color); break;
             case DrawCommand::Kind::Triangles: Triangles(c, c.texture ? textures_.Get(c.texture) : nullptr); break;
+            case DrawCommand::Kind::Glyphs:
+                if (!texts_.fontAvailable()) {
+                    Color faint = c.color;
+                    faint.a *= 0.35f;
+                    Fill(c, faint);
+                    break;
+                }
+                Glyphs(c);
+                break;
             case DrawCommand::Kind::Sprite: {
                 SDL_Texture* t = textures_.Get(c.texture);
                 if (!t) {

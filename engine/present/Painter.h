@@ -25,6 +25,7 @@ public:
 private:
     void Fill(const DrawCommand& c, const Color& color);
     void Triangles(const DrawCommand& c, SDL_Texture* texture);
+    void Glyphs(const DrawCommand& c);
 
     SDL_Renderer* renderer_;
     int height_ = 0;

@@ -1,6 +1,10 @@
 #include "engine/present/DrawListBuilder.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/Utf.h"
 
 #include "present/PresentScene.h"
 
@@ -237,6 +241,102 @@ TEST_F(CanvasScalingTest, CameraCanvasesAreDrawnWhereTheCameraShowsThem) {
     EXPECT_NEAR(r.width, 100, 0.01f);
     EXPECT_NEAR(r.height, 50, 0.01f);
     EXPECT_EQ(list.commands[1].fontPx, 10);
+}
+
+class RichTextListTest : public uitest::UITest {};
+
+TEST_F(RichTextListTest, MarksThenGlyphsAsTheVertexDataStandsOnOverlayAndCameraCanvases) {
+    GameObject* camGo = GameObject::Create("cam");
+    camGo->transform()->SetPosition(Vector3(0, 0, -10));
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    for (bool onCamera : {false, true}) {
+        SCOPED_TRACE(onCamera ? "camera canvas" : "overlay");
+        Canvas* c = uitest::MakeCanvas();
+        if (onCamera) {
+            c->renderMode = RenderMode::ScreenSpaceCamera;
+            c->worldCamera = cam;
+            c->planeDistance = 5;
+        }
+        RectTransform* rt = uitest::MakeBox("t", c->transform(), Vector2(400, 300), Vector2(200, 100));
+        auto* t = rt->gameObject()->AddComponent<RichText>();
+        t->text = "<mark=#00FF0080>ab</mark>c";
+        t->fontSize = 20;
+        t->color = Color(1, 1, 1, 0);  // revealed by its vertices alone
+        rt->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        Frames(1);
+        RichTextInfo& info = t->textInfo();
+        for (int v = 0; v < 4; ++v) info.colors32[v] = Color32(255, 0, 0, 255);
+        info.vertices[0].x -= 3;  // an edited vertex is drawn where it was moved
+        t->UpdateVertexData();
+        DrawList list;
+        DrawListBuilder::AddCanvases(list);
+        ASSERT_EQ(list.commands.size(), 2u);
+        const DrawCommand& marks = list.commands[0];
+        EXPECT_EQ(marks.kind, Kind::Triangles);
+        ASSERT_EQ(marks.points.size(), 6u) << "only behind the revealed letter";
+        ASSERT_EQ(marks.colors.size(), 6u);
+        EXPECT_FLOAT_EQ(marks.colors[0].a, 128 / 255.0f * 0.5f);
+        const DrawCommand& glyphs = list.commands[1];
+        EXPECT_EQ(glyphs.kind, Kind::Glyphs);
+        EXPECT_EQ(glyphs.glyphs, U"a");
+        EXPECT_EQ(glyphs.text, "a");
+        ASSERT_EQ(glyphs.points.size(), 4u);
+        for (int v = 0; v < 4; ++v) {
+            const Vector3 world = rt->TransformPoint(info.vertices[v]);
+            const Vector3 s = onCamera ? cam->WorldToScreenPoint(world) : world;
+            const Vector2 want(s.x, s.y);
+            EXPECT_NEAR(glyphs.points[v].x, want.x, 1e-2f) << v;
+            EXPECT_NEAR(glyphs.points[v].y, want.y, 1e-2f) << v;
+            EXPECT_EQ(glyphs.colors[v], Color(1, 0, 0, 0.5f));
+        }
+        const float height = glyphs.points[1].y - glyphs.points[0].y;
+        EXPECT_EQ(glyphs.glyphPx[0], static_cast<int>(std::lround(height))) << "rendered at the size shown";
+        DestroyImmediate(c->gameObject());
+    }
+}
+
+TEST_F(RichTextListTest, RightToLeftTextMirroredTwiceReadsInVisualOrderWithUprightGlyphs) {
+    // Shaped letters in logical order (the shaper's visual order reversed back), laid out left to
+    // right so lines wrap in reading order, then shown mirrored by the object's scale with each
+    // quad mirrored back.
+    const std::u16string visual = u"\uFE8E\uFE92\uFEA3\uFEE3 \uFEE3\uFEA3";
+    const std::u16string logical(visual.rbegin(), visual.rend());
+    Canvas* c = uitest::MakeCanvas();
+    RectTransform* rt = uitest::MakeBox("t", c->transform(), Vector2(400, 300), Vector2(300, 100));
+    rt->localScale = Vector3(-1, 1, 1);
+    auto* t = rt->gameObject()->AddComponent<RichText>();
+    t->text = Utf::ToUtf8(logical);
+    t->fontSize = 30;
+    t->ForceMeshUpdate();
+    RichTextInfo& info = t->textInfo();
+    for (const RichCharacterInfo& ci : info.characterInfo) {
+        if (!ci.isVisible) continue;
+        std::swap(info.vertices[ci.vertexIndex], info.vertices[ci.vertexIndex + 3]);
+        std::swap(info.vertices[ci.vertexIndex + 1], info.vertices[ci.vertexIndex + 2]);
+    }
+    t->UpdateVertexData();
+    DrawList list;
+    DrawListBuilder::AddCanvases(list);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const DrawCommand& g = list.commands[0];
+    ASSERT_EQ(g.glyphs.size(), 6u);
+    std::vector<std::pair<float, char16_t>> byX;
+    for (size_t i = 0; i < g.glyphs.size(); ++i) {
+        const Vector2* p = &g.points[i * 4];
+        EXPECT_LT(p[0].x, p[3].x) << "upright: the bitmap's left on the left, glyph " << i;
+        EXPECT_LT(p[1].x, p[2].x) << i;
+        EXPECT_LT(p[0].y, p[1].y) << i;
+        byX.emplace_back(p[0].x, static_cast<char16_t>(g.glyphs[i]));
+    }
+    std::sort(byX.begin(), byX.end());
+    std::u16string shown;
+    for (const auto& [x, ch] : byX) shown.push_back(ch);
+    std::u16string visualLetters = visual;
+    visualLetters.erase(std::remove(visualLetters.begin(), visualLetters.end(), u' '), visualLetters.end());
+    EXPECT_EQ(shown, visualLetters) << "left to right on the screen";
+    // The first letter read stands at the right edge of the box.
+    EXPECT_NEAR(std::max(g.points[2].x, g.points[3].x), 550, 3.0f);
 }
 
 }  // namespace

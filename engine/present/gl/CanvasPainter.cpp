@@ -72,9 +72,23 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
             case DrawCommand::Kind::Triangles: {
                 batch_.SetTexture(c.texture ? textures_.Get(c.texture) : textures_.White());
                 const bool uv = c.texture && c.uvs.size() == c.points.size();
+                const bool each = c.colors.size() == c.points.size();
                 const size_t n = c.points.size() - c.points.size() % 3;
                 for (size_t i = 0; i < n; ++i)
-                    batch_.Vertex(Vector3(c.points[i].x, c.points[i].y, 0), uv ? c.uvs[i] : Vector2(), c.color);
+                    batch_.Vertex(Vector3(c.points[i].x, c.points[i].y, 0), uv ? c.uvs[i] : Vector2(),
+                                  each ? c.colors[i] : c.color);
+                break;
+            }
+            case DrawCommand::Kind::Glyphs: {
+                if (!ink_.available()) {
+                    Color faint = c.color;
+                    faint.a *= 0.35f;
+                    batch_.SetTexture(textures_.White());
+                    const Vector2 uv[4] = {};
+                    batch_.Quad(quad, uv, faint);
+                    break;
+                }
+                ink_.Glyphs(batch_, c.glyphs, c.glyphPx, c.points, c.colors);
                 break;
             }
             case DrawCommand::Kind::Text: {

@@ -1,5 +1,7 @@
 #include "engine/present/gl/TextInk.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 
 #include "engine/present/gl/FlatBatch.h"
@@ -94,6 +96,33 @@ void TextInk::Line(FlatBatch& batch, const std::u16string& line, int px, const V
         pen += g->advance;
     }
     // Glyphs rendered after the texture was chosen are in the same texture: upload them too.
+    if (texture_) Texture();
+}
+
+void TextInk::Glyphs(FlatBatch& batch, const std::u32string& glyphs, const std::vector<int>& px,
+                     const std::vector<Vector2>& corners, const std::vector<Color>& colors) {
+    if (!atlas_) return;
+    const size_t n = std::min({glyphs.size(), px.size(), corners.size() / 4, colors.size() / 4});
+    for (size_t i = 0; i < n; ++i)
+        if (!atlas_->Get(glyphs[i], px[i])) {
+            batch.Flush();
+            atlas_->Reset();
+            break;
+        }
+    const float k = 1.0f / static_cast<float>(GlyphAtlas::kSize);
+    for (size_t i = 0; i < n; ++i) {
+        const GlyphAtlas::Glyph* g = atlas_->Get(glyphs[i], px[i]);
+        if (!g || g->width <= 0 || g->height <= 0) continue;
+        batch.SetTexture(Texture(), true);
+        const float u0 = static_cast<float>(g->x) * k, u1 = static_cast<float>(g->x + g->width) * k;
+        const float v0 = static_cast<float>(g->y) * k, v1 = static_cast<float>(g->y + g->height) * k;
+        // Atlas rows run top down: the bitmap's bottom is its last row.
+        const Vector2 uv[4] = {Vector2(u0, v1), Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1)};
+        for (int c : {0, 1, 2, 0, 2, 3}) {
+            const Vector2& p = corners[i * 4 + static_cast<size_t>(c)];
+            batch.Vertex(Vector3(p.x, p.y, 0), uv[c], colors[i * 4 + static_cast<size_t>(c)]);
+        }
+    }
     if (texture_) Texture();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/present/gl/GlyphAtlas.h"
@@ -23,6 +24,10 @@ public:
     // Adds `line` with its pen starting at `origin` on the baseline.
     void Line(FlatBatch& batch, const std::u16string& line, int px, const Vector3& origin, const Vector3& right,
               const Vector3& up, const Color& color);
+    // Glyphs each drawn into its own four corners (bottom-left, top-left, top-right,
+    // bottom-right of its bitmap; swapped corners mirror it) with a colour per corner.
+    void Glyphs(FlatBatch& batch, const std::u32string& glyphs, const std::vector<int>& px,
+                const std::vector<Vector2>& corners, const std::vector<Color>& colors);
     // Width of a line in pixels, as the layout measures it.
     float Width(const std::u16string& line, int px) const;
 

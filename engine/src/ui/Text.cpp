@@ -30,6 +30,7 @@ TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const
     s.resizeTextMinSize = resizeTextMinSize;
     s.resizeTextMaxSize = resizeTextMaxSize;
     s.generationExtents = extents;
+    if (RectTransform* rt = rectTransform()) s.pivot = rt->pivot();
     return s;
 }
 

@@ -160,6 +160,43 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
     lines = l.lines;
     lineCount = static_cast<int>(lines.size());
     size = l.size;
+    PlaceCharacters(static_cast<float>(px), s, box);
+}
+
+void TextGenerator::PlaceCharacters(float fontPx, const TextGenerationSettings& s, const Vector2& box) {
+    characters.clear();
+    verts.clear();
+    const float lineHeight = fontPx * kLineHeight * s.lineSpacing;
+    const float block = lineHeight * static_cast<float>(lines.size());
+    const float left = -s.pivot.x * box.x, bottom = -s.pivot.y * box.y;
+    const float top = bottom + box.y - (box.y - block) * AnchorFractionY(s.textAnchor);
+    TextMetrics* m = TextMetrics::Current();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::u16string& line = lines[i];
+        float pen = left + (box.x - WidthOf(line, fontPx)) * AnchorFractionX(s.textAnchor);
+        const float y1 = top - lineHeight * static_cast<float>(i), y0 = y1 - lineHeight;
+        auto quad = [&](char16_t c, float x0, float x1) {
+            characters.push_back(c);
+            verts.insert(verts.end(), {Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)});
+        };
+        char32_t prev = 0;
+        for (size_t k = 0; k < line.size(); ++k) {
+            char32_t c = line[k];
+            const bool pair =
+                c >= 0xD800 && c < 0xDC00 && k + 1 < line.size() && line[k + 1] >= 0xDC00 && line[k + 1] < 0xE000;
+            if (pair) c = 0x10000 + ((c - 0xD800) << 10) + (line[k + 1] - 0xDC00);
+            float advance = kAdvance * fontPx * (pair ? 2.0f : 1.0f);
+            if (m) {
+                if (prev) pen += m->Kerning(prev, c, fontPx);
+                advance = m->Advance(c, fontPx);
+            }
+            prev = c;
+            quad(line[k], pen, pen + advance);
+            pen += advance;
+            if (pair) quad(line[++k], pen, pen);
+        }
+        if (i + 1 < lines.size()) quad(u'\n', pen, pen);
+    }
 }
 
 float TextGenerator::GetPreferredWidth(const std::string& text, const TextGenerationSettings& s) {

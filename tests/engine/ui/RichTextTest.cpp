@@ -221,6 +221,61 @@ TEST_F(RichTextTest, DamagedTextLaysOutWithoutThrowing) {
     EXPECT_EQ(nan->textInfo().characterCount, 3);
 }
 
+// Looks up the link under a new press of the first finger, as a story page does.
+class LinkProbe : public Behaviour {
+public:
+    Ref<RichText> text;
+    std::vector<int> found;
+    void Update() override {
+        if (Input::touchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began) return;
+        Canvas* c = text->canvas();
+        found.push_back(RichText::FindIntersectingLink(*text, Input::GetTouch(0).position, c->eventCamera()));
+    }
+};
+
+TEST_F(RichTextTest, ATapFindsTheLinkUnderTheFingerOnOverlayAndCameraCanvases) {
+    GameObject* camGo = GameObject::Create("cam");
+    camGo->transform()->SetPosition(Vector3(0, 0, -10));
+    auto* cam = camGo->AddComponent<Camera>();
+    struct Case {
+        bool onCamera, mirrored;
+    };
+    for (const Case k : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(k.onCamera ? "camera" : "overlay") + (k.mirrored ? " mirrored" : ""));
+        canvas = uitest::MakeCanvas();
+        if (k.onCamera) {
+            canvas->renderMode = RenderMode::ScreenSpaceCamera;
+            canvas->worldCamera = cam;
+            cam->orthographic = !k.mirrored;  // a perspective view as well
+        }
+        // Two lines of 40 characters; "bb" (link 0) at characters 3..4, "cc dd" (link 1) wraps.
+        RichText* t = MakeText("aa <link=\"0\">bb</link> " + std::string(29, 'x') + " <link=1>cc dd</link>");
+        if (k.mirrored) t->transform()->localScale = Vector3(-1, 1, 1);
+        auto* probe = GameObject::Create("probe")->AddComponent<LinkProbe>();
+        probe->text = t;
+        Frames(1);
+        const RichTextInfo& info = t->textInfo();
+        ASSERT_EQ(info.lineCount, 2);
+        // The screen point of a character's centre.
+        auto at = [&](int i) {
+            const RichCharacterInfo& c = info.characterInfo[static_cast<size_t>(i)];
+            const Vector2 mid = (c.bottomLeft + c.topRight) * 0.5f;
+            return RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(),
+                                                            t->transform()->TransformPoint(Vector3(mid)));
+        };
+        const int dd = static_cast<int>(info.characterCount) - 1;
+        for (int i : {3, 4, 0, dd - 1, dd, 2}) Tap(0, at(i));
+        EXPECT_EQ(probe->found, (std::vector<int>{0, 0, -1, 1, 1, -1}));
+        // Between the lines and beyond the text nothing is found.
+        probe->found.clear();
+        Tap(0, at(3) + Vector2(0, 200));
+        EXPECT_EQ(probe->found, std::vector<int>{-1});
+        DestroyImmediate(probe->gameObject());
+        DestroyImmediate(canvas->gameObject());
+        canvas = nullptr;
+    }
+}
+
 TEST_F(RichTextTest, CopiesLikeOtherGraphics) {
     RichText* t = MakeText("<link=1>hi</link>");
     t->color = Color::red();

@@ -26,6 +26,8 @@ struct TextGenerationSettings {
     int resizeTextMaxSize = 40;
     // The box, in units.
     Vector2 generationExtents;
+    // The box's pivot (0..1 each way): the origin of `TextGenerator::verts`.
+    Vector2 pivot = Vector2(0.5f, 0.5f);
 };
 
 // Lays text out with the font's advances and kerning where a TextMetrics is set (the
@@ -51,6 +53,12 @@ public:
     std::vector<std::u16string> lines;
     // Size of the laid-out text in pixels.
     Vector2 size;
+    // The characters of `lines` in order, a '\n' closing every line but the last, and each one's
+    // quad: four vertices (bottom-left, top-left, top-right, bottom-right), its pen box across
+    // its line, in pixels from the box's pivot, y up, placed as the lines are drawn. A line break
+    // has no width; the second unit of a surrogate pair has none either.
+    std::u16string characters;
+    std::vector<Vector3> verts;
 
     // Unwrapped width and wrapped height in units, at the settings' font size.
     static float GetPreferredWidth(const std::string& text, const TextGenerationSettings& settings);
@@ -59,6 +67,9 @@ public:
     static std::u16string Visible(const std::string& text, bool richText);
     // Lines of `text` wrapped at `width` pixels for a pixel font size (no wrap if width < 0).
     static std::vector<std::u16string> Wrap(const std::u16string& text, float fontPx, float width);
+
+private:
+    void PlaceCharacters(float fontPx, const TextGenerationSettings& settings, const Vector2& box);
 };
 
 }  // namespace engine
