@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 
 #include "rewards/stories/StoryFixture.h"
+#include "rewards/stories/WordClick.h"
 
 namespace storytest {
 namespace {
@@ -263,6 +264,33 @@ TEST_F(StoryDetailsTest, OptionAndCardWidgetsKeepTheirOwnState) {
     Seconds(1.5f);
     EXPECT_LT(card->transform()->localPosition.magnitude(), 1.0f);
     EXPECT_EQ(card->option.get(), nullptr);
+}
+
+}  // namespace
+}  // namespace storytest
+
+namespace storytest {
+namespace {
+
+TEST(WordClickTest, TheWordAroundACharacterStopsAtSeparators) {
+    struct Row {
+        std::u16string text;
+        int index;
+        std::u16string word;
+    };
+    for (const Row& row : std::vector<Row>{{u"hola, mundo.", 1, u"hola"},
+                                           {u"hola, mundo.", 8, u"mundo"},
+                                           {u"a<b>c", 2, u"b"},
+                                           {u"uno\ndos", 5, u"dos"},
+                                           {u"uno dos", 3, u""},
+                                           {u"x", 4, u""}})
+        EXPECT_EQ(WordClick::WordAround(row.text, row.index), row.word) << row.index;
+    // Quads: the first whose box strictly holds the point.
+    const std::vector<Vector3> quads = {{0, 0, 0},  {0, 10, 0},  {10, 10, 0}, {10, 0, 0},
+                                        {10, 0, 0}, {10, 10, 0}, {20, 10, 0}, {20, 0, 0}};
+    EXPECT_EQ(WordClick::CharacterAt(quads, Vector2(5, 5)), 0);
+    EXPECT_EQ(WordClick::CharacterAt(quads, Vector2(15, 5)), 1);
+    EXPECT_EQ(WordClick::CharacterAt(quads, Vector2(10, 5)), -1) << "on the edge";
 }
 
 }  // namespace

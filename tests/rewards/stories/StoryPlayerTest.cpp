@@ -152,7 +152,9 @@ TEST_F(StoryPlayerTest, TextIsRevealedWithTheNarrationAndTheEndPulsesNext) {
     EXPECT_FALSE(s->readingPage);
     EXPECT_FLOAT_EQ(text->color.a, 1.0f);
     for (const auto& ch : text->textInfo().characterInfo)
-        if (ch.isVisible) EXPECT_EQ(text->textInfo().colors32[ch.vertexIndex].a, 255);
+        if (ch.isVisible) {
+            EXPECT_EQ(text->textInfo().colors32[ch.vertexIndex].a, 255);
+        }
     EXPECT_FALSE(Ui()->animButtonNext->stop);
 }
 

@@ -71,6 +71,7 @@ RectTransform* Fill(const std::string& name, RectTransform* parent, Vector2 min 
 engine::RoundedImage* Panel(RectTransform* r, Color colour, float radius, bool touch = false) {
     auto* img = r->gameObject()->AddComponent<engine::RoundedImage>();
     img->color = colour;
+    img->round = false;  // corners of `radius`, at most half the shorter side
     img->radius = radius;
     img->raycastTarget = touch;
     return img;
