@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +46,8 @@ constexpr const char* ARROW_NEXT = "UI/Houses/arrow_play";
 constexpr const char* ARROW_BACK = "UI/TopBar/icon_back_arrow";
 constexpr const char* CHECK = "Images/Cards/NumberCards/checkmark";
 constexpr const char* CROSS = "UI/Panels/button_close";
+constexpr const char* PAGE_TURN_CLIP = "Sounds/Story/page_turn";
+constexpr const char* BUBBLE_CLIP = "Sounds/Story/bubble";
 
 const Color CREAM(1.0f, 0.98f, 0.93f, 1.0f);
 const Color GREEN(0.0f, 0.835f, 0.576f, 1.0f);  // the naturalistic colour
@@ -515,6 +518,8 @@ void StoryScene::Build(engine::Scene) {
     story->keywordAudioSource = Source(player);
     story->bubbleSound = Source(player);
     story->passPageSound = Source(player);
+    story->passPageSound->clip = engine::LoadAudioClip(PAGE_TURN_CLIP);
+    story->bubbleSound->clip = engine::LoadAudioClip(BUBBLE_CLIP);
     story->wordColor = Color(0.0f, 0.52f, 0.36f, 1.0f);
     story->markColor = Color(1.0f, 0.87f, 0.35f, 0.75f);
     // Run on its own (no bundle manager), the scene keeps the language already chosen.
