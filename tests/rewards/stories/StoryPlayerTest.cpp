@@ -126,6 +126,14 @@ TEST_F(StoryPlayerTest, TheEndingHidesNextAndBarAndShowsKeywordCards) {
         withPicture += card->image && card->image->texture != nullptr;
     EXPECT_EQ(withPicture, 2);
     EXPECT_EQ(ui->endText->text, "Fin del dinosaurio.");
+    // "again" starts over: page 0 of chapter 0 with its begin button, the bar back at one page.
+    TapOn(ui->endView->transform()->Find("Again")->gameObject());
+    ASSERT_TRUE(UntilPage(0, 0));
+    EXPECT_TRUE(Shown(ui->buttonBegin));
+    EXPECT_FALSE(Shown(ui->endView));
+    EXPECT_EQ(ui->barStory->pagesRead, 1);
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(ui->barStory->GetComponent<RectTransform>()->anchoredPosition().y, UIStoryBar::SHOWN_Y);
 }
 
 TEST_F(StoryPlayerTest, TextIsRevealedWithTheNarrationAndTheEndPulsesNext) {
