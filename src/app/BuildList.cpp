@@ -20,6 +20,7 @@
 #include "games/visual/VisualGames.h"
 #include "parents/ParentsShared.h"
 #include "pet/scene/PetScenes.h"
+#include "rewards/stories/scene/StoryScene.h"
 #include "startup/MainAppScene.h"
 #include "startup/login/LoginSignUpScene.h"
 #include "ui/houses/MenuHousesScene.h"
@@ -84,6 +85,7 @@ void RegisterScenes() {
     RegisterMenuHousesScene();
     RegisterWorld();
     PetScenes::Register();
+    StoryScene::Register();
     NewActivityCompletedScene::Register();
     NewActivityCompletedScene::makeCompanion = MakeFinishCompanion;
     engine::SceneRegistry::Register(GameScenes());

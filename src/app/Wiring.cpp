@@ -19,6 +19,7 @@
 #include "pet/scene/PetsManager.h"
 #include "pet/selector/PetSelectorBuilder.h"
 #include "pet/view/UIPetView.h"
+#include "rewards/stories/Story.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
@@ -31,6 +32,8 @@ namespace vandoria {
 
 void WireSources() {
     VFS::bundleSource = BundleAsset;
+    // The story set's bundles are those of the story the player is to show.
+    ABManager::storyIdSource = [] { return Story::idStory; };
     // The games dress the companion in a suit; until the avatar's accessory models come,
     // the suit's pieces are named places on the model.
     AvatarProfile::setIntelligenceSuit = AvatarProfile::DressWithoutModels;

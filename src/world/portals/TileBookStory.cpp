@@ -16,7 +16,7 @@
 #include "world/manager/WorldLinks.h"
 #include "world/manager/WorldManager.h"
 #include "world/portals/PortalPreferences.h"
-#include "world/portals/Story.h"
+#include "world/portals/StoryToPlay.h"
 
 namespace vandoria {
 
@@ -103,7 +103,7 @@ engine::Routine TileBookStory::GoToSite() {
     const std::string id = tilePortals ? tilePortals->siteToGo : std::string();
     PortalPreferences::Save(playerPositionReturn, transform()->position());
     if (WorldManager::instance) WorldManager::instance->PersistCurrentCoinsInWorld();
-    Story::idStory = id;
+    StoryToPlay::idStory = id;
     ActivityManager::activityToPlay = "Story";
     if (!id.empty() && DataManager::instance) DataManager::instance->LogEvent("child", "story_played", id);
     if (ViewManager* vm = ViewManager::instance) {

@@ -12,7 +12,7 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "ui/hud/UIWorldView.h"
 #include "world/loading/HandlerResources.h"
-#include "world/portals/Story.h"
+#include "world/portals/StoryToPlay.h"
 #include "world/portals/TileBookStory.h"
 #include "world/support/WorldSceneFixture.h"
 
@@ -194,9 +194,9 @@ TEST_F(TilePortalTest, TheBookLeadsIntoItsStory) {
     Debug::Capture log;
     book->gameObject()->SendMessage("Done");
     RunFor(2.9f);
-    EXPECT_TRUE(Story::idStory.empty());
+    EXPECT_EQ(StoryToPlay::idStory, StoryToPlay::DEFAULT_STORY);
     RunFor(0.2f);
-    EXPECT_EQ(Story::idStory, "PK_LIN_First_Day_School");
+    EXPECT_EQ(StoryToPlay::idStory, "PK_LIN_First_Day_School");
     EXPECT_EQ(ActivityManager::activityToPlay, "Story");
     EXPECT_TRUE(log.Contains("<analytics> = LogEvent() child story_played PK_LIN_First_Day_School"));
     EXPECT_EQ(PlayerPrefs::GetInt("auto_position_companion"), 1);
