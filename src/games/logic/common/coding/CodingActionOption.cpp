@@ -14,6 +14,28 @@ void CodingActionOption::Stack(int n) {
     if (raycastImage) raycastImage->raycastTarget = n < 2;
 }
 
+void CodingActionOption::RunAction() {
+    if (overlay) overlay->SetActive(true);
+}
+
+void CodingActionOption::StopAction() {
+    if (overlay) overlay->SetActive(false);
+    HideRunStatusIcon();
+}
+
+void CodingActionOption::ShowRunStatusIcon(bool success) {
+    if (overlay) overlay->SetActive(false);
+    runMark = success ? 1 : -1;
+    if (runStatusSuccessIcon) runStatusSuccessIcon->SetActive(success);
+    if (runStatusErrorIcon) runStatusErrorIcon->SetActive(!success);
+    if (runStatus) runStatus->SetActive(true);
+}
+
+void CodingActionOption::HideRunStatusIcon() {
+    runMark = 0;
+    if (runStatus) runStatus->SetActive(false);
+}
+
 void CodingActionOption::ShowRemoveButton() {
     if (removeBtn) removeBtn->SetActive(true);
 }

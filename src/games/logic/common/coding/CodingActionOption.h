@@ -26,6 +26,14 @@ public:
     engine::Ref<engine::Image> raycastImage;    // its touch surface
     engine::Ref<engine::GameObject> removeBtn;  // the remove button
     engine::Ref<CodingSequenceControl> codingSequenceControl;
+    // The run marks: the overlay while the program runs, then a success or error icon.
+    engine::Ref<engine::GameObject> overlay, runStatus, runStatusSuccessIcon, runStatusErrorIcon;
+    int runMark = 0;  // 1 success, -1 error, 0 none
+
+    void RunAction();
+    void StopAction();
+    void ShowRunStatusIcon(bool success);
+    void HideRunStatusIcon();
 
     // Its place in its stack: from 2 on the count is shown and touches go to the bottom block.
     void Stack(int n);

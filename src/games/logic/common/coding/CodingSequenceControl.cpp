@@ -5,6 +5,11 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/scene/Transform.h"
+
+#include "companion/movement/CharacterMovementSimple.h"
+#include "games/logic/common/coding/CodingManager.h"
+#include "games/logic/common/coding/CodingRun.h"
 
 namespace vandoria {
 
@@ -14,6 +19,79 @@ using engine::RectTransform;
 using engine::Vector2;
 
 void CodingSequenceControl::Awake() { canvasGroup = GetComponent<engine::CanvasGroup>(); }
+
+void CodingSequenceControl::Start() {
+    if (playButton) {
+        engine::Ref<CodingSequenceControl> self(this);
+        playButton->onClick.AddListener([self] {
+            if (self) self->Play();
+        });
+    }
+}
+
+void CodingSequenceControl::Play() {
+    StopCoroutine(runningSequence);
+    runningSequence = StartCoroutine(Run());
+}
+
+engine::Routine CodingSequenceControl::Run() {
+    runningActionsList.clear();
+    for (int s = 0; s < static_cast<int>(slots.size()); ++s)
+        for (CodingActionOption* b : BlocksOf(s)) runningActionsList.emplace_back(b);
+    CodingManager* m = CodingManager::instance();
+    CodingWorldCreator* world = m ? m->worldCreator.get() : nullptr;
+    engine::Ref<CodingSequenceControl> self(this);
+    if (!runningActionsList.empty() && world) {
+        world->ResetTilesTriggers();
+        CharacterMovementSimple* movement =
+            world->playerInstance ? world->playerInstance->GetComponent<CharacterMovementSimple>() : nullptr;
+        if (movement)
+            movement->movementFinished = [self](CharacterMovementSimple*) {
+                if (self) self->walkToNextTile = true;
+            };
+        if (runningSequenceEvent) runningSequenceEvent();
+        DisableUIInteraction(true);
+        HideRemoveButtonAllActions();
+        for (auto& b : runningActionsList)
+            if (b) b->RunAction();
+        for (size_t i = 0; i < runningActionsList.size(); ++i) {
+            walkToNextTile = false;
+            runningActionIndex = static_cast<int>(i);
+            engine::Vector2 step;
+            if (!runningActionsList[i] || !CodingRun::StepOf(runningActionsList[i]->id, step)) continue;
+            if (!world->playerInstance || !movement) break;
+            movement->WalkTo(world->playerInstance->transform()->position() + engine::Vector3(step.x, 0, step.y));
+            co_await engine::Wait::Until([this] { return walkToNextTile; });
+        }
+    }
+    if (m && !m->successfulSequence && world) {
+        world->StartCoroutine(world->ReturnPlayerToStart(1.0f));
+        StartCoroutine(ResetRunningSequence(2.0f, false));
+    }
+}
+
+void CodingSequenceControl::SuccessAction(engine::GameObject*) {
+    if (runningActionsList.empty() || runningActionIndex >= static_cast<int>(runningActionsList.size())) return;
+    if (auto& b = runningActionsList[static_cast<size_t>(runningActionIndex)]) b->ShowRunStatusIcon(true);
+}
+
+void CodingSequenceControl::StopRunningSequence() {
+    StopCoroutine(runningSequence);
+    if (runningActionIndex < static_cast<int>(runningActionsList.size()))
+        if (auto& b = runningActionsList[static_cast<size_t>(runningActionIndex)]) b->ShowRunStatusIcon(false);
+    StartCoroutine(ResetRunningSequence(3.0f, false));
+}
+
+engine::Routine CodingSequenceControl::ResetRunningSequence(float delay, bool destroyActions) {
+    co_await engine::Wait::Seconds(delay);
+    for (auto& b : runningActionsList)
+        if (b) b->StopAction();
+    EnableUIInteraction();
+    if (destroyActions) {
+        runningActionsList.clear();
+        CleanSequence();
+    }
+}
 
 void CodingSequenceControl::InitUI(const std::vector<std::string>& levelDirections, int directionsQtty) {
     for (auto& e : actionsSetup)

@@ -38,11 +38,19 @@ public:
     bool stackActions = false;
     bool onDragOnce = false;
     std::function<void()> actionOptionDragEvent, actionAddedEvent;
+    // The run.
+    std::vector<engine::Ref<CodingActionOption>> runningActionsList;
+    int runningActionIndex = 0;
+    bool walkToNextTile = false;
+    std::function<void()> runningSequenceEvent;
+    engine::Coroutine runningSequence;
     CodingLayout layout;  // the sizes of the level being played
     CodingBar bar{5, false};
 
     // Called when created: its canvas group.
     void Awake() override;
+    // Called before the first frame: the play button runs the program.
+    void Start() override;
 
     // The palette, bar and layout of a level: its distinct moves and its number of moves.
     void InitUI(const std::vector<std::string>& levelDirections, int directionsQtty);
@@ -64,6 +72,16 @@ public:
     void EnableUIInteraction();
     // Empties the bar.
     void CleanSequence();
+
+    // The play button: a running program stops and the program runs anew.
+    void Play();
+    // Runs the program block by block; a block that is not a move is passed over.
+    engine::Routine Run();
+    // The block being run gets its success mark (a tile was entered); nothing before a run.
+    void SuccessAction(engine::GameObject* entered);
+    // A fall: the run stops, the running block gets its error mark, the editor comes back in 3 s.
+    void StopRunningSequence();
+    engine::Routine ResetRunningSequence(float delay, bool destroyActions);
 
 private:
     void Bind(CodingActionOption* block);
