@@ -1,3 +1,4 @@
+#pragma once
 // The sequence puzzles on their real scene, played with the finger: blocks dragged along
 // the board's path, the play button, falls. The host records what the levels teach.
 #include <gtest/gtest.h>
@@ -7,25 +8,23 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 
-#include "games/logic/S1G7_MLV_PR1/S1G7_MLV_PR1.h"
-#include "games/logic/S1G7_MLV_PR3/S1G7_MLV_PR3.h"
+#include "core/bundles/BundleAssets.h"
+#include "games/logic/common/sequences/S1G7_MLV_PR.h"
 #include "support/activity/ActivityRoadFixture.h"
 
 namespace sequencestest {
-namespace {
 
 using namespace engine;
 using namespace vandoria;
 
-const std::string R = "MOVE_RIGHT", L = "MOVE_LEFT", U = "MOVE_UP", D = "MOVE_DOWN";
+inline const std::string R = "MOVE_RIGHT", L = "MOVE_LEFT", U = "MOVE_UP", D = "MOVE_DOWN";
 
 class SequencesTest : public activitysupport::ActivityRoadTest {
 protected:
     SequencesTest() {
         Screen::SetResolution(1280, 800);
-        SceneRegistry::Register(S1G7_MLV_PR1::CODE, S1G7_MLV_PR1::Build);
-        SceneRegistry::Register(S1G7_MLV_PR3::CODE, S1G7_MLV_PR3::Build);
         Random::InitState(3);
+        VFS::bundleSource = BundleAsset;
     }
     template <class G>
     G* Load(const char* code) {
@@ -66,9 +65,22 @@ protected:
         return Vector2(-1, -1);
     }
     Vector2 Slot(int i) const { return Editor()->allActionsSlots[static_cast<size_t>(i)]->GetScreenRect().center(); }
+    // Each block dropped on the bar's first empty slot; with stacks, equal neighbours merge.
     void Program(const std::vector<std::string>& ids) {
-        for (size_t i = 0; i < ids.size(); ++i) Drag(Palette(ids[i]), Slot(static_cast<int>(i)), 6);
+        for (const std::string& id : ids) Drag(Palette(id), Slot(std::max(0, Editor()->bar.GetFirstEmptySlot())), 6);
         ASSERT_EQ(Editor()->Program(), ids);
+    }
+    // Through the Loader's bundle road, as a portal opens it.
+    template <class G>
+    G* Open(const char* code) {
+        game = OpenGame<G>(code);
+        return static_cast<G*>(game.get());
+    }
+    // The attempt sent to the loopback back end at the finish.
+    nlohmann::json SentAttempt() {
+        for (const auto& r : server.requests())
+            if (r.method == "PUT" && r.path == "/attempt") return nlohmann::json::parse(r.body);
+        return {};
     }
     void PressPlay() { Tap(Editor()->playButton.get()); }
     // Plays the level on screen right and waits for the next one (or the end).
@@ -93,63 +105,11 @@ protected:
     Ref<S1G7_MLV_PR> game;
 };
 
-std::vector<std::string> Attempts(const ActivityManager* host) {
+inline std::vector<std::string> Attempts(const ActivityManager* host) {
     std::vector<std::string> out;
     for (const auto& a : host->attempts)
         out.push_back(a.achievementCardSlug + " " + a.conceptSlug + (a.success ? " right" : " wrong"));
     return out;
 }
 
-TEST_F(SequencesTest, TheFirstSetRecordsFirstRunsAndCorrectionsAfterFalls) {
-    auto* pr1 = Load<S1G7_MLV_PR1>(S1G7_MLV_PR1::CODE);
-    ASSERT_TRUE(pr1);
-    EXPECT_EQ(host->bar->toWin, 5);
-    EXPECT_EQ(ActivityManager::activityIntelligence, "MAT");
-    Win();
-    EXPECT_EQ(host->bar->winned, 1);
-    EXPECT_EQ(Attempts(host), (std::vector<std::string>{"UAC_RPSBPI L1_SEQ_COMPLETED right"}));
-    Win();
-    // Level 3: two falls, then the right program.
-    UntilReady();
-    ASSERT_EQ(game->manager->currentLevel, 2);
-    Fall();
-    PressPlay();
-    ASSERT_TRUE(StepUntil([&] { return host->attempts.size() == 3; }, 64 * 15)) << "the first fall was not recorded";
-    programEmpty = false;
-    UntilReady();
-    PressPlay();  // the bar keeps the wrong block
-    ASSERT_TRUE(StepUntil([&] { return host->attempts.size() == 4; }, 64 * 15)) << "the second fall was not recorded";
-    UntilReady();
-    Tap(Slot(0));
-    ASSERT_TRUE(Editor()->BlocksOf(0)[0]->removeShown());
-    Tap(Editor()->BlocksOf(0)[0]->removeBtn->GetComponent<RectTransform>()->GetScreenRect().center());
-    ASSERT_TRUE(Editor()->Program().empty());
-    Win();
-    EXPECT_EQ(Attempts(host), (std::vector<std::string>{
-                                  "UAC_RPSBPI L1_SEQ_COMPLETED right",
-                                  "UAC_RPSBPI L2_SEQ_COMPLETED right",
-                                  "UAC_RPSBPI L3_SEQ_COMPLETED wrong",
-                                  "UAC_CRPSB L3_SEQ_CORRECTED wrong",
-                                  "UAC_CRPSB L3_SEQ_CORRECTED right",
-                              }));
-    EXPECT_EQ(host->bar->winned, 3);
-    EXPECT_TRUE(pr1->playHintShown);
-}
-
-// One level, no activity information: nothing recorded, and no finish view to save the
-// host's leftovers.
-TEST_F(SequencesTest, TheOneLevelSetRecordsAndSavesNothing) {
-    host->attempts.push_back({"UAC_LEFTOVER", "1", true});  // what an earlier activity left
-    Debug::Capture log;
-    ASSERT_TRUE(Load<S1G7_MLV_PR3>(S1G7_MLV_PR3::CODE));
-    EXPECT_EQ(host->bar->toWin, 1);
-    Win();
-    Seconds(6.0f);
-    EXPECT_EQ(host->bar->winned, 1);
-    EXPECT_EQ(host->attempts.size(), 1u) << "a run was recorded";
-    EXPECT_FALSE(ActivityManager::activityFinished) << "the finish view would save the leftovers";
-    EXPECT_TRUE(log.Contains("loaded no activity"));
-}
-
-}  // namespace
 }  // namespace sequencestest
