@@ -39,7 +39,7 @@ public:
     void Stack(int n);
     void ShowRemoveButton();
     void HideRemoveButton();
-    bool removeShown() const { return removeBtn && removeBtn->activeSelf(); }
+    bool removeShown() const;
 };
 
 }  // namespace vandoria

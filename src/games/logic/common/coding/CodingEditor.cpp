@@ -49,13 +49,15 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
     Label(rt, "Arrow", look.glyph, 48);
     RectTransform::CreateFilling("Stack Qtty Pos Helper", rt->transform(), Vector2(0.6f, 0.6f), Vector2(1, 1));
     engine::Text* qtty = Label(rt, "Stack Qtty", "", 28, Vector2(0.6f, 0.6f), Vector2(1, 1));
-    qtty->gameObject()->SetActive(false);
     RectTransform* remove =
         RectTransform::CreateFilling("Remove", rt->transform(), Vector2(0.6f, 0.0f), Vector2(1, 0.4f));
     remove->gameObject()->AddComponent<engine::Image>()->color = Color(0.35f, 0.35f, 0.4f, 1);
     remove->gameObject()->AddComponent<engine::Button>();
     Label(remove, "Minus", "\u2212", 28)->color = Color::white();
-    remove->gameObject()->SetActive(false);
+    auto* hidden = remove->gameObject()->AddComponent<engine::CanvasGroup>();
+    hidden->alpha = 0.0f;
+    hidden->blocksRaycasts = false;
+    hidden->interactable = false;
     auto* option = go->AddComponent<CodingActionOption>();
     option->id = CodingActionName(look.action);
     option->codingOptionType =

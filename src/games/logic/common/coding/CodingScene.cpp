@@ -133,12 +133,14 @@ CodingManager* CodingScene::Build(const ActivityScene& parts) {
 
     manager->sequenceControl = CodingEditor::Build(parts.canvasRect.get(), parts.canvasRaycaster);
     engine::RectTransform* counter = engine::RectTransform::CreateFilling(
-        "Coins", parts.canvasRect.get(), engine::Vector2(0.02f, 0.9f), engine::Vector2(0.3f, 0.98f));
+        "Coins", parts.canvasRect.get(), engine::Vector2(0.7f, 0.9f), engine::Vector2(0.98f, 0.98f));
     auto* text = counter->gameObject()->AddComponent<engine::Text>();
     text->text = "Coins: 0";
     text->fontSize = 28;
     text->fontStyle = engine::FontStyle::Bold;
     text->raycastTarget = false;
+    text->alignment = engine::TextAnchor::MiddleRight;
+    text->color = Color(0.2f, 0.2f, 0.25f, 1);
     manager->coins = text;
     return manager;
 }

@@ -148,13 +148,17 @@ void CodingSequenceControl::InitUI(const std::vector<std::string>& levelDirectio
         sequenceActionsRect->SetSizeDelta(Vector2(layout.barWidth, 0));
         sequenceActionsRect->SetAnchoredPosition(Vector2(-layout.barShift, 0));
     }
+    // The play button and its panel hang from the editor's right edge (pivot at their right),
+    // so their widths keep them on the screen.
     if (playBtnContainerComplementRect) {
-        playBtnContainerComplementRect->SetSizeDelta(Vector2(layout.playPanelWidth, 0));
-        playBtnContainerComplementRect->SetAnchoredPosition(Vector2(layout.playPanelX, 0));
+        playBtnContainerComplementRect->SetPivot(Vector2(1, 0.5f));
+        playBtnContainerComplementRect->SetSizeDelta(Vector2(layout.playButtonWidth + 2 * layout.margin, 0));
+        playBtnContainerComplementRect->SetAnchoredPosition(Vector2::zero());
     }
     if (playBtnRect) {
-        playBtnRect->SetSizeDelta(Vector2(layout.playButtonWidth, 0));
-        playBtnRect->SetAnchoredPosition(Vector2(layout.playButtonX, 0));
+        playBtnRect->SetPivot(Vector2(1, 0.5f));
+        playBtnRect->SetSizeDelta(Vector2(layout.playButtonWidth, -2 * layout.margin));
+        playBtnRect->SetAnchoredPosition(Vector2(-layout.margin, 0));
     }
     for (auto& e : actionsSetup) {
         if (!e.option) continue;
@@ -241,6 +245,14 @@ void CodingSequenceControl::Seat(RectTransform* block, RectTransform* parent, fl
     block->SetAnchors(Vector2(0, 0), Vector2(1, 1));
     block->SetSizeDelta(Vector2::zero());
     block->SetAnchoredPosition(Vector2(0, y));
+    // The block's own parts are fitted again to its new rectangle (they fill a share of it).
+    for (RectTransform* part : block->rectChildren()) {
+        if (part->GetComponent<CodingActionOption>()) continue;
+        const Vector2 a = part->anchorMin(), b = part->anchorMax();
+        part->SetAnchors(a, b);
+        part->SetOffsetMin(Vector2::zero());
+        part->SetOffsetMax(Vector2::zero());
+    }
 }
 
 void CodingSequenceControl::Lift(CodingActionOption* block) {

@@ -97,7 +97,7 @@ TEST_F(CodingEditorTest, EqualNeighboursStackAndATappedStackLosesItsTopBlock) {
     auto stack = editor->BlocksOf(0);
     ASSERT_EQ(stack.size(), 2u);
     EXPECT_TRUE(stack[0]->stacked);
-    EXPECT_TRUE(stack[1]->stackQtty->gameObject()->activeSelf());
+    EXPECT_EQ(stack[0]->stackQtty->text, "") << "the bottom block shows no count";
     EXPECT_EQ(stack[1]->stackQtty->text, "2");
     Drag(Palette(R), Slot(0));
     stack = editor->BlocksOf(0);
