@@ -87,3 +87,31 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 }  // namespace engine
+
+namespace engine {
+
+bool Camera::InView(const Bounds& world) const {
+    const Transform* t = transform();
+    const Quaternion toLocal = Quaternion::Inverse(t->rotation());
+    const Vector2 h = HalfExtents(*this);
+    // Per plane, the number of corners beyond it: left, right, bottom, top, near, far.
+    int beyond[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner = world.center + Vector3((i & 1) ? world.extents.x : -world.extents.x,
+                                                      (i & 2) ? world.extents.y : -world.extents.y,
+                                                      (i & 4) ? world.extents.z : -world.extents.z);
+        const Vector3 l = toLocal * (corner - t->position());
+        const float sx = orthographic ? h.x : h.x * l.z, sy = orthographic ? h.y : h.y * l.z;
+        beyond[0] += l.x < -sx;
+        beyond[1] += l.x > sx;
+        beyond[2] += l.y < -sy;
+        beyond[3] += l.y > sy;
+        beyond[4] += l.z < nearClipPlane;
+        beyond[5] += l.z > farClipPlane;
+    }
+    for (int b : beyond)
+        if (b == 8) return false;
+    return true;
+}
+
+}  // namespace engine

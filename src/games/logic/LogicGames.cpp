@@ -2,6 +2,8 @@
 
 #include "games/logic/PK3_MLN_SN10/PK3_MLN_SN10Scene.h"
 #include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5Scene.h"
+#include "games/logic/S1G7_MLV_PR1/S1G7_MLV_PR1.h"
+#include "games/logic/S1G7_MLV_PR2/S1G7_MLV_PR2.h"
 
 namespace vandoria {
 
@@ -10,6 +12,8 @@ const engine::SceneTable& LogicGames() {
     static const engine::SceneTable table = {
         {"PK3_MLN_SN10", PK3_MLN_SN10Scene::Build},
         {"PK3_MLN_SN5", PK3_MLN_SN5Scene::Build},
+        {"S1G7_MLV_PR1", S1G7_MLV_PR1::Build},
+        {"S1G7_MLV_PR2", S1G7_MLV_PR2::Build},
     };
     return table;
 }

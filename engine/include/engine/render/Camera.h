@@ -65,6 +65,9 @@ public:
     // position; orthographic: along the forward axis).
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
+    // Whether a world box may be in view: false only when all its corners lie beyond one
+    // plane of the view volume (sides, near or far).
+    bool InView(const Bounds& world) const;
 
 private:
     float aspect_ = 0.0f;

@@ -17,6 +17,8 @@ enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 // Something that would be drawn: an enabled flag, its materials and a world bounding box.
 class Renderer : public Component {
 public:
+    // Joins the player's visibility list (engine/src/render/RendererVisibility.cpp).
+    Renderer();
     bool enabled = true;
     // Draw order among 2D renderers: layers by name, then the order within the layer.
     std::string sortingLayerName = "Default";
@@ -43,8 +45,15 @@ public:
     // The axis-aligned box holding the eight corners of `local` carried through `localToWorld`.
     static Bounds TransformBounds(const Bounds& local, const glm::mat4& localToWorld);
 
+    // Whether some enabled camera that shows its layer had its bounds in view at the end of
+    // the last frame (false before the first frame's end, when disabled or inactive). A change
+    // sends OnBecameVisible or OnBecameInvisible to the enabled behaviours of its object.
+    bool isVisible() const { return visible_; }
+
 private:
+    friend class RendererVisibility;
     std::vector<MaterialPtr> instances_;
+    bool visible_ = false;
 };
 
 // Shows the mesh of the MeshFilter on its object.

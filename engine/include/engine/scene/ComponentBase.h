@@ -140,6 +140,9 @@ public:
     virtual void OnMouseUp() {}
     // Each frame while the press that began on this object's collider is held.
     virtual void OnMouseDrag() {}
+    // End of frame, when a renderer on this object comes into or goes out of every camera's view.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
     // Runs the routine at once up to its first wait; it belongs to this behaviour.
     Coroutine StartCoroutine(Routine routine);

@@ -1,0 +1,62 @@
+#include "games/logic/common/coding/CodingActionOption.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCopy.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace vandoria {
+
+ENGINE_COPYABLE(CodingActionOption);
+
+namespace {
+// The remove button stays active (so its rectangle follows its block) and is shown or hidden
+// through its canvas group.
+void SetShown(engine::GameObject* button, bool shown) {
+    if (!button) return;
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (!group) group = button->AddComponent<engine::CanvasGroup>();
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->blocksRaycasts = shown;
+    group->interactable = shown;
+}
+}  // namespace
+
+bool CodingActionOption::removeShown() const {
+    if (!removeBtn) return false;
+    auto* group = removeBtn->GetComponent<engine::CanvasGroup>();
+    return group && group->alpha > 0.5f;
+}
+
+void CodingActionOption::Stack(int n) {
+    // The label stays active so its rectangle follows the block; below 2 it shows nothing.
+    if (stackQtty) stackQtty->text = n >= 2 ? std::to_string(n) : "";
+    if (raycastImage) raycastImage->raycastTarget = n < 2;
+}
+
+void CodingActionOption::RunAction() {
+    if (overlay) overlay->SetActive(true);
+}
+
+void CodingActionOption::StopAction() {
+    if (overlay) overlay->SetActive(false);
+    HideRunStatusIcon();
+}
+
+void CodingActionOption::ShowRunStatusIcon(bool success) {
+    if (overlay) overlay->SetActive(false);
+    runMark = success ? 1 : -1;
+    if (runStatusSuccessIcon) runStatusSuccessIcon->SetActive(success);
+    if (runStatusErrorIcon) runStatusErrorIcon->SetActive(!success);
+    if (runStatus) runStatus->SetActive(true);
+}
+
+void CodingActionOption::HideRunStatusIcon() {
+    runMark = 0;
+    if (runStatus) runStatus->SetActive(false);
+}
+
+void CodingActionOption::ShowRemoveButton() { SetShown(removeBtn.get(), true); }
+
+void CodingActionOption::HideRemoveButton() { SetShown(removeBtn.get(), false); }
+
+}  // namespace vandoria

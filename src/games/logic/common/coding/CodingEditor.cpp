@@ -1,0 +1,124 @@
+#include "games/logic/common/coding/CodingEditor.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace vandoria {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+struct Look {
+    CodingActions action;
+    const char* glyph;
+    Color color;
+};
+// Logic's yellow for the moves, each a little apart; the repeat block grey.
+const Look kLooks[] = {
+    {CodingActions::MOVE_UP, "\u2191", Color(0.96f, 0.78f, 0.0f, 1)},
+    {CodingActions::MOVE_DOWN, "\u2193", Color(0.98f, 0.62f, 0.1f, 1)},
+    {CodingActions::MOVE_LEFT, "\u2190", Color(0.55f, 0.8f, 0.2f, 1)},
+    {CodingActions::MOVE_RIGHT, "\u2192", Color(0.2f, 0.72f, 0.9f, 1)},
+    {CodingActions::REPEAT, "\u21bb", Color(0.55f, 0.55f, 0.55f, 1)},
+};
+const Color kInk(0.2f, 0.2f, 0.25f, 1);
+
+engine::Text* Label(RectTransform* parent, const std::string& name, const std::string& text, int size,
+                    Vector2 min = Vector2(0, 0), Vector2 max = Vector2(1, 1)) {
+    RectTransform* rt = RectTransform::CreateFilling(name, parent, min, max);
+    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->fontStyle = engine::FontStyle::Bold;
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->color = kInk;
+    t->raycastTarget = false;
+    return t;
+}
+
+CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<engine::GraphicRaycaster> raycaster) {
+    RectTransform* rt = RectTransform::CreateFilling("Block", cell->transform(), Vector2(0, 0), Vector2(1, 1));
+    GameObject* go = rt->gameObject();
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = look.color;
+    Label(rt, "Arrow", look.glyph, 48);
+    RectTransform::CreateFilling("Stack Qtty Pos Helper", rt->transform(), Vector2(0.6f, 0.6f), Vector2(1, 1));
+    engine::Text* qtty = Label(rt, "Stack Qtty", "", 28, Vector2(0.6f, 0.6f), Vector2(1, 1));
+    RectTransform* remove =
+        RectTransform::CreateFilling("Remove", rt->transform(), Vector2(0.6f, 0.0f), Vector2(1, 0.4f));
+    remove->gameObject()->AddComponent<engine::Image>()->color = Color(0.35f, 0.35f, 0.4f, 1);
+    remove->gameObject()->AddComponent<engine::Button>();
+    Label(remove, "Minus", "\u2212", 28)->color = Color::white();
+    auto* hidden = remove->gameObject()->AddComponent<engine::CanvasGroup>();
+    hidden->alpha = 0.0f;
+    hidden->blocksRaycasts = false;
+    hidden->interactable = false;
+    auto* option = go->AddComponent<CodingActionOption>();
+    option->id = CodingActionName(look.action);
+    option->codingOptionType =
+        look.action == CodingActions::REPEAT ? CodingOptionType::ACTION_LOOP : CodingOptionType::MOVEMENT;
+    option->raycastImage = image;
+    option->stackQtty = qtty;
+    option->removeBtn = remove->gameObject();
+    option->m_Raycaster = raycaster;
+    return option;
+}
+
+}  // namespace
+
+CodingSequenceControl* CodingEditor::Build(RectTransform* parent, engine::Ref<engine::GraphicRaycaster> raycaster,
+                                           float height) {
+    RectTransform* editor = RectTransform::CreateFilling("Coding Editor", parent, Vector2(0, 0), Vector2(1, height));
+    GameObject* go = editor->gameObject();
+    go->AddComponent<engine::Image>()->color = Color(1, 1, 1, 0.92f);
+    go->AddComponent<engine::CanvasGroup>();
+    auto* control = go->AddComponent<CodingSequenceControl>();
+    control->canvas = parent;
+
+    RectTransform* options =
+        RectTransform::CreateFilling("Options", editor, Vector2(0.5f, 0.35f), Vector2(0.5f, 0.65f));
+    control->optionsRect = options;
+    control->optionsCanvas = options->gameObject()->AddComponent<engine::CanvasGroup>();
+    control->optionsGrid = options->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    for (const Look& look : kLooks) {
+        RectTransform* cell = RectTransform::Create(std::string("Option ") + CodingActionName(look.action), options);
+        Block(cell, look, raycaster);
+        control->actionsSetup.push_back({look.action, cell->gameObject(), false});
+    }
+
+    RectTransform* sequence =
+        RectTransform::CreateFilling("Sequence Actions", editor, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.35f));
+    sequence->gameObject()->tag = CodingSequenceControl::COMPLEMENT_TAG;
+    sequence->gameObject()->AddComponent<engine::Image>()->color = Color(0.93f, 0.93f, 0.95f, 1);
+    control->sequenceActionsRect = sequence;
+    control->actionsRect = sequence;
+    control->actions = sequence;
+    auto* grid = sequence->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = CodingBar::ACTIONS_PER_LINE;
+    control->actionsGrid = grid;
+    for (int i = 0; i < CodingBar::ALL_SLOTS; ++i) {
+        RectTransform* slot = RectTransform::Create("Slot " + std::to_string(i), sequence);
+        slot->gameObject()->tag = CodingSequenceControl::SLOT_TAG;
+        slot->gameObject()->AddComponent<engine::Image>()->color = Color(0.8f, 0.8f, 0.84f, 1);
+        control->allActionsSlots.push_back(slot);
+    }
+
+    RectTransform* panel = RectTransform::CreateFilling("Play Panel", editor, Vector2(1, 0), Vector2(1, 1));
+    panel->gameObject()->tag = CodingSequenceControl::COMPLEMENT_TAG;
+    panel->gameObject()->AddComponent<engine::Image>()->color = Color(0.96f, 0.78f, 0.0f, 1);
+    control->playBtnContainerComplementRect = panel;
+    RectTransform* play = RectTransform::CreateFilling("Play", editor, Vector2(1, 0), Vector2(1, 1));
+    play->gameObject()->AddComponent<engine::Image>()->color = Color(0.2f, 0.75f, 0.35f, 1);
+    control->playButton = play->gameObject()->AddComponent<engine::Button>();
+    control->playBtnRect = play;
+    Label(play, "Triangle", "\u25b6", 56)->color = Color::white();
+    return control;
+}
+
+}  // namespace vandoria

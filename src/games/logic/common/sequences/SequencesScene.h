@@ -1,0 +1,16 @@
+#pragma once
+// The scene of a sequence puzzle: the activity scene, the coding board and editor on it,
+// the veil, and the game's object with its references set before it wakes.
+#include <functional>
+#include <string>
+
+#include "games/logic/common/sequences/S1G7_MLV_PR.h"
+
+namespace vandoria {
+
+struct SequencesScene {
+    // `add` puts the game's component on the given (inactive) object.
+    static S1G7_MLV_PR* Build(const std::string& code, const std::function<S1G7_MLV_PR*(engine::GameObject*)>& add);
+};
+
+}  // namespace vandoria

@@ -1,0 +1,68 @@
+// The second sequence set in the game's executable on an X server, opened by its scene
+// name: three MOVE_RIGHT blocks dragged into the bar make one stack showing "3", and a tap
+// on it shows its remove button; the shot shows the stack in the first slot beside the
+// empty ones, and the play button.
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture2D.h"
+
+#include "support/EngineFixture.h"
+#include "support/GameRun.h"
+#include "support/LocalBackend.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+constexpr const char* kStackRoad = R"(timeout 60
+wait 9
+drag 0.5 0.8 0.3 0.93 0.4
+wait 0.5
+drag 0.5 0.8 0.38 0.93 0.4
+wait 0.5
+drag 0.5 0.8 0.38 0.93 0.4
+wait 0.5
+tap 0.3 0.93
+wait 1
+shot stack.png
+quit
+)";
+
+// Pixels of a region close to a colour (pixel rows count from the bottom).
+int Near(const engine::Texture2D& shot, int x0, int y0, int x1, int y1, engine::Color c) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const engine::Color p = shot.GetPixel(x, y);
+            n += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 0.12f;
+        }
+    return n;
+}
+
+TEST(SequencesWindowTest, AStackOfThreeShowsItsCountInTheFirstSlot) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    testsupport::TempDir folder;
+    testsupport::LocalBackend backend{folder.path() + "/backend"};
+    std::string error;
+    ASSERT_TRUE(backend.Start(&error)) << error;
+    testsupport::GameRun run;
+    run.environment = backend.GameEnvironment();
+    run.executable = VANDORIA_EXECUTABLE;
+    run.dataFolder = folder.path() + "/data";
+    run.KeepShotsBeside("sequences");
+    run.display = x.display;
+    const testsupport::GameRunResult r = run.Play(kStackRoad, {"--scene", "S1G7_MLV_PR2", "--size", "1280x800"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    engine::Texture2D shot = run.Shot("stack.png");
+    ASSERT_EQ(shot.width(), 1280);
+    const engine::Color block(0.2f, 0.72f, 0.9f), ink(0.2f, 0.2f, 0.25f), slot(0.8f, 0.8f, 0.84f),
+        play(0.2f, 0.75f, 0.35f);
+    // The first slot (x 338 to 430, 10 to 102 px up): the stack's blue, the arrow and the "3".
+    EXPECT_GT(Near(shot, 338, 10, 430, 118, block), 3000) << "no block in the first slot";
+    EXPECT_GT(Near(shot, 395, 80, 430, 118, ink), 40) << "no count on the stack";
+    // The other slots are empty, and the play button is at the right.
+    EXPECT_GT(Near(shot, 440, 10, 532, 102, slot), 7000) << "the second slot is not empty";
+    EXPECT_GT(Near(shot, 1160, 20, 1270, 300, play), 20000) << "no play button";
+}
+
+}  // namespace

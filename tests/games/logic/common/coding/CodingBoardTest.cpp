@@ -1,0 +1,158 @@
+// A level on the coding scene its builder makes, played as a child does: blocks dragged
+// into the bar, the play button tapped, the character walking the board. The portal wins
+// (blocks after it not run), a step off the path falls, a short program is carried back.
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include "activity/base/ActivitySceneBuilder.h"
+#include "games/logic/common/coding/CodingScene.h"
+#include "support/UITestSupport.h"
+
+namespace vandoria {
+namespace {
+
+using engine::InputSimulator;
+using engine::Vector2;
+using engine::Vector3;
+
+const std::string R = "MOVE_RIGHT", U = "MOVE_UP";
+
+class CodingBoardTest : public uitest::UITest {
+protected:
+    CodingBoardTest() {
+        engine::Screen::SetResolution(1280, 800);
+        engine::Random::InitState(9);
+        parts = ActivitySceneBuilder::Build();
+        manager = CodingScene::Build(parts);
+        manager->successSequenceEvent = [this] { events.push_back("success"); };
+        manager->wrongSequenceEvent = [this] { events.push_back("wrong"); };
+        manager->levelsCompletedEvent = [this] { events.push_back("completed"); };
+        Frames(2);
+    }
+    CodingWorldCreator* World() const { return manager->worldCreator.get(); }
+    CodingSequenceControl* Editor() const { return manager->sequenceControl.get(); }
+    // Starts a level and waits until the character stands on the start tile.
+    void Level(std::vector<std::string> levels, int level = 0) {
+        World()->levels = std::move(levels);
+        manager->StartGame(level);
+        ASSERT_TRUE(player->RunUntil(
+            [&] {
+                auto p = World()->playerInstance;
+                return p && std::abs(p->transform()->position().y) < 0.05f;
+            },
+            10.0f))
+            << "the character never stood on the board: "
+            << (World()->playerInstance ? World()->playerInstance->transform()->position().y : -999.0f) << " tiles "
+            << World()->tilesInstanceSequence.size() << " created " << World()->worldDataCreated;
+        Frames(16);
+    }
+    Vector2 Palette(const std::string& id) const {
+        for (auto& e : Editor()->actionsSetup)
+            if (CodingActionName(e.action) == id)
+                return e.option->GetComponentInChildren<CodingActionOption>()
+                    ->GetComponent<engine::RectTransform>()
+                    ->GetScreenRect()
+                    .center();
+        return Vector2(-1, -1);
+    }
+    Vector2 Slot(int i) const { return Editor()->allActionsSlots[static_cast<size_t>(i)]->GetScreenRect().center(); }
+    void Drag(Vector2 from, Vector2 to) {
+        InputSimulator::PressFinger(0, from);
+        Frames(1);
+        for (int i = 1; i <= 6; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (i / 6.0f));
+            Frames(1);
+        }
+        InputSimulator::ReleaseFinger(0, to);
+        Frames(2);
+    }
+    void Program(const std::vector<std::string>& ids) {
+        for (size_t i = 0; i < ids.size(); ++i) Drag(Palette(ids[i]), Slot(static_cast<int>(i)));
+        ASSERT_EQ(Editor()->Program(), ids);
+    }
+    // The moves along the board's path, read from its walking order.
+    std::vector<std::string> PathProgram() const {
+        std::vector<std::string> out;
+        const auto& seq = World()->tilesInstanceSequence;
+        for (size_t i = 0; i + 1 < seq.size(); ++i) {
+            const Vector2 d = seq[i + 1] - seq[i];
+            out.push_back(d.x > 0 ? R : d.x < 0 ? "MOVE_LEFT" : d.y > 0 ? U : "MOVE_DOWN");
+        }
+        return out;
+    }
+    void PressPlay() { Tap(0, Editor()->playButton->GetComponent<engine::RectTransform>()->GetScreenRect().center()); }
+    Vector3 Start() const { return World()->GetPlayerStartPoint() - Vector3(0, 2, 0); }
+
+    ActivityScene parts;
+    CodingManager* manager = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(CodingBoardTest, TheExactProgramReachesThePortalAndExtraBlocksAreNotRun) {
+    Level({"R R U"});
+    // Coins only on cube and narrow tiles; the character stands on the start tile.
+    for (auto& row : World()->tilesInstances)
+        for (auto& tile : row) {
+            if (!tile) continue;
+            const std::string type = tile->GetComponent<CodingTile>()->type;
+            if (tile->transform()->Find("Coin")) EXPECT_TRUE(type == "3" || type == "4") << "a coin on tile " << type;
+        }
+    EXPECT_LT(Vector3::Distance(World()->playerInstance->transform()->position(), Start()), 0.1f);
+    std::vector<std::string> program = PathProgram();
+    program.push_back(program.back());  // one block past the portal
+    Program(program);
+    PressPlay();
+    ASSERT_TRUE(player->RunUntil([&] { return !events.empty(); }, 15.0f)) << "the run never ended";
+    EXPECT_EQ(events, (std::vector<std::string>{"success"}));
+    EXPECT_TRUE(manager->successfulSequence);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Editor()->runningActionsList[static_cast<size_t>(i)]->runMark, 1) << i;
+    EXPECT_EQ(Editor()->runningActionIndex, 2) << "the block after the portal ran";
+    // The board is torn down and, past the last level, the game is told once.
+    ASSERT_TRUE(player->RunUntil([&] { return events.size() > 1; }, 6.0f));
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "completed"}));
+    EXPECT_TRUE(Editor()->Program().empty()) << "the bar is emptied after a win";
+}
+
+TEST_F(CodingBoardTest, AStepOffThePathFallsAndIsReportedOnce) {
+    Level({"R R U"});
+    const std::string wrong = PathProgram()[0] == R ? U : R;  // off the path at the first block
+    Program({wrong});
+    PressPlay();
+    ASSERT_TRUE(player->RunUntil([&] { return !events.empty(); }, 15.0f)) << "no fall reported";
+    EXPECT_EQ(events, (std::vector<std::string>{"wrong"}));
+    EXPECT_EQ(manager->lvlRunningErrors, 1);
+    EXPECT_EQ(Editor()->runningActionsList[0]->runMark, -1) << "the first block shows the error mark";
+    // Carried back to the start; the bar keeps the child's blocks.
+    ASSERT_TRUE(player->RunUntil(
+        [&] {
+            return !World()->transportingPlayer &&
+                   Vector3::Distance(World()->playerInstance->transform()->position(), Start()) < 0.2f;
+        },
+        6.0f));
+    player->RunFor(3.0f);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(Editor()->Program(), (std::vector<std::string>{wrong}));
+}
+
+TEST_F(CodingBoardTest, AShortProgramIsCarriedBackWithoutACallback) {
+    Level({"R R U"});
+    std::vector<std::string> program = PathProgram();
+    program.pop_back();  // one move short
+    Program(program);
+    PressPlay();
+    player->RunFor(2.5f);
+    EXPECT_GT(Vector3::Distance(World()->playerInstance->transform()->position(), Start()), 0.8f)
+        << "the character did not walk";
+    player->RunFor(5.0f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_LT(Vector3::Distance(World()->playerInstance->transform()->position(), Start()), 0.2f) << "not carried back";
+    EXPECT_EQ(Editor()->Program(), program);
+}
+
+}  // namespace
+}  // namespace vandoria

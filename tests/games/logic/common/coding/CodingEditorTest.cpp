@@ -1,0 +1,135 @@
+// The coding editor as a child uses it: blocks dragged from the palette into the bar, moved
+// along it, stacked, tapped for their remove button and removed, all by finger drags and
+// taps on the editor its builder makes.
+#include "games/logic/common/coding/CodingEditor.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+
+#include "activity/base/ActivitySceneBuilder.h"
+#include "support/UITestSupport.h"
+
+namespace vandoria {
+namespace {
+
+using engine::InputSimulator;
+using engine::Vector2;
+
+const std::string R = "MOVE_RIGHT", U = "MOVE_UP";
+
+class CodingEditorTest : public uitest::UITest {
+protected:
+    CodingEditorTest() {
+        engine::Screen::SetResolution(1280, 800);
+        parts = ActivitySceneBuilder::Build();
+        editor = CodingEditor::Build(parts.canvasRect.get(), parts.canvasRaycaster);
+        editor->actionAddedEvent = [this] { ++added; };
+        Frames(2);
+    }
+    void Level(const std::vector<std::string>& directions, int moves, bool stacks) {
+        editor->stackActions = stacks;
+        editor->InitUI(directions, moves);
+        Frames(2);
+    }
+    Vector2 Palette(const std::string& id) const {
+        for (auto& e : editor->actionsSetup)
+            if (CodingActionName(e.action) == id)
+                return e.option->GetComponentInChildren<CodingActionOption>()
+                    ->GetComponent<engine::RectTransform>()
+                    ->GetScreenRect()
+                    .center();
+        return Vector2(-1, -1);
+    }
+    Vector2 Slot(int i) const { return editor->allActionsSlots[static_cast<size_t>(i)]->GetScreenRect().center(); }
+    void Drag(Vector2 from, Vector2 to, int steps = 6) {
+        InputSimulator::PressFinger(0, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
+            Frames(1);
+        }
+        InputSimulator::ReleaseFinger(0, to);
+        Frames(2);
+    }
+    using uitest::UITest::Tap;
+    void Tap(Vector2 at) { Tap(0, at); }
+    ActivityScene parts;
+    CodingSequenceControl* editor = nullptr;
+    int added = 0;
+};
+
+TEST_F(CodingEditorTest, PaletteBlocksDraggedIntoTheBarMakeTheProgram) {
+    Level({"R", "U"}, 5, false);
+    EXPECT_TRUE(editor->actionsSetup[3].option->activeSelf());
+    EXPECT_FALSE(editor->actionsSetup[1].option->activeSelf()) << "MOVE_DOWN is not in the level";
+    EXPECT_FALSE(editor->actionsSetup[4].option->activeSelf()) << "the repeat block is not offered";
+    EXPECT_FALSE(editor->allActionsSlots[5]->gameObject()->activeSelf()) << "one line of five";
+
+    Drag(Palette(R), Slot(0));
+    Drag(Palette(U), Slot(4));  // far to the right: after the last block
+    EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, U}));
+    EXPECT_EQ(added, 2);
+    ASSERT_EQ(editor->BlocksOf(1).size(), 1u);
+    EXPECT_EQ(editor->BlocksOf(1)[0]->id, U);
+    EXPECT_TRUE(editor->BlocksOf(1)[0]->isAction);
+    // Dropped on the used first slot: inserted there, the others one slot right.
+    Drag(Palette(U), Slot(0));
+    EXPECT_EQ(editor->Program(), (std::vector<std::string>{U, R, U}));
+    // A bar block carried off the bar comes back at the end.
+    Drag(Slot(0), Vector2(640, 700));
+    EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, U, U}));
+    EXPECT_EQ(editor->BlocksOf(2).size(), 1u);
+    // The palette blocks are back in their cells.
+    EXPECT_EQ(editor->actionsSetup[3].option->GetComponentInChildren<CodingActionOption>()->transform()->parent(),
+              editor->actionsSetup[3].option->transform());
+}
+
+TEST_F(CodingEditorTest, EqualNeighboursStackAndATappedStackLosesItsTopBlock) {
+    Level({"R", "U"}, 6, true);
+    EXPECT_TRUE(editor->allActionsSlots[9]->gameObject()->activeSelf()) << "two lines of five";
+    Drag(Palette(R), Slot(0));
+    Drag(Palette(U), Slot(1));
+    Drag(Palette(R), Slot(0));  // a gap at the first slot, then merged with the R beside it
+    EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, R, U}));
+    auto stack = editor->BlocksOf(0);
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_TRUE(stack[0]->stacked);
+    EXPECT_EQ(stack[0]->stackQtty->text, "") << "the bottom block shows no count";
+    EXPECT_EQ(stack[1]->stackQtty->text, "2");
+    Drag(Palette(R), Slot(0));
+    stack = editor->BlocksOf(0);
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack[2]->stackQtty->text, "3");
+
+    // A tap on the stack shows the remove button on its top block; a tap on it removes one.
+    Tap(Slot(0));
+    stack = editor->BlocksOf(0);
+    ASSERT_EQ(stack.size(), 3u);
+    ASSERT_TRUE(stack[2]->removeShown());
+    EXPECT_FALSE(stack[0]->removeShown());
+    Tap(stack[2]->removeBtn->GetComponent<engine::RectTransform>()->GetScreenRect().center());
+    stack = editor->BlocksOf(0);
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack[1]->stackQtty->text, "2");
+    EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, R, U}));
+}
+
+TEST_F(CodingEditorTest, TappingABlockTwiceShowsThenHidesItsRemoveButton) {
+    Level({"R", "U"}, 5, false);
+    Drag(Palette(R), Slot(0));
+    Drag(Palette(U), Slot(1));
+    Tap(Slot(0));
+    EXPECT_TRUE(editor->BlocksOf(0)[0]->removeShown());
+    Tap(Slot(1));
+    EXPECT_FALSE(editor->BlocksOf(0)[0]->removeShown()) << "another block's tap hides the first's";
+    EXPECT_TRUE(editor->BlocksOf(1)[0]->removeShown());
+    Tap(Slot(1));
+    EXPECT_FALSE(editor->BlocksOf(1)[0]->removeShown());
+    EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, U}));
+}
+
+}  // namespace
+}  // namespace vandoria
