@@ -1,10 +1,10 @@
-#include "util/math/FFT.h"
+#include "engine/math/FFT.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace vandoria {
+namespace engine {
 
 namespace {
 
@@ -152,4 +152,4 @@ void FFT::compute0(std::span<Complex> x) {
     std::copy(result.begin(), result.end(), x.begin());
 }
 
-}  // namespace vandoria
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "util/math/FFT.h"
+#include "engine/math/FFT.h"
 
 #include <cmath>
 #include <functional>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vandoria {
+namespace engine {
 namespace {
 
 using C = FFT::Complex;
@@ -165,4 +165,4 @@ TEST(FFT, ComplexArithmetic) {
 }
 
 }  // namespace
-}  // namespace vandoria
+}  // namespace engine
