@@ -9,6 +9,8 @@ for script in language_icons signup_option_pictures hint_pictures preview_pictur
   echo "art: $script"
   "$py" "$here/$script.py"
 done
+echo "art: xylophone_content"
+"$py" "$here/xylophone_content.py"
 echo "art: ride_sounds"
 "$here/ride_sounds.sh"
 echo "art: parents"
