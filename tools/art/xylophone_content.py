@@ -137,10 +137,10 @@ def note_circle():
     # disc by the animator's switches.
     template = {"prefab": "Parts", "parts": [
                     {"name": "rim", "mesh": "cylinder", "rotation": [-90, 0, 0], "position": [0, 0, 0.02],
-                     "scale": [0.92, 0.02, 0.92], "color": rgba(style.INK)},
-                    {"name": "disc", "mesh": "cylinder", "rotation": [-90, 0, 0], "scale": [0.8, 0.03, 0.8],
+                     "scale": [0.92, 0.01, 0.92], "color": rgba(style.INK)},
+                    {"name": "disc", "mesh": "cylinder", "rotation": [-90, 0, 0], "scale": [0.8, 0.015, 0.8],
                      "color": [1, 1, 1, 1]},
-                    {"name": "text", "text": "DO", "characterSize": 0.05, "fontSize": 64, "position": [0, 0, -0.04],
+                    {"name": "text", "text": "DO", "characterSize": 0.05, "fontSize": 64, "position": [0, 0, -0.12],
                      "textColor": rgba(style.INK)},
                 ]}
     write_json(os.path.join(RES, "AssetBundle", "Xylophone", "Prefabs", "notec.json"), template)
