@@ -222,7 +222,6 @@ void K5_LML_RMN::BuildList() {
         if (area) viewport->SetAnchors(area->anchorMin(), area->anchorMax());
     }
     content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
-    ActivityManager* host = ActivityManager::instance;
     for (const Melody& melody : melodies) {
         const std::string id = NameOf(melody.name);
         GameObject* copy = engine::Object::Instantiate(melodyOption.get());
@@ -233,15 +232,7 @@ void K5_LML_RMN::BuildList() {
             option->mainScript = this;
             option->id = id;
             if (option->textNameMelody) option->textNameMelody->text = DataManager::GetTextActivities(id);
-            std::string achieved = "0%";
-            if (host)
-                for (const auto& card : host->cardsUnique)
-                    if (card && card->id == NameOf(melody.idCard)) {
-                        char buffer[32];
-                        std::snprintf(buffer, sizeof buffer, "%.2f%%", card->achievementPercentage);
-                        achieved = buffer;
-                    }
-            if (option->textAC) option->textAC->text = achieved;
+            if (option->textAC) option->textAC->text = AchievementText(melody.idCard);
             option->clipNameMelody = melodiesVfs.Get<engine::AudioClip>("Sounds/" + RoundLocator::Lang() + "/" + id);
             if (option->imageIcon)
                 option->imageIcon->sprite = melodiesVfs.Get<engine::Sprite>("Images/icon_melody_" + id);
@@ -260,6 +251,18 @@ void K5_LML_RMN::BuildList() {
         }
         y -= h * 1.1f;
     }
+}
+
+std::string K5_LML_RMN::AchievementText(cards card) {
+    ActivityManager* host = ActivityManager::instance;
+    if (host)
+        for (const auto& unique : host->cardsUnique)
+            if (unique && unique->id == NameOf(card)) {
+                char buffer[32];
+                std::snprintf(buffer, sizeof buffer, "%.2f%%", unique->achievementPercentage);
+                return buffer;
+            }
+    return "0%";
 }
 
 engine::Routine K5_LML_RMN::IntroRoutine() {
@@ -449,6 +452,12 @@ void K5_LML_RMN::Update() {
         Vector3 p = noteCirclesContainer->transform()->localPosition;
         p.y = (playSample ? sampleTrackOffset : 0.0f) - trackTime * trackExtend;
         noteCirclesContainer->transform()->localPosition = p;
+        // Circles two beats past the line go, so none runs over the xylophone.
+        for (int i = 0; i < trackIndex && i < static_cast<int>(circles.size()); ++i) {
+            GameObject* c = circles[static_cast<size_t>(i)].get();
+            if (c && c->activeSelf() && c->transform()->localPosition.y + p.y < -2.0f * trackExtend)
+                c->SetActive(false);
+        }
     }
     if (trackIndex == n) {
         timeEnd -= engine::Time::deltaTime();

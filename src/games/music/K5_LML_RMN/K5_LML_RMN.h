@@ -124,6 +124,9 @@ public:
     // Starts melody `index`'s sample.
     void StartMelody(int index);
     void PlayCongratsSound();
+    // A list option's achievement: the child's card's percentage with two decimals and
+    // "%", or "0%" without the card.
+    static std::string AchievementText(cards card);
 
     bool KeysEnabled() const override { return playingTrack && !playSample; }
     // A bar was pressed (after it played): its wave, then the press judged.

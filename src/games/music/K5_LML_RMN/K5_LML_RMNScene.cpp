@@ -45,7 +45,7 @@ GameObject* Flat(const std::string& name, GameObject* parent, engine::PrimitiveM
     go->transform()->localPosition = position;
     go->transform()->localScale = scale;
     go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Make(type);
-    auto material = std::make_shared<engine::Material>(name, "Standard");
+    auto material = std::make_shared<engine::Material>(name, "Unlit/Color");  // flat, whatever the light
     material->SetColor(colour);
     go->AddComponent<engine::MeshRenderer>()->sharedMaterials = {material};
     return go;

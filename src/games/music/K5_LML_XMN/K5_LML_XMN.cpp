@@ -159,9 +159,7 @@ engine::Routine K5_LML_XMN::SetNextNote() {
     const engine::AudioClipPtr ask = instructions_[1];
     const float length = PlayOn(audioSource.get(), ask);
     if (banner) {
-        std::string text = DataManager::GetTextActivities(PLAY_NOTE);
-        if (DataManager::lang != LANGUAGE::AR) text += " " + engine::Ascii::ToUpper(currentNoteText);
-        banner->SetOneLine(text);
+        banner->SetOneLine(QuestionText());
         banner->ShowMessage(length + 3.0f, false);
     }
     // 5: the note, and the hint.
@@ -171,6 +169,12 @@ engine::Routine K5_LML_XMN::SetNextNote() {
         AimHint();
         handHint->StartCoroutine(handHint->ShowHandHint(1));
     }
+}
+
+std::string K5_LML_XMN::QuestionText() const {
+    std::string text = DataManager::GetTextActivities(PLAY_NOTE);
+    if (DataManager::lang != LANGUAGE::AR) text += " " + engine::Ascii::ToUpper(currentNoteText);
+    return text;
 }
 
 void K5_LML_XMN::AimHint() {

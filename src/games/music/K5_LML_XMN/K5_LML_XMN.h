@@ -79,6 +79,9 @@ public:
     engine::Routine PlayNote(bool withLetters);
     // The label as 3D letters "letter_" + character, centred under the letters' holder.
     void SetText3D(const std::string& label);
+    // The question's banner line: the instruction, a blank and the label in upper case; in
+    // Arabic the instruction alone.
+    std::string QuestionText() const;
     // The spoken name again.
     void PlayNoteName();
 

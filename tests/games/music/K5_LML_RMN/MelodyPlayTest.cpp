@@ -87,5 +87,38 @@ TEST_F(MelodyTest, TheSecondSceneOffersTheSecondSetUnderTheSameCode) {
     EXPECT_EQ(game->currentMelody->name, K5_LML_RMN::idMelody::minuet_in_g_major);
 }
 
+TEST_F(MelodyTest, TheAchievementHasTwoDecimalsOrIsZeroWithoutACard) {
+    Open();
+    std::shared_ptr<ACUnique> card;
+    for (auto& c : host->cardsUnique)
+        if (c && c->id == "UAC_RMOJ") card = c;
+    ASSERT_TRUE(card) << "the activity's cards were not loaded";
+    card->achievementPercentage = 50.0f;
+    EXPECT_EQ(K5_LML_RMN::AchievementText(K5_LML_RMN::cards::UAC_RMOJ), "50.00%");
+    card->achievementPercentage = 100.0f / 3.0f;
+    EXPECT_EQ(K5_LML_RMN::AchievementText(K5_LML_RMN::cards::UAC_RMOJ), "33.33%");
+    host->cardsUnique.clear();
+    EXPECT_EQ(K5_LML_RMN::AchievementText(K5_LML_RMN::cards::UAC_RMOJ), "0%");
+}
+
+TEST_F(MelodyTest, TheScreenLayoutMessagePlacesTheGoalTheMarkerAndTheXylophone) {
+    Open();
+    game->gameObject()->SendMessage("OnScreenResized", 1);
+    EXPECT_TRUE(game->goalPortrait->activeSelf());
+    EXPECT_FALSE(game->goalLandscape->activeSelf());
+    EXPECT_EQ(game->center->transform()->localScale, Vector3(0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(game->xiloParent->transform()->localPosition, Vector3(0.0f, -1.8f, 3.0f));
+    for (int landscapeOrSquare : {0, 2}) {
+        game->gameObject()->SendMessage("OnScreenResized", landscapeOrSquare);
+        EXPECT_FALSE(game->goalPortrait->activeSelf());
+        EXPECT_TRUE(game->goalLandscape->activeSelf());
+        EXPECT_EQ(game->center->transform()->localScale, Vector3(0.2f, 0.2f, 0.0f));
+        EXPECT_EQ(game->xiloParent->transform()->localPosition, Vector3(0.0f, -6.3f, 10.0f));
+    }
+    // The xylophone's scale follows the camera's aspect each frame.
+    Step();
+    EXPECT_NEAR(game->xiloParent->transform()->localScale.x, game->baseOrthoSize * game->camera->aspect(), 1e-5f);
+}
+
 }  // namespace
 }  // namespace melodytest

@@ -1,7 +1,9 @@
 // The xylophone game's parts on its real scene: the 3D letters, the pop after a right
 // answer, the spectrum display's scale.
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 
 #include "games/music/K5_LML_XMN/NoteNamePop.h"
@@ -68,6 +70,19 @@ TEST_F(XylophoneTest, APopAfterTheRightAnswerSoundsTheNoteButRecordsNothing) {
     EXPECT_EQ(game->seqi, 1) << "the round was skipped";
     UntilBars();
     EXPECT_EQ(game->seqi, 2);
+}
+
+TEST_F(XylophoneTest, ArabicWithEnglishSecondShowsEnglishLabelsAndTheBannerTheInstructionAlone) {
+    DataManager::lang = LANGUAGE::AR;
+    DataManager::lang_ext = LANGUAGE::EN;
+    Open();
+    EXPECT_EQ(game->labels, game->notes_en);
+    ASSERT_TRUE(StepUntil([&] { return game->seqi == 1; }, 64 * 30));
+    EXPECT_EQ(game->QuestionText(), DataManager::GetTextActivities(K5_LML_XMN::PLAY_NOTE)) << "no name in Arabic";
+    DataManager::lang = LANGUAGE::ES;
+    EXPECT_EQ(game->QuestionText(),
+              DataManager::GetTextActivities(K5_LML_XMN::PLAY_NOTE) + " " + Ascii::ToUpper(game->currentNoteText));
+    EXPECT_EQ(game->noteNames->transform()->Find("textn4")->GetComponent<TextMesh>()->text, "G");
 }
 
 class SpectrumTest : public testsupport::EngineTest {};
