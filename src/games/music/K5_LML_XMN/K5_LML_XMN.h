@@ -19,7 +19,6 @@
 #include "activity/base/LearningActivity.h"
 #include "games/music/K5_LML_XMN/AudioVisualizer.h"
 #include "games/music/common/Key.h"
-#include "games/music/common/MusicNotes.h"
 #include "ui/banner/UICompanionMessage.h"
 #include "util/assets/VFS.h"
 
@@ -30,6 +29,15 @@ public:
     static constexpr const char* CODE = "K5_LML_XMN";
     static constexpr const char* INTRO = "companion_intro_help_me_identify_musical_notes";
     static constexpr const char* PLAY_NOTE = "companion_xilo_play_note";
+
+    // What a bar means for the cards: its labels, its clip and its card (nested: the
+    // widgets' own `MusicNotes` is a component of the same name).
+    struct MusicNotes {
+        std::string keyES;
+        std::string keyEN;
+        std::string keyAudioName;
+        std::string idAC;
+    };
 
     std::vector<std::string> notes_es{"DO", "RE", "MI", "FA", "SOl", "LA", "SI", "DO"};
     std::vector<std::string> notes_en{"C", "D", "E", "F", "G", "A", "B", "C"};

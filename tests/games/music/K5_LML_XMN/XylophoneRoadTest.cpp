@@ -40,7 +40,7 @@ TEST_F(XylophoneTest, EightBarsAskedOnceEachWithFadingSupportThenTheFinishAndOne
         EXPECT_EQ(game->noteNames->activeSelf(), round <= 4) << "round " << round;
         EXPECT_EQ(BarsGrey(*game), round >= 7) << "round " << round;
         EXPECT_EQ(game->currentNoteText, game->notes_es[static_cast<size_t>(game->currentNote)]);
-        const MusicNotes& note = game->notes[static_cast<size_t>(game->currentNote)];
+        const K5_LML_XMN::MusicNotes& note = game->notes[static_cast<size_t>(game->currentNote)];
         if (round == 1 || round == 5) {
             // A wrong bar: recorded under the asked note; the round goes on.
             const int wrong = (game->currentNote + 1) % 8;
