@@ -11,6 +11,8 @@ for script in language_icons signup_option_pictures hint_pictures preview_pictur
 done
 echo "art: story-sounds"
 "$here/../story-sounds.sh"
+echo "art: xylophone_content"
+"$py" "$here/xylophone_content.py"
 echo "art: ride_sounds"
 "$here/ride_sounds.sh"
 echo "art: parents"

@@ -1,10 +1,17 @@
 #include "games/music/MusicGames.h"
 
+#include "games/music/K5_LML_RMN/K5_LML_RMNScene.h"
+#include "games/music/K5_LML_XMN/K5_LML_XMNScene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& MusicGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/music/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"K5_LML_XMN", K5_LML_XMNScene::Build},
+        {"K5_LML_RMN1", K5_LML_RMNScene::Build1},
+        {"K5_LML_RMN2", K5_LML_RMNScene::Build2},
+    };
     return table;
 }
 

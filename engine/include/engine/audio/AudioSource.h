@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/FFTWindow.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -63,6 +64,11 @@ public:
     // wraps); zeros when the clip is stopped, paused, waiting for its delay, past the end, or
     // for a channel the clip lacks.
     void GetOutputData(std::vector<float>& samples, int channel) const;
+    // Fills `samples` (a power of two from 64 to 8192 long) with the spectrum of what it
+    // plays from its position on: 2 x length output values of `channel`, weighted by
+    // `window`, as band amplitudes from 0 to half the clip's rate (a sine of amplitude a on
+    // a band reads a there). Zeros while the clip is silent; zeros and an error for another length.
+    void GetSpectrumData(std::vector<float>& samples, int channel, FFTWindow window) const;
     // For an audio output: whether the clip sounds now (playing, past its delay, not paused),
     // and each one-shot with the seconds of it already played.
     bool clipSounding() const { return playing_ && !paused_ && delay_ <= 0.0; }

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Text.h"
 
 namespace vandoria {
 
@@ -32,7 +32,7 @@ public:
 
     KeyOwner* parent = nullptr;  // the game; it outlives its bars
     engine::Ref<engine::AudioSource> audio;
-    engine::Ref<engine::Text> text;
+    engine::Ref<engine::TextMesh> text;  // its label
     int index = 0;
     engine::Vector3 startp;
     float downt = 0.0f;
