@@ -55,6 +55,8 @@ def names(lang):
 
 
 def main():
+    if not os.path.exists(ISO_JSON):
+        sys.exit("country-names: " + ISO_JSON + " is missing (apt-get install iso-codes)")
     for lang in LANGS:
         path = os.path.join(ROOT, "resources", "I18N", f"nuvix_{lang}.json")
         with open(path, encoding="utf-8") as f:

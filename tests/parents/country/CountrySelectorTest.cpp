@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ascii.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include "core/text/TextTable.h"
@@ -92,6 +93,17 @@ protected:
         Frames(1);
         EXPECT_FALSE(window->listPanel->gameObject()->activeInHierarchy());
     }
+    // A finger dragged from `from` to `to` over `steps` frames.
+    void Drag(Vector2 from, Vector2 to, int steps) {
+        InputSimulator::PressFinger(0, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frames(1);
+        }
+        InputSimulator::ReleaseFinger(0, to);
+        Frames(1);
+    }
     int IndexOf(const std::string& code) const {
         for (size_t i = 0; i < window->translateList.size(); ++i)
             if (window->translateList[i].codeCountry == code) return static_cast<int>(i);
@@ -165,6 +177,30 @@ TEST_F(CountrySelectorTest, TheBackdropOnlyHidesAndASecondShowingListsEachCountr
     // Named in the current language and sorted by it.
     for (size_t i = 2; i < window->translateList.size(); ++i)
         EXPECT_EQ(window->translateList[i].nameCountry.rfind("<NF", 0), std::string::npos);
+}
+
+TEST_F(CountrySelectorTest, ADragScrollsTheOpenListToACountryFurtherDown) {
+    Enter("");
+    Open();
+    Tap(window->dropdown.get());
+    Frames(1);
+    ASSERT_TRUE(window->listPanel->gameObject()->activeInHierarchy());
+    const Rect list = window->listPanel->GetScreenRect();
+    const int far = IndexOf("UY");
+    ASSERT_GT(far, 20);
+    RectTransform* row = window->listRows[static_cast<size_t>(far)].get();
+    // Up the list, a panel's height at a time, until the row stands inside it.
+    for (int i = 0; i < 60 && row->GetScreenRect().center().y < list.yMin() + 10.0f; ++i)
+        Drag(Vector2(list.center().x, list.yMin() + 0.1f * list.height),
+             Vector2(list.center().x, list.yMin() + 0.9f * list.height), 8);
+    ASSERT_GT(row->GetScreenRect().center().y, list.yMin());
+    ASSERT_LT(row->GetScreenRect().center().y, list.yMax());
+    EXPECT_TRUE(window->listPanel->gameObject()->activeInHierarchy()) << "a drag chose a row";
+    Tap(row);
+    Frames(1);
+    EXPECT_EQ(window->dropdown->value(), far);
+    EXPECT_EQ(window->countrySelected.codeCountry, "UY");
+    EXPECT_TRUE(window->enableButton);
 }
 
 }  // namespace
