@@ -8,6 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 namespace vandoria {
 
 // The top bar (UIMain).
@@ -73,6 +77,17 @@ public:
     virtual void ShowWindowsTimeLimit() = 0;
     // Hides the window at once.
     virtual void HideWindowsTimeLimit() {}
+};
+
+// The parents' country window (UIWindowsCountrySelector).
+class CountrySelectorLink {
+public:
+    virtual ~CountrySelectorLink() = default;
+    // Sizes the window and fills its list for the current language.
+    virtual void SetSizeUI() = 0;
+    virtual void SetInfo() = 0;
+    // The window's visibility and input.
+    virtual engine::CanvasGroup* CountrySelectorGroup() const = 0;
 };
 
 // The pet view screen (UIPetView) and the pet scene's manager (PetsManager), as the active

@@ -8,9 +8,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 
 #include "core/view/ViewManager.h"
 #include "parents/ParentsUiKit.h"
+#include "parents/country/UIWindowsCountrySelector.h"
 #include "parents/gate/UIParentAccessMatrix.h"
 #include "parents/gate/UIParentAccessMatrixButton.h"
 #include "parents/gate/UIParentsAccess.h"
@@ -76,6 +80,66 @@ void BuildTimeLimitWindow(ViewManager& vm, Transform* canvas) {
     vm.uIWindowsTimeLimitAdvice = window;
 }
 
+// A rectangle hanging from the top centre of `parent`, placed and sized by the window.
+RectTransform* Top(const std::string& name, Transform* parent) {
+    RectTransform* rt = Box(name, parent, Vector2(0.5f, 1.0f), Vector2(), Vector2(100, 30));
+    rt->SetPivot(Vector2(0.5f, 1.0f));
+    return rt;
+}
+
+void BuildCountrySelector(ViewManager& vm, Transform* canvas) {
+    RectTransform* root = Stretch("WindowsCountrySelector", canvas, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    auto* window = root->gameObject()->AddComponent<UIWindowsCountrySelector>();
+    window->canvasGroup = ClosedGroup(root);
+    Ref<UIWindowsCountrySelector> ref(window);
+    // The backdrop is beside the window, so a touch on the window does not reach it.
+    RectTransform* backdrop = Stretch("Backdrop", root, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
+    MakeButton(backdrop, SHADE, [ref] {
+        if (ref) ref->TouchContainer();
+    });
+    RectTransform* panel = Box("Windows", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 300));
+    Fill(panel, PANEL, true);
+    window->rectWindows = panel;
+    window->textTitle = Top("Title", panel);
+    window->labelTitle = Label(window->textTitle.get());
+    window->labelTitle->color = Color::FromBytes(40, 40, 40);
+    window->textDescription = Top("Description", panel);
+    window->labelDescription = Label(window->textDescription.get());
+    window->labelDescription->color = Color::FromBytes(90, 90, 90);
+    window->textDropdown = Top("CountryDropdown", panel);
+    Fill(window->textDropdown.get(), OPTION, true);
+    auto* dropdown = window->textDropdown->gameObject()->AddComponent<Dropdown>();
+    dropdown->captionText = Label(window->textDropdown.get());
+    dropdown->captionText->color = Color::FromBytes(40, 40, 40);
+    dropdown->onValueChanged.AddListener([ref](int index) {
+        if (ref) ref->DropdownChangeIndex(index);
+    });
+    window->dropdown = dropdown;
+    window->button = Top("CountryContinue", panel);
+    Button* next = MakeButton(window->button.get(), window->grey, [ref] {
+        if (ref) ref->TouchButtonContinue();
+    });
+    window->buttonContinue = dynamic_cast<Image*>(next->targetGraphic.get());
+    window->labelContinue = Label(window->button.get());
+    window->labelContinue->color = Color::FromBytes(40, 40, 40);
+    // The open list, over the rest of the window.
+    RectTransform* list = Top("CountryList", panel);
+    Fill(list, Color::FromBytes(200, 208, 220), true);
+    list->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* content = Box("Content", list, Vector2(0.5f, 1.0f), Vector2(), Vector2(100, 30));
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = list;
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
+    window->listPanel = list;
+    window->listContent = content;
+    list->gameObject()->SetActive(false);
+    vm.uIWindowsCountrySelector = window;
+}
+
 void BuildGate(ViewManager& vm, Transform* canvas) {
     CanvasGroup* group = nullptr;
     RectTransform* panel = Shade("WindowsAccessParent", canvas, &group);
@@ -129,6 +193,7 @@ void ParentsShared::Ensure() {
     // The gate draws over the screen-time window.
     if (!vm->uIWindowsTimeLimitAdvice) BuildTimeLimitWindow(*vm, canvas);
     if (!vm->uIParentsAccess) BuildGate(*vm, canvas);
+    if (!vm->uIWindowsCountrySelector) BuildCountrySelector(*vm, canvas);
     if (!vm->audioSource) {
         auto* source = vm->gameObject()->AddComponent<AudioSource>();
         source->playOnAwake = false;

@@ -8,6 +8,7 @@
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
+#include "parents/country/UIWindowsCountrySelector.h"
 #include "parents/support/ParentsFixture.h"
 #include "parents/widgets/UIChildProfileField.h"
 #include "support/GameRun.h"
@@ -51,6 +52,12 @@ public:
         RunSeconds(0.3f);
         for (auto& field : section->accountFields) fields.push_back(Corners(field.get()));
         save = Corners(section->buttonSaveData.get());
+        // The country window from the country line.
+        Tap(section->nameCountry.get());
+        RunSeconds(0.3f);
+        auto* window = dynamic_cast<UIWindowsCountrySelector*>(ViewManager::instance->uIWindowsCountrySelector.get());
+        countryWindow = Corners(window->rectWindows.get());
+        countryContinue = Corners(window->button.get());
     }
     // Top-left and bottom-right.
     using Box = std::pair<Vector2, Vector2>;
@@ -60,7 +67,7 @@ public:
     }
     Vector2 option;
     std::vector<Box> rows, fields;
-    Box save;
+    Box save, countryWindow, countryContinue;
 };
 
 class ParentsRoadTest : public ::testing::Test {
@@ -159,6 +166,19 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
         "shot account.png\n"
         "expect text First name visible\n"
         "expect text ana@mail.com visible\n"
+        // The country line opens the country window with the stored country chosen.
+        "tap NameCountry\n"
+        "wait 0.5\n"
+        "expect text Where do you live? visible\n"
+        "shot country.png\n"
+        "tap CountryDropdown\n"
+        "wait 0.5\n"
+        "shot countrylist.png\n"
+        "tap Option_2\n"
+        "wait 0.3\n"
+        "tap CountryContinue\n"
+        "wait 2\n"
+        "shot continued.png\n"
         "quit\n";
     const testsupport::GameRunResult r = run.Play(script, {"--seed", seedFile, "--scene", "MenuHouses"});
     ASSERT_EQ(r.status, 0) << r.output;
@@ -193,6 +213,20 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
     EXPECT_LT(layout.fields[0].second.x, layout.fields[3].first.x) << "the columns overlap";
     const Pixels save = Count(account, layout.save.first, layout.save.second);
     EXPECT_GT(save.face, 0) << "the save button has no face";
+
+    // The country window: a white panel with writing, and the continue button yellow.
+    const Texture2D country = Shot("country.png");
+    const Pixels panel = Count(country, layout.countryWindow.first, layout.countryWindow.second);
+    EXPECT_GT(panel.white, 0) << "the country window has no face";
+    EXPECT_GT(panel.ink, 0) << "the country window has no writing";
+    int yellow = 0;
+    const auto& [top, bottom] = layout.countryContinue;
+    for (int y = static_cast<int>(top.y * country.height()); y < static_cast<int>(bottom.y * country.height()); ++y)
+        for (int x = static_cast<int>(top.x * country.width()); x < static_cast<int>(bottom.x * country.width()); ++x) {
+            const Color c = country.GetPixel(x, country.height() - 1 - y);
+            if (c.r > 0.85f && c.g > 0.7f && c.b < 0.3f) ++yellow;
+        }
+    EXPECT_GT(yellow, 100) << "the continue button is not yellow for the stored country";
 }
 
 #endif

@@ -230,6 +230,19 @@ void ViewManager::RetryAfterMaintenance() {
     engine::SceneManager::LoadScene(SceneName(SCENE::MainApp));
 }
 
+void ViewManager::ShowWindowsCountrySelector() {
+    auto* window = LinkOf<CountrySelectorLink>(uIWindowsCountrySelector);
+    if (!window) return;
+    window->SetSizeUI();
+    window->SetInfo();
+    ActiveCanvasGroup(window->CountrySelectorGroup(), true);
+}
+
+void ViewManager::HideWindowsCountrySelector() {
+    if (auto* window = LinkOf<CountrySelectorLink>(uIWindowsCountrySelector))
+        ActiveCanvasGroup(window->CountrySelectorGroup(), false);
+}
+
 void ViewManager::ShowWindowsPassport(bool show) {
     Debug::Log(std::string("<ui><passport> ShowWindowsPassport() ") + TrueFalse(show));
     EnableNPCsInWorld(!show);

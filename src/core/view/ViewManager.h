@@ -73,6 +73,7 @@ public:
     engine::Ref<engine::Component> uIParentsAccess;           // UIParentsAccess
     engine::Ref<engine::Component> uIWindowsTimeLimitAdvice;  // UIWindowsTimeLimitAdvice
     engine::Ref<engine::Component> buttonGifDailyReward;      // UIButtonGifDailyReward
+    engine::Ref<engine::Component> uIWindowsCountrySelector;  // CountrySelectorLink
 
     // Background colours (pastel, strong) in field order, and the shared translucent blue.
     engine::Color greenTurquoisePastel = engine::Color::FromBytes(178, 236, 225);
@@ -189,6 +190,9 @@ public:
     void ShowWindowAdviceExpiredSession(bool show);
     void ShowWindowMaintenance(bool show);
     void ShowWindowsPassport(bool show);
+    // The country window: sized, filled, then visible, interactable and blocking.
+    void ShowWindowsCountrySelector();
+    void HideWindowsCountrySelector();
     // Opens the window of a back-end result code: 41 expired session, 503 maintenance.
     // True when a window was opened.
     bool ShowWindowForResult(int resultCode);

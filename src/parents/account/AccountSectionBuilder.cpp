@@ -198,6 +198,13 @@ void AccountSectionBuilder::Build(UIParentsSection& s, RectTransform* content, R
     s.emailAccount = email;
     s.textEmailAccount = Label(email);
     s.textEmailAccount->color = INK;
+    // The country line at the e-mail line's right end.
+    RectTransform* country = Box("NameCountry", email, Vector2(1.0f, 0.5f), Vector2(), Vector2(160, 30));
+    country->SetPivot(Vector2(1.0f, 0.5f));
+    MakeButton(country, BLUE, Call(&s, &UIParentsSection::OpenCountrySelector));
+    s.textNameCountry = Label(country);
+    s.textNameCountry->color = Color::white();
+    s.nameCountry = country;
     RectTransform* version = Box("Version", content->parent(), Vector2(0.5f, 0.0f), Vector2(0, 20), Vector2(400, 24));
     s.textVersionApp = Label(version);
     s.textVersionApp->color = OUTLINE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -77,6 +78,11 @@ void UIParentsSection::BuildAccountSection() {
     if (textEmailAccount && dm) textEmailAccount->text = dm->zukaUser.parent.email;
     if (textVersionApp)
         textVersionApp->text = DataManager::GetTextUI("ui_version_app") + " " + engine::Application::version();
+    if (textNameCountry)
+        textNameCountry->text =
+            DataManager::HaveCountry()
+                ? DataManager::GetTextCountryName("ui_country_" + engine::Ascii::ToLower(DataManager::COUNTRY_APP))
+                : DataManager::GetTextUI("ui_your_country");
     SetAccountFieldsSize();
     if (contentAccountSection) contentAccountSection->SetSizeDelta({W(), H()});
     uIAccountFields.clear();
@@ -105,7 +111,10 @@ void UIParentsSection::BuildAccountSection() {
             Position(buttonSaveData, {0.0f, fieldsEnd() - 0.7f * hField});
             if (buttonSaveData) buttonSaveData->SetSizeDelta({0.6f * wField, 1.2f * hField});
             if (buttonLogout) buttonLogout->gameObject()->SetActive(true);
-            if (nameCountry) nameCountry->gameObject()->SetActive(true);
+            if (nameCountry) {
+                nameCountry->gameObject()->SetActive(true);
+                nameCountry->SetSizeDelta({W() * 0.2f, 0.7f * hBanner});
+            }
             break;
         case ORIENTATION_SCREEN::portrait:
             posYColumn = 0.0f;
@@ -457,6 +466,10 @@ engine::Routine UIParentsSection::UpdateInfoSchoolRoutine(School school) {
 // ---- Help links ---------------------------------------------------------------------------------
 
 std::string UIParentsSection::MyEscapeURL(const std::string& text) { return engine::WebRequest::EscapeURL(text); }
+
+void UIParentsSection::OpenCountrySelector() {
+    if (ViewManager::instance) ViewManager::instance->ShowWindowsCountrySelector();
+}
 
 void UIParentsSection::TouchMailTo() {
     LogEvent(Category(), "touch_write_email");

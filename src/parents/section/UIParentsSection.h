@@ -180,6 +180,7 @@ public:
     engine::Ref<engine::RectTransform> emailAccount;
     engine::Ref<engine::Text> textEmailAccount, textVersionApp;
     engine::Ref<engine::RectTransform> nameCountry, contentAccountSection, contentAccountHelpInfo;
+    engine::Ref<engine::Text> textNameCountry;  // the stored country's name on the country line
     // Each carries a UIAccountField, or is the orientation choice or another row of the form.
     std::vector<engine::Ref<engine::RectTransform>> accountFieldsParent, accountFieldsSchool;
     engine::Ref<engine::RectTransform> buttonResetPassword, buttonLogout, buttonSaveData;
@@ -221,6 +222,8 @@ public:
     void CallUpdateInfoParent(Parent parent);
     void CallUpdateInfoSchool(School school);
     void SetOldInfoFields();
+    // The country line: opens the country window.
+    void OpenCountrySelector();
     void TouchMailTo();
     void TouchGoWebsite();
     void TouchReadTermsConditions();
