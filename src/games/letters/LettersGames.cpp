@@ -1,10 +1,14 @@
 #include "games/letters/LettersGames.h"
 
+#include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& LettersGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/letters/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"PK3_LKV_TGF", PK3_LKV_TGFScene::Build},
+    };
     return table;
 }
 

@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""The tracing games' content, every picture drawn from the path file it goes with, so the
+shape under the finger is the shape of the picture.
+
+Shapes (PK3_LKV_TGF):
+  resources/Patterns/Shapes/<shape>.txt          the path files (square is kept as it is)
+  AssetBundle/Shapes/Images Tracing/activity_kin_template_shape_<shape>.png
+                                                 the dashed template the child traces over
+  AssetBundle/Shapes/Images Filled/activity_kin_template_shape_<shape>_fill.png
+                                                 the filled shape of the decorative background
+  AssetBundle/PK3_LKV_TGF/looking_shape_2d_<shape>.json, blinker.json, eye.json
+                                                 the reward figures ("Parts" templates: the
+                                                 shape as a thick plate over a dark "bg" plate)
+  AssetBundle/Letters/UI/checkmark, checkmark_circle, next, start_dot
+                                                 the success display's pictures
+and the same templates, fills and figures in the bundle folder activities/pk3_lkv_tgf/.
+The clips come from tools/tracing-sounds.sh. Needs python3-pil. Run from anywhere.
+"""
+import json
+import math
+import os
+import shutil
+
+from PIL import Image, ImageDraw
+
+import style
+
+RES = style.RESOURCES
+BUNDLES = os.path.join(RES, "AssetBundlesSource", "activities")
+SIZE = 512  # templates are drawn at twice their 250-unit size on the 1280 x 800 canvas
+LINGUISTIC = style.HOUSE["LIN"]
+
+SHAPES = ["square", "rectangle", "triangle", "circle", "oval", "heart", "star", "pentagon"]
+
+
+def seg_line(a, b):
+    """A straight cubic segment."""
+    return [a, (a[0] + (b[0] - a[0]) / 3, a[1] + (b[1] - a[1]) / 3),
+            (a[0] + 2 * (b[0] - a[0]) / 3, a[1] + 2 * (b[1] - a[1]) / 3), b]
+
+
+def polygon_stroke(points):
+    """One closed stroke through the corners, back to the first."""
+    pts = points + [points[0]]
+    return [seg_line(pts[i], pts[i + 1]) for i in range(len(points))]
+
+
+def ellipse_stroke(cx, cy, rx, ry):
+    """Four quarter arcs, from the top, counter-clockwise as a hand draws a circle."""
+    k = 0.5523
+    top, left, bottom, right = (cx, cy + ry), (cx - rx, cy), (cx, cy - ry), (cx + rx, cy)
+    return [
+        [top, (cx - k * rx, cy + ry), (cx - rx, cy + k * ry), left],
+        [left, (cx - rx, cy - k * ry), (cx - k * rx, cy - ry), bottom],
+        [bottom, (cx + k * rx, cy - ry), (cx + rx, cy - k * ry), right],
+        [right, (cx + rx, cy + k * ry), (cx + k * rx, cy + ry), top],
+    ]
+
+
+def regular(n, r, cx=0.5, cy=0.5, turn=90.0):
+    return [(cx + r * math.cos(math.radians(turn + 360.0 * i / n)),
+             cy + r * math.sin(math.radians(turn + 360.0 * i / n))) for i in range(n)]
+
+
+def star():
+    pts = []
+    for i in range(10):
+        r = 0.40 if i % 2 == 0 else 0.17
+        a = math.radians(90 + 36 * i)
+        pts.append((0.5 + r * math.cos(a), 0.47 + r * math.sin(a)))
+    return pts
+
+
+def shape_strokes(name):
+    """Path space: x to the right, y up, both 0 to 1."""
+    if name == "rectangle":
+        return [polygon_stroke([(0.1, 0.7), (0.1, 0.3), (0.9, 0.3), (0.9, 0.7)])]
+    if name == "triangle":  # three sides, each its own straight stroke
+        top, left, right = (0.5, 0.85), (0.15, 0.2), (0.85, 0.2)
+        return [[seg_line(top, left)], [seg_line(left, right)], [seg_line(right, top)]]
+    if name == "circle":
+        return [ellipse_stroke(0.5, 0.5, 0.34, 0.34)]
+    if name == "oval":
+        return [ellipse_stroke(0.5, 0.5, 0.40, 0.27)]
+    if name == "heart":  # both halves from the dip at the top down to the tip
+        dip, tip = (0.5, 0.64), (0.5, 0.14)
+        left = [[dip, (0.38, 0.9), (0.06, 0.78), (0.14, 0.5)], [(0.14, 0.5), (0.2, 0.34), (0.4, 0.24), tip]]
+        right = [[dip, (0.62, 0.9), (0.94, 0.78), (0.86, 0.5)], [(0.86, 0.5), (0.8, 0.34), (0.6, 0.24), tip]]
+        return [left, right]
+    if name == "star":
+        return [polygon_stroke(star())]
+    if name == "pentagon":
+        return [polygon_stroke(regular(5, 0.37, cy=0.47))]
+    raise SystemExit("no strokes for " + name)
+
+
+def write_path(path, strokes):
+    lines = ["NUVIXB3PATH00", str(len(strokes))]
+    for stroke in strokes:
+        lines.append(str(len(stroke)))
+        for seg in stroke:
+            lines.append("  " + "  ".join("%.4f %.4f" % p for p in seg))
+    full = os.path.join(RES, path + ".txt")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def read_path(path):
+    """The control points of a path file, stroke by stroke."""
+    tokens = open(os.path.join(RES, path + ".txt")).read().split()
+    assert tokens[0] == "NUVIXB3PATH00", path
+    i, strokes = 2, []
+    for _ in range(int(tokens[1])):
+        n = int(tokens[i]); i += 1
+        segs = []
+        for _ in range(n):
+            segs.append([(float(tokens[i + 2 * k]), float(tokens[i + 2 * k + 1])) for k in range(4)])
+            i += 8
+        strokes.append(segs)
+    return strokes
+
+
+def sample(stroke, resolution=24):
+    pts = []
+    for c in stroke:
+        for k in range(resolution):
+            t = k / resolution
+            u = 1 - t
+            pts.append(tuple(u ** 3 * c[0][d] + 3 * t * u * u * c[1][d] + 3 * t * t * u * c[2][d] + t ** 3 * c[3][d]
+                             for d in range(2)))
+    pts.append(stroke[-1][3])
+    return pts
+
+
+def to_px(p, size):
+    return (p[0] * size, (1 - p[1]) * size)
+
+
+def outline_points(strokes):
+    """The shape's boundary as one loop: the strokes end to end (the heart's right half
+    runs back up)."""
+    loops = [sample(s) for s in strokes]
+    if len(loops) == 2 and loops[0][0] == loops[1][0]:  # two halves from one point
+        return loops[0] + list(reversed(loops[1]))
+    pts = []
+    for loop in loops:
+        pts += loop
+    return pts
+
+
+def dashed(draw, pts, colour, width, dash, gap):
+    """A dashed line along the points, with round ends on each dash."""
+    on, left, out = True, dash, [pts[0]]
+    for a, b in zip(pts, pts[1:]):
+        length = math.dist(a, b)
+        pos = 0.0
+        while length - pos > left:
+            pos += left
+            t = pos / length
+            q = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+            if on:
+                out.append(q)
+                draw.line(out, fill=colour, width=width, joint="curve")
+                for x, y in (out[0], out[-1]):
+                    draw.ellipse((x - width / 2, y - width / 2, x + width / 2, y + width / 2), fill=colour)
+            out = [q]
+            on = not on
+            left = dash if on else gap
+        left -= length - pos
+        if on:
+            out.append(b)
+    if on and len(out) > 1:
+        draw.line(out, fill=colour, width=width, joint="curve")
+
+
+def template(strokes, out_paths):
+    """A pale fill of the figure, its strokes as thick dashes and a green dot at each
+    stroke's start."""
+    ss = 2
+    size = SIZE * ss
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    loop = [to_px(p, size) for p in outline_points(strokes)]
+    d.polygon(loop, fill=(255, 255, 255, 200))
+    for stroke in strokes:
+        pts = [to_px(p, size) for p in sample(stroke)]
+        dashed(d, pts, (0x8B, 0x8B, 0x8B, 255), 26 * ss, 34 * ss, 22 * ss)
+    for stroke in strokes:
+        x, y = to_px(stroke[0][0], size)
+        r = 20 * ss
+        d.ellipse((x - r, y - r, x + r, y + r), fill=style.GREEN + (255,))
+    img = img.resize((SIZE, SIZE), Image.LANCZOS)
+    for p in out_paths:
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        img.save(p, optimize=True)
+
+
+def filled(strokes, out_paths, colour=LINGUISTIC):
+    ss = 2
+    size = SIZE * ss
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    loop = [to_px(p, size) for p in outline_points(strokes)]
+    w = int(size / 24)
+    d.polygon(loop, fill=style.darker(colour) + (255,))
+    d.line(loop + [loop[0]], fill=style.darker(colour) + (255,), width=w, joint="curve")
+    d.polygon(loop, fill=colour + (255,))
+    img = img.resize((SIZE, SIZE), Image.LANCZOS)
+    for p in out_paths:
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        img.save(p, optimize=True)
+
+
+def plate(loop, depth, z, scale):
+    """A closed outline as a plate `depth` thick centred on z: fan-triangulated faces from
+    the centroid, and the side walls."""
+    n = len(loop)
+    cx = sum(p[0] for p in loop) / n
+    cy = sum(p[1] for p in loop) / n
+    verts, tris = [], []
+    for face_z in (z - depth / 2, z + depth / 2):
+        base = len(verts)
+        verts.append([round((cx - 0.5) * scale, 4), round((cy - 0.5) * scale, 4), round(face_z, 4)])
+        for x, y in loop:
+            verts.append([round((x - 0.5) * scale, 4), round((y - 0.5) * scale, 4), round(face_z, 4)])
+        for i in range(n):
+            a, b = base + 1 + i, base + 1 + (i + 1) % n
+            tris += [base, b, a] if face_z < z else [base, a, b]
+    front, back = 1, n + 2
+    for i in range(n):
+        a, b = i, (i + 1) % n
+        tris += [front + a, front + b, back + a, back + a, front + b, back + b]
+    return verts, tris
+
+
+def thinned(loop, count):
+    step = max(1, len(loop) // count)
+    return loop[::step]
+
+
+def figure(name, strokes):
+    loop = thinned(outline_points(strokes), 48)
+    if loop[0] == loop[-1]:
+        loop = loop[:-1]
+    v, t = plate(loop, 0.24, 0.0, 2.4)
+    # The dark backing, a little larger, behind the figure.
+    cx = sum(p[0] for p in loop) / len(loop)
+    cy = sum(p[1] for p in loop) / len(loop)
+    grown = [(cx + (x - cx) * 1.08, cy + (y - cy) * 1.08) for x, y in loop]
+    bv, bt = plate(grown, 0.06, 0.16, 2.4)
+    colour = [c / 255 for c in LINGUISTIC] + [1]
+    dark = [c / 255 for c in style.darker(LINGUISTIC, 0.55)] + [1]
+    return {
+        "prefab": "Parts",
+        "parts": [
+            {"name": "bg", "mesh": "own", "vertices": bv, "triangles": bt, "color": dark, "shader": "Unlit/Color"},
+            {"name": name, "mesh": "own", "vertices": v, "triangles": t, "color": colour},
+        ],
+    }
+
+
+BLINKER = {"prefab": "Parts"}
+EYE = {
+    "prefab": "Parts",
+    "parts": [
+        {"name": "white", "mesh": "sphere", "scale": [0.3, 0.3, 0.08], "color": [1, 1, 1, 1], "shader": "Unlit/Color"},
+        {"name": "pupil", "mesh": "sphere", "position": [0.0, -0.02, -0.045], "scale": [0.15, 0.15, 0.04],
+         "color": [0.12, 0.12, 0.18, 1], "shader": "Unlit/Color"},
+        {"name": "shine", "mesh": "sphere", "position": [0.035, 0.025, -0.07], "scale": [0.05, 0.05, 0.02],
+         "color": [1, 1, 1, 1], "shader": "Unlit/Color"},
+    ],
+}
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def ui():
+    c = style.Canvas(200, 200)
+    c.disc(100, 100, 96, style.GREEN, outline=style.darker(style.GREEN))
+    c.line([(52, 104), (86, 138), (150, 66)], style.WHITE, 22)
+    c.save("AssetBundle/Letters/UI/checkmark")
+    c = style.Canvas(260, 260)
+    c.disc(130, 130, 128, style.lighter(style.GOLD, 0.3), outline=style.GOLD)
+    c.save("AssetBundle/Letters/UI/checkmark_circle")
+    c = style.Canvas(160, 160)
+    c.disc(80, 80, 78, style.GREEN, outline=style.darker(style.GREEN))
+    c.polygon([(58, 40), (122, 80), (58, 120)], style.WHITE)
+    c.save("AssetBundle/Letters/UI/next")
+    c = style.Canvas(64, 64)
+    c.disc(32, 32, 30, style.WHITE, outline=style.GREEN, width=9)
+    c.disc(32, 32, 9, style.GREEN)
+    c.save("AssetBundle/Letters/UI/start_dot")
+
+
+def shapes():
+    bundle = os.path.join(BUNDLES, "pk3_lkv_tgf")
+    for s in SHAPES:
+        path = "Patterns/Shapes/" + s
+        if s != "square":
+            write_path(path, shape_strokes(s))
+        strokes = read_path(path)
+        name = "activity_kin_template_shape_" + s
+        template(strokes, [os.path.join(RES, "AssetBundle", "Shapes", "Images Tracing", name + ".png"),
+                           os.path.join(bundle, name + ".png")])
+        filled(strokes, [os.path.join(RES, "AssetBundle", "Shapes", "Images Filled", name + "_fill.png"),
+                         os.path.join(bundle, name + "_fill.png")])
+        fig = figure(s, strokes)
+        write_json(os.path.join(RES, "AssetBundle", "PK3_LKV_TGF", "looking_shape_2d_" + s + ".json"), fig)
+        write_json(os.path.join(bundle, "looking_shape_2d_" + s + ".prefab.json"), fig)
+    for name, data in (("blinker", BLINKER), ("eye", EYE)):
+        write_json(os.path.join(RES, "AssetBundle", "PK3_LKV_TGF", name + ".json"), data)
+
+
+if __name__ == "__main__":
+    ui()
+    shapes()
