@@ -14,6 +14,10 @@ Shapes (PK3_LKV_TGF):
   AssetBundle/Letters/UI/checkmark, checkmark_circle, next, start_dot
                                                  the success display's pictures
 and the same templates, fills and figures in the bundle folder activities/pk3_lkv_tgf/.
+Digits (PK3_MKV_TN5): resources/Patterns/Numbers/<d>.txt (1 is kept) and
+Patterns/AR/Numbers/<d>.txt, the templates "activity_kin_template_number_<d>" and Arabic
+"dashed_<d>", the Arabic reward pictures "filled_<d>" and the rewards "dancing_number_<d>",
+built-in and in activities/pk3_mkv_tn5/.
 The clips come from tools/tracing-sounds.sh. Needs python3-pil. Run from anywhere.
 """
 import json
@@ -92,6 +96,55 @@ def shape_strokes(name):
     if name == "pentagon":
         return [polygon_stroke(regular(5, 0.37, cy=0.47))]
     raise SystemExit("no strokes for " + name)
+
+
+def curve(*pts):
+    """A cubic segment from its four points."""
+    return list(pts)
+
+
+def digit_strokes(d):
+    """The Latin digits 0 to 5 (1 is kept as it is)."""
+    if d == "0":
+        return [ellipse_stroke(0.5, 0.5, 0.22, 0.34)]
+    if d == "2":
+        return [[curve((0.3, 0.68), (0.32, 0.88), (0.68, 0.9), (0.7, 0.66)),
+                 curve((0.7, 0.66), (0.72, 0.5), (0.5, 0.35), (0.28, 0.15)),
+                 seg_line((0.28, 0.15), (0.72, 0.15))]]
+    if d == "3":
+        return [[curve((0.3, 0.75), (0.4, 0.92), (0.72, 0.88), (0.7, 0.68)),
+                 curve((0.7, 0.68), (0.68, 0.55), (0.55, 0.52), (0.45, 0.52)),
+                 curve((0.45, 0.52), (0.6, 0.52), (0.74, 0.45), (0.72, 0.3)),
+                 curve((0.72, 0.3), (0.7, 0.1), (0.38, 0.08), (0.28, 0.24))]]
+    if d == "4":
+        return [[seg_line((0.56, 0.86), (0.25, 0.38)), seg_line((0.25, 0.38), (0.76, 0.38))],
+                [seg_line((0.62, 0.7), (0.62, 0.14))]]
+    if d == "5":
+        return [[seg_line((0.36, 0.86), (0.33, 0.56)),
+                 curve((0.33, 0.56), (0.5, 0.66), (0.75, 0.56), (0.72, 0.34)),
+                 curve((0.72, 0.34), (0.7, 0.1), (0.4, 0.08), (0.28, 0.22))],
+                [seg_line((0.36, 0.86), (0.7, 0.86))]]
+    raise SystemExit("no strokes for digit " + d)
+
+
+def arabic_digit_strokes(d):
+    """The Eastern Arabic-Indic digits 0 to 5."""
+    if d == "0":
+        return [ellipse_stroke(0.5, 0.5, 0.1, 0.12)]
+    if d == "1":
+        return [[curve((0.46, 0.84), (0.5, 0.6), (0.52, 0.4), (0.5, 0.16))]]
+    if d == "2":
+        return [[curve((0.68, 0.84), (0.62, 0.7), (0.46, 0.7), (0.42, 0.84)), seg_line((0.42, 0.84), (0.46, 0.16))]]
+    if d == "3":
+        return [[curve((0.74, 0.84), (0.72, 0.7), (0.62, 0.7), (0.59, 0.84)),
+                 curve((0.59, 0.84), (0.56, 0.7), (0.45, 0.7), (0.41, 0.84)), seg_line((0.41, 0.84), (0.45, 0.16))]]
+    if d == "4":
+        return [[curve((0.66, 0.84), (0.38, 0.88), (0.34, 0.62), (0.6, 0.54)),
+                 curve((0.6, 0.54), (0.28, 0.54), (0.28, 0.16), (0.68, 0.18))]]
+    if d == "5":
+        return [[curve((0.5, 0.74), (0.2, 0.5), (0.3, 0.2), (0.5, 0.2)),
+                 curve((0.5, 0.2), (0.7, 0.2), (0.8, 0.5), (0.5, 0.74))]]
+    raise SystemExit("no strokes for Arabic digit " + d)
 
 
 def write_path(path, strokes):
@@ -174,15 +227,15 @@ def dashed(draw, pts, colour, width, dash, gap):
         draw.line(out, fill=colour, width=width, joint="curve")
 
 
-def template(strokes, out_paths):
-    """A pale fill of the figure, its strokes as thick dashes and a green dot at each
+def template(strokes, out_paths, fill=True):
+    """A pale fill of a closed figure, its strokes as thick dashes and a green dot at each
     stroke's start."""
     ss = 2
     size = SIZE * ss
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    loop = [to_px(p, size) for p in outline_points(strokes)]
-    d.polygon(loop, fill=(255, 255, 255, 200))
+    if fill:
+        d.polygon([to_px(p, size) for p in outline_points(strokes)], fill=(255, 255, 255, 200))
     for stroke in strokes:
         pts = [to_px(p, size) for p in sample(stroke)]
         dashed(d, pts, (0x8B, 0x8B, 0x8B, 255), 26 * ss, 34 * ss, 22 * ss)
@@ -237,6 +290,19 @@ def plate(loop, depth, z, scale):
 def thinned(loop, count):
     step = max(1, len(loop) // count)
     return loop[::step]
+
+
+def dancing_digit(d):
+    """The reward digit: a big 3D text in the logic house's colour on a soft disc."""
+    return {
+        "prefab": "Parts",
+        "parts": [
+            {"name": "glow", "mesh": "sphere", "position": [0, 0, 0.4], "scale": [2.4, 2.4, 0.1],
+             "color": [1.0, 0.95, 0.7, 1], "shader": "Unlit/Color"},
+            {"name": "digit", "text": d, "characterSize": 0.3, "fontSize": 96,
+             "textColor": [c / 255 for c in style.HOUSE["MAT"]] + [1]},
+        ],
+    }
 
 
 def figure(name, strokes):
@@ -317,6 +383,48 @@ def shapes():
         write_json(os.path.join(RES, "AssetBundle", "PK3_LKV_TGF", name + ".json"), data)
 
 
+def digits():
+    bundle = os.path.join(BUNDLES, "pk3_mkv_tn5")
+    for d in "012345":
+        path = "Patterns/Numbers/" + d
+        if d != "1":
+            write_path(path, digit_strokes(d))
+        strokes = read_path(path)
+        name = "activity_kin_template_number_" + d
+        template(strokes, [os.path.join(RES, "AssetBundle", "Numbers", "Images Tracing", name + ".png"),
+                           os.path.join(bundle, name + ".png")], fill=False)
+        fig = dancing_digit(d)
+        write_json(os.path.join(RES, "AssetBundle", "Numbers", "Models", "Prefabs", "dancing_number_" + d + ".json"), fig)
+        write_json(os.path.join(bundle, "dancing_number_" + d + ".prefab.json"), fig)
+        ar = "Patterns/AR/Numbers/" + d
+        write_path(ar, arabic_digit_strokes(d))
+        strokes = read_path(ar)
+        template(strokes, [os.path.join(RES, "AssetBundle", "Letters", "AR", "numbers_dashed", "dashed_" + d + ".png"),
+                           os.path.join(bundle, "dashed_" + d + ".png")], fill=False)
+        stroked(strokes, [os.path.join(RES, "AssetBundle", "Letters", "AR", "numbers_filled", "filled_" + d + ".png"),
+                          os.path.join(bundle, "filled_" + d + ".png")], style.HOUSE["MAT"])
+
+
+def stroked(strokes, out_paths, colour):
+    """An open figure drawn in thick coloured ink with a darker edge (a filled digit)."""
+    ss = 2
+    size = SIZE * ss
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    for width, c in ((58, style.darker(colour)), (44, colour)):
+        for stroke in strokes:
+            pts = [to_px(p, size) for p in sample(stroke)]
+            d.line(pts, fill=c + (255,), width=width * ss, joint="curve")
+            for x, y in (pts[0], pts[-1]):
+                r = width * ss / 2
+                d.ellipse((x - r, y - r, x + r, y + r), fill=c + (255,))
+    img = img.resize((SIZE, SIZE), Image.LANCZOS)
+    for p in out_paths:
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        img.save(p, optimize=True)
+
+
 if __name__ == "__main__":
     ui()
     shapes()
+    digits()

@@ -1,6 +1,7 @@
 #include "games/letters/LettersGames.h"
 
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
+#include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
 
 namespace vandoria {
 
@@ -8,6 +9,7 @@ const engine::SceneTable& LettersGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/letters/<CODE>/.
     static const engine::SceneTable table = {
         {"PK3_LKV_TGF", PK3_LKV_TGFScene::Build},
+        {"PK3_MKV_TN5", PK3_MKV_TN5Scene::Build},
     };
     return table;
 }

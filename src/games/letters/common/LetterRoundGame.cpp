@@ -50,10 +50,11 @@ void LetterRoundGame::Start() {
         host->LoadInfoIntelligenceSimulate(activityCode, false);
         host->InitAttemps(activityCode, false);
     }
-    PrepareInstructions();
+    if (!instructionsAfterBanner) PrepareInstructions();
     if (prepareCharacters && DataManager::instance) DataManager::instance->PrepareDictionaryCharactersIDs();
     ShowButtonAndCheckmark(false);
     if (banner) banner->PutInTop();
+    if (instructionsAfterBanner) PrepareInstructions();
     AfterBannerPlacement();
     if (host) host->PrepareCongratsCompanion();
     ShuffleOptions();

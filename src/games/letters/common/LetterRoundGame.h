@@ -37,6 +37,7 @@ public:
     std::vector<std::string> builtInLocations;  // without the bundle manager, in search order
     std::vector<std::string> instructionKeys;   // [0] the round instruction (help-me clip)
     bool prepareCharacters = false;             // the letter-to-character table at start
+    bool instructionsAfterBanner = false;       // the clips fetched once the banner is on top
 
     // ---- state ----
     std::vector<std::string> options;

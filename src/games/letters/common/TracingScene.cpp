@@ -45,18 +45,18 @@ engine::Image* Picture(RectTransform* rt, const std::string& sprite, bool touche
     return image;
 }
 
-// A flat element of the decorative background: a quad with its own material.
-GameObject* Quad(const std::string& name, engine::Transform* parent, const std::string& shader, Color colour) {
+// A flat element of the decorative background with its own material.
+GameObject* Flat(const std::string& name, engine::Transform* parent, engine::PrimitiveMeshes::Kind kind,
+                 const std::string& shader, Color colour) {
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<engine::MeshFilter>()->sharedMesh =
-        engine::PrimitiveMeshes::Make(engine::PrimitiveMeshes::Kind::Quad);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Make(kind);
     auto* r = go->AddComponent<engine::MeshRenderer>();
     auto m = std::make_shared<engine::Material>(name, shader);
     m->SetColor(colour);
     // The picture's clear corners are cut away.
     m->EnableKeyword("_ALPHATEST_ON");
     r->sharedMaterials = {m};
-    go->transform()->localScale = Vector3(1.3f, 1.3f, 1.0f);
+    go->transform()->localScale = Vector3(1.3f, 1.3f, 0.05f);
     return go;
 }
 
@@ -94,8 +94,8 @@ void TracingScene::AttachRound(LetterRoundGame& game) const {
     ActivitySceneBuilder::Attach(game, parts);
     game.camLoader = engine::FindObjectOfType<CameraObject3DLoader>();
 
-    // The checkmark's circle behind it, right of the figure.
-    RectTransform* circle = Rect("CheckmarkCircle", canvas, Vector2(0, -40), Vector2(260, 260));
+    // The checkmark's circle behind it, under the reward.
+    RectTransform* circle = Rect("CheckmarkCircle", canvas, Vector2(0, -200), Vector2(260, 260));
     Picture(circle, "checkmark_circle", false);
     circle->gameObject()->AddComponent<engine::CanvasGroup>();
     game.canvasGroupCheckmarkCircle = circle->gameObject()->GetComponent<engine::CanvasGroup>();
@@ -104,7 +104,7 @@ void TracingScene::AttachRound(LetterRoundGame& game) const {
     circleAnim->scaleSizeTarget = 1.0f;
     game.animCheckmarkCircle = circleAnim;
 
-    RectTransform* check = Rect("Checkmark", canvas, Vector2(0, -40), Vector2(200, 200));
+    RectTransform* check = Rect("Checkmark", canvas, Vector2(0, -200), Vector2(200, 200));
     Picture(check, "checkmark", false);
     check->gameObject()->AddComponent<engine::CanvasGroup>();
     game.canvasGroupCheckmark = check->gameObject()->GetComponent<engine::CanvasGroup>();
@@ -148,11 +148,15 @@ void TracingScene::AttachTracing(TracingLetterGame& game, int backgroundType) co
     animator->typeObject = static_cast<TracingBackgroundAnimator::TYPE>(backgroundType);
     animator->initRadius = 3.2f;
     animator->range = 4.0f;
+    animator->scaleIncrease = 0.3f;  // a gentle pulse
     animator->circleTemplate = [](engine::Transform* parent) {
-        return Quad("Circle", parent, "Unlit/Color", Color(1.0f, 0.78f, 0.18f, 1.0f));
+        GameObject* disc = Flat("Circle", parent, engine::PrimitiveMeshes::Kind::Sphere, "Unlit/Color",
+                                Color(1.0f, 0.78f, 0.18f, 1.0f));
+        disc->transform()->localScale = Vector3(0.8f, 0.8f, 0.05f);
+        return disc;
     };
     animator->imageTemplate = [](engine::Transform* parent) {
-        return Quad("Shape", parent, "Unlit/Transparent", Color::white());
+        return Flat("Shape", parent, engine::PrimitiveMeshes::Kind::Quad, "Unlit/Transparent", Color::white());
     };
     animator->letterTemplate = [](engine::Transform* parent) {
         GameObject* letter = GameObject::Create("Letter", parent);
