@@ -18,6 +18,10 @@ Digits (PK3_MKV_TN5): resources/Patterns/Numbers/<d>.txt (1 is kept) and
 Patterns/AR/Numbers/<d>.txt, the templates "activity_kin_template_number_<d>" and Arabic
 "dashed_<d>", the Arabic reward pictures "filled_<d>" and the rewards "dancing_number_<d>",
 built-in and in activities/pk3_mkv_tn5/.
+Vowels (PK3_LKV_TVL, PK3_LKV_TVU): the path files "Patterns/Letters/<v>_lower" and
+"_upper" and "Patterns/AR/Letters/<code>" for the six Arabic vowel codes, their templates
+(lowercase_, uppercase_, "dashed_<code>") and the eleven vowel characters' templates,
+built-in and in activities/pk3_lkv_tvl/ and pk3_lkv_tvu/.
 The clips come from tools/tracing-sounds.sh. Needs python3-pil. Run from anywhere.
 """
 import json
@@ -147,6 +151,69 @@ def arabic_digit_strokes(d):
     raise SystemExit("no strokes for Arabic digit " + d)
 
 
+def dot(p):
+    """A one-point stroke (the widget finishes it once covered)."""
+    return [[p, p, p, p]]
+
+
+def lower_vowel_strokes(v):
+    """Lower-case vowels on the x-height 0.1 to 0.6 (a and i are kept as they are)."""
+    if v == "e":
+        return [[seg_line((0.25, 0.38), (0.7, 0.38)),
+                 curve((0.7, 0.38), (0.72, 0.64), (0.28, 0.68), (0.26, 0.4)),
+                 curve((0.26, 0.4), (0.22, 0.1), (0.55, 0.04), (0.7, 0.18))]]
+    if v == "o":
+        return [ellipse_stroke(0.47, 0.35, 0.22, 0.25)]
+    if v == "u":
+        return [[seg_line((0.28, 0.6), (0.28, 0.3)),
+                 curve((0.28, 0.3), (0.28, 0.06), (0.68, 0.06), (0.68, 0.3)),
+                 seg_line((0.68, 0.3), (0.68, 0.6))],
+                [seg_line((0.68, 0.6), (0.68, 0.1))]]
+    raise SystemExit("no strokes for " + v)
+
+
+def upper_vowel_strokes(v):
+    if v == "a":
+        return [[seg_line((0.5, 0.88), (0.22, 0.12))], [seg_line((0.5, 0.88), (0.78, 0.12))],
+                [seg_line((0.33, 0.42), (0.67, 0.42))]]
+    if v == "e":
+        return [[seg_line((0.3, 0.86), (0.3, 0.14))], [seg_line((0.3, 0.86), (0.72, 0.86))],
+                [seg_line((0.3, 0.5), (0.65, 0.5))], [seg_line((0.3, 0.14), (0.72, 0.14))]]
+    if v == "i":
+        return [[seg_line((0.5, 0.86), (0.5, 0.14))]]
+    if v == "o":
+        return [ellipse_stroke(0.5, 0.5, 0.3, 0.37)]
+    if v == "u":
+        return [[seg_line((0.28, 0.86), (0.28, 0.38)),
+                 curve((0.28, 0.38), (0.28, 0.06), (0.72, 0.06), (0.72, 0.38)),
+                 seg_line((0.72, 0.38), (0.72, 0.86))]]
+    raise SystemExit("no strokes for " + v)
+
+
+# The Arabic vowel codes of the upper-case game, in table order.
+ARABIC_VOWELS = ["u064E", "u0650", "u064F", "u0627", "u064A", "u0648"]
+
+
+def arabic_vowel_strokes(code):
+    if code == "u064E":  # fathah, a slanted dash
+        return [[seg_line((0.36, 0.48), (0.64, 0.62))]]
+    if code == "u0650":  # kasrah, the same dash
+        return [[seg_line((0.36, 0.38), (0.64, 0.52))]]
+    if code == "u064F":  # dammah, a small curl with a tail
+        return [[curve((0.56, 0.62), (0.42, 0.72), (0.36, 0.5), (0.52, 0.5)),
+                 curve((0.52, 0.5), (0.58, 0.4), (0.5, 0.3), (0.36, 0.26))]]
+    if code == "u0627":  # alif
+        return [[seg_line((0.5, 0.84), (0.5, 0.16))]]
+    if code == "u064A":  # yeh's swoop (its two dots are drawn on the template, not traced)
+        return [[curve((0.62, 0.66), (0.44, 0.66), (0.42, 0.5), (0.58, 0.46)),
+                 curve((0.58, 0.46), (0.82, 0.42), (0.78, 0.2), (0.5, 0.2)),
+                 curve((0.5, 0.2), (0.3, 0.2), (0.2, 0.3), (0.2, 0.42))]]
+    if code == "u0648":  # waw
+        return [[curve((0.6, 0.62), (0.45, 0.74), (0.38, 0.5), (0.56, 0.48)),
+                 curve((0.56, 0.48), (0.7, 0.4), (0.62, 0.18), (0.32, 0.14))]]
+    raise SystemExit("no strokes for " + code)
+
+
 def write_path(path, strokes):
     lines = ["NUVIXB3PATH00", str(len(strokes))]
     for stroke in strokes:
@@ -227,7 +294,11 @@ def dashed(draw, pts, colour, width, dash, gap):
         draw.line(out, fill=colour, width=width, joint="curve")
 
 
-def template(strokes, out_paths, fill=True):
+# Marks drawn on a template that are not traced: yeh's two dots.
+MARKS = {"u064A": [(0.44, 0.09), (0.58, 0.09)]}
+
+
+def template(strokes, out_paths, fill=True, marks=()):
     """A pale fill of a closed figure, its strokes as thick dashes and a green dot at each
     stroke's start."""
     ss = 2
@@ -238,7 +309,15 @@ def template(strokes, out_paths, fill=True):
         d.polygon([to_px(p, size) for p in outline_points(strokes)], fill=(255, 255, 255, 200))
     for stroke in strokes:
         pts = [to_px(p, size) for p in sample(stroke)]
+        if all(p == pts[0] for p in pts):
+            r = 16 * ss
+            d.ellipse((pts[0][0] - r, pts[0][1] - r, pts[0][0] + r, pts[0][1] + r), fill=(0x8B, 0x8B, 0x8B, 255))
+            continue
         dashed(d, pts, (0x8B, 0x8B, 0x8B, 255), 26 * ss, 34 * ss, 22 * ss)
+    for m in marks:
+        x, y = to_px(m, size)
+        r = 18 * ss
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(0x3A, 0x3A, 0x4A, 255))
     for stroke in strokes:
         x, y = to_px(stroke[0][0], size)
         r = 20 * ss
@@ -424,7 +503,93 @@ def stroked(strokes, out_paths, colour):
         img.save(p, optimize=True)
 
 
+def rgba(h):
+    return [int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)] + [1]
+
+
+def part(name, mesh, pos, scale, colour, rot=None):
+    p = {"name": name, "mesh": mesh, "position": pos, "scale": scale, "color": rgba(colour)}
+    if rot:
+        p["rotation"] = rot
+    return p
+
+
+def eyes(y, z, x=0.08, size=0.09):
+    return [part("eye_l", "sphere", [-x, y, z], [size, size, size], "FFFFFF"),
+            part("eye_r", "sphere", [x, y, z], [size, size, size], "FFFFFF"),
+            part("pupil_l", "sphere", [-x, y, z - size * 0.4], [size * 0.5] * 3, "22222E"),
+            part("pupil_r", "sphere", [x, y, z - size * 0.4], [size * 0.5] * 3, "22222E")]
+
+
+# The vowel characters that no other game ships, made of rounded primitives; each stands on
+# its origin, about 0.8 wide, its face toward -z (the camera).
+CHARACTERS = {
+    "airplane": [part("body", "capsule", [0, 0.35, 0], [0.22, 0.42, 0.22], "32CBF4", [0, 0, 90]),
+                 part("wing", "cube", [0, 0.35, 0.02], [0.16, 0.03, 0.8], "FF4953", [0, 90, 0]),
+                 part("tail", "cube", [0.36, 0.5, 0], [0.12, 0.2, 0.03], "FF4953"),
+                 part("nose", "sphere", [-0.42, 0.35, 0], [0.12, 0.12, 0.12], "FFC82E")] + eyes(0.42, -0.18, 0.07, 0.07),
+    "island": [part("sea", "cylinder", [0, 0.03, 0], [0.9, 0.03, 0.6], "329BF4"),
+               part("sand", "sphere", [0, 0.08, 0], [0.6, 0.16, 0.4], "FFD98A"),
+               part("trunk", "cylinder", [0.05, 0.35, 0], [0.05, 0.25, 0.05], "9A6A3A", [0, 0, -10]),
+               part("leaves", "sphere", [0.1, 0.62, 0], [0.42, 0.12, 0.3], "16CC90")] + eyes(0.14, -0.2),
+    "organ": [part("case", "cube", [0, 0.3, 0], [0.7, 0.6, 0.3], "9A6A3A"),
+              part("keys", "cube", [0, 0.28, -0.16], [0.6, 0.06, 0.06], "FFFFFF")]
+             + [part("pipe%d" % i, "cylinder", [-0.24 + 0.12 * i, 0.75, 0], [0.07, 0.18 + 0.04 * (i % 3), 0.07], "FFC82E")
+                for i in range(5)] + eyes(0.45, -0.16),
+    "rabbit": [part("body", "sphere", [0, 0.22, 0], [0.4, 0.42, 0.36], "F2F2F2"),
+               part("head", "sphere", [0, 0.55, -0.05], [0.3, 0.28, 0.28], "F2F2F2"),
+               part("ear_l", "capsule", [-0.07, 0.8, 0], [0.07, 0.16, 0.05], "FFB6C8"),
+               part("ear_r", "capsule", [0.07, 0.8, 0], [0.07, 0.16, 0.05], "FFB6C8")] + eyes(0.58, -0.18, 0.06, 0.07),
+    "penguin": [part("body", "capsule", [0, 0.38, 0], [0.38, 0.38, 0.34], "2A2A3A"),
+                part("belly", "sphere", [0, 0.34, -0.1], [0.28, 0.44, 0.2], "FFFFFF"),
+                part("beak", "sphere", [0, 0.52, -0.18], [0.08, 0.05, 0.1], "FFC82E")] + eyes(0.6, -0.14, 0.06, 0.08),
+    "owl": [part("body", "sphere", [0, 0.32, 0], [0.5, 0.62, 0.42], "9A6A3A"),
+            part("belly", "sphere", [0, 0.26, -0.12], [0.32, 0.4, 0.2], "E8C9A0"),
+            part("beak", "sphere", [0, 0.44, -0.21], [0.06, 0.08, 0.06], "FFC82E")] + eyes(0.5, -0.18, 0.1, 0.14),
+    "rhino": [part("body", "capsule", [0, 0.3, 0], [0.34, 0.36, 0.3], "8B8B8B", [0, 0, 90]),
+              part("head", "sphere", [-0.38, 0.32, 0], [0.24, 0.2, 0.2], "8B8B8B"),
+              part("horn", "capsule", [-0.52, 0.44, 0], [0.05, 0.1, 0.05], "E8E0D0", [0, 0, 30])]
+             + [part("leg%d" % i, "cylinder", [x, 0.08, z], [0.08, 0.08, 0.08], "707070")
+                for i, (x, z) in enumerate([(-0.2, -0.1), (-0.2, 0.1), (0.2, -0.1), (0.2, 0.1)])]
+             + eyes(0.38, -0.12, 0.06, 0.06),
+}
+# The vowel characters the counting games already ship (their templates are copied).
+SHARED_CHARACTERS = ["elephant", "unicorn", "giraffe", "wolf"]
+
+
+def vowels():
+    tvl = os.path.join(BUNDLES, "pk3_lkv_tvl")
+    tvu = os.path.join(BUNDLES, "pk3_lkv_tvu")
+    for v in "aeiou":
+        path = "Patterns/Letters/%s_lower" % v
+        if v not in "ai":
+            write_path(path, lower_vowel_strokes(v))
+        name = "activity_kin_template_letter_lowercase_" + v
+        template(read_path(path), [os.path.join(RES, "AssetBundle", "Letters", "Images Tracing", "Lower", name + ".png"),
+                                   os.path.join(tvl, name + ".png")], fill=False)
+        path = "Patterns/Letters/%s_upper" % v
+        write_path(path, upper_vowel_strokes(v))
+        name = "activity_kin_template_letter_uppercase_" + v
+        template(read_path(path), [os.path.join(RES, "AssetBundle", "Letters", "Images Tracing", "Upper", name + ".png"),
+                                   os.path.join(tvu, name + ".png")], fill=False)
+    for code in ARABIC_VOWELS:
+        path = "Patterns/AR/Letters/" + code
+        write_path(path, arabic_vowel_strokes(code))
+        template(read_path(path), [os.path.join(RES, "AssetBundle", "Letters", "AR", "dashed", "dashed_" + code + ".png"),
+                                   os.path.join(tvu, "dashed_" + code.lower() + ".png")], fill=False,
+                 marks=MARKS.get(code, ()))
+    models = dict((k, {"prefab": "Parts", "parts": v}) for k, v in CHARACTERS.items())
+    for k in SHARED_CHARACTERS:
+        models[k] = json.load(open(os.path.join(RES, "AssetBundle", "Experiences", "Models", k, "Models", k + ".json")))
+    for k, data in sorted(models.items()):
+        write_json(os.path.join(RES, "AssetBundle", "PK3_LKV_TVL", k + ".json"), data)
+        write_json(os.path.join(tvl, k + ".prefab.json"), data)
+        write_json(os.path.join(RES, "AssetBundle", "PK3_LKV_TVU", k, "Models", k + ".json"), data)
+        write_json(os.path.join(tvu, k, "models", k + ".prefab.json"), data)
+
+
 if __name__ == "__main__":
     ui()
     shapes()
     digits()
+    vowels()

@@ -2,6 +2,7 @@
 // A tracing game on its real scene, opened through the Loader's bundle road as a portal does,
 // and traced as a person does: a finger pressed at a stroke's start, moved along it and lifted
 // at its end, through the input simulator over the widget's own rectangle.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,15 @@ protected:
         InputSimulator::ReleaseFinger(0, ScreenOf(path.back()));
         Tick();
     }
-    // Traces stroke `i` of the round's pattern as drawn.
-    void TraceStroke(size_t i) { Trace(Widget()->pattern[i]); }
+    // Traces stroke `i` of the round's pattern as drawn; a dot is touched with a small wiggle
+    // (the widget passes a dot once a move covers it).
+    void TraceStroke(size_t i) {
+        std::vector<Vector2> path = Widget()->pattern[i];
+        if (path.front() == path.back() &&
+            std::all_of(path.begin(), path.end(), [&](Vector2 p) { return p == path[0]; }))
+            path = {path[0], path[0] + Vector2(0.01f, 0.0f)};
+        Trace(path);
+    }
     // Every stroke of the round in order, each after the last one's reaction.
     void TraceAll() {
         UntilDrawing();
@@ -110,7 +118,7 @@ protected:
     // Waits for the Next button, taps it.
     void TapNext() {
         ASSERT_TRUE(TickUntil([&] { return tracing->canvasGroupButtonNext->interactable; }, 64 * 20))
-            << "no Next button";
+            << "no Next button; round " << tracing->currentOption << ", strokes " << Widget()->pattern.size();
         Tap(tracing->canvasGroupButtonNext->GetComponent<Button>());
     }
     // Plays the round on screen through to its Next button.
