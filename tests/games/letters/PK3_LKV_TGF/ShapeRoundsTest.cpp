@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/EventSystem.h"
 
 #include "activity/bar/ActivityBar.h"
 #include "core/data/DataManager.h"
@@ -234,7 +235,17 @@ TEST_F(ShapeTest, MissingAssetsAreLoggedAndSkipped) {
     Run(HeldLengthNow() + 0.5f);
     EXPECT_TRUE(log.Contains("<PK3_LKV_TGF> NULL item hexagon")) << "the missing name is silent";
     ASSERT_TRUE(ExitButton());
-    Tap(ExitButton());
+    // The banner lies over the exit button; it lets the finger through.
+    const Rect exit = ExitButton()->GetComponent<RectTransform>()->GetScreenRect();
+    std::optional<Vector2> shows;
+    for (float fy = 0.95f; fy > 0.0f && !shows; fy -= 0.1f)
+        for (float fx = 0.05f; fx < 1.0f && !shows; fx += 0.1f) {
+            const Vector2 at(exit.x + exit.width * fx, exit.y + exit.height * fy);
+            const auto hits = EventSystem::current().RaycastAll(at);
+            if (!hits.empty() && hits.front().gameObject.get() == ExitButton()->gameObject()) shows = at;
+        }
+    ASSERT_TRUE(shows) << "the exit button is covered whole";
+    Tap(*shows);
     ASSERT_TRUE(StepUntil([] { return !FindObjectOfType<PK3_LKV_TGF>(); })) << "scene " << Active();
     EXPECT_NE(Active(), PK3_LKV_TGF::CODE);
 }
