@@ -49,7 +49,10 @@ void BuildCompanionBanner(ViewManager& vm, Transform* canvas) {
     root->SetActive(false);
     auto* group = root->AddComponent<CanvasGroup>();
     RectTransform* banner = Box("Banner", cont, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
-    BuiltInSprite::Apply(banner->gameObject()->AddComponent<Image>(), "UI/Banner/banner");
+    // The banner only speaks: touches go through it to what lies under (the exit button).
+    auto* bannerImage = banner->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(bannerImage, "UI/Banner/banner");
+    bannerImage->raycastTarget = false;
     banner->gameObject()->AddComponent<Shadow>();
     auto* anim = banner->gameObject()->AddComponent<AnimateScaleUpDown>();
     anim->fromZero = true;
@@ -57,7 +60,9 @@ void BuildCompanionBanner(ViewManager& vm, Transform* canvas) {
     anim->secondsToOrigin = GROW_SECONDS;
     Text* text = Label(banner);
     RectTransform* circle = Box("CircleCompanion", cont, Vector2(0.0f, 0.5f), Vector2(0.5f, 0.5f));
-    BuiltInSprite::Apply(circle->gameObject()->AddComponent<Image>(), "UI/Banner/portrait_companion");
+    auto* portrait = circle->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(portrait, "UI/Banner/portrait_companion");
+    portrait->raycastTarget = false;
     auto* message = root->AddComponent<UICompanionMessage>();
     message->contRect = cont;
     message->canvasGroup = group;

@@ -1,10 +1,20 @@
 #include "games/letters/LettersGames.h"
 
+#include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
+#include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
+#include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
+#include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
+
 namespace vandoria {
 
 const engine::SceneTable& LettersGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/letters/<CODE>/.
-    static const engine::SceneTable table = {};
+    static const engine::SceneTable table = {
+        {"PK3_LKV_TGF", PK3_LKV_TGFScene::Build},
+        {"PK3_MKV_TN5", PK3_MKV_TN5Scene::Build},
+        {"PK3_LKV_TVL", PK3_LKV_TVLScene::Build},
+        {"PK3_LKV_TVU", PK3_LKV_TVUScene::Build},
+    };
     return table;
 }
 
