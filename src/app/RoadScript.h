@@ -2,6 +2,7 @@
 // A driven run's script: one step per line, played in order against the running game.
 //
 //   # a comment; blank lines are skipped
+//   (seconds are the game's: a long frame counts at most the engine's cap, a third of one)
 //   wait 1.5                     play on for 1.5 s
 //   timeout 20                   how long later expectations and object taps may wait (10 s)
 //   tap 0.5 0.9                  a finger at a screen fraction (x from the left, y from the top)

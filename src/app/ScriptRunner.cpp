@@ -52,15 +52,16 @@ bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
 // Where the object takes a tap. An interface element: its centre, when the interface's
 // topmost hit there is the element or a part of it. A 3D object: the point of its screen
 // rectangle nearest its centre where a finger reaches it, so a tile half hidden by a citizen
-// or a house is tapped on its visible part.
+// or a house, or cut by the screen's edge, is tapped on its visible part.
 std::optional<engine::Vector2> ReachableAt(engine::GameObject* target) {
     auto rect = ScreenTarget::RectOf(target);
     if (!rect) return std::nullopt;
     const engine::Vector2 centre = rect->center();
     const engine::Rect screen(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));
-    if (!screen.Contains(centre)) return std::nullopt;
     const bool ui = dynamic_cast<engine::RectTransform*>(target->transform()) != nullptr;
+    // An element is tapped at its centre; a 3D object at the screen's edge on its visible part.
+    if (ui && !screen.Contains(centre)) return std::nullopt;
     if (!ui) {
         constexpr int STEPS = 7;  // a grid of points inside the rectangle, the centre first
         std::vector<engine::Vector2> points{centre};
@@ -143,9 +144,12 @@ bool ScriptRunner::Expectation(const RoadStep& s) const {
     }
 }
 
-void ScriptRunner::Before(float dt) {
+void ScriptRunner::Before(float realDt) {
     const RoadStep* s = Current();
     if (!s || finished()) return;
+    // Steps last on the game's clock, which a long frame moves by at most its cap: on a slow
+    // machine a wait still lets the game play as far, a drag holds as long for the game.
+    const float dt = std::min(realDt, engine::Time::maximumDeltaTime());
     // With the game time it starts at, so what a run recorded (its sound) can be lined up.
     if (!announced_) {
         char at[32];

@@ -22,8 +22,9 @@ public:
     ScriptRunner(std::vector<RoadStep> steps, std::string shotsFolder,
                  std::function<bool(const std::string& path)> shot);
 
-    // Before the frame's tick: the input of the step under way.
-    void Before(float dt);
+    // Before the frame's tick of `realDt` seconds: the input of the step under way. Waits,
+    // drags and timeouts count the game's seconds (a frame's at most the engine's cap).
+    void Before(float realDt);
     // After the frame's tick: the step's checks.
     void After();
 
@@ -45,8 +46,8 @@ private:
     std::string shotsFolder_;
     std::function<bool(const std::string&)> shot_;
     size_t index_ = 0;
-    float elapsed_ = 0.0f;   // in the current step
-    int frame_ = 0;          // frames into the current step
+    float elapsed_ = 0.0f;  // in the current step
+    int frame_ = 0;         // frames into the current step
     bool announced_ = false;
     float timeout_ = 10.0f;
     engine::Vector2 point_;  // where the finger of a tap or drag goes down

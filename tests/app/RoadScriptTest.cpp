@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Time.h"
 
 #include "app/BuildList.h"
 #include "app/ScriptRunner.h"
@@ -123,6 +124,29 @@ TEST_F(RoadRunTest, ADragOnSlowFramesStillLiftsItsFinger) {
     }
     EXPECT_EQ(slow.status(), ScriptRunner::Status::Passed) << slow.message();
     EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+// On frames far longer than the engine's cap (a loaded window) a held finger and a wait last
+// their seconds on the game's clock, which is what a held answer or an animation sees.
+TEST_F(RoadRunTest, OnLongFramesAHoldAndAWaitLastTheGamesSeconds) {
+    auto steps = RoadScript::Parse("drag 0.5 0.5 0.5 0.5 1\nwait 1\n");
+    ASSERT_TRUE(steps);
+    ScriptRunner slow(*steps, data.path(), [](const std::string&) { return true; });
+    const float start = engine::Time::time();
+    float heldFor = -1.0f;
+    bool down = false;
+    for (int i = 0; i < 30 && !slow.finished(); ++i) {
+        slow.Before(1.0f);
+        player->Tick(1.0f);
+        if (engine::Input::touchCount() > 0)
+            down = true;
+        else if (down && heldFor < 0.0f)
+            heldFor = engine::Time::time() - start;
+        slow.After();
+    }
+    EXPECT_EQ(slow.status(), ScriptRunner::Status::Passed) << slow.message();
+    EXPECT_GE(heldFor, 1.0f) << "the finger was let go early on the game's clock";
+    EXPECT_GE(engine::Time::time() - start, 2.0f) << "the wait ended early on the game's clock";
 }
 
 TEST_F(RoadRunTest, FromTheIntroToTheLoginFormByTaps) {

@@ -1,5 +1,7 @@
 #include "ui/hud/UIWorldViewZoomIntro.h"
 
+#include <algorithm>
+
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
@@ -22,7 +24,9 @@ engine::Routine UIWorldViewZoomIntro::Run() {
 void UIWorldViewZoomIntro::Update() {
     if (!goRun || !zoomControl) return;
     if (result > zoomControl->minZoom()) {
-        result -= engine::Time::deltaTime() * speed;
+        // Never past the closest: a long frame's step would take an orthographic size to
+        // nothing or below.
+        result = std::max(zoomControl->minZoom(), result - engine::Time::deltaTime() * speed);
         zoomControl->SetZoom(result);
     } else {
         goRun = false;

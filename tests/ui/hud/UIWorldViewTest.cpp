@@ -1,5 +1,7 @@
 #include "ui/hud/UIWorldView.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/Platform.h"
@@ -79,6 +81,23 @@ TEST_F(UIWorldViewTest, ZoomIntroGlidesFromTheFarthestToTheClosest) {
     EXPECT_FALSE(intro->goRun);
     EXPECT_LE(zoom.value, 2.0f);
     EXPECT_GT(zoom.value, 2.0f - 0.25f - 1e-4f);
+}
+
+// On a loaded machine's long frames (each a third of a second for the game) the glide stops
+// at the closest zoom, never past it.
+TEST_F(UIWorldViewTest, ZoomIntroOnLongFramesStopsAtTheClosest) {
+    FakeZoom zoom;
+    auto* intro = GameObject::Create("Intro")->AddComponent<UIWorldViewZoomIntro>();
+    intro->zoomControl = &zoom;
+    intro->speed = 10.0f;
+    float lowest = zoom.maxZoom();
+    for (int i = 0; i < 12; ++i) {
+        Frames(1, 1.0f);
+        lowest = std::min(lowest, zoom.value);
+    }
+    EXPECT_FALSE(intro->goRun);
+    EXPECT_FLOAT_EQ(lowest, 2.0f);
+    EXPECT_FLOAT_EQ(zoom.value, 2.0f);
 }
 
 TEST_F(UIWorldViewTest, CameraBackgroundAsksOnceThenFallsBackToColours) {
