@@ -1,5 +1,7 @@
 #include "activity/rounds/RoundFlow.h"
 
+#include "activity/rounds/RoundSounds.h"
+
 #include "engine/core/Debug.h"
 
 #include "activity/bar/ActivityBar.h"
@@ -64,14 +66,7 @@ std::string RoundFlow::ClipText(size_t i, bool companionSection) const {
 }
 
 float RoundFlow::PlayOn(engine::AudioSource* source, const AudioClipPtr& clip, const std::string& what) {
-    if (!clip || !source) {
-        engine::Debug::LogWarning("<" + activityCode + "> NULL " + what);
-        return 0.0f;
-    }
-    source->Stop();
-    source->clip = clip;
-    source->Play();
-    return clip->length;
+    return PlayRoundClip(source, clip, activityCode, what);
 }
 
 float RoundFlow::PlaySound(engine::AudioSource* source, const std::string& what) {
@@ -142,23 +137,9 @@ engine::Routine RoundFlow::RightRoutine(AudioClipPtr touchedClip) {
         const float answerLength = PlayOn(audioSource.get(), touchedClip, "Answer");
         co_await Wait::Seconds(answerLength);
     }
-    ActivityManager* host = ActivityManager::instance;
-    AudioClipPtr congrat;
-    if (host) {
-        host->NextCongrat();
-        if (host->audioCompanion) congrat = host->audioCompanion->clip;
-    }
-    float length = 0.0f;
-    if (congrat && host->audioCompanion) {
-        host->audioCompanion->Play();
-        length = congrat->length;
-        if (banner) {
-            banner->SetOneLineExpresion(DataManager::GetTextCompanion(congrat->name));
-            banner->ShowMessage(0, false);
-        }
-    } else {
-        engine::Debug::LogWarning("<" + activityCode + "> NULL Congrat");
-    }
+    const AudioClipPtr congrat = PlayNextCongrat(banner.get());
+    const float length = congrat ? congrat->length : 0.0f;
+    if (!congrat) engine::Debug::LogWarning("<" + activityCode + "> NULL Congrat");
     co_await Wait::Seconds(length + afterCongratSeconds);
     SetNewOption();
 }

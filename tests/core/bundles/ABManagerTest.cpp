@@ -111,8 +111,8 @@ TEST_P(ABManagerLanguageTest, StarBundleFollowsTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ABManagerLanguageTest,
-                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "a", 15},
-                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "a", 26}));
+                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "DO", 15},
+                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "DO", 26}));
 
 TEST_F(ABManagerTest, BundleListedTwiceIsFetchedAndIndexedOnce) {
     auto* ab = MakeManager();

@@ -1,5 +1,7 @@
 #include "games/letters/common/LetterRoundGame.h"
 
+#include "activity/rounds/RoundSounds.h"
+
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectCopy.h"
@@ -142,14 +144,7 @@ engine::Routine LetterRoundGame::HelpMe() {
 }
 
 float LetterRoundGame::PlayOn(engine::AudioSource* source, const AudioClipPtr& clip, const std::string& what) {
-    if (!clip || !source) {
-        engine::Debug::LogWarning("<" + activityCode + "> NULL " + what);
-        return 0.0f;
-    }
-    source->Stop();
-    source->clip = clip;
-    source->Play();
-    return clip->length;
+    return PlayRoundClip(source, clip, activityCode, what);
 }
 
 float LetterRoundGame::HeldLength(const engine::AudioSource* source) {

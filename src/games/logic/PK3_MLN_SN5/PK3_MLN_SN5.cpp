@@ -13,6 +13,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
+#include "activity/rounds/RoundSounds.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "games/logic/PK3_MLN_SN5/AnimalClick.h"
@@ -313,17 +314,7 @@ engine::Routine PK3_MLN_SN5::GoNextOptionCR() {
     ActivityManager* host = ActivityManager::instance;
     if (host && host->bar) host->bar->Increase();
     co_await Wait::Seconds(0.7f);
-    host = ActivityManager::instance;
-    if (host) {
-        host->NextCongrat();
-        if (host->audioCompanion && host->audioCompanion->clip) {
-            host->audioCompanion->Play();
-            if (banner) {
-                banner->SetOneLineExpresion(DataManager::GetTextCompanion(host->audioCompanion->clip->name));
-                banner->ShowMessage(0, false);
-            }
-        }
-    }
+    PlayNextCongrat(banner.get());
     co_await Wait::Seconds(1.7f);
     ++optionid;
     if (optionid >= QUESTIONS_PER_LEVEL) {

@@ -20,6 +20,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
+#include "activity/rounds/RoundSounds.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
@@ -506,18 +507,7 @@ void K5_LML_RMN::Finish() {
     if (ActivityManager* host = ActivityManager::instance) host->DisplayFinishView();
 }
 
-void K5_LML_RMN::PlayCongratsSound() {
-    ActivityManager* host = ActivityManager::instance;
-    if (!host) return;
-    host->NextCongrat();
-    if (host->audioCompanion && host->audioCompanion->clip) {
-        host->audioCompanion->Play();
-        if (banner) {
-            banner->SetOneLineExpresion(DataManager::GetTextCompanion(host->audioCompanion->clip->name));
-            banner->ShowMessage(0, false);
-        }
-    }
-}
+void K5_LML_RMN::PlayCongratsSound() { PlayNextCongrat(banner.get()); }
 
 void K5_LML_RMN::Wave(Key& key) {
     if (!wavesPrefab) return;

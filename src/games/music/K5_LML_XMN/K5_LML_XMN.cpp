@@ -12,6 +12,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
+#include "activity/rounds/RoundSounds.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
@@ -28,8 +29,6 @@ using engine::Vector3;
 namespace Wait = engine::Wait;
 
 namespace {
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
 
 // Plays `clip` on `source` from the start; its length, 0 for none.
 float PlayOn(engine::AudioSource* source, const engine::AudioClipPtr& clip) {
@@ -275,17 +274,7 @@ engine::Routine K5_LML_XMN::RightNoteCR() {
     StartCoroutine(PlayLater(audioRight, 1.0f));
     if (host && host->bar) host->bar->Increase();
     co_await Wait::Seconds(2.0f);
-    host = ActivityManager::instance;
-    if (host) {
-        host->NextCongrat();
-        if (host->audioCompanion && host->audioCompanion->clip) {
-            host->audioCompanion->Play();
-            if (banner) {
-                banner->SetOneLineExpresion(DataManager::GetTextCompanion(host->audioCompanion->clip->name));
-                banner->ShowMessage(0, false);
-            }
-        }
-    }
+    PlayNextCongrat(banner.get());
     co_await Wait::Seconds(2.0f);
     if (seqi == static_cast<int>(sequence.size())) {
         if (banner) banner->HideMessageNow();
