@@ -396,8 +396,12 @@ void StoryScene::Build(engine::Scene) {
     story->titleImage = titlePicture->gameObject()->AddComponent<engine::Image>();
     story->titleImage->preserveAspect = true;
     story->titleImage->raycastTarget = false;
-    story->titleText = Rich(Fill("TitleText", titleView, Vector2(0.12f, 0.06f), Vector2(0.88f, 0.24f)), 56.0f,
+    // Between the picture's frame and the begin button, shrunk to one line when long.
+    story->titleText = Rich(Fill("TitleText", titleView, Vector2(0.08f, 0.235f), Vector2(0.92f, 0.345f)), 56.0f,
                             engine::TextAnchor::MiddleCenter);
+    story->titleText->enableAutoSizing = true;
+    story->titleText->fontSizeMin = 28.0f;
+    story->titleText->fontSizeMax = 56.0f;
     titleView->gameObject()->SetActive(false);
 
     // The progress bar along the bottom edge, the page buttons above it.
