@@ -52,6 +52,14 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
         const Rect& r = c.rect;
         const Vector3 quad[4] = {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMax(), r.yMin(), 0),
                                  Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMin(), r.yMax(), 0)};
+        // Text without a face: a faint box where it would stand.
+        auto FaintBox = [&] {
+            Color faint = c.color;
+            faint.a *= 0.35f;
+            batch_.SetTexture(textures_.White());
+            const Vector2 uv[4] = {};
+            batch_.Quad(quad, uv, faint);
+        };
         switch (c.kind) {
             case DrawCommand::Kind::Fill: {
                 batch_.SetTexture(textures_.White());
@@ -81,11 +89,7 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
             }
             case DrawCommand::Kind::Glyphs: {
                 if (!ink_.available()) {
-                    Color faint = c.color;
-                    faint.a *= 0.35f;
-                    batch_.SetTexture(textures_.White());
-                    const Vector2 uv[4] = {};
-                    batch_.Quad(quad, uv, faint);
+                    FaintBox();
                     break;
                 }
                 ink_.Glyphs(batch_, c.glyphs, c.glyphPx, c.points, c.colors);
@@ -93,11 +97,7 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
             }
             case DrawCommand::Kind::Text: {
                 if (!ink_.available()) {
-                    Color faint = c.color;
-                    faint.a *= 0.35f;
-                    batch_.SetTexture(textures_.White());
-                    const Vector2 uv[4] = {};
-                    batch_.Quad(quad, uv, faint);
+                    FaintBox();
                     break;
                 }
                 GlyphAtlas* a = ink_.atlas();
