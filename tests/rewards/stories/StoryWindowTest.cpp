@@ -7,10 +7,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -27,19 +24,10 @@ bool Near(const engine::Color& c, float r, float g, float b, float tolerance = 0
     return std::abs(c.r - r) < tolerance && std::abs(c.g - g) < tolerance && std::abs(c.b - b) < tolerance;
 }
 
-TEST(StoryWindowTest, APageShowsItsPictureTheKeywordMarkAndTheBarFill) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class StoryWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(StoryWindowTest, APageShowsItsPictureTheKeywordMarkAndTheBarFill) {
     run.KeepShotsBeside("story");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kPageRoad, {"--scene", "Story", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

@@ -6,10 +6,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -28,19 +25,10 @@ bool Near(const engine::Color& c, int r, int g, int b, float tol = 0.08f) {
     return std::abs(c.r - r / 255.0f) < tol && std::abs(c.g - g / 255.0f) < tol && std::abs(c.b - b / 255.0f) < tol;
 }
 
-TEST(ShapeWindowTest, MidTraceShowsTheInkOnTheFirstSideOverTheDashedTemplate) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class ShapeWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(ShapeWindowTest, MidTraceShowsTheInkOnTheFirstSideOverTheDashedTemplate) {
     run.KeepShotsBeside("shapes");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kMidTrace, {"--scene", "PK3_LKV_TGF", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

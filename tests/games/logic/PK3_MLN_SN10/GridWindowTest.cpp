@@ -6,10 +6,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -34,19 +31,10 @@ bool Near(const engine::Color& c, int r, int g, int b) {
            std::abs(c.b - b / 255.0f) < 0.06f;
 }
 
-TEST(GridWindowTest, LevelTwoShowsNineColouredCardsBesideTheGrid) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class GridWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(GridWindowTest, LevelTwoShowsNineColouredCardsBesideTheGrid) {
     run.KeepShotsBeside("grid");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kGridRoad, {"--scene", "PK3_MLN_SN10", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

@@ -6,10 +6,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -38,19 +35,10 @@ int Near(const engine::Texture2D& shot, int x0, int y0, int x1, int y1, engine::
     return n;
 }
 
-TEST(SequencesWindowTest, AStackOfThreeShowsItsCountInTheFirstSlot) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class SequencesWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(SequencesWindowTest, AStackOfThreeShowsItsCountInTheFirstSlot) {
     run.KeepShotsBeside("sequences");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kStackRoad, {"--scene", "S1G7_MLV_PR2", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
     engine::Texture2D shot = run.Shot("stack.png");

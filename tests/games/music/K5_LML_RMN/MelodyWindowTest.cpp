@@ -7,10 +7,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -41,19 +38,10 @@ Counts Count(const engine::Texture2D& shot, int x0, int x1, int y0, int y1) {
     return c;
 }
 
-TEST(MelodyWindowTest, TheListOfThreeMelodiesThenTheSampleOverTheXylophone) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class MelodyWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(MelodyWindowTest, TheListOfThreeMelodiesThenTheSampleOverTheXylophone) {
     run.KeepShotsBeside("melody");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kMelodyRoad, {"--scene", "K5_LML_RMN1", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

@@ -8,10 +8,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -27,19 +24,10 @@ float Distance(const engine::Color& a, const engine::Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-TEST(XylophoneWindowTest, EightColouredBarsUnderTheNotesYellowLetters) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class XylophoneWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(XylophoneWindowTest, EightColouredBarsUnderTheNotesYellowLetters) {
     run.KeepShotsBeside("xylophone");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kXylophoneRoad, {"--scene", "K5_LML_XMN", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

@@ -5,10 +5,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -31,20 +28,10 @@ bool Near(const engine::Color& c, float r, float g, float b) {
     return std::abs(c.r - r) < 0.08f && std::abs(c.g - g) < 0.08f && std::abs(c.b - b) < 0.08f;
 }
 
-TEST(BeachWindowTest, TheRaisedPieceFloatsOverTheRowOfContainers) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    // Every address the game knows is the local back end's.
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class BeachWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(BeachWindowTest, TheRaisedPieceFloatsOverTheRowOfContainers) {
     run.KeepShotsBeside("beach");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kBeachRoad, {"--scene", "K5_LNK_RCL"});
     ASSERT_EQ(r.status, 0) << r.output;
 

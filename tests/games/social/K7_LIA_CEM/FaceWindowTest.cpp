@@ -6,10 +6,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -34,19 +31,10 @@ shot built.png
 quit
 )";
 
-TEST(FaceWindowTest, TheFaceOutlineAndItsRowOfHalvesAreDrawn) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class FaceWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(FaceWindowTest, TheFaceOutlineAndItsRowOfHalvesAreDrawn) {
     run.KeepShotsBeside("face");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kFaceRoad, {"--scene", "K7_LIA_CEM", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

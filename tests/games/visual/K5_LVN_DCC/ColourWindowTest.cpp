@@ -5,10 +5,7 @@
 
 #include "engine/render/Texture2D.h"
 
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -32,19 +29,10 @@ shot painted.png
 quit
 )";
 
-TEST(ColourWindowTest, AStrokePaintsInsideTheShapeOnlyAndTheBarFills) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class ColourWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(ColourWindowTest, AStrokePaintsInsideTheShapeOnlyAndTheBarFills) {
     run.KeepShotsBeside("colour");
-    run.display = x.display;
     const testsupport::GameRunResult r = run.Play(kColourRoad, {"--scene", "K5_LVN_DCC", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
 

@@ -12,10 +12,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFR.h"
-#include "support/EngineFixture.h"
-#include "support/GameRun.h"
-#include "support/LocalBackend.h"
-#include "support/XvfbServer.h"
+#include "support/WindowGameTest.h"
 
 namespace {
 
@@ -83,19 +80,10 @@ float Covered(const engine::Texture2D& shot, int x, int y) {
     return n ? static_cast<float>(hit) / n : 0.0f;
 }
 
-TEST(CriteriaWindowTest, EveryFloatingObjectIsDrawnWhereTheViewSeesItAndTheIconOnItsCard) {
-    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
-    if (!x.running()) GTEST_SKIP() << x.why;
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    std::string error;
-    ASSERT_TRUE(backend.Start(&error)) << error;
-    testsupport::GameRun run;
-    run.environment = backend.GameEnvironment();
-    run.executable = VANDORIA_EXECUTABLE;
-    run.dataFolder = folder.path() + "/data";
+class CriteriaWindowTest : public testsupport::WindowGameTest {};
+
+TEST_F(CriteriaWindowTest, EveryFloatingObjectIsDrawnWhereTheViewSeesItAndTheIconOnItsCard) {
     run.KeepShotsBeside("criteria");
-    run.display = x.display;
     std::vector<View> views;
     const testsupport::GameRunResult r = run.Play(Script(views), {"--scene", "K5_MVL_VFR", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
