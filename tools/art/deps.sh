@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the art scripts need (Python 3, Pillow and sox), only those that
+# Installs the Debian packages the art scripts need (Python 3, Pillow, sox and the Hershey
+# script font of the cursive letters), only those that
 # are missing. The game and its tests read the committed pictures and need none of them.
 set -euo pipefail
-packages=(python3 python3-pil fonts-dejavu-core sox)
+packages=(python3 python3-pil fonts-dejavu-core sox hershey-fonts-data)
 "$(dirname "$0")/../../scripts/install-missing.sh" "${packages[@]}"
