@@ -1,5 +1,6 @@
 #include "app/RoadScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr size_t MAX_SCRIPT_BYTES = 1 << 20;
 constexpr float MAX_SECONDS = 3600.0f;
+constexpr size_t MAX_DRAG_POINTS = 4096;
 
 std::string Trim(const std::string& s) {
     const size_t a = s.find_first_not_of(" \t\r");
@@ -48,6 +50,21 @@ std::optional<std::vector<float>> Numbers(const std::vector<std::string>& words)
 bool Fraction(float v) { return v >= 0.0f && v <= 1.0f; }
 
 }  // namespace
+
+engine::Vector2 RoadScript::PointAlong(const RoadStep& step, float t) {
+    const std::vector<engine::Vector2>& p = step.points;
+    if (p.size() < 2) return step.from + (step.to - step.from) * t;
+    float total = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) total += engine::Vector2(p[i] - p[i - 1]).magnitude();
+    if (total <= 0.0f || t <= 0.0f) return p.front();
+    float left = std::min(t, 1.0f) * total;
+    for (size_t i = 1; i < p.size(); ++i) {
+        const float l = engine::Vector2(p[i] - p[i - 1]).magnitude();
+        if (left <= l && l > 0.0f) return p[i - 1] + (p[i] - p[i - 1]) * (left / l);
+        left -= l;
+    }
+    return p.back();
+}
 
 std::optional<engine::KeyCode> RoadScript::KeyNamed(const std::string& name) {
     using K = engine::KeyCode;
@@ -105,15 +122,18 @@ std::optional<std::vector<RoadStep>> RoadScript::Parse(const std::string& text, 
                 step.text = rest;
             }
         } else if (verb == "drag") {
+            // Pairs of fractions (a path of two or more points), then maybe the seconds.
             const auto v = Numbers(words);
-            if (!v || (v->size() != 4 && v->size() != 5))
-                return fail(number, "drag needs four screen fractions and, maybe, seconds");
-            for (int i = 0; i < 4; ++i)
-                if (!Fraction((*v)[static_cast<size_t>(i)])) return fail(number, "drag fractions lie from 0 to 1");
+            if (!v || v->size() < 4 || v->size() > 2 * MAX_DRAG_POINTS + 1)
+                return fail(number, "drag needs four screen fractions or more and, maybe, seconds");
+            const size_t fractions = v->size() - v->size() % 2;
+            for (size_t i = 0; i < fractions; ++i)
+                if (!Fraction((*v)[i])) return fail(number, "drag fractions lie from 0 to 1");
             step.kind = K::Drag;
-            step.from = {(*v)[0], (*v)[1]};
-            step.to = {(*v)[2], (*v)[3]};
-            step.seconds = v->size() == 5 ? (*v)[4] : 0.3f;
+            for (size_t i = 0; i + 1 < fractions; i += 2) step.points.emplace_back((*v)[i], (*v)[i + 1]);
+            step.from = step.points.front();
+            step.to = step.points.back();
+            step.seconds = v->size() % 2 == 1 ? v->back() : 0.3f;
             if (step.seconds <= 0.0f || step.seconds > 60.0f)
                 return fail(number, "a drag lasts more than 0 and up to 60 s");
         } else if (verb == "type") {
@@ -174,7 +194,10 @@ std::string RoadScript::Describe(const RoadStep& s) {
         case K::Timeout: out << "timeout " << s.seconds; break;
         case K::TapAt: out << "tap " << s.from.x << " " << s.from.y; break;
         case K::TapObject: out << "tap " << s.text; break;
-        case K::Drag: out << "drag " << s.from.x << " " << s.from.y << " " << s.to.x << " " << s.to.y; break;
+        case K::Drag:
+            out << "drag " << s.from.x << " " << s.from.y << " " << s.to.x << " " << s.to.y;
+            if (s.points.size() > 2) out << " (" << s.points.size() << " points)";
+            break;
         case K::Type: out << "type " << s.text; break;
         case K::Key: out << "key " << s.text; break;
         case K::Shot: out << "shot " << s.text; break;

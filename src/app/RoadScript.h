@@ -8,7 +8,8 @@
 //   tap 0.5 0.9                  a finger at a screen fraction (x from the left, y from the top)
 //   tap ViewEntry/ButtonLogin    ... at the middle of an object's screen rectangle (its name,
 //                                or the end of its path), once it is there to be tapped
-//   drag 0.8 0.5 0.2 0.5 [0.3]   a finger drawn between two fractions (over 0.3 s)
+//   drag 0.8 0.5 0.2 0.5 [0.3]   a finger drawn between two fractions (over 0.3 s); more pairs
+//                                make a path the finger follows at an even speed
 //   type ana@mail.com            typed text
 //   key Return                   a key pressed and let go (Return, Backspace, Escape, Tab,
 //                                Space, Delete, the arrows, A..Z, 0..9)
@@ -48,7 +49,8 @@ struct RoadStep {
     int line = 0;          // in the script, from 1
     float seconds = 0.0f;  // wait, timeout, drag length
     engine::Vector2 from, to;
-    std::string text;  // object path, typed text, file, scene, text or log line
+    std::vector<engine::Vector2> points;  // a drag's path, from `from` to `to`
+    std::string text;                     // object path, typed text, file, scene, text or log line
     engine::KeyCode key = engine::KeyCode::None;
 };
 
@@ -56,6 +58,8 @@ class RoadScript {
 public:
     // The steps of a script, or nothing with "line N: why" in `error`.
     static std::optional<std::vector<RoadStep>> Parse(const std::string& text, std::string* error = nullptr);
+    // Where a drag's finger is at `t` (0 to 1) of its time, at an even speed along its path.
+    static engine::Vector2 PointAlong(const RoadStep& step, float t);
     static std::optional<engine::KeyCode> KeyNamed(const std::string& name);
     // The step as its line reads (for messages).
     static std::string Describe(const RoadStep& step);

@@ -183,7 +183,7 @@ void ScriptRunner::Before(float realDt) {
                 engine::InputSimulator::PressFinger(FINGER, point_);
             } else {
                 const float t = std::min(1.0f, elapsed_ / s->seconds);
-                const engine::Vector2 at = Pixels(s->from + (s->to - s->from) * t);
+                const engine::Vector2 at = Pixels(RoadScript::PointAlong(*s, t));
                 if (t < 1.0f) {
                     engine::InputSimulator::MoveFinger(FINGER, at);
                 } else if (!lifted_) {

@@ -60,6 +60,32 @@ TEST(RoadScript, EachLineIsOneStep) {
     EXPECT_EQ((*tap)[0].from, engine::Vector2(0.25f, 0.75f));
 }
 
+// More pairs make a path, which the finger follows at an even speed; an odd last number is
+// the seconds.
+TEST(RoadScript, ADragFollowsItsPathAtAnEvenSpeed) {
+    const auto steps = RoadScript::Parse("drag 0.1 0.5 0.3 0.5 0.3 0.9 2\ndrag 0.1 0.2 0.5 0.2 0.5 0.6");
+    ASSERT_TRUE(steps);
+    const RoadStep& a = (*steps)[0];
+    EXPECT_EQ(a.points.size(), 3u);
+    EXPECT_EQ(a.to, engine::Vector2(0.3f, 0.9f));
+    EXPECT_FLOAT_EQ(a.seconds, 2.0f);
+    EXPECT_FLOAT_EQ((*steps)[1].seconds, 0.3f);
+    const struct {
+        float t;
+        engine::Vector2 at;
+    } table[] = {{0.0f, {0.1f, 0.5f}},
+                 {1.0f / 6.0f, {0.2f, 0.5f}},
+                 {1.0f / 3.0f, {0.3f, 0.5f}},
+                 {2.0f / 3.0f, {0.3f, 0.7f}},
+                 {1.0f, {0.3f, 0.9f}}};
+    for (const auto& row : table) {
+        const engine::Vector2 p = RoadScript::PointAlong(a, row.t);
+        EXPECT_NEAR(p.x, row.at.x, 1e-5f) << row.t;
+        EXPECT_NEAR(p.y, row.at.y, 1e-5f) << row.t;
+    }
+    EXPECT_FALSE(RoadScript::Parse("drag 0.1 0.5 0.3 0.5 1.3 0.9"));
+}
+
 TEST(RoadScript, AWrongLineIsRefusedByItsNumber) {
     for (const char* line :
          {"jump 1", "wait", "wait -1", "wait soon", "tap 1.5 0.5", "drag 0 0 1", "key Hyper", "shot ../../etc/x.png",

@@ -1,5 +1,6 @@
 #include "games/letters/LettersGames.h"
 
+#include "games/letters/K5_LKL_LCL/K5_LKL_LCLScene.h"
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
@@ -14,6 +15,8 @@ const engine::SceneTable& LettersGames() {
         {"PK3_MKV_TN5", PK3_MKV_TN5Scene::Build},
         {"PK3_LKV_TVL", PK3_LKV_TVLScene::Build},
         {"PK3_LKV_TVU", PK3_LKV_TVUScene::Build},
+        {"K5_LKL_LCL", K5_LKL_LCLScene::Build},
+        {"K5_LKL_UCL", K5_LKL_LCLScene::BuildUpper},
     };
     return table;
 }

@@ -64,6 +64,12 @@ void FreeDrawingState::Update() {
                 engine::Debug::Log(line.str());
                 return;
             }
+            // Short of the end, the segment index still follows the finger: left behind, the
+            // points after it fall out of reach of a slow finger before it passes the end.
+            float d2 = 0.0f;
+            Vector2 point;
+            const int best = NearestSegment(p, k, j, d2, point);
+            if (best >= 0) segmentIndex = best;
         } else {
             float d2 = 0.0f;
             Vector2 point;

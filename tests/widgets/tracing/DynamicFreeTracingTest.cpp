@@ -110,6 +110,18 @@ TEST_F(DynamicFreeTracingTest, InkFollowsTheFingerAndTheEndNeedsPassing) {
     Release({0.82f, 0.5f});
 }
 
+TEST_F(DynamicFreeTracingTest, ASlowFingerFollowingTheStrokePastItsEndFinishesIt) {
+    // Points 0.015 apart with a short last step, as a curve's samples bunch up at its end.
+    Stroke s = Line({0.2f, 0.5f}, {0.68f, 0.5f}, 33);
+    s.push_back({0.684f, 0.5f});
+    StartAndSkipDemo({s});
+    Press(s[0]);
+    for (size_t i = 1; i < s.size(); ++i) Move(s[i]);
+    Move({0.704f, 0.5f});
+    EXPECT_EQ(calls, (std::vector<std::string>{"finish"})) << "no wrong trace on the way";
+    Release({0.704f, 0.5f});
+}
+
 TEST_F(DynamicFreeTracingTest, StrokesThatJoinGoOnWithoutALiftWhenCursive) {
     const StrokePattern joined = {Line({0.2f, 0.5f}, {0.5f, 0.5f}), Line({0.505f, 0.5f}, {0.8f, 0.5f})};
     for (bool cursive : {true, false}) {

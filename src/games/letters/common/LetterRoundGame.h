@@ -68,10 +68,10 @@ public:
     // The next round, or the finish view once the bar is full.
     void SetNewOption();
     // Bound to the Next button: hides the three groups, then the next round.
-    void NextOption();
+    virtual void NextOption();
     // The round instruction in the banner until the success display hides it.
     void SetMsgInstruction();
-    void PlayCongratsSound();
+    virtual void PlayCongratsSound();
 
     // One answer reported twice to the host: the card question and the concept attempt.
     void ReportAnswer(bool correct);
