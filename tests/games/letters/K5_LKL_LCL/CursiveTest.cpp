@@ -3,6 +3,7 @@
 // from the tracing and from the grid.
 #include <set>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/math/Random.h"
@@ -13,6 +14,7 @@
 #include "core/bundles/BundleAssets.h"
 #include "core/data/DataManager.h"
 #include "core/text/TextTable.h"
+#include "games/letters/K5_LKL_LCL/FunnyDot.h"
 #include "games/letters/K5_LKL_LCL/K5_LKL_LCL.h"
 #include "games/letters/K5_LKL_LCL/K5_LKL_LCLScene.h"
 #include "support/LoopbackServer.h"
@@ -165,6 +167,12 @@ protected:
         EXPECT_EQ(host->attempts[0].achievementCardSlug, slug);
         EXPECT_EQ(host->attempts[0].conceptSlug, conceptSlug);
         EXPECT_TRUE(host->attempts[0].success);
+        // The checkmark for 0.5 s, then the congratulation, and Next 1.5 s later.
+        EXPECT_EQ(game->canvasGroupCheckmark->alpha, 1.0f);
+        Run(1.9f);
+        EXPECT_FALSE(game->canvasGroupButtonNext->interactable) << "Next before 2 s";
+        Run(0.2f);
+        EXPECT_TRUE(game->canvasGroupButtonNext->interactable) << "no Next at 2 s";
         TapNext();
         EXPECT_EQ(game->numView, 0);
         EXPECT_TRUE(game->uIGridCursivesLetters->gameObject()->activeSelf());
@@ -241,6 +249,24 @@ TEST_F(CursiveTest, AWrongStrokeScattersOnlyTheDotsSinceTheLastRightStroke) {
     const int kept = game->dotsContainer->childCount();
     EXPECT_GT(kept, 3) << "dots flew to the traced points";
     EXPECT_TRUE(game->addedDots.empty()) << "a right stroke keeps its dots";
+    // Each dot screams at its own pitch and volume, jiggles, and lands at least 0.05 of the
+    // widget from the one before.
+    const float unit =
+        Vector3::Distance(game->dynamic->Canvas2World(Vector2(1, 0)), game->dynamic->Canvas2World(Vector2(0, 0)));
+    Transform* dots = game->dotsContainer.get();
+    for (int i = 0; i < dots->childCount(); ++i) {
+        GameObject* holder = dots->GetChild(i)->gameObject();
+        auto* scream = holder->GetComponent<AudioSource>();
+        ASSERT_TRUE(scream && scream->clip);
+        EXPECT_EQ(scream->clip->name, "funnyDotScream");
+        EXPECT_TRUE(scream->pitch >= 1.0f && scream->pitch <= 1.6f) << scream->pitch;
+        EXPECT_TRUE(scream->volume >= 0.2f && scream->volume <= 0.4f) << scream->volume;
+        EXPECT_TRUE(holder->GetComponentInChildren<FunnyDot>());
+        if (i > 0) {
+            const float d = Vector3::Distance(holder->transform()->position(), dots->GetChild(i - 1)->position());
+            EXPECT_GT(d, 0.05f * unit * 0.9f) << "dot " << i;
+        }
+    }
     TraceWrong();
     Run(0.6f);
     EXPECT_EQ(game->dotsContainer->childCount(), kept) << "the wrong stroke's own dots scattered, the others stayed";
