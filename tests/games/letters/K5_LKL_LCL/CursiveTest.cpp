@@ -275,7 +275,12 @@ TEST_F(CursiveTest, AWrongStrokeScattersOnlyTheDotsSinceTheLastRightStroke) {
 TEST_F(CursiveTest, TheExitFromTracingReportsNothingAndGoesBackToTheGrid) {
     Open();
     Pick("b");
+    const auto banner = [&] { return game->banner->textMessage->text; };
+    EXPECT_EQ(banner(), DataManager::GetTextActivities("companion_cursive_letter_trace_letter") + " b");
+    EXPECT_TRUE(game->audioSource->isPlaying()) << "the letter's instruction";
     Tap(Exit());
+    EXPECT_FALSE(game->audioSource->isPlaying()) << "stopped; the select clip is spoken the first time only";
+    EXPECT_EQ(banner(), DataManager::GetTextActivities("companion_intro_select_cursive_letter"));
     EXPECT_EQ(game->numView, 0);
     EXPECT_TRUE(game->uIGridCursivesLetters->gameObject()->activeSelf());
     EXPECT_FALSE(game->dynamic->gameObject()->activeSelf());
