@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Utf.h"
+#include "engine/scene/ObjectCopy.h"
+#include "engine/ui/GUI.h"
 
 #include "present/PresentScene.h"
 
@@ -346,6 +348,40 @@ TEST_F(RichTextListTest, RightToLeftTextMirroredTwiceReadsInVisualOrderWithUprig
     EXPECT_EQ(shown, visualLetters) << "left to right on the screen";
     // The first letter read stands at the right edge of the box.
     EXPECT_NEAR(std::max(g.points[2].x, g.points[3].x), 550, 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class ImmediateButtons : public engine::Behaviour {
+public:
+    void OnGUI() override {
+        engine::GUI::Button(engine::Rect(50, 10, 150, 50), "Increase");
+        engine::GUI::Button(engine::Rect(50, 60, 150, 50), "");
+    }
+};
+ENGINE_COPYABLE(ImmediateButtons);
+
+TEST_F(DrawListBuilderTest, ImmediateButtonsComeLastAsAPanelWithItsLabel) {
+    GameObject::Create("Buttons")->AddComponent<ImmediateButtons>();
+    Frames(1);
+    DrawListBuilder::Build(list);
+    // Rectangles from the top: the first button's bottom is 60 under the screen's top.
+    const float top = static_cast<float>(Screen::height());
+    ASSERT_GE(list.commands.size(), 3u);
+    const size_t n = list.commands.size();
+    const DrawCommand& panel = list.commands[n - 3];
+    const DrawCommand& label = list.commands[n - 2];
+    EXPECT_EQ(panel.kind, Kind::Fill);
+    EXPECT_EQ(panel.rect, Rect(50, top - 60, 150, 50));
+    EXPECT_GT(panel.color.a, 0.5f);
+    EXPECT_EQ(label.kind, Kind::Text);
+    EXPECT_EQ(label.text, "Increase");
+    EXPECT_EQ(label.color, Color::white());
+    EXPECT_NEAR(label.rect.center().x, 125, 0.5f);
+    EXPECT_NEAR(label.rect.center().y, top - 35, 0.5f);
+    EXPECT_EQ(list.commands[n - 1].rect, Rect(50, top - 110, 150, 50)) << "an empty label draws its panel only";
 }
 
 }  // namespace
