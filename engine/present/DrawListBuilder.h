@@ -26,7 +26,7 @@ public:
     // The root canvases that `include` accepts (all without it), with their nested ones.
     static void AddCanvases(DrawList& out, const std::function<bool(const Canvas& root)>& include = {});
     // The immediate-mode controls of the frame (ImmediateGui), over everything else: each a
-    // dark panel with its label centred in white.
+    // light edge, a dark face and its label centred in white, shrunk to fit.
     static void AddImmediateGui(DrawList& out);
 
 private:

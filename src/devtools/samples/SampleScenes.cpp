@@ -35,6 +35,7 @@
 #include "devtools/samples/TestScrappingDynamic.h"
 #include "devtools/samples/TestTracingDynmamic.h"
 #include "util/domains/BoxDomain.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
 
 namespace vandoria {
@@ -174,9 +175,27 @@ RectTransform* Holder(const ActivityScene& parts, Vector2 size) {
     return Box("Holder", parts.canvasRect.get(), Vector2(0.5f, 0.5f), size);
 }
 
+// A tracing widget's pen, hand and start marker as the letter games set them.
+void LikeTheGames(DynamicTracing& tracing) {
+    tracing.penThickness = 0.02f;
+    tracing.maxError = 0.12f;
+    tracing.colorStroke = Color(0.16f, 0.32f, 0.9f, 1.0f);
+    if (tracing.exampleHand) {
+        tracing.exampleHand->SetSizeDelta(Vector2(110, 110));
+        tracing.exampleHand->SetPivot(Vector2(0.47f, 0.92f));
+        BuiltInSprite::Apply(tracing.exampleHand->gameObject()->GetComponent<Image>(), "UI/Hints/hand");
+    }
+    if (tracing.drawIndicator) {
+        tracing.drawIndicator->SetSizeDelta(Vector2(64, 64));
+        BuiltInSprite::Apply(tracing.drawIndicator->gameObject()->GetComponent<Image>(),
+                             "AssetBundle/Letters/UI/start_dot");
+    }
+}
+
 void BuildTracing() {
     ActivityScene parts = Parts();
     DynamicTracing* tracing = DynamicTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
+    LikeTheGames(*tracing);
     auto* test = GameObject::Create("TestTracingDynmamic")->AddComponent<TestTracingDynmamic>();
     test->tracing = tracing;
     test->backgroundAnimator = Background();
@@ -185,6 +204,7 @@ void BuildTracing() {
 void BuildFreeTracing() {
     ActivityScene parts = Parts();
     DynamicFreeTracing* tracing = DynamicFreeTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
+    LikeTheGames(*tracing);
     auto* test = GameObject::Create("TestFreeTracingDynmamic")->AddComponent<TestFreeTracingDynmamic>();
     test->tracing = tracing;
     test->backgroundAnimator = Background();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/ui/Text.h"
 
 namespace vandoria {
 
@@ -16,6 +17,12 @@ void SelectionTestOptions::Start() {
         o->optionId = text;
         o->correct = correct;
         o->gameObject()->name = text;
+        if (o->text) {  // large enough to read and to tap
+            o->text->fontSize = 48;
+            o->text->fontStyle = engine::FontStyle::Bold;
+            o->text->alignment = engine::TextAnchor::MiddleCenter;
+            o->text->color = engine::Color(0.2f, 0.2f, 0.25f, 1);
+        }
     };
     add("Airplane", false);
     add("Robot", false);

@@ -28,8 +28,8 @@ void TestScrappingDynamic::StartLetter(const std::string& l) {
         engine::Debug::LogError("[TestScrappingDynamic] no pictures of " + l + " in " + FOLDER);
         return;
     }
+    scrapping->StartDrawing(filled, outline);  // starts in the widget's own red
     scrapping->SetBaseColor(engine::Color(0, 0, 1, 1));
-    scrapping->StartDrawing(filled, outline);
     engine::Debug::Log("[TestScrappingDynamic] scratching " + l);
 }
 
