@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroupRules.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -107,6 +108,7 @@ void DrawListBuilder::Build(DrawList& out) {
     out.Clear();
     if (Camera* cam = Camera::main()) AddBoxes(out, *cam);
     AddCanvases(out);
+    AddImmediateGui(out);
 }
 
 void DrawListBuilder::AddBoxes(DrawList& out, const Camera& camera) {
@@ -342,6 +344,48 @@ void DrawListBuilder::AddImage(DrawList& out, const Image& img, const Rect& full
         base.texture.reset();
     }
     out.commands.push_back(std::move(base));
+}
+
+void DrawListBuilder::AddImmediateGui(DrawList& out) {
+    const ImmediateGui* gui = ImmediateGui::TryCurrent();
+    if (!gui) return;
+    // Buttons that touch stay apart: a light edge round a dark face. The label's size follows
+    // the button's height, within the range a person reads, and shrinks to fit its width.
+    constexpr float kEdge = 2;
+    for (const GuiControl& c : gui->controls()) {
+        if (Empty(c.screen)) continue;
+        DrawCommand edge;
+        edge.rect = c.screen;
+        edge.color = Color(0.75f, 0.75f, 0.75f, 0.9f);
+        out.commands.push_back(edge);
+        const Rect face =
+            c.screen.width > 2 * kEdge && c.screen.height > 2 * kEdge
+                ? Rect(c.screen.x + kEdge, c.screen.y + kEdge, c.screen.width - 2 * kEdge, c.screen.height - 2 * kEdge)
+                : c.screen;
+        DrawCommand panel;
+        panel.rect = face;
+        panel.color = c.held ? Color(0.1f, 0.1f, 0.1f, 0.95f) : Color(0.22f, 0.22f, 0.22f, 0.9f);
+        out.commands.push_back(panel);
+        if (c.text.empty()) continue;
+        const std::u16string text = Utf::ToUtf16(c.text);
+        float px = std::clamp(c.screen.height * 0.5f, 10.0f, 24.0f);
+        float w = TextMetrics::LineWidth(text, px);
+        const float room = face.width - 8;
+        if (w > room && w > 0) {
+            px = std::max(6.0f, px * room / w);
+            w = TextMetrics::LineWidth(text, px);
+        }
+        const float h = px * TextGenerator::kLineHeight;
+        DrawCommand label;
+        label.kind = DrawCommand::Kind::Text;
+        label.rect = Rect(c.screen.center().x - w / 2, c.screen.center().y - h / 2, w, h);
+        label.color = Color::white();
+        label.text = c.text;
+        label.fontPx = static_cast<int>(std::lround(px));
+        label.clipped = true;
+        label.clip = face;
+        out.commands.push_back(std::move(label));
+    }
 }
 
 void DrawListBuilder::AddText(DrawList& out, const Text& text, const Rect& rect, const Color& color, DrawCommand base) {

@@ -16,7 +16,8 @@ class Text;
 // renderers' bounds seen through the main camera as flat-shaded boxes, far to near; then
 // the canvases by sorting order (ties in hierarchy order; a nested canvas that overrides
 // sorting by its own), each graphic in hierarchy order,
-// clipped by the masks above it, with its canvas groups' alpha. It changes nothing.
+// clipped by the masks above it, with its canvas groups' alpha; last the immediate-mode
+// controls. It changes nothing.
 class DrawListBuilder {
 public:
     static void Build(DrawList& out);
@@ -24,6 +25,9 @@ public:
     static void AddBoxes(DrawList& out, const Camera& camera);
     // The root canvases that `include` accepts (all without it), with their nested ones.
     static void AddCanvases(DrawList& out, const std::function<bool(const Canvas& root)>& include = {});
+    // The immediate-mode controls of the frame (ImmediateGui), over everything else: each a
+    // light edge, a dark face and its label centred in white, shrunk to fit.
+    static void AddImmediateGui(DrawList& out);
 
 private:
     static void AddGraphic(DrawList& out, const Graphic& g);

@@ -12,6 +12,7 @@
 #include "engine/present/InputPump.h"
 #include "engine/present/Painter.h"
 #include "engine/present/SdlAudioOutput.h"
+#include "engine/present/SdlClipboard.h"
 #include "engine/present/SdlMicrophoneCapture.h"
 #include "engine/present/SdlSession.h"
 #include "engine/present/SoundPresenter.h"
@@ -71,6 +72,8 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings) {
     // The desktop's microphones, unless the game chose its own sound (a file, none).
     if (settings.audio && settings.soundFile.empty()) SdlMicrophoneCapture::InstallUnlessSet();
     SDL_StartTextInput();
+    p->clipboard_ = std::make_shared<SdlClipboard>();
+    Clipboard::SetBackend(p->clipboard_);
     p->FollowWindow();
     Debug::Log("[present] window " + std::to_string(p->window_->pixelWidth()) + "x" +
                std::to_string(p->window_->pixelHeight()) + (p->window_->vsync() ? " with vsync" : "") +
@@ -79,6 +82,7 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterSettings& settings) {
 }
 
 Presenter::~Presenter() {
+    if (clipboard_ && Clipboard::backend() == clipboard_.get()) Clipboard::SetBackend(nullptr);
     sound_.reset();
     painter_.reset();  // its textures belong to the window's renderer
     if (gl_) {

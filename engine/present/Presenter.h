@@ -10,6 +10,7 @@ namespace engine {
 
 class GlRenderer;
 class Painter;
+class SdlClipboard;
 class SdlSession;
 class SoundPresenter;
 class Window;
@@ -18,10 +19,10 @@ class Window;
 // each frame, feeds the window's input to the engine before it, and plays its sound. It
 // reads the engine's state and changes it only through input, the screen's size and quit.
 //
-// It draws with OpenGL 3.3 (GlRenderer) and sets the engine's text metrics to the face it
-// draws with; where no GL context can be made, or VANDORIA_RENDERER=sdl asks for it, it logs
-// that once and draws with SDL's renderer (Painter). A minimised (0 x 0) window keeps the
-// last screen size and draws nothing until it is restored.
+// It draws with OpenGL 3.3 (GlRenderer), sets the engine's text metrics to the face it draws
+// with and the engine's clipboard to the desktop's; where no GL context can be made, or
+// VANDORIA_RENDERER=sdl asks for it, it logs that once and draws with SDL's renderer (Painter).
+// A minimised (0 x 0) window keeps the last screen size and draws nothing until it is restored.
 //
 // A frame of the game: PumpEvents(), Player::Tick(dt), Present().
 class Presenter {
@@ -62,6 +63,7 @@ private:
     bool minimised_ = false;
     bool hidden_ = false;  // minimised or sized to nothing, as the window's events said
     std::unique_ptr<SoundPresenter> sound_;
+    std::shared_ptr<SdlClipboard> clipboard_;  // the engine's clipboard while the window is open
     DrawList list_;
 };
 

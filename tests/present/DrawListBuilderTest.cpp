@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Utf.h"
+#include "engine/scene/ObjectCopy.h"
+#include "engine/ui/GUI.h"
 
 #include "present/PresentScene.h"
 
@@ -346,6 +348,45 @@ TEST_F(RichTextListTest, RightToLeftTextMirroredTwiceReadsInVisualOrderWithUprig
     EXPECT_EQ(shown, visualLetters) << "left to right on the screen";
     // The first letter read stands at the right edge of the box.
     EXPECT_NEAR(std::max(g.points[2].x, g.points[3].x), 550, 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class ImmediateButtons : public engine::Behaviour {
+public:
+    void OnGUI() override {
+        engine::GUI::Button(engine::Rect(50, 10, 150, 50), "Put Object Cam, a long label");
+        engine::GUI::Button(engine::Rect(50, 60, 150, 50), "");
+    }
+};
+ENGINE_COPYABLE(ImmediateButtons);
+
+TEST_F(DrawListBuilderTest, ImmediateButtonsComeLastAsAPanelWithItsLabel) {
+    GameObject::Create("Buttons")->AddComponent<ImmediateButtons>();
+    Frames(1);
+    DrawListBuilder::Build(list);
+    // Rectangles from the top: the first button's bottom is 60 under the screen's top.
+    const float top = static_cast<float>(Screen::height());
+    ASSERT_GE(list.commands.size(), 5u);
+    const size_t n = list.commands.size();
+    const DrawCommand& edge = list.commands[n - 5];
+    const DrawCommand& panel = list.commands[n - 4];
+    const DrawCommand& label = list.commands[n - 3];
+    EXPECT_EQ(edge.kind, Kind::Fill);
+    EXPECT_EQ(edge.rect, Rect(50, top - 60, 150, 50));
+    EXPECT_EQ(panel.rect, Rect(52, top - 58, 146, 46)) << "a dark face inside a light edge";
+    EXPECT_LT(panel.color.r, edge.color.r);
+    EXPECT_GT(panel.color.a, 0.5f);
+    EXPECT_EQ(label.kind, Kind::Text);
+    EXPECT_EQ(label.text, "Put Object Cam, a long label");
+    EXPECT_EQ(label.color, Color::white());
+    EXPECT_NEAR(label.rect.center().x, 125, 0.5f);
+    EXPECT_NEAR(label.rect.center().y, top - 35, 0.5f);
+    EXPECT_LE(label.rect.width, 146 - 8) << "the label fits its button";
+    EXPECT_EQ(list.commands[n - 2].rect, Rect(50, top - 110, 150, 50)) << "an empty label draws its panel only";
+    EXPECT_EQ(list.commands[n - 1].kind, Kind::Fill);
 }
 
 }  // namespace

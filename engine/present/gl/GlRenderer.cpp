@@ -57,7 +57,14 @@ void GlRenderer::Draw(int width, int height, const Color& clear) {
         return !own || std::find(drawn.begin(), drawn.end(), own) == drawn.end();
     });
     canvases_->Draw(list_, width, height);
+    DrawImmediateGui(width, height);
     drawCalls_ = sceneCalls + batch_->drawCalls();
+}
+
+void GlRenderer::DrawImmediateGui(int width, int height) {
+    list_.Clear();
+    DrawListBuilder::AddImmediateGui(list_);
+    if (!list_.commands.empty()) canvases_->Draw(list_, width, height);
 }
 
 void GlRenderer::EndFrame() {

@@ -41,6 +41,8 @@ public:
 
 private:
     GlRenderer() = default;
+    // The immediate-mode controls, over the canvases.
+    void DrawImmediateGui(int width, int height);
     std::shared_ptr<GlyphAtlas> atlas_;
     std::unique_ptr<GlProgram> lit_, flat_;
     std::unique_ptr<GlTextures> textures_;

@@ -21,7 +21,7 @@ Behaviour::~Behaviour() {
     // must not leave routines pointing at it.
     if (firstRoutine_ != kNone)
         if (Player* p = Player::TryCurrent()) p->routines().StopAll(this);
-    if (listIndex_[0] != kNone || listIndex_[1] != kNone || listIndex_[2] != kNone)
+    if (listIndex_[0] != kNone || listIndex_[1] != kNone || listIndex_[2] != kNone || listIndex_[3] != kNone)
         if (auto* core = detail::PlayerCore::TryCurrent()) core->ForgetBehaviour(this);
 }
 

@@ -119,6 +119,7 @@ void Player::Tick(float dt) {
     c.phase = FramePhase::LateUpdate;
     core.RunLateUpdate();
     RunHooks(FramePhase::LateUpdate);
+    core.RunOnGUI();
     c.phase = FramePhase::Web;
     RunHooks(FramePhase::Web);
     c.phase = FramePhase::EndOfFrame;

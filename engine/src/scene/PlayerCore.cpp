@@ -126,8 +126,8 @@ void PlayerCore::AddToList(std::vector<Behaviour*>& list, int which, Behaviour* 
 }
 
 void PlayerCore::RemoveFromLists(Behaviour* b) {
-    std::vector<Behaviour*>* lists[] = {&updateList_, &fixedList_, &lateList_};
-    for (int k = 0; k < 3; ++k) {
+    std::vector<Behaviour*>* lists[] = {&updateList_, &fixedList_, &lateList_, &guiList_};
+    for (int k = 0; k < 4; ++k) {
         uint32_t& at = b->listIndex_[k];
         if (at == Behaviour::kNone) continue;
         auto& list = *lists[k];
@@ -141,8 +141,8 @@ void PlayerCore::ForgetBehaviour(Behaviour* b) { RemoveFromLists(b); }
 
 void PlayerCore::CompactLists() {
     if (!listsDirty_) return;
-    std::vector<Behaviour*>* lists[] = {&updateList_, &fixedList_, &lateList_};
-    for (int k = 0; k < 3; ++k) {
+    std::vector<Behaviour*>* lists[] = {&updateList_, &fixedList_, &lateList_, &guiList_};
+    for (int k = 0; k < 4; ++k) {
         auto& list = *lists[k];
         size_t kept = 0;
         for (Behaviour* b : list) {
@@ -196,6 +196,7 @@ void PlayerCore::OnComponentAdded(Component* c) {
     if (b->hookMask_ & HookUpdate) AddToList(updateList_, 0, b);
     if (b->hookMask_ & HookFixedUpdate) AddToList(fixedList_, 1, b);
     if (b->hookMask_ & HookLateUpdate) AddToList(lateList_, 2, b);
+    if (b->hookMask_ & HookOnGUI) AddToList(guiList_, 3, b);
     if (c->gameObject()->activeInHierarchy()) AwakeAndEnable(c);
 }
 

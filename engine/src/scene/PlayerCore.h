@@ -92,6 +92,7 @@ public:
     void RunFixedUpdate() { RunUpdateList(fixedList_, &Behaviour::FixedUpdate); }
     void RunUpdate() { RunUpdateList(updateList_, &Behaviour::Update); }
     void RunLateUpdate() { RunUpdateList(lateList_, &Behaviour::LateUpdate); }
+    void RunOnGUI() { RunUpdateList(guiList_, &Behaviour::OnGUI); }
     void ProcessDestroys();
     void ProcessSceneChange();
     void CompactLists();
@@ -143,7 +144,7 @@ private:
     std::unique_ptr<SceneData> persistentScene_;
     uint64_t nextSceneHandle_ = 1;
 
-    std::vector<Behaviour*> updateList_, fixedList_, lateList_;  // a destroyed behaviour's entry is null
+    std::vector<Behaviour*> updateList_, fixedList_, lateList_, guiList_;  // a destroyed behaviour's entry is null
     std::vector<Ref<Behaviour>> pendingStart_;
     bool listsDirty_ = false;
     int awakeBatchDepth_ = 0;

@@ -126,8 +126,8 @@ TEST_F(AchievementCardInfoTest, EveryCodeOfTheCatalogueReads) {
             EXPECT_EQ((*cards)[0].id, "UAC_" + code) << "a story has one unique card";
         }
     }
-    EXPECT_EQ(codes.size(), 59u);
-    EXPECT_EQ(withGeneral, 51) << "every code but the eight stories";
+    EXPECT_EQ(codes.size(), 60u);
+    EXPECT_EQ(withGeneral, 52) << "every code but the eight stories";
     EXPECT_FALSE(log.Contains("unreadable"));
     auto cnb = AchievementCardInfo::GetCardsInfoActivity("K6_MLV_CNB");
     ASSERT_TRUE(cnb && cnb->size() == 1u);

@@ -92,7 +92,8 @@ TEST_F(ActivityManagerTest, CardTableAndCatalogueAgree) {
         const std::string code = line.substr(0, line.find(" |"));
         if (!catalogue.count(code) && code != "K5_LML_RMN") outside.insert(code);
     }
-    EXPECT_EQ(outside, (std::set<std::string>{"PK4_LLK_DFLL"}));
+    // The developer sample's card set is in no catalogue.
+    EXPECT_EQ(outside, (std::set<std::string>{"PK4_LLK_DFLL", "VIS_NAT_1_Draw"}));
 }
 
 TEST_F(ActivityManagerTest, CatalogueCountsByKey) {

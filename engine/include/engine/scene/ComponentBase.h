@@ -80,6 +80,7 @@ enum HookMask : uint32_t {
     HookMouseDown = 1u << 11,
     HookMouseUp = 1u << 12,
     HookMouseDrag = 1u << 13,
+    HookOnGUI = 1u << 14,
 };
 
 // A component with an enabled flag, lifecycle hooks and routines.
@@ -105,6 +106,9 @@ public:
     virtual void Update() {}
     // Called once per frame after routines have run.
     virtual void LateUpdate() {}
+    // Called once per frame after LateUpdate and the tweens; the place for immediate-mode
+    // controls (GUI::Button), which read this frame's input.
+    virtual void OnGUI() {}
     // Called when the behaviour is disabled or its object deactivated or destroyed.
     virtual void OnDisable() {}
     // Called when the component or its object is destroyed (end of frame), if it was awake.
@@ -168,8 +172,8 @@ private:
     friend class detail::PlayerCore;
     friend class RoutineScheduler;
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
-    uint32_t firstRoutine_ = kNone, lastRoutine_ = kNone;  // its routines' slots, oldest first
-    uint32_t listIndex_[3] = {kNone, kNone, kNone};        // its place in the update, fixed and late lists
+    uint32_t firstRoutine_ = kNone, lastRoutine_ = kNone;   // its routines' slots, oldest first
+    uint32_t listIndex_[4] = {kNone, kNone, kNone, kNone};  // its place in the update, fixed, late and GUI lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

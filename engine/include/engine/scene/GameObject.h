@@ -22,6 +22,7 @@ constexpr uint32_t HookMaskOf() {
         if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= HookUpdate;
         if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= HookFixedUpdate;
         if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= HookLateUpdate;
+        if (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) m |= HookOnGUI;
         using PointerHook = void (Behaviour::*)(PointerEventData&);
         if (!std::is_same_v<decltype(&T::OnPointerDown), PointerHook>) m |= HookPointerDown;
         if (!std::is_same_v<decltype(&T::OnPointerUp), PointerHook>) m |= HookPointerUp;

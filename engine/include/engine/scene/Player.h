@@ -54,7 +54,7 @@ class PlayerCore;
 
 // Owns the objects, scenes, routines and services, and runs the frame loop:
 // input; fixed steps (physics, FixedUpdate); Start; Update; web requests complete; routines;
-// LateUpdate; tweens; transfers move on; end-of-frame routines; destroys; a pending scene change.
+// LateUpdate; tweens; OnGUI; transfers move on; end-of-frame routines; destroys; a pending scene change.
 // One player exists at a time; tests make one per test. Everything the engine keeps lives
 // in the player (its services, its scenes), so a new player is a fresh engine.
 class Player {

@@ -1,0 +1,10 @@
+#include "devtools/samples/EmptySamples.h"
+
+#include "engine/scene/ObjectCopy.h"
+
+namespace vandoria {
+
+ENGINE_COPYABLE(LearningActivityScriptSetup);
+ENGINE_COPYABLE(TestCompression);
+
+}  // namespace vandoria

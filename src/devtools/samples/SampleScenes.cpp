@@ -1,0 +1,304 @@
+#include "devtools/samples/SampleScenes.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedImage.h"
+#include "engine/ui/Text.h"
+
+#include "activity/base/ActivitySceneBuilder.h"
+#include "devtools/samples/Activity_Animals.h"
+#include "devtools/samples/Activity_TEST.h"
+#include "devtools/samples/DomainSamplerTest.h"
+#include "devtools/samples/EmptySamples.h"
+#include "devtools/samples/GpuDrawing.h"
+#include "devtools/samples/SelectionTestOptions.h"
+#include "devtools/samples/TemplateActivity.h"
+#include "devtools/samples/TestAchievementCard.h"
+#include "devtools/samples/TestAudioDynamic.h"
+#include "devtools/samples/TestAudioProperties.h"
+#include "devtools/samples/TestBezierPath.h"
+#include "devtools/samples/TestFreeTracingDynmamic.h"
+#include "devtools/samples/TestOpenActivity.h"
+#include "devtools/samples/TestScrappingDynamic.h"
+#include "devtools/samples/TestTracingDynmamic.h"
+#include "util/domains/BoxDomain.h"
+#include "util/images/BuiltInSprite.h"
+#include "util/scene/PartsTemplate.h"
+
+namespace vandoria {
+
+using namespace engine;
+
+namespace {
+
+const Color kSand(0.96f, 0.93f, 0.84f, 1);  // the calm background of the samples
+const Color kGrey(0.545f, 0.545f, 0.545f, 1);
+
+// The standard parts on a sand background, without the hint hand.
+ActivityScene Parts() {
+    ActivitySceneBuilder::Options options;
+    options.withHandHint = false;
+    ActivityScene parts = ActivitySceneBuilder::Build(options);
+    if (parts.camera) {
+        parts.camera->clearFlags = Camera::ClearFlags::SolidColor;
+        parts.camera->backgroundColor = kSand;
+    }
+    return parts;
+}
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size, const std::string& text,
+            int fontSize = 28) {
+    RectTransform* rt = Box(name, parent, anchor, size);
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->fontStyle = FontStyle::Bold;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->color = Color(0.35f, 0.35f, 0.35f, 1);
+    t->raycastTarget = false;
+    return t;
+}
+
+// A flat mesh object of one colour, in the world.
+GameObject* Shape(const std::string& name, Transform* parent, PrimitiveMeshes::Kind kind, Color colour,
+                  const std::string& shader = "Unlit/Color") {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Make(kind);
+    auto m = std::make_shared<Material>(name, shader);
+    m->SetColor(colour);
+    go->AddComponent<MeshRenderer>()->sharedMaterials = {m};
+    return go;
+}
+
+// A white round button of `size` with a grey outline, at an anchor of the canvas.
+Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, float size) {
+    RectTransform* rt = Box(name, parent, anchor, Vector2(size, size));
+    auto* face = rt->gameObject()->AddComponent<RoundedImage>();
+    face->color = Color::white();
+    RectTransform* ring = Box("Outline", rt, Vector2(0.5f, 0.5f), Vector2(size, size));
+    auto* outline = ring->gameObject()->AddComponent<RoundedImage>();
+    outline->color = kGrey;
+    outline->borderWidth = size / 20;
+    outline->raycastTarget = false;
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    b->targetGraphic = face;
+    return b;
+}
+
+void BuildAnimals() {
+    ActivityScene parts = Parts();
+    DynamicSelection* selection = DynamicSelection::Create(parts.canvasRect.get(), Vector2(900, 500));
+    selection->gameObject()->AddComponent<Activity_Animals>()->selection = selection;
+}
+
+void BuildActivityTest() {
+    ActivityScene parts = Parts();
+    PartsTemplate::Register();  // the dancing number's builder
+    auto* game = GameObject::Create("Activity_TEST")->AddComponent<Activity_TEST>();
+    if (parts.camera) game->camLoader = parts.camera->gameObject()->AddComponent<CameraObject3DLoader>();
+}
+
+void BuildTemplate() {
+    ActivityScene parts = Parts();
+    auto* game = GameObject::Create("TemplateActivity")->AddComponent<TemplateActivity>();
+    ActivitySceneBuilder::Attach(*game, parts);
+}
+
+void BuildDomainSampler() {
+    Parts();
+    GameObject* go = GameObject::Create("DomainSamplerTest");
+    go->transform()->SetPosition(Vector3(0, 1, 6));
+    go->AddComponent<BoxDomain>()->size = Vector3(3.5f, 2.0f, 1.0f);
+    GameObject* tmpl = Shape("Ball", nullptr, PrimitiveMeshes::Kind::Sphere, Color(0.0f, 0.835f, 0.576f, 1));
+    tmpl->transform()->localScale = Vector3(0.3f, 0.3f, 0.3f);
+    tmpl->SetActive(false);
+    go->AddComponent<DomainSamplerTest>()->tmpl = tmpl;
+}
+
+void BuildSelection() {
+    ActivityScene parts = Parts();
+    DynamicSelection* selection = DynamicSelection::Create(parts.canvasRect.get(), Vector2(900, 500));
+    selection->gameObject()->AddComponent<SelectionTestOptions>()->selection = selection;
+}
+
+void BuildAudioDynamic() {
+    ActivityScene parts = Parts();
+    GameObject* ears = GameObject::Create("DynamicAudio");
+    ears->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* audio = ears->AddComponent<DynamicAudio>();
+    GameObject* cube = Shape("Cube", nullptr, PrimitiveMeshes::Kind::Cube, Color(0.91f, 0.243f, 0.992f, 1));
+    cube->transform()->SetPosition(Vector3(0, 0.5f, 6));
+    auto* test = cube->AddComponent<TestAudioDynamic>();
+    test->dynamicAudio = audio;
+    Button* toggle = RoundButton("ButtonListening", parts.canvasRect.get(), Vector2(0.5f, 0.12f), 120);
+    Ref<TestAudioDynamic> self(test);
+    toggle->onClick.AddListener([self] {
+        if (self) self->ToggleInput();
+    });
+}
+
+// The background figure that floats round a tracing widget.
+TracingBackgroundAnimator* Background() {
+    GameObject* go = GameObject::Create("TracingBackground");
+    go->transform()->SetPosition(Vector3(0, -0.4f, 0));
+    auto* animator = go->AddComponent<TracingBackgroundAnimator>();
+    animator->initRadius = 3.2f;
+    animator->circleTemplate = [](Transform* parent) {
+        GameObject* disc = Shape("Circle", parent, PrimitiveMeshes::Kind::Sphere, Color(1.0f, 0.78f, 0.18f, 1));
+        disc->transform()->localScale = Vector3(0.8f, 0.8f, 0.05f);
+        return disc;
+    };
+    return animator;
+}
+
+RectTransform* Holder(const ActivityScene& parts, Vector2 size) {
+    return Box("Holder", parts.canvasRect.get(), Vector2(0.5f, 0.5f), size);
+}
+
+// A tracing widget's pen, hand and start marker as the letter games set them.
+void LikeTheGames(DynamicTracing& tracing) {
+    tracing.penThickness = 0.02f;
+    tracing.maxError = 0.12f;
+    tracing.colorStroke = Color(0.16f, 0.32f, 0.9f, 1.0f);
+    if (tracing.exampleHand) {
+        tracing.exampleHand->SetSizeDelta(Vector2(110, 110));
+        tracing.exampleHand->SetPivot(Vector2(0.47f, 0.92f));
+        BuiltInSprite::Apply(tracing.exampleHand->gameObject()->GetComponent<Image>(), "UI/Hints/hand");
+    }
+    if (tracing.drawIndicator) {
+        tracing.drawIndicator->SetSizeDelta(Vector2(64, 64));
+        BuiltInSprite::Apply(tracing.drawIndicator->gameObject()->GetComponent<Image>(),
+                             "AssetBundle/Letters/UI/start_dot");
+    }
+}
+
+void BuildTracing() {
+    ActivityScene parts = Parts();
+    DynamicTracing* tracing = DynamicTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
+    LikeTheGames(*tracing);
+    auto* test = GameObject::Create("TestTracingDynmamic")->AddComponent<TestTracingDynmamic>();
+    test->tracing = tracing;
+    test->backgroundAnimator = Background();
+}
+
+void BuildFreeTracing() {
+    ActivityScene parts = Parts();
+    DynamicFreeTracing* tracing = DynamicFreeTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
+    LikeTheGames(*tracing);
+    auto* test = GameObject::Create("TestFreeTracingDynmamic")->AddComponent<TestFreeTracingDynmamic>();
+    test->tracing = tracing;
+    test->backgroundAnimator = Background();
+}
+
+void BuildScrapping() {
+    ActivityScene parts = Parts();
+    DynamicScrapping* scrapping = DynamicScrapping::Create(Holder(parts, {520, 520}), Vector2(520, 520));
+    GameObject::Create("TestScrappingDynamic")->AddComponent<TestScrappingDynamic>()->scrapping = scrapping;
+}
+
+void BuildBezier() {
+    ActivityScene parts = Parts();
+    // The path's unit square is 100 units across, shown four times larger.
+    RectTransform* area = Box("PathArea", parts.canvasRect.get(), Vector2(0.5f, 0.5f), Vector2(100, 100));
+    area->SetPivot(Vector2(0, 0));
+    area->SetAnchoredPosition(Vector2(-200, -200));
+    area->localScale = Vector3(4, 4, 1);
+    RectTransform* dot = Box("Dot", area, Vector2(0, 0), Vector2(16, 16));
+    auto* image = dot->gameObject()->AddComponent<RoundedImage>();
+    image->color = Color(1.0f, 0.294f, 0.0f, 1);
+    image->raycastTarget = false;
+    auto* test = GameObject::Create("TestBezierPath")->AddComponent<TestBezierPath>();
+    test->o = dot->gameObject();
+}
+
+void BuildGpuDrawing() {
+    Parts();
+    GameObject* quad = Shape("ttest", nullptr, PrimitiveMeshes::Kind::Quad, Color::white(), "Unlit/Texture");
+    quad->transform()->SetPosition(Vector3(0, 1, 6));
+    quad->transform()->localScale = Vector3(4, 4, 1);
+    auto* drawing = GameObject::Create("GpuDrawing")->AddComponent<GpuDrawing>();
+    drawing->ttest = quad->GetComponent<MeshRenderer>();
+}
+
+void BuildAudioProperties() {
+    ActivityScene parts = Parts();
+    GameObject* go = GameObject::Create("TestAudioProperties");
+    go->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* bench = go->AddComponent<TestAudioProperties>();
+    Transform* canvas = parts.canvasRect.get();
+    auto bar = [&](const std::string& name, float y, Color colour) {
+        RectTransform* rt = Box(name, canvas, Vector2(0.1f, y), Vector2(0, 24));
+        rt->SetPivot(Vector2(0, 0.5f));
+        auto* image = rt->gameObject()->AddComponent<Image>();
+        image->color = colour;
+        image->raycastTarget = false;
+        return rt;
+    };
+    bench->energyBar = bar("Energy", 0.9f, Color(0.196f, 0.796f, 0.957f, 1));
+    bench->noiseBar = bar("Noise", 0.85f, kGrey);
+    bench->countsText = Label("Counts", canvas, Vector2(0.5f, 0.75f), Vector2(800, 48), "whistles 0   claps 0", 32);
+    bench->utteranceText = Label("Utterance", canvas, Vector2(0.5f, 0.68f), Vector2(900, 40), "", 26);
+    GameObject* strip = Shape("Spectrum", nullptr, PrimitiveMeshes::Kind::Quad, Color(0.91f, 0.243f, 0.992f, 1));
+    strip->transform()->SetPosition(Vector3(0, -0.5f, 6));
+    strip->transform()->localScale = Vector3(4, 1.2f, 1);
+    bench->spectrumStrip = strip->GetComponent<MeshFilter>();
+}
+
+void Add(const char* name, std::function<void()> build) {
+    if (!SceneRegistry::Has(name)) SceneRegistry::Register(name, [build = std::move(build)](Scene) { build(); });
+}
+
+}  // namespace
+
+void RegisterSampleScenes() {
+    Add("Activity_Animals", BuildAnimals);
+    Add("Activity_TEST", BuildActivityTest);
+    Add("TemplateActivity", BuildTemplate);
+    Add("LearningActivityScriptSetup", [] {
+        Parts();
+        GameObject::Create("LearningActivityScriptSetup")->AddComponent<LearningActivityScriptSetup>();
+    });
+    Add("TestCompression", [] {
+        Parts();
+        GameObject::Create("TestCompression")->AddComponent<TestCompression>();
+    });
+    Add("TestAchievementCard", [] {
+        Parts();
+        GameObject::Create("TestAchievementCard")->AddComponent<TestAchievementCard>();
+    });
+    Add("TestOpenActivity", [] {
+        Parts();
+        GameObject::Create("TestOpenActivity")->AddComponent<TestOpenActivity>();
+    });
+    Add("DomainSamplerTest", BuildDomainSampler);
+    Add("SelectionTestOptions", BuildSelection);
+    Add("TestAudioDynamic", BuildAudioDynamic);
+    Add("TestTracingDynmamic", BuildTracing);
+    Add("TestFreeTracingDynmamic", BuildFreeTracing);
+    Add("TestScrappingDynamic", BuildScrapping);
+    Add("TestBezierPath", BuildBezier);
+    Add("GpuDrawing", BuildGpuDrawing);
+    Add("TestAudioProperties", BuildAudioProperties);
+}
+
+}  // namespace vandoria

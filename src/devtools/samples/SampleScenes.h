@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vandoria {
+
+// Registers the developer sample scenes by name, one per sample component ("Activity_Animals",
+// "Activity_TEST", "TemplateActivity", "LearningActivityScriptSetup", "TestCompression",
+// "TestAchievementCard", "TestOpenActivity", "DomainSamplerTest", "SelectionTestOptions",
+// "TestAudioDynamic", "TestTracingDynmamic", "TestFreeTracingDynmamic", "TestScrappingDynamic",
+// "TestBezierPath", "GpuDrawing", "TestAudioProperties"); `--scene NAME` opens one.
+void RegisterSampleScenes();
+
+}  // namespace vandoria
