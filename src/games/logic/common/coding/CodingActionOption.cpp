@@ -4,6 +4,10 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include "activity/rounds/RoundLocator.h"
+#include "core/bundles/ABManager.h"
+#include "games/logic/common/coding/CodingManager.h"
+
 namespace vandoria {
 
 ENGINE_COPYABLE(CodingActionOption);
@@ -20,6 +24,31 @@ void SetShown(engine::GameObject* button, bool shown) {
     group->interactable = shown;
 }
 }  // namespace
+
+std::string CodingActionOption::ClipName(const std::string& id) {
+    if (id == "MOVE_UP") return "ahead";
+    if (id == "MOVE_DOWN") return "behind";
+    if (id == "MOVE_LEFT") return "left";
+    if (id == "MOVE_RIGHT") return "right";
+    return "";
+}
+
+void CodingActionOption::Start() {
+    DragUI::Start();
+    const std::string lang = RoundLocator::Lang();
+    vfs = VFS();
+    if (ABManager::instance) {
+        vfs.useAB = true;
+        vfs.AddLocation("/" + lang + "/");
+        vfs.AddLocation("/");
+    } else {
+        vfs.AddLocation("AssetBundle/Companion/Directions/" + lang + "/");
+    }
+    CodingManager* manager = CodingManager::instance();
+    if (manager && manager->debugMode) return;
+    const std::string clip = ClipName(id);
+    if (!clip.empty()) audioClip = vfs.Get<engine::AudioClip>(clip);
+}
 
 bool CodingActionOption::removeShown() const {
     if (!removeBtn) return false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include "games/logic/common/coding/CodingActions.h"
+#include "util/assets/VFS.h"
 #include "widgets/uidrag/DragUI.h"
 
 namespace vandoria {
@@ -29,6 +30,13 @@ public:
     // The run marks: the overlay while the program runs, then a success or error icon.
     engine::Ref<engine::GameObject> overlay, runStatus, runStatusSuccessIcon, runStatusErrorIcon;
     int runMark = 0;  // 1 success, -1 error, 0 none
+    VFS vfs;          // where its name clip is found
+
+    // Called before the first frame: the drag set-up and, outside the debug start, its name
+    // clip ("ahead", "behind", "left", "right" by its move).
+    void Start() override;
+    // The name clip of a move; empty for any other id.
+    static std::string ClipName(const std::string& id);
 
     void RunAction();
     void StopAction();
