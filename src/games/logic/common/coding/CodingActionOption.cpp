@@ -1,12 +1,16 @@
 #include "games/logic/common/coding/CodingActionOption.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include "activity/rounds/RoundLocator.h"
 #include "core/bundles/ABManager.h"
 #include "games/logic/common/coding/CodingManager.h"
+#include "util/math/LerpUtils.h"
 
 namespace vandoria {
 
@@ -72,16 +76,36 @@ void CodingActionOption::StopAction() {
 }
 
 void CodingActionOption::ShowRunStatusIcon(bool success) {
-    if (overlay) overlay->SetActive(false);
     runMark = success ? 1 : -1;
+    StopCoroutine(statusAnim_);
+    statusAnim_ = StartCoroutine(ShowStatusIconRtn(success));
+}
+
+engine::Routine CodingActionOption::ShowStatusIconRtn(bool success) {
+    if (overlay) overlay->SetActive(false);
+    // A block with another stacked on it leaves the mark to the top one.
+    for (engine::Transform* c : transform()->children())
+        if (c->gameObject()->GetComponent<CodingActionOption>()) co_return;
     if (runStatusSuccessIcon) runStatusSuccessIcon->SetActive(success);
     if (runStatusErrorIcon) runStatusErrorIcon->SetActive(!success);
-    if (runStatus) runStatus->SetActive(true);
+    if (!success)
+        if (auto* a = GetComponent<engine::Animator>()) a->SetTrigger("trembling");
+    if (!runStatus) co_return;
+    runStatus->SetActive(true);
+    engine::Ref<engine::GameObject> mark = runStatus;
+    for (float t = 0; t < 1.0f && mark; t += engine::Time::deltaTime() / 0.25f) {
+        const float k = LerpUtils::EaseOut(t);
+        mark->transform()->localScale = engine::Vector3(k, k, k);
+        co_await engine::Wait::Frame();
+    }
+    if (mark) mark->transform()->localScale = engine::Vector3::one();
 }
 
 void CodingActionOption::HideRunStatusIcon() {
     runMark = 0;
+    StopCoroutine(statusAnim_);
     if (runStatus) runStatus->SetActive(false);
+    if (auto* a = GetComponent<engine::Animator>()) a->SetTrigger("reset");
 }
 
 void CodingActionOption::ShowRemoveButton() { SetShown(removeBtn.get(), true); }

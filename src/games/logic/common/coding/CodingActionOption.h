@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,7 +41,9 @@ public:
 
     void RunAction();
     void StopAction();
+    // The success or error mark: on the top block of its stack, growing in over 0.25 s.
     void ShowRunStatusIcon(bool success);
+    engine::Routine ShowStatusIconRtn(bool success);
     void HideRunStatusIcon();
 
     // Its place in its stack: from 2 on the count is shown and touches go to the bottom block.
@@ -48,6 +51,9 @@ public:
     void ShowRemoveButton();
     void HideRemoveButton();
     bool removeShown() const;
+
+private:
+    engine::Coroutine statusAnim_;
 };
 
 }  // namespace vandoria

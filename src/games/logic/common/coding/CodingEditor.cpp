@@ -58,7 +58,31 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
     hidden->alpha = 0.0f;
     hidden->blocksRaycasts = false;
     hidden->interactable = false;
+    // The run marks: a light veil while the program runs, then a round mark at the lower
+    // left: a tick for a move that found its tile, a "!" for the one that fell.
+    RectTransform* overlay = RectTransform::CreateFilling("Overlay", rt->transform(), Vector2(0, 0), Vector2(1, 1));
+    auto* veil = overlay->gameObject()->AddComponent<engine::Image>();
+    veil->color = Color(1, 1, 1, 0.45f);
+    veil->raycastTarget = false;
+    overlay->gameObject()->SetActive(false);
+    RectTransform* status =
+        RectTransform::CreateFilling("RunStatus", rt->transform(), Vector2(-0.08f, -0.08f), Vector2(0.42f, 0.42f));
+    auto mark = [&](const char* name, Color colour, const char* glyph) {
+        RectTransform* m = RectTransform::CreateFilling(name, status->transform(), Vector2(0, 0), Vector2(1, 1));
+        auto* disc = m->gameObject()->AddComponent<engine::Image>();
+        disc->color = colour;
+        disc->raycastTarget = false;
+        Label(m, "Glyph", glyph, 26)->color = Color::white();
+        return m->gameObject();
+    };
+    GameObject* success = mark("Success", Color(0.09f, 0.8f, 0.56f, 1), "\u2713");
+    GameObject* error = mark("Error", Color(1.0f, 0.6f, 0.2f, 1), "!");
+    status->gameObject()->SetActive(false);
     auto* option = go->AddComponent<CodingActionOption>();
+    option->overlay = overlay->gameObject();
+    option->runStatus = status->gameObject();
+    option->runStatusSuccessIcon = success;
+    option->runStatusErrorIcon = error;
     option->id = CodingActionName(look.action);
     option->codingOptionType =
         look.action == CodingActions::REPEAT ? CodingOptionType::ACTION_LOOP : CodingOptionType::MOVEMENT;

@@ -1,6 +1,7 @@
 #include "games/logic/common/coding/CodingScene.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -90,6 +91,9 @@ CodingManager* CodingScene::Build(const ActivityScene& parts) {
     camera->backgroundColor = Color(0.87f, 0.94f, 1.0f, 1.0f);
     camera->transform()->SetEulerAngles(Vector3(50, 0, 0));
     camera->nearClipPlane = 0.1f;
+    // The board's background loop plays on the camera.
+    if (!camera->GetComponent<engine::AudioSource>())
+        camera->gameObject()->AddComponent<engine::AudioSource>()->playOnAwake = false;
     GameObject* light = GameObject::Create("Directional Light");
     light->transform()->SetEulerAngles(Vector3(50, 30, 0));
     light->AddComponent<engine::Light>()->intensity = 1.0f;

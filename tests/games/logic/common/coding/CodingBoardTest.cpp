@@ -118,7 +118,12 @@ TEST_F(CodingBoardTest, TheExactProgramReachesThePortalAndExtraBlocksAreNotRun) 
     ASSERT_TRUE(player->RunUntil([&] { return !events.empty(); }, 15.0f)) << "the run never ended";
     EXPECT_EQ(events, (std::vector<std::string>{"success"}));
     EXPECT_TRUE(manager->successfulSequence);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Editor()->runningActionsList[static_cast<size_t>(i)]->runMark, 1) << i;
+    for (int i = 0; i < 3; ++i) {
+        CodingActionOption* b = Editor()->runningActionsList[static_cast<size_t>(i)].get();
+        EXPECT_EQ(b->runMark, 1) << i;
+        EXPECT_TRUE(b->runStatus->activeSelf() && b->runStatusSuccessIcon->activeSelf()) << "no tick on block " << i;
+        EXPECT_FLOAT_EQ(b->runStatus->transform()->localScale.x, 1.0f) << "the tick did not grow in";
+    }
     EXPECT_EQ(Editor()->runningActionIndex, 2) << "the block after the portal ran";
     // The board is torn down and, past the last level, the game is told once.
     ASSERT_TRUE(player->RunUntil([&] { return events.size() > 1; }, 6.0f));
@@ -137,6 +142,8 @@ TEST_F(CodingBoardTest, AStepOffThePathFallsAndIsReportedOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"wrong"}));
     EXPECT_EQ(manager->lvlRunningErrors, 1);
     EXPECT_EQ(Editor()->runningActionsList[0]->runMark, -1) << "the first block shows the error mark";
+    EXPECT_TRUE(Editor()->runningActionsList[0]->runStatusErrorIcon->activeSelf());
+    EXPECT_FALSE(Editor()->runningActionsList[0]->runStatusSuccessIcon->activeSelf());
     // Carried back to the start; the bar keeps the child's blocks.
     ASSERT_TRUE(player->RunUntil(
         [&] {
