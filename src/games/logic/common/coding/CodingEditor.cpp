@@ -1,8 +1,13 @@
 #include "games/logic/common/coding/CodingEditor.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -27,6 +32,7 @@ const Look kLooks[] = {
     {CodingActions::REPEAT, "\u21bb", Color(0.55f, 0.55f, 0.55f, 1)},
 };
 const Color kInk(0.2f, 0.2f, 0.25f, 1);
+constexpr const char* BLOCK_PICTURES = "AssetBundle/S1G7_MLV_PR/Sprites/block_";
 
 engine::Text* Label(RectTransform* parent, const std::string& name, const std::string& text, int size,
                     Vector2 min = Vector2(0, 0), Vector2 max = Vector2(1, 1)) {
@@ -45,7 +51,13 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
     RectTransform* rt = RectTransform::CreateFilling("Block", cell->transform(), Vector2(0, 0), Vector2(1, 1));
     GameObject* go = rt->gameObject();
     auto* image = go->AddComponent<engine::Image>();
-    image->color = look.color;
+    // The block's picture in its colour (tools/art/coding_blocks.py); a flat square without it.
+    std::string picture = std::string(BLOCK_PICTURES) + CodingActionName(look.action);
+    std::transform(picture.begin(), picture.end(), picture.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (BuiltInSprite::Apply(image, picture))
+        image->color = Color::white();
+    else
+        image->color = look.color;
     Label(rt, "Arrow", look.glyph, 48);
     RectTransform::CreateFilling("Stack Qtty Pos Helper", rt->transform(), Vector2(0.6f, 0.6f), Vector2(1, 1));
     engine::Text* qtty = Label(rt, "Stack Qtty", "", 28, Vector2(0.6f, 0.6f), Vector2(1, 1));
