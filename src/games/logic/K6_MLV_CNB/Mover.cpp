@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
@@ -48,6 +49,13 @@ engine::Routine Mover::Drift() {
 }
 
 void Mover::LateUpdate() {
+    // The cell's picture may sit on a child (its sprite breathes there): leaving the view
+    // is seen on it.
+    if (auto* r = GetComponentInChildren<engine::Renderer>()) {
+        const bool visible = r->isVisible();
+        if (seen_ && !visible) moving = false;
+        seen_ = visible;
+    }
     if (!clamp) return;
     engine::Transform* t = transform();
     const engine::Vector4 area = Area();

@@ -19,7 +19,8 @@ public:
 
     // Called before the first frame: the drift routine starts.
     void Start() override;
-    // Every frame after the routines: the clamp.
+    // Every frame after the routines: a picture that left the view gives a new heading;
+    // then the clamp.
     void LateUpdate() override;
     // End of a frame in which the cell left every camera's view: a new heading.
     void OnBecameInvisible() override { moving = false; }
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::Routine Drift();
+    bool seen_ = false;  // the picture was in view at the last frame's end
 };
 
 }  // namespace vandoria::Cells

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include "activity/host/ActivityManager.h"
 #include "games/logic/common/coding/CodingRecord.h"
@@ -92,7 +93,13 @@ void S1G7_MLV_PR2::OnDragStart() {
 }
 
 void S1G7_MLV_PR2::Build(engine::Scene) {
-    SequencesScene::Build(CODE, [](engine::GameObject* go) { return go->AddComponent<S1G7_MLV_PR2>(); });
+    S1G7_MLV_PR* game =
+        SequencesScene::Build(CODE, [](engine::GameObject* go) { return go->AddComponent<S1G7_MLV_PR2>(); });
+    // The stack-count hand: its target is the top of the last stack when the hint comes.
+    auto* pr2 = static_cast<S1G7_MLV_PR2*>(game);
+    if (auto* canvas =
+            dynamic_cast<engine::RectTransform*>(pr2->handHint ? pr2->handHint->transform()->parent() : nullptr))
+        pr2->stackQuantityInstruction = SequencesScene::Hand("StackCountHint", canvas, nullptr);
 }
 
 }  // namespace vandoria

@@ -1,4 +1,6 @@
 // S1G7_MLV_PR1 played as a child does.
+#include "engine/core/Ascii.h"
+
 #include "games/logic/S1G7_MLV_PR1/S1G7_MLV_PR1.h"
 #include "games/logic/common/sequences/SequencesFixture.h"
 
@@ -17,6 +19,13 @@ TEST_F(PR1Test, TheFirstSetFromItsPortalToTheFinishWithTwoFallsInLevelThree) {
     ASSERT_TRUE(game->Instruction(0)) << "the instructions did not come from the bundle";
     EXPECT_EQ(host->bar->toWin, 5);
     EXPECT_EQ(ActivityManager::activityIntelligence, "MAT");
+    HintShows* dragHint = Watch(game->handHint.get());
+    HintShows* playHint = Watch(game->playButtonIntructions.get());
+    // The board's background loop plays under the game.
+    auto* loop = Camera::main()->GetComponent<AudioSource>();
+    ASSERT_TRUE(loop && loop->clip);
+    EXPECT_EQ(engine::Ascii::ToLower(loop->clip->name), "underground_stream_looping");
+    EXPECT_TRUE(loop->isPlaying() && loop->loop);
     Win();
     EXPECT_EQ(host->bar->winned, 1);
     EXPECT_EQ(Attempts(host), (std::vector<std::string>{"UAC_RPSBPI L1_SEQ_COMPLETED right"}));
@@ -46,6 +55,9 @@ TEST_F(PR1Test, TheFirstSetFromItsPortalToTheFinishWithTwoFallsInLevelThree) {
                               }));
     EXPECT_EQ(host->bar->winned, 3);
     EXPECT_TRUE(pr1->playHintShown);
+    // Each hint came once: the drag at the intro, the play button after the first block.
+    EXPECT_EQ(dragHint->shows, 1);
+    EXPECT_EQ(playHint->shows, 1);
     Win();
     Win();
     ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 30)) << "no finish screen; " << Active();

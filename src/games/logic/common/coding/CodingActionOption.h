@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include "games/logic/common/coding/CodingActions.h"
+#include "util/assets/VFS.h"
 #include "widgets/uidrag/DragUI.h"
 
 namespace vandoria {
@@ -29,10 +31,19 @@ public:
     // The run marks: the overlay while the program runs, then a success or error icon.
     engine::Ref<engine::GameObject> overlay, runStatus, runStatusSuccessIcon, runStatusErrorIcon;
     int runMark = 0;  // 1 success, -1 error, 0 none
+    VFS vfs;          // where its name clip is found
+
+    // Called before the first frame: the drag set-up and, outside the debug start, its name
+    // clip ("ahead", "behind", "left", "right" by its move).
+    void Start() override;
+    // The name clip of a move; empty for any other id.
+    static std::string ClipName(const std::string& id);
 
     void RunAction();
     void StopAction();
+    // The success or error mark: on the top block of its stack, growing in over 0.25 s.
     void ShowRunStatusIcon(bool success);
+    engine::Routine ShowStatusIconRtn(bool success);
     void HideRunStatusIcon();
 
     // Its place in its stack: from 2 on the count is shown and touches go to the bottom block.
@@ -40,6 +51,9 @@ public:
     void ShowRemoveButton();
     void HideRemoveButton();
     bool removeShown() const;
+
+private:
+    engine::Coroutine statusAnim_;
 };
 
 }  // namespace vandoria

@@ -1,8 +1,13 @@
 #include "games/logic/common/coding/CodingEditor.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -27,6 +32,7 @@ const Look kLooks[] = {
     {CodingActions::REPEAT, "\u21bb", Color(0.55f, 0.55f, 0.55f, 1)},
 };
 const Color kInk(0.2f, 0.2f, 0.25f, 1);
+constexpr const char* BLOCK_PICTURES = "AssetBundle/S1G7_MLV_PR/Sprites/block_";
 
 engine::Text* Label(RectTransform* parent, const std::string& name, const std::string& text, int size,
                     Vector2 min = Vector2(0, 0), Vector2 max = Vector2(1, 1)) {
@@ -45,7 +51,13 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
     RectTransform* rt = RectTransform::CreateFilling("Block", cell->transform(), Vector2(0, 0), Vector2(1, 1));
     GameObject* go = rt->gameObject();
     auto* image = go->AddComponent<engine::Image>();
-    image->color = look.color;
+    // The block's picture in its colour (tools/art/coding_blocks.py); a flat square without it.
+    std::string picture = std::string(BLOCK_PICTURES) + CodingActionName(look.action);
+    std::transform(picture.begin(), picture.end(), picture.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (BuiltInSprite::Apply(image, picture))
+        image->color = Color::white();
+    else
+        image->color = look.color;
     Label(rt, "Arrow", look.glyph, 48);
     RectTransform::CreateFilling("Stack Qtty Pos Helper", rt->transform(), Vector2(0.6f, 0.6f), Vector2(1, 1));
     engine::Text* qtty = Label(rt, "Stack Qtty", "", 28, Vector2(0.6f, 0.6f), Vector2(1, 1));
@@ -58,7 +70,31 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
     hidden->alpha = 0.0f;
     hidden->blocksRaycasts = false;
     hidden->interactable = false;
+    // The run marks: a light veil while the program runs, then a round mark at the lower
+    // left: a tick for a move that found its tile, a "!" for the one that fell.
+    RectTransform* overlay = RectTransform::CreateFilling("Overlay", rt->transform(), Vector2(0, 0), Vector2(1, 1));
+    auto* veil = overlay->gameObject()->AddComponent<engine::Image>();
+    veil->color = Color(1, 1, 1, 0.45f);
+    veil->raycastTarget = false;
+    overlay->gameObject()->SetActive(false);
+    RectTransform* status =
+        RectTransform::CreateFilling("RunStatus", rt->transform(), Vector2(-0.08f, -0.08f), Vector2(0.42f, 0.42f));
+    auto mark = [&](const char* name, Color colour, const char* glyph) {
+        RectTransform* m = RectTransform::CreateFilling(name, status->transform(), Vector2(0, 0), Vector2(1, 1));
+        auto* disc = m->gameObject()->AddComponent<engine::Image>();
+        disc->color = colour;
+        disc->raycastTarget = false;
+        Label(m, "Glyph", glyph, 26)->color = Color::white();
+        return m->gameObject();
+    };
+    GameObject* success = mark("Success", Color(0.09f, 0.8f, 0.56f, 1), "\u2713");
+    GameObject* error = mark("Error", Color(1.0f, 0.6f, 0.2f, 1), "!");
+    status->gameObject()->SetActive(false);
     auto* option = go->AddComponent<CodingActionOption>();
+    option->overlay = overlay->gameObject();
+    option->runStatus = status->gameObject();
+    option->runStatusSuccessIcon = success;
+    option->runStatusErrorIcon = error;
     option->id = CodingActionName(look.action);
     option->codingOptionType =
         look.action == CodingActions::REPEAT ? CodingOptionType::ACTION_LOOP : CodingOptionType::MOVEMENT;

@@ -1,5 +1,8 @@
 #include "games/logic/common/coding/CodingScene.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +29,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+constexpr const char* COIN_CLIP = "AssetBundle/S1G7_MLV_PR/sounds/coin_pickup";
+constexpr const char* TRANSPORT_CLIP = "AssetBundle/S1G7_MLV_PR/sounds/teleporter";
 
 GameObject* Shape(const std::string& name, GameObject* parent, engine::MeshPtr mesh, Color color, Vector3 at,
                   Vector3 scale) {
@@ -85,6 +91,9 @@ CodingManager* CodingScene::Build(const ActivityScene& parts) {
     camera->backgroundColor = Color(0.87f, 0.94f, 1.0f, 1.0f);
     camera->transform()->SetEulerAngles(Vector3(50, 0, 0));
     camera->nearClipPlane = 0.1f;
+    // The board's background loop plays on the camera.
+    if (!camera->GetComponent<engine::AudioSource>())
+        camera->gameObject()->AddComponent<engine::AudioSource>()->playOnAwake = false;
     GameObject* light = GameObject::Create("Directional Light");
     light->transform()->SetEulerAngles(Vector3(50, 30, 0));
     light->AddComponent<engine::Light>()->intensity = 1.0f;
@@ -102,6 +111,16 @@ CodingManager* CodingScene::Build(const ActivityScene& parts) {
     portalAnim->portalMeshRdr = Shape("Ring", portal, engine::PrimitiveMeshes::Cylinder(), Color(0.7f, 0.6f, 1.0f, 1),
                                       Vector3(0, 0.02f, 0), Vector3(0.8f, 0.02f, 0.8f))
                                     ->GetComponent<engine::MeshRenderer>();
+    // Thin light lines rising from the ring, and short sparks flashing up along them.
+    portalAnim->minY = 0.1f;
+    portalAnim->maxY = 1.6f;
+    portalAnim->speed = Vector3(0, 0.6f, 0);
+    portalAnim->lineModel = Shape("PortalLine", templates, engine::PrimitiveMeshes::Cube(),
+                                  Color(1.0f, 0.95f, 0.55f, 0.9f), Vector3::zero(), Vector3(0.7f, 0.05f, 0.05f));
+    GameObject* spark = GameObject::Create("PortalSpark", templates);
+    Shape("Flash", spark, engine::PrimitiveMeshes::Cube(), Color(1.0f, 1.0f, 1.0f, 1.0f), Vector3::zero(),
+          Vector3(0.04f, 0.02f, 0.04f));
+    portalAnim->sparkModel = spark;
     GameObject* coin = Shape("Coin", templates, engine::PrimitiveMeshes::Cylinder(), Color(1.0f, 0.8f, 0.1f, 1),
                              Vector3::zero(), Vector3(0.4f, 0.05f, 0.4f));
     coin->AddComponent<engine::SphereCollider>()->isTrigger = true;
@@ -114,6 +133,23 @@ CodingManager* CodingScene::Build(const ActivityScene& parts) {
     creator->coinPrefab = coin;
     auto* manager = world->AddComponent<CodingManager>();
     manager->worldCreator = creator;
+    // The flash where the character shows up or vanishes, and the board's two sounds.
+    GameObject* flash = GameObject::Create("TransporterParticles", world);
+    auto* particles = flash->AddComponent<engine::ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.playOnAwake = false;
+    particles->main.duration = 0.3f;
+    particles->main.startLifetime = 0.6f;
+    particles->main.startSpeed = 2.5f;
+    particles->main.startSize = 0.12f;
+    particles->main.startColor = Color(0.85f, 0.8f, 1.0f, 0.9f);
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {{0.0f, 40}};
+    particles->shape.angle = 60.0f;
+    particles->shape.radius = 0.3f;
+    creator->transporterParticles = particles;
+    manager->coinPickup = engine::LoadAudioClip(COIN_CLIP);
+    manager->teleporter = engine::LoadAudioClip(TRANSPORT_CLIP);
     const Color bodies[] = {Color(0.42f, 0.5f, 1.0f, 1), Color(1.0f, 0.39f, 0.76f, 1)};
     for (int i = 0; i < 2; ++i) {
         CodingPlayer p;
@@ -125,7 +161,9 @@ CodingManager* CodingScene::Build(const ActivityScene& parts) {
     templates->SetActive(false);
 
     GameObject* fall = GameObject::Create("Destroyer");
-    fall->transform()->SetPosition(Vector3(0, -8, 0));
+    // Close under the board: a character stepping off at the last block must reach it
+    // within the second before the run's own carry-back takes it.
+    fall->transform()->SetPosition(Vector3(0, -3, 0));
     auto* net = fall->AddComponent<engine::BoxCollider>();
     net->isTrigger = true;
     net->size = Vector3(400, 2, 400);

@@ -10,6 +10,7 @@
 #include "companion/movement/CharacterMovementSimple.h"
 #include "games/logic/common/coding/CodingManager.h"
 #include "games/logic/common/coding/CodingRun.h"
+#include "util/scene/EngineComplements.h"
 
 namespace vandoria {
 
@@ -404,12 +405,19 @@ void CodingSequenceControl::HideRemoveButtonAllActions() {
 
 void CodingSequenceControl::DisableUIInteraction(bool hideUI) {
     if (canvasGroup) canvasGroup->blocksRaycasts = false;
-    if (hideUI && optionsCanvas) optionsCanvas->alpha = 0.0f;
+    if (hideUI) FadePalette(0.0f);
 }
 
 void CodingSequenceControl::EnableUIInteraction() {
     if (canvasGroup) canvasGroup->blocksRaycasts = true;
-    if (optionsCanvas) optionsCanvas->alpha = 1.0f;
+    FadePalette(1.0f);
+}
+
+void CodingSequenceControl::FadePalette(float alpha) {
+    if (!optionsCanvas) return;
+    StopCoroutine(paletteFade_);
+    paletteFade_ =
+        StartCoroutine(EngineComplements::CanvasGroupAlphaAnim(optionsCanvas.get(), alpha, 0.4f, LERP_TYPE::LINEAR));
 }
 
 void CodingSequenceControl::CleanSequence() {

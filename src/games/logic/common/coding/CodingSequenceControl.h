@@ -68,7 +68,9 @@ public:
     // The remove button of a bar block: its slot's top block goes.
     void DeleteAction(CodingActionOption* block);
     void HideRemoveButtonAllActions();
+    // Touches off; with hideUI the palette fades out over 0.4 s.
     void DisableUIInteraction(bool hideUI);
+    // Touches on; the palette fades back in over 0.4 s.
     void EnableUIInteraction();
     // Empties the bar.
     void CleanSequence();
@@ -93,6 +95,9 @@ private:
     void Lift(CodingActionOption* block);
     static void Seat(engine::RectTransform* block, engine::RectTransform* parent, float y);
     engine::Routine AddedLater();
+    // The palette's alpha to `alpha` over 0.4 s, linearly; a fade under way is replaced.
+    void FadePalette(float alpha);
+    engine::Coroutine paletteFade_;
     std::vector<engine::Ref<CodingActionOption>> loose_;
     engine::Ref<CodingActionOption> held_;
 };

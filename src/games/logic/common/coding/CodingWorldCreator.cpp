@@ -83,6 +83,7 @@ void CodingWorldCreator::SetCameraPosition(Vector3 low, Vector3 high) {
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include "activity/host/AudioManager.h"
 #include "companion/movement/CharacterMovementSimple.h"
 #include "games/logic/common/coding/CodingManager.h"
 #include "games/logic/common/coding/CodingPortal.h"
@@ -195,6 +196,7 @@ void CodingWorldCreator::CreatePlayer() {
     const engine::Vector2 a = tilesInstanceSequence[0], b = tilesInstanceSequence[1];
     p->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3(b.x - a.x, 0, b.y - a.y)));
     playerInstance = p;
+    ShowTransportationEffect(p->transform()->position());
 }
 
 void CodingWorldCreator::CreatePrizeForPlayer() {
@@ -227,6 +229,11 @@ void CodingWorldCreator::OnPortalEntered(GameObject* entered) {
 }
 
 engine::Routine CodingWorldCreator::AnimatePlayerCelebration(Ref<CharacterMovementSimple> movement) {
+    // The flash without its sound.
+    if (transporterParticles && playerInstance) {
+        transporterParticles->transform()->SetPosition(playerInstance->transform()->position());
+        transporterParticles->Play();
+    }
     if (CodingManager* m = CodingManager::instance(); m && m->sequenceControl)
         m->sequenceControl->SuccessAction(nullptr);
     if (movement && movement->animatr) movement->animatr->SetTrigger("celebrate");
@@ -260,6 +267,15 @@ engine::Vector3 CodingWorldCreator::GetPlayerStartPoint() const {
     return base + Vector3(0, 2, 0);
 }
 
+void CodingWorldCreator::ShowTransportationEffect(Vector3 pos) {
+    if (transporterParticles) {
+        transporterParticles->transform()->SetPosition(pos);
+        transporterParticles->Play();
+    }
+    if (CodingManager* m = CodingManager::instance(); m && AudioManager::instance)
+        AudioManager::instance->PlayClip(m->teleporter);
+}
+
 void CodingWorldCreator::ResetTilesTriggers() {
     for (auto& row : tilesInstances)
         for (auto& tile : row)
@@ -278,6 +294,7 @@ engine::Routine CodingWorldCreator::ReturnPlayerToStart(float delay) {
     }
     const Vector3 scale = p->transform()->localScale;
     auto* body = p->GetComponent<engine::Rigidbody>();
+    ShowTransportationEffect(p->transform()->position());
     if (body) body->isKinematic = true;
     co_await EngineComplements::ScaleAnim(p->transform(), Vector3::zero(), 0.25f, LERP_TYPE::EASE_IN);
     co_await engine::Wait::Seconds(1.0f);
@@ -291,6 +308,7 @@ engine::Routine CodingWorldCreator::ReturnPlayerToStart(float delay) {
         body->SetVelocity(Vector3::zero());
         body->isKinematic = false;
     }
+    ShowTransportationEffect(p->transform()->position());
     StartCoroutine(EngineComplements::ScaleAnim(p->transform(), scale, 0.4f, LERP_TYPE::EASE_OUT));
     co_await engine::Wait::Seconds(0.4f);
     transportingPlayer = false;

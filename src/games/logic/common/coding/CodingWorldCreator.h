@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::GameObject> worldTiles, playerInstance, prizeInstance, portalTile;
     bool destroyingTiles = false;
     bool transportingPlayer = false;
+    engine::Ref<engine::ParticleSystem> transporterParticles;  // the transport flash (scene setting)
 
     // Called when created: the scene's main camera.
     void Awake() override;
@@ -60,6 +62,8 @@ public:
     // Carries the character back to the start tile; a second request meanwhile is dropped.
     engine::Routine ReturnPlayerToStart(float delay);
     engine::Vector3 GetPlayerStartPoint() const;
+    // The transport flash at `pos`, with the controller's transport sound.
+    void ShowTransportationEffect(engine::Vector3 pos);
     // Every tile's trigger forgets what entered it, so a new run fires them again.
     void ResetTilesTriggers();
     // The character reached the portal's last move: success mark, celebration, PortalReached.

@@ -1,5 +1,7 @@
 #include "games/logic/common/sequences/SequencesScene.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -7,6 +9,27 @@
 #include "games/logic/common/coding/CodingScene.h"
 
 namespace vandoria {
+
+UIHandMove* SequencesScene::Hand(const std::string& name, engine::RectTransform* canvas,
+                                 engine::RectTransform* target) {
+    engine::RectTransform* area =
+        engine::RectTransform::CreateFilling(name, canvas, engine::Vector2(0, 0), engine::Vector2(1, 1));
+    engine::RectTransform* hand = engine::RectTransform::Create("Hand", area);
+    hand->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
+    hand->SetSizeDelta(engine::Vector2(96, 96));
+    auto* image = hand->gameObject()->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    auto* animator = hand->gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::Load(UIHandMove::HAND_CONTROLLER));
+    auto* move = area->gameObject()->AddComponent<UIHandMove>();
+    move->startHidden = true;
+    move->handToMove = hand;
+    move->handImage = image;
+    move->handAnimator = animator;
+    move->finalTargetHand = target;
+    area->SetAsLastSibling();
+    return move;
+}
 
 S1G7_MLV_PR* SequencesScene::Build(const std::string& code,
                                    const std::function<S1G7_MLV_PR*(engine::GameObject*)>& add) {
@@ -25,6 +48,15 @@ S1G7_MLV_PR* SequencesScene::Build(const std::string& code,
     ActivitySceneBuilder::Attach(*game, parts);
     game->manager = manager;
     game->banner = parts.banner;
+    // The intro's hand drags a block from the palette into the first slot.
+    CodingSequenceControl* editor = manager->sequenceControl.get();
+    if (UIHandMove* drag = parts.handHint.get(); drag && editor) {
+        drag->interaction = UIHandMove::MODE_INTERACTION::DRAG;
+        drag->firstTargetHand = editor->optionsRect;
+        if (!editor->allActionsSlots.empty()) drag->finalTargetHand = editor->allActionsSlots[0];
+        drag->transform()->SetAsLastSibling();
+    }
+    if (editor) game->playButtonIntructions = Hand("PlayButtonHint", parts.canvasRect.get(), editor->playBtnRect.get());
     game->bg = image;
     go->SetActive(true);
     return game;

@@ -9,8 +9,11 @@
 namespace vandoria {
 
 struct SequencesScene {
-    // `add` puts the game's component on the given (inactive) object.
+    // `add` puts the game's component on the given (inactive) object. The scene's hint hand
+    // drags from the palette to the first slot; a second hand taps the play button.
     static S1G7_MLV_PR* Build(const std::string& code, const std::function<S1G7_MLV_PR*(engine::GameObject*)>& add);
+    // A hidden hint hand over the whole canvas, drawn above the editor, pointing at `target`.
+    static UIHandMove* Hand(const std::string& name, engine::RectTransform* canvas, engine::RectTransform* target);
 };
 
 }  // namespace vandoria

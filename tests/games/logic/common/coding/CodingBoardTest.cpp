@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
@@ -29,9 +30,9 @@ protected:
         engine::Random::InitState(9);
         parts = ActivitySceneBuilder::Build();
         manager = CodingScene::Build(parts);
-        manager->successSequenceEvent = [this] { events.push_back("success"); };
-        manager->wrongSequenceEvent = [this] { events.push_back("wrong"); };
-        manager->levelsCompletedEvent = [this] { events.push_back("completed"); };
+        manager->successSequenceEvent = [this] { Event("success"); };
+        manager->wrongSequenceEvent = [this] { Event("wrong"); };
+        manager->levelsCompletedEvent = [this] { Event("completed"); };
         Frames(2);
     }
     CodingWorldCreator* World() const { return manager->worldCreator.get(); }
@@ -88,9 +89,16 @@ protected:
     void PressPlay() { Tap(0, Editor()->playButton->GetComponent<engine::RectTransform>()->GetScreenRect().center()); }
     Vector3 Start() const { return World()->GetPlayerStartPoint() - Vector3(0, 2, 0); }
 
+    void Event(const char* what) {
+        events.push_back(what);
+        times.push_back(engine::Time::time());
+    }
+    float Scale() const { return World()->playerInstance->transform()->localScale.x; }
+
     ActivityScene parts;
     CodingManager* manager = nullptr;
     std::vector<std::string> events;
+    std::vector<float> times;  // of the events, in game time
 };
 
 TEST_F(CodingBoardTest, TheExactProgramReachesThePortalAndExtraBlocksAreNotRun) {
@@ -110,11 +118,18 @@ TEST_F(CodingBoardTest, TheExactProgramReachesThePortalAndExtraBlocksAreNotRun) 
     ASSERT_TRUE(player->RunUntil([&] { return !events.empty(); }, 15.0f)) << "the run never ended";
     EXPECT_EQ(events, (std::vector<std::string>{"success"}));
     EXPECT_TRUE(manager->successfulSequence);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Editor()->runningActionsList[static_cast<size_t>(i)]->runMark, 1) << i;
+    for (int i = 0; i < 3; ++i) {
+        CodingActionOption* b = Editor()->runningActionsList[static_cast<size_t>(i)].get();
+        EXPECT_EQ(b->runMark, 1) << i;
+        EXPECT_TRUE(b->runStatus->activeSelf() && b->runStatusSuccessIcon->activeSelf()) << "no tick on block " << i;
+        EXPECT_FLOAT_EQ(b->runStatus->transform()->localScale.x, 1.0f) << "the tick did not grow in";
+    }
     EXPECT_EQ(Editor()->runningActionIndex, 2) << "the block after the portal ran";
     // The board is torn down and, past the last level, the game is told once.
     ASSERT_TRUE(player->RunUntil([&] { return events.size() > 1; }, 6.0f));
     EXPECT_EQ(events, (std::vector<std::string>{"success", "completed"}));
+    // Two seconds, then the tiles' 1.5 s fall: the game is told about 3.5 s after the portal.
+    EXPECT_NEAR(times[1] - times[0], 3.5f, 0.1f);
     EXPECT_TRUE(Editor()->Program().empty()) << "the bar is emptied after a win";
 }
 
@@ -127,6 +142,8 @@ TEST_F(CodingBoardTest, AStepOffThePathFallsAndIsReportedOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"wrong"}));
     EXPECT_EQ(manager->lvlRunningErrors, 1);
     EXPECT_EQ(Editor()->runningActionsList[0]->runMark, -1) << "the first block shows the error mark";
+    EXPECT_TRUE(Editor()->runningActionsList[0]->runStatusErrorIcon->activeSelf());
+    EXPECT_FALSE(Editor()->runningActionsList[0]->runStatusSuccessIcon->activeSelf());
     // Carried back to the start; the bar keeps the child's blocks.
     ASSERT_TRUE(player->RunUntil(
         [&] {
@@ -145,13 +162,97 @@ TEST_F(CodingBoardTest, AShortProgramIsCarriedBackWithoutACallback) {
     program.pop_back();  // one move short
     Program(program);
     PressPlay();
-    player->RunFor(2.5f);
+    // The palette fades out over 0.4 s while the program runs.
+    player->RunFor(0.2f);
+    EXPECT_NEAR(Editor()->optionsCanvas->alpha, 0.5f, 0.1f);
+    player->RunFor(0.25f);
+    EXPECT_FLOAT_EQ(Editor()->optionsCanvas->alpha, 0.0f);
+    player->RunFor(2.05f);
     EXPECT_GT(Vector3::Distance(World()->playerInstance->transform()->position(), Start()), 0.8f)
         << "the character did not walk";
     player->RunFor(5.0f);
     EXPECT_TRUE(events.empty());
     EXPECT_LT(Vector3::Distance(World()->playerInstance->transform()->position(), Start()), 0.2f) << "not carried back";
     EXPECT_EQ(Editor()->Program(), program);
+    EXPECT_FLOAT_EQ(Editor()->optionsCanvas->alpha, 1.0f) << "the palette did not come back";
+}
+
+// Play with nothing in the bar: nothing moves; a second later the character is carried back
+// (it shrinks away and comes back on the start tile); no callback.
+TEST_F(CodingBoardTest, PlayWithAnEmptyBarCarriesTheCharacterBackAfterASecond) {
+    Level({"R R U"});
+    const float full = Scale();
+    PressPlay();
+    player->RunFor(0.95f);
+    EXPECT_FLOAT_EQ(Scale(), full) << "the carry-back began early";
+    EXPECT_LT(Vector3::Distance(World()->playerInstance->transform()->position(), Start()), 0.1f) << "it moved";
+    player->RunFor(0.2f);
+    EXPECT_LT(Scale(), full * 0.9f) << "no carry-back after a second";
+    // The transport flash where the character vanishes.
+    EXPECT_TRUE(World()->transporterParticles->IsAlive()) << "no transport flash";
+    EXPECT_LT(Vector3::Distance(World()->transporterParticles->transform()->position(),
+                                World()->playerInstance->transform()->position()),
+              0.1f);
+    player->RunFor(2.0f);
+    EXPECT_NEAR(Scale(), full, 1e-3f);
+    EXPECT_FALSE(World()->transportingPlayer);
+    EXPECT_TRUE(Editor()->canvasGroup->blocksRaycasts) << "the editor is not back";
+    EXPECT_TRUE(events.empty());
+}
+
+// A carry-back asked for while one runs (a fall at the end of a run) is dropped: the
+// character comes back once, at its own size.
+TEST_F(CodingBoardTest, ASecondCarryBackDuringOneIsDropped) {
+    Level({"R R U"});
+    const float full = Scale();
+    World()->StartCoroutine(World()->ReturnPlayerToStart(0));
+    player->RunFor(0.3f);
+    ASSERT_LT(Scale(), 0.05f) << "not shrunk away";
+    World()->StartCoroutine(World()->ReturnPlayerToStart(0));
+    player->RunFor(3.0f);
+    EXPECT_NEAR(Scale(), full, 1e-3f) << "the second carry-back ran";
+    EXPECT_FALSE(World()->transportingPlayer);
+}
+
+// Coins picked in a run that then falls (at its last block, while the run's own carry-back
+// waits its second) do not come back to the board; the fall is still reported.
+TEST_F(CodingBoardTest, CoinsPickedBeforeAFallStayGone) {
+    Level({"R R R R U"});
+    const auto& seq = World()->tilesInstanceSequence;
+    auto tileAt = [&](Vector2 c) {
+        return World()->tilesInstances[static_cast<size_t>(c.y)][static_cast<size_t>(c.x)];
+    };
+    size_t k = 0;
+    for (size_t i = 1; i + 1 < seq.size() && !k; ++i)
+        if (tileAt(seq[i])->transform()->Find("Coin")) k = i;
+    ASSERT_GT(k, 0u) << "no coin on the path with this seed";
+    // Up to the coin's tile, then a step off the board.
+    const std::vector<std::string> path = PathProgram();
+    std::vector<std::string> program(path.begin(), path.begin() + static_cast<long>(k));
+    const Vector2 here = seq[k];
+    std::string off;
+    const std::pair<std::string, Vector2> moves[] = {
+        {R, {1, 0}}, {"MOVE_LEFT", {-1, 0}}, {U, {0, 1}}, {"MOVE_DOWN", {0, -1}}};
+    for (const auto& [id, d] : moves) {
+        const Vector2 c = here + d;
+        const bool onBoard = c.x >= 0 && c.y >= 0 && c.y < static_cast<float>(World()->tilesInstances.size()) &&
+                             c.x < static_cast<float>(World()->tilesInstances[0].size()) && tileAt(c);
+        if (!onBoard && off.empty()) off = id;
+    }
+    ASSERT_FALSE(off.empty());
+    program.push_back(off);
+    Program(program);
+    PressPlay();
+    ASSERT_TRUE(player->RunUntil([&] { return !events.empty(); }, 20.0f))
+        << "no fall; k " << k << " off " << off << " at " << World()->playerInstance->transform()->position().x << " "
+        << World()->playerInstance->transform()->position().y << " "
+        << World()->playerInstance->transform()->position().z << " here " << here.x << " " << here.y << " program "
+        << program.size() << " ran " << Editor()->runningActionsList.size() << " transporting "
+        << World()->transportingPlayer;
+    EXPECT_EQ(events, (std::vector<std::string>{"wrong"}));
+    EXPECT_GE(manager->coinsAcquired, 1) << "the coin was not picked";
+    player->RunFor(5.0f);
+    EXPECT_FALSE(tileAt(seq[k])->transform()->Find("Coin")) << "the coin came back";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "activity/host/AudioManager.h"
+#include "core/data/DataManager.h"
 #include "support/UITestSupport.h"
 
 namespace vandoria {
@@ -24,6 +26,7 @@ class CodingEditorTest : public uitest::UITest {
 protected:
     CodingEditorTest() {
         engine::Screen::SetResolution(1280, 800);
+        DataManager::lang = LANGUAGE::EN;  // the blocks' names are spoken in it
         parts = ActivitySceneBuilder::Build();
         editor = CodingEditor::Build(parts.canvasRect.get(), parts.canvasRaycaster);
         editor->actionAddedEvent = [this] { ++added; };
@@ -129,6 +132,28 @@ TEST_F(CodingEditorTest, TappingABlockTwiceShowsThenHidesItsRemoveButton) {
     Tap(Slot(1));
     EXPECT_FALSE(editor->BlocksOf(1)[0]->removeShown());
     EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, U}));
+}
+
+// A touched block says its move a quarter of a second later, in the child's language.
+TEST_F(CodingEditorTest, EachBlockSaysItsMoveWhenTouched) {
+    Level({"U", "D", "L", "R"}, 4, false);
+    const std::pair<std::string, std::string> names[] = {
+        {U, "ahead"}, {"MOVE_DOWN", "behind"}, {"MOVE_LEFT", "left"}, {R, "right"}};
+    auto saying = [&](const std::string& clip) {
+        for (auto& s : parts.audio->audioSources)
+            if (s && s->isPlaying() && s->clip && s->clip->name == clip) return true;
+        return false;
+    };
+    for (const auto& [id, clip] : names) {
+        const Vector2 at = Palette(id);
+        InputSimulator::PressFinger(0, at);
+        Frames(8);
+        EXPECT_FALSE(saying(clip)) << id << " spoke before a quarter second";
+        Frames(12);
+        EXPECT_TRUE(saying(clip)) << id << " did not say " << clip;
+        InputSimulator::ReleaseFinger(0, at);
+        Frames(64 * 2);
+    }
 }
 
 }  // namespace

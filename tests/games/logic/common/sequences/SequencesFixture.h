@@ -19,6 +19,18 @@ using namespace vandoria;
 
 inline const std::string R = "MOVE_RIGHT", L = "MOVE_LEFT", U = "MOVE_UP", D = "MOVE_DOWN";
 
+// Counts how often a hint hand comes on screen (its hand object going from hidden to shown).
+struct HintShows : Behaviour {
+    Ref<UIHandMove> hand;
+    int shows = 0;
+    bool was = false;
+    void LateUpdate() override {
+        const bool now = hand && hand->handToMove && hand->handToMove->gameObject()->activeSelf();
+        shows += now && !was;
+        was = now;
+    }
+};
+
 class SequencesTest : public activitysupport::ActivityRoadTest {
 protected:
     SequencesTest() {
@@ -75,6 +87,12 @@ protected:
     G* Open(const char* code) {
         game = OpenGame<G>(code);
         return static_cast<G*>(game.get());
+    }
+    // A counter of the hand's appearances from now.
+    HintShows* Watch(UIHandMove* hand) {
+        auto* w = GameObject::Create("HintWatch")->AddComponent<HintShows>();
+        w->hand = hand;
+        return w;
     }
     // The attempt sent to the loopback back end at the finish.
     nlohmann::json SentAttempt() {
