@@ -12,6 +12,7 @@
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
+#include "devtools/DevScenes.h"
 #include "games/letters/LettersGames.h"
 #include "games/logic/LogicGames.h"
 #include "games/music/MusicGames.h"
@@ -92,6 +93,7 @@ void RegisterScenes() {
     DynamicRelations::RelationSampleScene::Register();
     CameraSampleScene::Register();
     ClapSampleScene::Register();
+    RegisterDevScenes();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 

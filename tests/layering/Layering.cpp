@@ -33,6 +33,7 @@ const std::map<std::string, std::set<std::string>> kGameUses = {
     {"games", {"widgets", "companion", "activity"}},
     {"pet", {"widgets", "activity"}},
     {"rewards", {"world"}},
+    {"devtools", {"world", "widgets", "rewards", "startup"}},
     {"parents", {"ui"}},
 };
 

@@ -1,0 +1,7 @@
+#include "devtools/DevScenes.h"
+
+namespace vandoria {
+
+void RegisterDevScenes() {}
+
+}  // namespace vandoria
