@@ -55,8 +55,8 @@ Dropdown* DropDown(const std::string& name, Transform* parent, Vector2 min, Vect
     RectTransform* rt = Area(name, parent, min, max);
     auto* face = rt->gameObject()->AddComponent<RoundedImage>();
     face->color = Color::white();
+    face->round = false;
     face->radius = 16;
-    face->borderWidth = 0;
     Text* caption = Label("Label", rt, Vector2(0, 0), Vector2(1, 1), 26);
     auto* dropdown = rt->gameObject()->AddComponent<Dropdown>();
     dropdown->targetGraphic = face;

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace vandoria {
@@ -29,7 +30,8 @@ public:
     static inline const std::string PENDING_PATTERN = "^[a-zA-Z0-9\\s,.$-+_]*$";
 
     REPORT_TYPE reportToExport = REPORT_TYPE::None;
-    engine::Ref<engine::Text> uiTextCurrent, uiTextPage, uiTextRef;
+    engine::Ref<engine::RichText> uiTextCurrent;  // its colour tags are drawn
+    engine::Ref<engine::Text> uiTextPage, uiTextRef;
     engine::Ref<engine::Button> uiBtnPrev, uiBtnNext;
     engine::Ref<engine::Dropdown> uiDropi18;
     std::vector<Section> all, allEN;

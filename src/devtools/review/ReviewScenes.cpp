@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/RoundedImage.h"
 
 #include "devtools/DevUi.h"
@@ -28,9 +29,16 @@ void ReviewScenes::BuildArab(Scene) {
     RectTransform* card = Area("Card", root, Vector2(0.05f, 0.25f), Vector2(0.95f, 0.82f));
     auto* face = card->gameObject()->AddComponent<RoundedImage>();
     face->color = Color::white();
+    face->round = false;
     face->radius = 24;
     face->raycastTarget = false;
-    review->uiTextCurrent = Label("TextCurrent", card, Vector2(0.03f, 0.05f), Vector2(0.97f, 0.95f), 40);
+    RectTransform* currentRect = Area("TextCurrent", card, Vector2(0.03f, 0.05f), Vector2(0.97f, 0.95f));
+    auto* current = currentRect->gameObject()->AddComponent<RichText>();
+    current->fontSize = 44;
+    current->alignment = TextAnchor::MiddleCenter;
+    current->color = devui::INK;
+    current->raycastTarget = false;
+    review->uiTextCurrent = current;
     review->uiTextRef = Label("TextRef", root, Vector2(0.05f, 0.14f), Vector2(0.6f, 0.23f), 26, TextAnchor::MiddleLeft);
     review->uiTextPage =
         Label("TextPage", root, Vector2(0.6f, 0.14f), Vector2(0.95f, 0.23f), 26, TextAnchor::MiddleRight);
@@ -55,6 +63,7 @@ void ReviewScenes::BuildStoryAudio(Scene) {
     Text* itemText = review->playButton->GetComponentInChildren<Text>(true);
     itemText->fontSize = 30;
     review->playButton->targetGraphic->color = Color::white();
+    if (auto* face = dynamic_cast<RoundedImage*>(review->playButton->targetGraphic.get())) face->round = false;
     review->buttonText = itemText;
     review->prevButton = PushButton("ButtonPrev", root, Vector2(0.03f, 0.33f), Vector2(0.3f, 0.43f), "<");
     review->nextButton = PushButton("ButtonNext", root, Vector2(0.7f, 0.33f), Vector2(0.97f, 0.43f), ">");
@@ -76,6 +85,7 @@ void ReviewScenes::BuildStoryAudio(Scene) {
     RectTransform* reportRect = Area("InputReport", root, Vector2(0.03f, 0.05f), Vector2(0.67f, 0.3f));
     auto* reportFace = reportRect->gameObject()->AddComponent<RoundedImage>();
     reportFace->color = Color::white();
+    reportFace->round = false;
     reportFace->radius = 16;
     Text* reportText =
         Label("Text", reportRect, Vector2(0.02f, 0.05f), Vector2(0.98f, 0.95f), 20, TextAnchor::UpperLeft);

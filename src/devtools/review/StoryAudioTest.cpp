@@ -162,7 +162,11 @@ std::string StoryAudioTest::ReportText() const {
 }
 
 void StoryAudioTest::RefreshReport() {
-    if (marking) marking->SetTextWithoutNotify(ReportText());
+    if (!marking) return;
+    // The field keeps no tabs: it shows each as spaces.
+    std::string shown;
+    for (char c : ReportText()) shown += c == '\t' ? std::string("    ") : std::string(1, c);
+    marking->SetTextWithoutNotify(shown);
 }
 
 void StoryAudioTest::ReportCopy() {

@@ -192,7 +192,7 @@ TEST_F(ReviewToolsTest, StoryItemsComeKeywordsFirstThenQuestionsThenPages) {
     Tap(GameObject::Find("ButtonMark")->GetComponent<Button>());
     const std::string expected = "K_INTER_My_Pink_Skateboard\nmoon\tmoon\n";
     EXPECT_EQ(review->ReportText(), expected);
-    EXPECT_EQ(review->marking->text().rfind("K_INTER_My_Pink_Skateboard\nmoon", 0), 0u) << "shown in the field";
+    EXPECT_EQ(review->marking->text(), "K_INTER_My_Pink_Skateboard\nmoon    moon\n") << "shown in the field";
     Tap(GameObject::Find("ButtonCopy")->GetComponent<Button>());
     EXPECT_EQ(copied, expected);
     Tap(GameObject::Find("ButtonClear")->GetComponent<Button>());
