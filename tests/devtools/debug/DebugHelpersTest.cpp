@@ -3,18 +3,24 @@
 // endpoint.
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 
+#include "core/bundles/ABManager.h"
 #include "devtools/debug/AudioTTS.h"
 #include "devtools/debug/CreateBundleTextIds.h"
+#include "devtools/debug/Demo.h"
 #include "devtools/debug/PrintAllComponents.h"
 #include "devtools/debug/TimeScalerForDebug.h"
 #include "support/LoopbackServer.h"
@@ -124,6 +130,26 @@ TEST_F(DebugHelpersTest, BundleIdListingIsReplacedWholeByAShorterOne) {
     writer->directoryPath = "Nothing/Here";
     ASSERT_TRUE(writer->Write());
     EXPECT_EQ(ReadFile(writer->Path()).value_or("?"), "");
+}
+
+TEST_F(DebugHelpersTest, DemoListsTheClipsThenTheSpritesOfItsTwoBundles) {
+    auto* ab = GameObject::Create("ABManager")->AddComponent<ABManager>();
+    ab->readyAssets["pk4_llk_dflu/sounds/en"] = {Asset(AudioClip::Create("letter_a", 100, 1, 8000)),
+                                                 Asset(AudioClip::Create("letter_b", 100, 1, 8000))};
+    ab->readyAssets["sprites/letters/outline/upper"] = {Asset(Sprite::Create("A", 1, 1))};
+    log.Clear();
+    GameObject::Create("Demo")->AddComponent<Demo>();
+    Frames(1);
+    std::vector<std::string> lines;
+    for (const auto& e : log.entries())
+        if (e.type == LogType::Log) lines.push_back(e.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"letter_a", "letter_b", "A"}));
+}
+
+TEST_F(DebugHelpersTest, DemoWithoutBundlesSaysSo) {
+    GameObject::Create("Demo")->AddComponent<Demo>();
+    Frames(1);
+    EXPECT_TRUE(log.Contains("[Demo] no bundle manager"));
 }
 
 class AudioTTSTest : public DebugHelpersTest {
