@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Caching.h"
+#include "engine/core/Hash128.h"
 #include "engine/platform/PlayerPrefs.h"
 
 #include "core/children/ChildrenManager.h"
@@ -194,6 +196,17 @@ TEST_F(ForDebugPanelTest, ListCompositionFollowsTheSettings) {
         EXPECT_EQ(IndexOf(labels, "K_NAT_Extinction_Dinosaurs") >= 0, c.stories);
         if (!c.activities) EXPECT_EQ(labels.size(), 8u);
     }
+}
+
+TEST_F(ForDebugPanelTest, ClearCacheEmptiesTheBundleCacheBeforeTheList) {
+    const Hash128 version = Hash128::Parse("00112233445566778899aabbccddeeff");
+    ASSERT_TRUE(Caching::StoreCachedVersion("activities/pk3_llk_drp", version, "bytes"));
+    ForDebugManager::Settings s;
+    s.clearCache = true;
+    OpenPanel(s);
+    Frames(2);
+    EXPECT_FALSE(Caching::IsVersionCached("activities/pk3_llk_drp", version));
+    EXPECT_GE(IndexOf(Labels(), bundletest::ACTIVITY), 0) << "the list follows";
 }
 
 TEST_F(ForDebugPanelTest, ForcedActivityGoesStraightToTheLoader) {
