@@ -12,7 +12,7 @@
 #include "core/navigation/LoaderScene.h"
 #include "core/navigation/SceneNames.h"
 #include "core/navigation/SynchronizationScene.h"
-#include "devtools/samples/SampleScenes.h"
+#include "devtools/DevScenes.h"
 #include "games/letters/LettersGames.h"
 #include "games/logic/LogicGames.h"
 #include "games/music/MusicGames.h"
@@ -93,7 +93,7 @@ void RegisterScenes() {
     DynamicRelations::RelationSampleScene::Register();
     CameraSampleScene::Register();
     ClapSampleScene::Register();
-    RegisterSampleScenes();
+    RegisterDevScenes();
     engine::SceneManager::AddSceneLoaded(OnSceneLoaded);
 }
 

@@ -41,6 +41,7 @@ bool ParseColor(const std::string& value, Color& out) {
                  {"red", Color::red()},
                  {"green", Color::green()},
                  {"blue", Color::blue()},
+                 {"grey", Color(0.5f, 0.5f, 0.5f, 1)},
                  {"yellow", Color::yellow()},
                  {"orange", Color(1, 0.5f, 0, 1)},
                  {"purple", Color(0.627f, 0.125f, 0.941f, 1)}};
