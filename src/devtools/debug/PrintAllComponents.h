@@ -1,11 +1,10 @@
 #pragma once
-// A small "Comp Prt" button at the top left; a press logs "comp: " and the type name once for
-// each kind of component in the scene.
+// A small "Comp Prt" immediate-mode button at the top left; a press logs "comp: " and the type
+// name once for each kind of component in the scene.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/ui/Button.h"
 
 namespace vandoria {
 
@@ -15,10 +14,7 @@ public:
     // The button's place from the screen's top-left corner and its size, in pixels.
     static constexpr float X = 10, Y = 70, WIDTH = 50, HEIGHT = 30;
 
-    engine::Ref<engine::Button> button;
-
-    // Called before the first update: the button on a canvas of its own, in screen pixels.
-    void Start() override;
+    void OnGUI() override;
     // The distinct component types of the active scene's objects, in the order first met,
     // each logged once.
     std::vector<std::string> Print() const;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/scene/ObjectCopy.h"
 
 #include "rewards/stories/StoryScript.h"
@@ -172,10 +173,7 @@ void StoryAudioTest::RefreshReport() {
 void StoryAudioTest::ReportCopy() {
     // The report itself: the field shows it but drops the tabs.
     const std::string text = ReportText();
-    if (copyToClipboard)
-        copyToClipboard(text);
-    else
-        Debug::Log("[StoryAudioTest] report:\n" + text);
+    Clipboard::SetText(text);
 }
 
 void StoryAudioTest::ClearReport() {

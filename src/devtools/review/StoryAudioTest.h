@@ -2,13 +2,11 @@
 // The stories' recorded voice review: every keyword, question, option and page of a story in
 // one language, one at a time, with its clip played and its text shown; a keyword no page uses
 // is marked "(not used)". Marked items gather in a report to copy.
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/StaticReset.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -26,12 +24,6 @@ public:
         KItem(std::string audioId, std::string text, bool hasProblem)
             : audioId(std::move(audioId)), text(std::move(text)), hasProblem(hasProblem) {}
     };
-    struct State {
-        // Where ReportCopy puts the report; empty: the copy is only logged.
-        std::function<void(const std::string&)> copyToClipboard;
-    };
-    static State& state() { return engine::StaticReset::Of<State>(); }
-    static inline std::function<void(const std::string&)>& copyToClipboard = state().copyToClipboard;
 
     static inline const std::string STORIES_FOLDER = "AssetBundle/Stories/";
     static inline const std::vector<std::string> LANGUAGES{"ES", "EN", "AR", "PT"};

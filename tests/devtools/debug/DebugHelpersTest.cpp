@@ -16,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/ImmediateGui.h"
 
 #include "core/bundles/ABManager.h"
 #include "devtools/debug/AudioTTS.h"
@@ -101,16 +102,13 @@ TEST_F(DebugHelpersTest, ComponentButtonSitsTopLeftAndLogsEachTypeOnce) {
     GameObject::Create("B")->AddComponent<AudioSource>();
     auto* lister = GameObject::Create("Lister")->AddComponent<PrintAllComponents>();
     Frames(1);
-    ASSERT_TRUE(lister->button);
-    const Rect shown = lister->button->GetComponent<RectTransform>()->GetScreenRect();
-    EXPECT_FLOAT_EQ(shown.x, 10);
-    EXPECT_FLOAT_EQ(shown.y + shown.height, Screen::height() - 70.0f) << "70 pixels from the top";
-    EXPECT_FLOAT_EQ(shown.width, 50);
-    EXPECT_FLOAT_EQ(shown.height, 30);
-    Tap(lister->button.get());
+    const auto& controls = ImmediateGui::Current().controls();
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0].text, "Comp Prt");
+    EXPECT_EQ(controls[0].screen, Rect(10, Screen::height() - 70.0f - 30, 50, 30)) << "70 pixels from the top";
+    UITest::Tap(0, Vector2(35, Screen::height() - 85.0f));
     EXPECT_EQ(log.Count("comp: AudioSource"), 1u);
     EXPECT_EQ(log.Count("comp: PrintAllComponents"), 1u);
-    EXPECT_EQ(log.Count("comp: Button"), 1u);
     const size_t logged = log.Count("comp: ");
     EXPECT_EQ(logged, lister->Print().size()) << "one line per type";
 }

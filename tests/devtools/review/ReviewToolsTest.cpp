@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/FileIO.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -163,8 +164,6 @@ TEST_F(ReviewToolsTest, StoryItemsComeKeywordsFirstThenQuestionsThenPages) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(WriteFileAtomic(folder + "/script_EN.json", SCRIPT));
     Resources::SetRoot(root);
-    std::string copied;
-    StoryAudioTest::copyToClipboard = [&](const std::string& text) { copied = text; };
 
     Open("StoryAudioTest");
     auto* review = FindObjectOfType<StoryAudioTest>();
@@ -194,7 +193,7 @@ TEST_F(ReviewToolsTest, StoryItemsComeKeywordsFirstThenQuestionsThenPages) {
     EXPECT_EQ(review->ReportText(), expected);
     EXPECT_EQ(review->marking->text(), "K_INTER_My_Pink_Skateboard\nmoon    moon\n") << "shown in the field";
     Tap(GameObject::Find("ButtonCopy")->GetComponent<Button>());
-    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(Clipboard::GetText(), expected);
     Tap(GameObject::Find("ButtonClear")->GetComponent<Button>());
     EXPECT_EQ(review->marking->text(), "");
 
