@@ -4,6 +4,7 @@
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
 #include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
+#include "games/letters/PK4_LLK_DFLU/PK4_LLK_DFLUScene.h"
 
 namespace vandoria {
 
@@ -14,6 +15,7 @@ const engine::SceneTable& LettersGames() {
         {"PK3_MKV_TN5", PK3_MKV_TN5Scene::Build},
         {"PK3_LKV_TVL", PK3_LKV_TVLScene::Build},
         {"PK3_LKV_TVU", PK3_LKV_TVUScene::Build},
+        {"PK4_LLK_DFLU", PK4_LLK_DFLUScene::Build},
     };
     return table;
 }
