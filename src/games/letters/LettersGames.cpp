@@ -5,6 +5,7 @@
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
 #include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
+#include "games/letters/PK4_LLK_DFLU/PK4_LLK_DFLUScene.h"
 
 namespace vandoria {
 
@@ -17,6 +18,7 @@ const engine::SceneTable& LettersGames() {
         {"PK3_LKV_TVU", PK3_LKV_TVUScene::Build},
         {"K5_LKL_LCL", K5_LKL_LCLScene::Build},
         {"K5_LKL_UCL", K5_LKL_LCLScene::BuildUpper},
+        {"PK4_LLK_DFLU", PK4_LLK_DFLUScene::Build},
     };
     return table;
 }

@@ -85,8 +85,10 @@ void RememberShake::Update() {
         if (reversals_ == 1) {
             VFS builtIn("");
             if (auto wave = builtIn.Get<ObjectTemplate>("Prefabs/Others/wave", true, true)) {
-                if (GameObject* w = ObjectTemplates::Instantiate(*wave))
+                if (GameObject* w = ObjectTemplates::Instantiate(*wave)) {
                     w->transform()->SetPosition(transform()->position() + Vector3::up());
+                    Destroy(w, 1.0f);  // a passing wave, not a mark left behind
+                }
             }
             if (shakeClip)
                 if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(shakeClip);

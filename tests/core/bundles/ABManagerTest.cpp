@@ -83,7 +83,7 @@ struct LanguageCase {
     LANGUAGE lang;
     const char* file;
     const char* firstClip;
-    size_t clips;  // the option labels, vowels and note names, and in Arabic its own letters
+    size_t clips;  // the option labels, vowels, note names, letters (and "nn"), and the Arabic letters
 };
 
 class ABManagerLanguageTest : public ABManagerTest, public ::testing::WithParamInterface<LanguageCase> {};
@@ -111,8 +111,8 @@ TEST_P(ABManagerLanguageTest, StarBundleFollowsTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ABManagerLanguageTest,
-                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "DO", 15},
-                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "DO", 26}));
+                         ::testing::Values(LanguageCase{LANGUAGE::ES, "sounds-letters-es.bundle", "DO", 34},
+                                           LanguageCase{LANGUAGE::AR, "sounds-letters-ar.bundle", "DO", 67}));
 
 TEST_F(ABManagerTest, BundleListedTwiceIsFetchedAndIndexedOnce) {
     auto* ab = MakeManager();
@@ -162,7 +162,7 @@ TEST_F(ABManagerTest, StorySetFetchesTheStoryAndLanguageBundles) {
           "stories-k_nat_extinction_dinosaurs-all.bundle", "sounds-letters-es.bundle", "sounds-numbers-es.bundle"})
         EXPECT_EQ(RequestsFor(file), 1) << file;
     EXPECT_FALSE(log.Contains("Key not found"));
-    EXPECT_EQ(ab->GetList<AudioClip>("sounds/letters/ES").size(), 15u);
+    EXPECT_EQ(ab->GetList<AudioClip>("sounds/letters/ES").size(), 34u);
     // The names the story player asks for, under its locations in the bundles.
     EXPECT_TRUE(ab->GetAsset<TextAsset>("Script/script_ES"));
     for (const char* picture : {"/ES/Images/title", "/Images/Story/p1", "/Images/Keywords/dinosaur",

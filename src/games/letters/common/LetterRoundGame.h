@@ -66,7 +66,7 @@ public:
     void ShowCheckmarkCorrect(bool flag);
     void ShowCheckmarkCircle(bool flag);
     // The next round, or the finish view once the bar is full.
-    void SetNewOption();
+    virtual void SetNewOption();
     // Bound to the Next button: hides the three groups, then the next round.
     virtual void NextOption();
     // The round instruction in the banner until the success display hides it.
