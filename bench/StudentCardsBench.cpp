@@ -3,6 +3,8 @@
 // on a screen canvas, the old cards going at the frame's end. Beside it, the same number of
 // bare objects (a rectangle with an image and a name each) made and destroyed the same way;
 // the ratio is what the templates and the grouping cost over making that many objects.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,22 @@ School CourseOf(int students) {
 
 void Run(benchmark::State& state, int students) {
     engine::Debug::SetLogEnabled(false);
+    // The data store's files go to a fresh folder, not beside the caller; it goes after the
+    // player, which saves on its way out.
+    struct Folder {
+        char path[40] = "/tmp/vandoria-cards-bench-XXXXXX";
+        bool made = mkdtemp(path) != nullptr;
+        ~Folder() {
+            if (made) std::filesystem::remove_all(path);
+        }
+    } folder;
+    if (!folder.made) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
     engine::Player player;
     engine::Screen::SetResolution(1280, 800);
+    engine::Application::SetPersistentDataPath(folder.path);
     auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
     data->debug = true;
     player.Tick(1.0f / 64.0f);

@@ -154,8 +154,8 @@ UIStudentCardProfile* Card(Transform* parent) {
     card->imageCheckmark = Picture(Stretch("Image", tick, Vector2(), Vector2(1.0f, 1.0f)), "tick", card->colorGreen);
     card->checkmark = tick->gameObject();
     tick->gameObject()->SetActive(false);
-    RectTransform* bar = Stretch("BarButtons", rt, Vector2(0.04f, 0.03f), Vector2(0.96f, 0.19f));
-    RectTransform* see = Stretch("ButtonSee", bar, Vector2(0.2f, 0.05f), Vector2(0.8f, 0.95f));
+    RectTransform* bar = Stretch("BarButtons", rt, Vector2(0.04f, 0.02f), Vector2(0.96f, 0.2f));
+    RectTransform* see = Stretch("ButtonSee", bar, Vector2(0.08f, 0.0f), Vector2(0.92f, 1.0f));
     MakeButton(see, BLUE, Call(card, &UIStudentCardProfile::OnTouchSee));
     Picture(Stretch("Icon", see, Vector2(0.25f, 0.05f), Vector2(0.75f, 0.95f)), "eye", Color::white());
     card->barButtons = bar->gameObject();

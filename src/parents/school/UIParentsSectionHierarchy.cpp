@@ -26,6 +26,7 @@ using section::Orientation;
 
 namespace {
 constexpr int CARDS_PER_ROW = 5;
+constexpr float MIN_LEVEL_ROW = 50.0f, MIN_COURSE_ROW = 44.0f;
 
 // Empties `content` now: the old objects leave it at once and go at the frame's end.
 void Clear(engine::RectTransform* content) {
@@ -73,8 +74,9 @@ void UIParentsSection::BuildHierarchyLevelCourses() {
     headerLevels.clear();
     headerCourses.clear();
     const bool landscape = Orientation() == ORIENTATION_SCREEN::landscape;
-    hHeaderLevel = UIMenuHouses::hBannerBlue * (landscape ? 0.6f : 0.7f);
-    hHeaderCourse = 0.8f * hHeaderLevel;
+    // Never below a finger's reach: on a wide window the banner is low.
+    hHeaderLevel = std::max(UIMenuHouses::hBannerBlue * (landscape ? 0.6f : 0.7f), MIN_LEVEL_ROW);
+    hHeaderCourse = std::max(0.8f * hHeaderLevel, MIN_COURSE_ROW);
     wHeadersLevelCourse = hHeaderCourse * (landscape ? 5.0f : 6.5f);
     if (textEmptyAdvice) textEmptyAdvice->gameObject()->SetActive(false);
     School* school = StoredSchool::Get();

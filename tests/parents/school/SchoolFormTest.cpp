@@ -108,7 +108,8 @@ TEST_F(SchoolFormTest, AnEditSendsTheStudentWithItsCourseAndFetchesTheSchoolAgai
     EXPECT_FALSE(section->windowsInfoChildDisplay);
     // The rebuilt cards show the new name.
     std::vector<std::string> cards;
-    for (auto* card : section->contentScrollStudentCardsProfiles->gameObject()->GetComponentsInChildren<UIStudentCardProfile>())
+    for (auto* card :
+         section->contentScrollStudentCardsProfiles->gameObject()->GetComponentsInChildren<UIStudentCardProfile>())
         cards.push_back(card->name->text);
     EXPECT_EQ(cards, (std::vector<std::string>{"Ana", "Berta"}));
 }

@@ -9,8 +9,8 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include "parents/school/UIProfileAvatarSelected.h"
-#include "ui/helpers/UIInputField.h"
 #include "parents/support/SchoolFixture.h"
+#include "ui/helpers/UIInputField.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -113,7 +113,12 @@ TEST_F(SchoolViewTest, TouchesFoldTheOpenLevelAndChooseAnotherLevelsCourse) {
     Tap(b);
     EXPECT_TRUE(b->selected);
     EXPECT_TRUE(Shown(CourseRow("a")));
-    // Level "a" opens and B folds; its course "x" has no students.
+    // Level "a", below the open level's courses, is dragged into view and opens; B folds.
+    // Its course "x" has no students.
+    const Rect view =
+        dynamic_cast<RectTransform*>(section->contentScrollHierarchyLevelsCourses->parent())->GetScreenRect();
+    Drag(view.center() - Vector2(0.0f, view.height * 0.3f), view.center() + Vector2(0.0f, view.height * 0.3f));
+    ASSERT_TRUE(view.Contains(Centre(LevelRow("a")))) << "the drag did not bring level a into view";
     Tap(LevelRow("a"));
     EXPECT_TRUE(LevelRow("a")->selected);
     EXPECT_FALSE(b->selected);

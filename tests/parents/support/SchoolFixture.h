@@ -19,6 +19,8 @@ namespace parentstest {
 class SchoolTest : public ParentsTest {
 protected:
     SchoolTest() {
+        // A tablet's window: the hierarchy shows two levels with their courses without a drag.
+        engine::Screen::SetResolution(1280, 800);
         vandoria::API::urlServer = server.baseUrl();
         vandoria::InternetCheck::probeUrl = server.baseUrl() + "/probe";
         server.On("GET", "/probe", {204, ""});
@@ -113,6 +115,17 @@ protected:
         for (const auto& r : server.requests())
             if (r.path != "/probe") out.push_back(r.method + " " + r.path);
         return out;
+    }
+    // A finger from `from` to `to` over `steps` frames.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 12) {
+        engine::InputSimulator::PressFinger(0, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            engine::InputSimulator::MoveFinger(0, from + (to - from) * (static_cast<float>(i) / steps));
+            Frames(1);
+        }
+        engine::InputSimulator::ReleaseFinger(0);
+        Frames(2);
     }
     // Points the mouse at `at` and lets the event system see it.
     void Point(engine::Vector2 at) {
