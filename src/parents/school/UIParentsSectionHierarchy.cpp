@@ -245,25 +245,31 @@ const Course* FindCourse(const std::string& levelId, const std::string& courseId
 }
 }  // namespace
 
-void UIParentsSection::ReviewLettersInStudents(const std::string& levelId, const std::string& courseId) {
-    handlerStudents.clear();
-    if (textEmptyAdvice) textEmptyAdvice->gameObject()->SetActive(false);
+namespace {
+// Steps 1 to 3 of the grouping: the notice hidden, the open course found; the notice for a
+// course without students. The course to group, or null.
+const Course* CourseToGroup(UIParentsSection& s, const std::string& levelId, const std::string& courseId) {
+    s.handlerStudents.clear();
+    engine::Text* notice = s.textEmptyAdvice.get();
+    if (notice) notice->gameObject()->SetActive(false);
     const Course* course = FindCourse(levelId, courseId);
-    if (!course) return;
-    if (course->children.empty()) {
-        if (textEmptyAdvice) {
-            textEmptyAdvice->gameObject()->SetActive(true);
-            textEmptyAdvice->text = DataManager::GetTextUI("ui_school_empty_student");
-        }
-        return;
+    if (!course || !course->children.empty()) return course;
+    if (notice) {
+        notice->gameObject()->SetActive(true);
+        notice->text = DataManager::GetTextUI("ui_school_empty_student");
     }
-    handlerStudents = StudentGroups::ByInitial(course->children);
+    return nullptr;
+}
+}  // namespace
+
+void UIParentsSection::ReviewLettersInStudents(const std::string& levelId, const std::string& courseId) {
+    if (const Course* course = CourseToGroup(*this, levelId, courseId))
+        handlerStudents = StudentGroups::ByInitial(course->children);
 }
 
 void UIParentsSection::ReviewAgesInStudents(const std::string& levelId, const std::string& courseId) {
-    ReviewLettersInStudents(levelId, courseId);
-    if (handlerStudents.empty()) return;
-    if (const Course* course = FindCourse(levelId, courseId)) handlerStudents = StudentGroups::ByAge(course->children);
+    if (const Course* course = CourseToGroup(*this, levelId, courseId))
+        handlerStudents = StudentGroups::ByAge(course->children);
 }
 
 void UIParentsSection::BuildByNames(std::string levelId, std::string courseId) { BuildCards(levelId, courseId, true); }
