@@ -153,6 +153,24 @@ INSTANTIATE_TEST_SUITE_P(Codes, SchoolWalkFailureTest,
                                            Failure{401, false, "a refused token: the session window, closed"},
                                            Failure{503, true, "maintenance: its window, the question open"}));
 
+TEST_F(SchoolWalksTest, WithoutANetworkNothingGoesAndTheQuestionWaitsForANewYes) {
+    Enter(Tree(), true, "2", "D1", "4");
+    AcceptDeletions();
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    DeleteCourse("1");
+    ASSERT_TRUE(Settled());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(section->displayedWDC);
+    EXPECT_FALSE(section->uiWindowsCD->containerLoader->activeSelf());
+    EXPECT_EQ(StoredCourse("C1")->children.size(), 3u);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Tap(section->windowsDeleteChild->Find("ButtonYes"));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Calls().size(), 4u);
+    EXPECT_EQ(StoredCourse("C1"), nullptr);
+}
+
 TEST_F(SchoolWalksTest, ASecondYesWhileTheWalkRunsSendsNothingMore) {
     Enter(Tree(), true, "2", "D1", "4");
     AcceptDeletions();
