@@ -4,6 +4,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
@@ -227,6 +228,76 @@ TEST_F(ParentsRoadTest, InAWindowTheGateOpensTheProfilesOfThreeChildrenThePlayin
             if (c.r > 0.85f && c.g > 0.7f && c.b < 0.3f) ++yellow;
         }
     EXPECT_GT(yellow, 100) << "the continue button is not yellow for the stored country";
+}
+
+// A school's director logs in by typing, opens the teachers' area through the gate and sees
+// the open course's students as cards, then taps another level and its course.
+TEST_F(ParentsRoadTest, InAWindowADirectorSeesTheLevelsCoursesAndTheStudentsCards) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const nlohmann::json students = nlohmann::json::array({{{"name", "Ana Sol"}, {"age", 5}, {"colorAvatar", "FF4953"}},
+                                                           {{"name", "Bruno"}, {"age", 6}, {"colorAvatar", "6C7EFF"}},
+                                                           {{"name", "Ara"}, {"age", 5}, {"colorAvatar", "00D593"}},
+                                                           {{"name", "Carla"}, {"age", 4}, {"colorAvatar", "F6C600"}}});
+    const nlohmann::json school = {
+        {"schoolId", 3},
+        {"name", "Sunny"},
+        {"levels",
+         {{{"slug", "Kinder"},
+           {"courses",
+            {{{"slug", "Blue"}, {"children", students}}, {{"slug", "Red"}, {"children", nlohmann::json::array()}}}}},
+          {{"slug", "First"}, {"courses", {{{"slug", "Green"}, {"children", {{{"name", "Dora"}, {"age", 7}}}}}}}}}}};
+    const auto seeded = backend.Seed({{"account",
+                                       {{"email", "director@school.example"},
+                                        {"accessLevel", "DIRECTOR"},
+                                        {"language", {{"isoCode", "EN"}}},
+                                        {"school", school}}},
+                                      {"password", "pw-school-1"}});
+    ASSERT_EQ(seeded.status, 200) << seeded.body;
+
+    std::mt19937 gen(kGateSeed);
+    const UIParentAccessMatrix::Question question = UIParentAccessMatrix::Draw(gen);
+    Layout layout;
+    layout.Measure(question.position);
+    const std::string at = Fixed(layout.option.x) + " " + Fixed(layout.option.y);
+    const std::string script =
+        "timeout 40\n"
+        "tap SkipVideo\n"
+        "expect scene LoginSignUpAccount\n"
+        "tap ViewEntry/ButtonLogin\n"
+        "tap ViewLoginForm/InputEmail\n"
+        "type director@school.example\n"
+        "tap ViewLoginForm/InputPassword\n"
+        "type pw-school-1\n"
+        "tap ViewLoginForm/ButtonLogIn\n"
+        "expect scene MenuHouses\n"
+        "wait 2\n"
+        "tap ButtonParentArea\n"
+        "wait 1\n"
+        "drag " +
+        at + " " + at +
+        " 2.5\n"
+        "wait 2.5\n"
+        "shot teachers.png\n"
+        "expect text Bruno visible\n"
+        "expect text Kinder visible\n"
+        "tap ButtonByAge\n"
+        "tap ButtonByAge\n"
+        "wait 0.5\n"
+        "shot byage.png\n"
+        "tap HeaderLevel\n"
+        "wait 0.5\n"
+        "shot folded.png\n"
+        "quit\n";
+    const testsupport::GameRunResult r = run.Play(script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const Texture2D shot = Shot("teachers.png");
+    ASSERT_EQ(shot.width(), kWidth);
+    // The cards' half of the screen holds white card faces, writing and the avatars' colours.
+    const Pixels cards = Count(shot, {0.45f, 0.45f}, {0.95f, 0.95f});
+    EXPECT_GT(cards.white, 1000) << "no card faces";
+    EXPECT_GT(cards.ink + cards.face, 500) << "no writing or faces on the cards";
 }
 
 #endif

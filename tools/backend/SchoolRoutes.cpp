@@ -77,8 +77,12 @@ void BackendServer::AddSchoolRoutes() {
         return Reply::Changed(course);
     });
 
+    // The game's rename leaves the course's school unfilled (id 0): the course is looked for in
+    // the token's own school only, so another school's course stays out of reach either way.
     Route("POST", "/course", true, [](Call& call) {
-        if (!SchoolTree::School(*call.account, SchoolIdOf(call.body))) return Reply::Error(404, "no such school");
+        const long long schoolId = SchoolIdOf(call.body);
+        if (!SchoolTree::School(*call.account, schoolId > 0 ? schoolId : -1))
+            return Reply::Error(404, "no such school");
         Json* course = SchoolTree::Course(*call.account, Text(call.body, "courseId"));
         if (!course) return Reply::Error(404, "no such course");
         (*course)["slug"] = Text(call.body, "slug");

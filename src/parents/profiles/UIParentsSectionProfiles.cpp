@@ -141,7 +141,7 @@ void UIParentsSection::SizeProfileFields(bool school) {
     spaceProfiles = hChildField / 4.0f;
 }
 
-void UIParentsSection::BuildProfilesSection(bool) {
+void UIParentsSection::BuildProfilesSection(bool withOpened) {
     Review();
     const bool school = DataManager::schoolMode;
     Show(profilesViewParent, !school);
@@ -154,6 +154,7 @@ void UIParentsSection::BuildProfilesSection(bool) {
         ResetPositionContentScrolls();
     DestroyCurrentProfiles();
     RefreshDataInProfileView();
+    if (school) BuildSchoolView(withOpened);
 }
 
 // ---- The form -----------------------------------------------------------------------------------

@@ -9,7 +9,9 @@
 #include "core/data/StoredSchool.h"
 #include "core/offline/InternetCheck.h"
 #include "core/view/ViewManager.h"
+#include "parents/school/SchoolRequests.h"
 #include "parents/school/SchoolSelection.h"
+#include "parents/school/UIWindowsControlCourseLevel.h"
 #include "parents/section/SectionMetrics.h"
 #include "parents/section/UIParentsSection.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
@@ -25,39 +27,18 @@ namespace vandoria {
 using section::H;
 using section::W;
 
-namespace {
-constexpr int FAILED = 0;
-constexpr int EXPIRED = 41;  // the client gives a refused token (the back end's 401) as 41
-constexpr int MAINTENANCE = 503;
+using namespace schoolrequest;
 
-UICompanionMessage* Banner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
+namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool show) {
     if (go) go->SetActive(show);
 }
-void LogEvent(const std::string& label) {
-    if (DataManager::instance) DataManager::instance->LogEvent("teachers_section", "action", label);
-}
-// The window of an error code of the school's requests; `banner` for codes the table gives none.
+// The window of an error code of the student's requests; `banner` for codes the table gives none.
 void ShowError(int code, bool banner) {
-    ViewManager* vm = ViewManager::instance;
-    if (code == FAILED || (banner && code != EXPIRED && code != MAINTENANCE)) {
-        if (UICompanionMessage* b = Banner()) b->ShowErrorMessage();
-    } else if (code == EXPIRED) {
-        if (vm) vm->ShowWindowAdviceExpiredSession(true);
-    } else if (code == MAINTENANCE) {
-        if (vm) vm->ShowWindowMaintenance(true);
-    }
+    if (code == FAILED || (banner && code != EXPIRED && code != MAINTENANCE)) ShowErrorBanner();
+    if (code == EXPIRED) ShowExpiredSession();
+    if (code == MAINTENANCE) ShowMaintenance();
 }
-// One school request's answer: done, or the error's code.
-struct Answer {
-    bool done = false;
-    bool ok = false;
-    int code = -1;
-    std::optional<School> school;
-};
 }  // namespace
 
 void UIParentsSection::OpenWindowsInfoProfileModeSHOW(Student st) {
@@ -124,25 +105,17 @@ engine::Routine UIParentsSection::StudentRoutine(Student st, bool add) {
     requestRunning = true;
     if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(true);
     if (!InternetCheck::CheckInternetFast()) {
-        if (UICompanionMessage* b = Banner()) b->ShowNeedInternetMessage();
+        ShowNeedInternet();
         if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(false);
         requestRunning = false;
         co_return;
     }
     auto answer = std::make_shared<Answer>();
     auto& api = GetOrAddComponent<API_School>(*this);
-    auto done = [answer](std::string) {
-        answer->ok = true;
-        answer->done = true;
-    };
-    auto failed = [answer](std::int64_t code, const std::string&) {
-        answer->code = static_cast<int>(code);
-        answer->done = true;
-    };
     if (add)
-        api.PUT_Student(st, done, failed);
+        api.PUT_Student(st, Done(answer), Failed(answer));
     else
-        api.POST_Student(st, done, failed);
+        api.POST_Student(st, Done(answer), Failed(answer));
     // A capture without a destructor: GCC 12 destroys a co_await expression's temporaries twice.
     const Answer* waited = answer.get();
     co_await engine::Wait::Until([waited] { return waited->done; });
@@ -161,29 +134,20 @@ engine::Routine UIParentsSection::GetSchoolRoutine() {
     bool online = false;
     co_await InternetCheck::CheckInternet(true, [&online](bool r) { online = r; });
     if (!online) {
-        if (UICompanionMessage* b = Banner()) b->ShowNeedInternetMessage();
+        ShowNeedInternet();
         if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(false);
         requestRunning = false;
         co_return;
     }
     auto answer = std::make_shared<Answer>();
-    GetOrAddComponent<API_School>(*this).GET_School(
-        [answer](School s) {
-            answer->school = std::move(s);
-            answer->ok = true;
-            answer->done = true;
-        },
-        [answer](std::int64_t code, const std::string&) {
-            answer->code = static_cast<int>(code);
-            answer->done = true;
-        });
+    GetOrAddComponent<API_School>(*this).GET_School(DoneSchool(answer), Failed(answer));
     // A capture without a destructor: GCC 12 destroys a co_await expression's temporaries twice.
     const Answer* waited = answer.get();
     co_await engine::Wait::Until([waited] { return waited->done; });
     if (buttonContinueAddProfiles) buttonContinueAddProfiles->EnableOnlyLoader(false);
     requestRunning = false;
     if (!answer->ok) {
-        if (UICompanionMessage* b = Banner()) b->ShowErrorMessage();
+        ShowErrorBanner();
         co_return;
     }
     if (DataManager::instance) {
@@ -195,36 +159,15 @@ engine::Routine UIParentsSection::GetSchoolRoutine() {
 }
 
 engine::Routine UIParentsSection::DeleteStudentRoutine(Student st, bool fromCourse) {
-    if (!InternetCheck::CheckInternetFast()) {
-        if (UICompanionMessage* b = Banner()) b->ShowNeedInternetMessage();
-        if (uiWindowsCD) uiWindowsCD->HideLoader();
-        co_return;
-    }
     requestRunning = true;
-    auto answer = std::make_shared<Answer>();
-    GetOrAddComponent<API_School>(*this).DELETE_Student(
-        st,
-        [answer](std::string) {
-            answer->ok = true;
-            answer->done = true;
-        },
-        [answer](std::int64_t code, const std::string&) {
-            answer->code = static_cast<int>(code);
-            answer->done = true;
-        });
-    // A capture without a destructor: GCC 12 destroys a co_await expression's temporaries twice.
-    const Answer* waited = answer.get();
-    co_await engine::Wait::Until([waited] { return waited->done; });
+    bool ok = false;
+    // Captures without a destructor: GCC 12 destroys a co_await expression's temporaries twice.
+    const Student* student = &st;
+    co_await DeleteRequest(
+        [student](API_School& api, AnswerPtr a) { api.DELETE_Student(*student, Done(a), Failed(a)); }, &ok);
     requestRunning = false;
-    if (!answer->ok) {
-        if (uiWindowsCD) uiWindowsCD->HideLoader();
-        ShowError(answer->code, false);
-        // Maintenance and codes without a message leave the question open.
-        if (answer->code == FAILED || answer->code == EXPIRED) ShowWindowsConfirmationDelete();
-        co_return;
-    }
     // The course walk goes on from its own step.
-    if (fromCourse) co_return;
+    if (!ok || fromCourse) co_return;
     StoredSchool::DeleteStudent(std::to_string(st.childId), "");
     if (DataManager::instance) DataManager::instance->SaveSchoolData();
     if (uiWindowsCD) uiWindowsCD->HideLoader();
@@ -232,6 +175,12 @@ engine::Routine UIParentsSection::DeleteStudentRoutine(Student st, bool fromCour
     ShowWindowsInfoProfile();
     BuildProfilesSection(true);
     LogEvent("deleted_student");
+}
+
+void UIParentsSection::ShowWindowsInfoCourseLevel() {
+    UIWindowsControlCourseLevel* window = uIWindowsControlCourseLevel.get();
+    if (!window || !window->canvasGroup) return;
+    ShowWindows(window->canvasGroup, true, 0.5f);
 }
 
 }  // namespace vandoria

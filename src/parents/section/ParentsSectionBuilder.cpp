@@ -11,6 +11,7 @@
 #include "core/view/ViewManager.h"
 #include "parents/ParentsUiKit.h"
 #include "parents/account/AccountSectionBuilder.h"
+#include "parents/school/SchoolViewBuilder.h"
 #include "parents/section/UIParentsSection.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
 #include "parents/widgets/UIChildAvatarFace.h"
@@ -336,12 +337,6 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
         Stretch("ProfilesViewSchool", content->parent(), Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
     schoolView->gameObject()->SetActive(false);
     s->profilesViewSchool = schoolView->gameObject();
-    RectTransform* parts = Box("ContainerParts", schoolView, Vector2(0.5f, 0.5f), Vector2(), Vector2(600, 400));
-    s->containerParts = parts;
-    RectTransform* cards = Stretch("CardsView", parts, Vector2(0.3f, 0.0f), Vector2(1.0f, 1.0f));
-    RectTransform* cardsContent = Box("ContentCards", cards, Vector2(0.5f, 1.0f), Vector2(), Vector2(400, 400));
-    cardsContent->SetPivot(Vector2(0.5f, 1.0f));
-    s->contentScrollStudentCardsProfiles = cardsContent;
     s->prefabChildProfileField = MakeProfileField;
     RectTransform* add = Box("ButtonAddProfiles", content, Vector2(0.5f, 1.0f), Vector2(), Vector2(300, 66));
     add->SetPivot(Vector2(0.5f, 1.0f));
@@ -366,6 +361,7 @@ void ParentsSectionBuilder::Build(UIMenuHouses& menu) {
     Fill(helpHeader, BLUE);
     s->headerAccountHelpInfo = helpHeader;
 
+    SchoolViewBuilder::Build(*s, schoolView, root);
     BuildForm(*s, root);
     BuildConfirmation(*s, root);
     BuildTabs(menu, root);

@@ -6,6 +6,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
+#include "parents/school/UIWindowsControlCourseLevel.h"
 #include "parents/section/SectionMetrics.h"
 #include "parents/section/UIWindowsConfirmationDelete.h"
 #include "parents/widgets/UIHouseBarProgress.h"
@@ -43,6 +44,7 @@ void UIParentsSection::SetGeneralUIParameters() {
     SetSizeUIWindowsAddProfile();
     SetSizeUIWindowsConfirmation();
     SetSizeUIWindowsConfirmationEliminateAccount();
+    if (uIWindowsControlCourseLevel) uIWindowsControlCourseLevel->SetSizeUI();
 }
 
 void UIParentsSection::SetHeaderSizes(engine::RectTransform* header) {
@@ -247,8 +249,12 @@ void UIParentsSection::ReviewTextDeletedWindows() {
             text = DataManager::GetTextUI("ui_confirmation_delete_child_2") + "\n" + studentOld.name + "?";
             break;
         // The school's level and course deletions fill these with their item.
-        case ModeDelete::LEVEL: text = DataManager::GetTextUI("ui_confirmation_delete_level_2") + "\n?"; break;
-        case ModeDelete::COURSE: text = DataManager::GetTextUI("ui_confirmation_delete_course_2") + "\n?"; break;
+        case ModeDelete::LEVEL:
+            text = DataManager::GetTextUI("ui_confirmation_delete_level_2") + "\n" + levelToDelete.slug + "?";
+            break;
+        case ModeDelete::COURSE:
+            text = DataManager::GetTextUI("ui_confirmation_delete_course_2") + "\n" + courseToDelete.slug + "?";
+            break;
         default: engine::Debug::LogError("modeDeleted not set"); return;
     }
     if (textDeleteDesc) textDeleteDesc->text = text;
@@ -271,8 +277,8 @@ void UIParentsSection::DeletedObject() {
                 DataManager::instance->LogEvent("teachers_section", "action", "eliminate_student");
             CallDeleteStudent(studentOld, false);
             break;
-        case ModeDelete::LEVEL:
-        case ModeDelete::COURSE: break;
+        case ModeDelete::LEVEL: BeginDeleteLevel(); break;
+        case ModeDelete::COURSE: BeginDeleteCourse(Course{}); break;
         default: engine::Debug::LogError("modeDeleted not set");
     }
 }

@@ -23,6 +23,8 @@
 #include "backend/records/Student.h"
 #include "backend/records/ZukaChild.h"
 #include "core/text/LanguageCode.h"
+#include "parents/school/SchoolRequests.h"
+#include "parents/school/StudentGroups.h"
 #include "ui/helpers/AgeOptionForm.h"
 #include "ui/helpers/ColorOptionForm.h"
 #include "ui/helpers/GoalOptionForm.h"
@@ -40,6 +42,13 @@ class UIColorOption;
 class UIGoalIntelligenceOption;
 class UIInputField;
 class UIAccountField;
+class UIHeaderLevel;
+class UIHeaderCourse;
+class UIHeaderLineStudentsCardsProfiles;
+class UIStudentCardProfile;
+class UIProfileAvatarSelected;
+class UIWindowsControlCourseLevel;
+class API_School;
 
 class UIParentsSection : public engine::Behaviour,
                          public ParentsSectionLink,
@@ -142,6 +151,63 @@ public:
     void CallRefreshInfoStudent(Student st);
     void CallGetSchool();
     void CallDeleteStudent(Student st, bool fromCourse);
+
+    // ---- The school view (parents/school/UIParentsSectionHierarchy.cpp) ---------------------
+    engine::Ref<engine::RectTransform> contentScrollHierarchyLevelsCourses;
+    // The templates: each makes its row, header or card under `parent`.
+    std::function<UIHeaderLevel*(engine::Transform*parent)> headerLevel, headerAddLevel;
+    std::function<UIHeaderCourse*(engine::Transform*parent)> headerCourse, headerAddCourse;
+    std::function<UIHeaderLineStudentsCardsProfiles*(engine::Transform* parent)> headerLineStudentsCardsProfiles;
+    std::function<engine::RectTransform*(engine::Transform* parent)> rowStudentsCardsProfiles;
+    std::function<UIStudentCardProfile*(engine::Transform* parent)> studentCardProfile;
+    engine::Ref<engine::Text> textEmptyAdvice, textByName, textByAge;
+    engine::Color blueSelected = engine::Color::FromBytes(82, 151, 253);
+    engine::Color blueUnselected = engine::Color::FromBytes(139, 139, 139);
+    engine::Ref<engine::GameObject> buttonAddStudent;
+    engine::Ref<UIProfileAvatarSelected> profileAvatarSelected;
+    std::vector<engine::Ref<UIHeaderLevel>> headerLevels;
+    std::vector<engine::Ref<UIHeaderCourse>> headerCourses;
+    float hHeaderLevel = 0.0f, hHeaderCourse = 0.0f, wHeadersLevelCourse = 0.0f;
+    bool levelSelected = false;
+    float wHeaderLine = 0.0f, hHeaderLine = 0.0f;
+    float wRowStudentsCards = 0.0f, hRowStudentsCards = 0.0f, spaceCards = 0.0f;
+    float posY = 0.0f, sumPosCards = 0.0f;
+    std::vector<HandlerStudents> handlerStudents;
+    engine::Ref<UIHeaderLineStudentsCardsProfiles> uIHeaderSCP;
+
+    void BuildSchoolView(bool withOpened);
+    void BuildHierarchyLevelCourses();
+    // After a touch on a row or a card: the open level selected, the others folded.
+    void ResetStatusLevels();
+    void ResetStatusCourses();
+    void ResizeContentScrollHierarchyLevelsCourses();
+    void BuildStudentCardsProfiles();
+    void SetParametersStudentCardsProfiles();
+    void ResizeContentScrollStudentCardsProfiles();
+    void BuildByNames(std::string levelId, std::string courseId);
+    void BuildByAges(std::string levelId, std::string courseId);
+    void ReviewLettersInStudents(const std::string& levelId, const std::string& courseId);
+    void ReviewAgesInStudents(const std::string& levelId, const std::string& courseId);
+    // The two grouping buttons.
+    void ShowCardsByName();
+    void ShowCardsByAge();
+
+    // ---- Levels and courses deleted (parents/school/UIParentsSectionWalks.cpp) ---------------
+    // What a walk deletes, by id: it looks each step up in the stored school again.
+    Student studentToDelete;
+    Course courseToDelete;
+    Level levelToDelete;
+    int numRemainDelete = -1;
+    int numCourseRemainDelete = -1;
+    void BeginDeleteLevel();
+    // An empty course id: the one whose delete icon was touched.
+    void BeginDeleteCourse(Course cr);
+
+    // ---- The course and level window (parents/school/UIWindowsControlCourseLevel) ----------
+    engine::Ref<UIWindowsControlCourseLevel> uIWindowsControlCourseLevel;
+    Level levelToEdit;
+    Course courseToEdit;
+    void ShowWindowsInfoCourseLevel();
 
     // ---- Shell -----------------------------------------------------------------------------
     // Called by the gate when it opens for the parents' area: builds the whole screen.
@@ -299,6 +365,13 @@ private:
     engine::Routine StudentRoutine(Student st, bool add);
     engine::Routine GetSchoolRoutine();
     engine::Routine DeleteStudentRoutine(Student st, bool fromCourse);
+    void BuildCards(const std::string& levelId, const std::string& courseId, bool byName);
+    engine::Routine DeleteCourseWalk(std::string courseId, bool alone);
+    // The course's students, last first, then the course; `done` only when all went.
+    engine::Routine DeleteCourse(const std::string* courseId, bool* done);
+    engine::Routine DeleteLevelWalk(std::string levelId);
+    // One deletion request; its error already handled (loader, windows, the question).
+    engine::Routine DeleteRequest(std::function<void(API_School&, schoolrequest::AnswerPtr)> send, bool* ok);
     engine::Routine UpdateInfoParentRoutine(Parent parent);
     engine::Routine UpdateInfoSchoolRoutine(School school);
     engine::Routine LogoutRoutine();

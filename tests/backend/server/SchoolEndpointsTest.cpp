@@ -84,6 +84,16 @@ TEST_F(SchoolEndpointsTest, ATeacherBuildsLevelsCoursesAndStudents) {
     const std::string courseId = s.levels[0].courses[0].courseId;
     EXPECT_FALSE(courseId.empty());
     EXPECT_NE(courseId, seededCourse);
+    // The game renames a course with its level and no school ({"schoolId":0}); another
+    // school's id is refused.
+    ASSERT_TRUE(Do([&](auto ok, auto err) {
+        school->POST_Course(SchoolCourseDTO2{{levelId, {}}, courseId, "Green"}, ok, err);
+    }));
+    EXPECT_FALSE(Do([&](auto ok, auto err) {
+        school->POST_Course(SchoolCourseDTO2{{levelId, {4}}, courseId, "Red"}, ok, err);
+    }));
+    s = Fetch();
+    EXPECT_EQ(s.levels[0].courses[0].slug, "Green");
 
     Student tom(0, 6, "32CBF4", "m", "Tom", 0);
     tom.parentEmail = "dad@example.org";
@@ -106,7 +116,7 @@ TEST_F(SchoolEndpointsTest, ATeacherBuildsLevelsCoursesAndStudents) {
 
     ASSERT_TRUE(Do([&](auto ok, auto err) { school->DELETE_Student(stored, ok, err); }));
     EXPECT_FALSE(Do([&](auto ok, auto err) { school->DELETE_Student(stored, ok, err); }));
-    ASSERT_TRUE(Do([&](auto ok, auto err) { school->DELETE_Course(Course(courseId, "Blue", {}), ok, err); }));
+    ASSERT_TRUE(Do([&](auto ok, auto err) { school->DELETE_Course(Course(courseId, "Green", {}), ok, err); }));
     ASSERT_TRUE(Do([&](auto ok, auto err) { school->DELETE_Level(Level(levelId, "Kinder A", {}), ok, err); }));
     EXPECT_TRUE(Fetch().levels.empty());
 

@@ -1,12 +1,14 @@
 // The profile form in the teachers' area: a student shown, edited (the school fetched again)
 // and deleted against a loopback back end.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "backend/API.h"
 #include "core/data/StoredSchool.h"
 #include "core/offline/InternetCheck.h"
+#include "parents/school/UIStudentCardProfile.h"
 #include "parents/support/ParentsFixture.h"
 #include "support/LoopbackServer.h"
 #include "ui/helpers/UIButtonContinue.h"
@@ -104,6 +106,12 @@ TEST_F(SchoolFormTest, AnEditSendsTheStudentWithItsCourseAndFetchesTheSchoolAgai
     EXPECT_NE(post.find(R"("course":{"courseId":"10"})"), std::string::npos) << post;
     EXPECT_EQ(StudentAt(1).name, "Berta");
     EXPECT_FALSE(section->windowsInfoChildDisplay);
+    // The rebuilt cards show the new name.
+    std::vector<std::string> cards;
+    for (auto* card :
+         section->contentScrollStudentCardsProfiles->gameObject()->GetComponentsInChildren<UIStudentCardProfile>())
+        cards.push_back(card->name->text);
+    EXPECT_EQ(cards, (std::vector<std::string>{"Ana", "Berta"}));
 }
 
 TEST_F(SchoolFormTest, AShownStudentIsDeletedFromTheBackEndAndTheStoredSchool) {
