@@ -67,6 +67,19 @@ void UIPassportGrid::Start() {
     createdStoriesGrid_ = false;
 }
 
+void UIPassportGrid::LateUpdate() {
+    if (!createdActivitiesGrid_ && !createdStoriesGrid_) return;
+    const ViewManager* view = ViewManager::instance;
+    if (view && view->contWindowsPassport && view->contWindowsPassport->alpha <= 0.0f) DestroyGrids();
+}
+
+void UIPassportGrid::DestroyGrids() {
+    if (contentScrollTabGames) ViewManager::DestroyChilds(contentScrollTabGames->gameObject());
+    if (contentScrollTabStories) ViewManager::DestroyChilds(contentScrollTabStories->gameObject());
+    createdActivitiesGrid_ = false;
+    createdStoriesGrid_ = false;
+}
+
 float UIPassportGrid::WindowWidth() const { return ViewManager::instance ? ViewManager::instance->wWP : 0.0f; }
 float UIPassportGrid::WindowHeight() const { return ViewManager::instance ? ViewManager::instance->hHP : 0.0f; }
 
@@ -305,10 +318,7 @@ void UIPassportGrid::ShowTabView(engine::CanvasGroup* view, bool show) {
 
 void UIPassportGrid::HideWindowsPassport() {
     if (ViewManager::instance) ViewManager::instance->ShowWindowsPassport(false);
-    if (contentScrollTabGames) ViewManager::DestroyChilds(contentScrollTabGames->gameObject());
-    if (contentScrollTabStories) ViewManager::DestroyChilds(contentScrollTabStories->gameObject());
-    createdActivitiesGrid_ = false;
-    createdStoriesGrid_ = false;
+    DestroyGrids();
 }
 
 void UIPassportGrid::TouchBack() {

@@ -49,6 +49,10 @@ public:
 
     // Called before the first update: neither grid is built.
     void Start() override;
+    // Called every frame: a grid built while the window is hidden (the view service builds
+    // the last tab's grid on every show or hide) is thrown away, so it is never kept with old
+    // progress nor drawn behind the world.
+    void LateUpdate() override;
 
     // PassportGridLink
     void SetUIParameterPassport() override;
@@ -75,6 +79,7 @@ public:
     float Completeness(const std::string& code, const std::string& inte, bool log);
 
 private:
+    void DestroyGrids();
     float WindowWidth() const;
     float WindowHeight() const;
 };

@@ -34,6 +34,10 @@ shot stories.png
 tap TabGames
 wait 1
 tap PK3_LLV_DVU
+wait 1.7
+shot opening.png
+wait 0.35
+shot turning.png
 expect log <analytics> = LogEvent() child open_passport PK3_LLV_DVU
 expect log <passport> >> UIPassportConsumed - stamped
 shot stamped.png

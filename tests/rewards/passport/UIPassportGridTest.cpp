@@ -149,6 +149,26 @@ TEST_F(UIPassportGridTest, TheBackArrowClosesAndReopeningRebuildsWithCurrentProg
     EXPECT_EQ(Rows(grid->contentScrollTabGames).size(), 8u);
 }
 
+TEST_F(UIPassportGridTest, AWindowHiddenByTheViewServiceKeepsNoGridWithOldProgress) {
+    // An activity's launch hides the window through the view service, which builds the last
+    // tab's grid on the way.
+    ViewManager::instance->ShowWindowsPassport(false);
+    Frames(2);
+    EXPECT_FALSE(grid->createdActivitiesGrid());
+    EXPECT_TRUE(Rows(grid->contentScrollTabGames).empty());
+
+    OpenPassport();
+    ViewManager::instance->ShowWindowsPassport(false);
+    Frames(2);
+    EXPECT_TRUE(Rows(grid->contentScrollTabGames).empty());
+    Progress(ChildrenManager::inteEN, "PK4_LLK_DFLU", "LIN", 0.9f);
+    OpenPassport();
+    ASSERT_TRUE(Book("PK4_LLK_DFLU"));
+    EXPECT_EQ(StarsShown(Book("PK4_LLK_DFLU")->stars), 3) << "built again with the new progress";
+    Frames(4);
+    EXPECT_TRUE(grid->createdActivitiesGrid()) << "kept while the window shows";
+}
+
 TEST_F(UIPassportGridTest, TheStoriesTabLaysTheStoriesTwoARow) {
     OpenPassport();
     Tap(grid->tabs[1].get());
