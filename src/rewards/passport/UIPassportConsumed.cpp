@@ -118,7 +118,7 @@ engine::Routine UIPassportConsumed::OpenPassport() {
     while (t < 1.0f) {
         t += Time::deltaTime() / 1.0f;
         s += Time::deltaTime() / 2.0f;
-        const float e = LerpUtils::EaseOut(t);
+        const float e = LerpUtils::EaseOut(Mathf::Clamp01(t));
         if (passportBook) {
             passportBook->SetAnchors(Vector2::Lerp(anchorMin[0], anchorMin[1], e),
                                      Vector2::Lerp(anchorMax[0], anchorMax[1], e));
@@ -157,7 +157,9 @@ engine::Routine UIPassportConsumed::OpenPassport() {
     t = 0.0f;
     while (t < 0.9f) {
         t += Time::deltaTime() / 0.5f;
-        if (cover) cover->localRotation = Turn(rotations[1], rotations[2], LerpUtils::EaseOut(t));
+        // Eased on the clamped time: past 1 the ease falls back, and a long last frame would
+        // leave the cover or page turned back.
+        if (cover) cover->localRotation = Turn(rotations[1], rotations[2], LerpUtils::EaseOut(Mathf::Clamp01(t)));
         co_await Wait::Frame();
     }
     // 4. Pages: the cover goes, the left page turns over, the booklet shrinks back.
@@ -165,11 +167,11 @@ engine::Routine UIPassportConsumed::OpenPassport() {
     while (t < 1.0f) {
         if (cover && cover->gameObject()->activeSelf() && t > 0.02f) cover->gameObject()->SetActive(false);
         t += Time::deltaTime() / 0.5f;
-        const float c = Mathf::Clamp01(LerpUtils::EaseOut(t));
+        const float c = LerpUtils::EaseOut(Mathf::Clamp01(t));
         for (const auto& half : {leftPages, rightPages})
             if (half) half->SetPivot(Vector2::Lerp(pivots[0], pivots[1], c));
         if (leftPages) {
-            leftPages->localRotation = Turn(rotations[2], rotations[3], LerpUtils::EaseOut(t));
+            leftPages->localRotation = Turn(rotations[2], rotations[3], c);
             leftPages->SetAnchoredPosition(Vector2(pageMargin + middlePage * leftPages->pivot().x * -2.0f, 0.0f));
         }
         if (passportBook) passportBook->localScale = Vector3::Lerp(scales[1], scales[0], c);

@@ -112,6 +112,16 @@ TEST_F(UIPassportConsumedTest, TheBookletRisesStandsStraightOpensTurnsAndIsStamp
     EXPECT_TRUE(page->aSrc->isPlaying() || page->aSrc->clip) << "the stamp sounds";
 }
 
+TEST_F(UIPassportConsumedTest, LongFramesStillEndOnTheOpenStampedPage) {
+    UIPassportConsumed* page = Travel(Info("LIN", "PK3_LLV_DVU", 3), true);
+    for (int i = 0; i < 12 && !log.Contains("UIPassportConsumed - stamped"); ++i) Frames(1, 0.3f);
+    ASSERT_TRUE(log.Contains("UIPassportConsumed - stamped"));
+    EXPECT_NEAR(Quaternion::Angle(page->leftPages->localRotation, page->rotations[3]), 0.0f, 0.5f) << "lies flat";
+    EXPECT_EQ(page->leftPages->pivot(), page->pivots[1]);
+    EXPECT_NEAR(page->passportBook->localScale.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(page->passportBook->anchorMin().y, page->anchorMin[1].y, 1e-5f);
+}
+
 TEST_F(UIPassportConsumedTest, ThePageShowsThePlayingChildInEveryLanguage) {
     struct Case {
         LANGUAGE lang;
