@@ -33,6 +33,10 @@ struct DrawCommand {
     std::vector<Vector2> uvs;
     // Per point, in place of `color` when as many as `points` (Triangles, Glyphs).
     std::vector<Color> colors;
+    // Triangles of an overlay shape turned out of the screen's plane: per point, how far it
+    // lies behind that plane in pixels (negative: towards the viewer); empty when flat. A
+    // renderer with perspective draws such points as seen from in front of the screen's middle.
+    std::vector<float> depths;
     // Glyphs: the characters (a bold one twice, a hair apart), the pixel size each is drawn at, and each one's pen box
     // (from the pen on the baseline, its advance across the font's height) placed as its bitmap is, four points each,
     // for painters that draw whole characters.

@@ -235,12 +235,22 @@ void DrawListBuilder::AddShape(DrawList& out, const Graphic& g, const Color& col
     base.color = color;
     base.points.reserve(local.size());
     Vector2 mn(Mathf::Infinity, Mathf::Infinity), mx(-Mathf::Infinity, -Mathf::Infinity);
+    // On an overlay canvas world units are pixels: a shape turned about its own axes keeps
+    // how far each point stands out of the canvas's plane.
+    const float plane = cam ? 0.0f : canvas->transform()->position().z;
+    bool turned = false;
     for (const Vector2& p : local) {
-        const Vector2 s = RectTransformUtility::WorldToScreenPoint(cam, rt->TransformPoint(Vector3(p.x, p.y, 0)));
+        const Vector3 world = rt->TransformPoint(Vector3(p.x, p.y, 0));
+        const Vector2 s = RectTransformUtility::WorldToScreenPoint(cam, world);
         mn = Vector2(std::min(mn.x, s.x), std::min(mn.y, s.y));
         mx = Vector2(std::max(mx.x, s.x), std::max(mx.y, s.y));
         base.points.push_back(s);
+        if (!cam) {
+            base.depths.push_back(world.z - plane);
+            turned = turned || std::fabs(world.z - plane) > 0.01f;
+        }
     }
+    if (!turned) base.depths.clear();
     base.rect = Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
     out.commands.push_back(std::move(base));
 }

@@ -19,6 +19,7 @@
 #include "pet/scene/PetsManager.h"
 #include "pet/selector/PetSelectorBuilder.h"
 #include "pet/view/UIPetView.h"
+#include "rewards/passport/PassportWindowBuilder.h"
 #include "rewards/stories/Story.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/houses/MenuHousesScene.h"
@@ -120,6 +121,8 @@ void WireTopBar() {
     if (!ViewManager::instance) return;
     if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && !bar->canvasPetSelector)
         bar->canvasPetSelector = [] { return PetSelectorBuilder::Create(); };
+    // The passport window's grid and the travel view's template.
+    PassportWindowBuilder::Attach(*ViewManager::instance);
 }
 
 }  // namespace vandoria

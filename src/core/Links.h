@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
+#include "core/PassportHandlerInfo.h"
+
 namespace engine {
 class CanvasGroup;
 }
@@ -44,6 +46,8 @@ public:
     virtual bool createdStoriesGrid() const = 0;
     // The last open tab was the stories tab.
     virtual bool lastTabIsStories() const = 0;
+    // Closes the window and throws both grids away, so the next opening builds them afresh.
+    virtual void HideWindowsPassport() {}
 };
 
 // The maintenance window's own layout (UIWindowsMaintenance.SetSizeUI).
@@ -59,6 +63,11 @@ public:
     virtual ~WorldManagerLink() = default;
     virtual void SetNeedRefreshWorld() = 0;
     virtual void SetEnableVoices(bool enable) = 0;
+    // A played passport book was touched: the travel view, then the journey to its portal
+    // (`activity`: an activity's portal, else a story's).
+    virtual void OpenPassportPortal(const PassportHandlerInfo& /*info*/, bool /*activity*/) {}
+    // The world tutorial's book: the travel view in activity mode.
+    virtual void OpenPassportOnboarding(const PassportHandlerInfo& /*info*/) {}
 };
 
 // The asset-bundle manager (ABManager).

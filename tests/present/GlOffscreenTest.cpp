@@ -267,6 +267,27 @@ TEST_F(GlOffscreenTest, UILinesAndRoundedImagesAreDrawnAsTheirShapes) {
     EXPECT_TRUE(Near(t, 80, 60, settings.clearColor));
 }
 
+TEST_F(GlOffscreenTest, AShapeTurnedAboutYIsDrawnInPerspective) {
+    Canvas* canvas = uitest::MakeCanvas();
+    // A 60 x 60 square in the middle of the screen, turned 60 degrees about Y: its right edge
+    // comes towards the viewer, its left edge goes away.
+    RectTransform* r = uitest::MakeBox("card", canvas->transform(), Vector2(80, 60), Vector2(60, 60));
+    auto* card = r->gameObject()->AddComponent<RoundedImage>();
+    card->round = false;
+    card->color = Color::red();
+    r->localRotation = Quaternion::Euler(0, 60, 0);
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    // Seen flat it would be 30 wide and 60 high on both sides.
+    EXPECT_TRUE(Near(t, 93, 91, Color::red())) << "the near edge stands taller";
+    EXPECT_TRUE(Near(t, 68, 89, settings.clearColor)) << "the far edge stands shorter";
+    EXPECT_TRUE(Near(t, 80, 60, Color::red())) << "the middle stays";
+    r->localRotation = Quaternion::identity();
+    t = Shot();
+    EXPECT_TRUE(Near(t, 68, 89, Color::red())) << "flat again";
+    EXPECT_TRUE(Near(t, 80, 92, settings.clearColor));
+}
+
 TEST_F(GlOffscreenTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
     Canvas* canvas = uitest::MakeCanvas();
     // 30 x 30: a red frame 10 px wide around blue.

@@ -22,6 +22,14 @@ bool SameRect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+Vector2 CanvasPainter::InPerspective(const Vector2& point, float depth, int width, int height) {
+    // The viewer stands twice the screen's height in front of its middle.
+    const float viewer = 2.0f * static_cast<float>(std::max(1, height));
+    const Vector2 middle(static_cast<float>(width) / 2.0f, static_cast<float>(height) / 2.0f);
+    const float k = viewer / std::max(viewer + depth, 0.2f * viewer);
+    return middle + (point - middle) * k;
+}
+
 void CanvasPainter::Clip(const DrawCommand& c, int height) {
     (void)height;
     if (c.clipped == clipping_ && (!c.clipped || SameRect(c.clip, clip_))) return;
@@ -81,10 +89,12 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
                 batch_.SetTexture(c.texture ? textures_.Get(c.texture) : textures_.White());
                 const bool uv = c.texture && c.uvs.size() == c.points.size();
                 const bool each = c.colors.size() == c.points.size();
+                const bool deep = c.depths.size() == c.points.size();
                 const size_t n = c.points.size() - c.points.size() % 3;
-                for (size_t i = 0; i < n; ++i)
-                    batch_.Vertex(Vector3(c.points[i].x, c.points[i].y, 0), uv ? c.uvs[i] : Vector2(),
-                                  each ? c.colors[i] : c.color);
+                for (size_t i = 0; i < n; ++i) {
+                    const Vector2 p = deep ? InPerspective(c.points[i], c.depths[i], width, height) : c.points[i];
+                    batch_.Vertex(Vector3(p.x, p.y, 0), uv ? c.uvs[i] : Vector2(), each ? c.colors[i] : c.color);
+                }
                 break;
             }
             case DrawCommand::Kind::Glyphs: {

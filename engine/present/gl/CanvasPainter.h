@@ -14,6 +14,9 @@ public:
     CanvasPainter(FlatBatch& batch, GlTextures& textures, TextInk& ink)
         : batch_(batch), textures_(textures), ink_(ink) {}
     void Draw(const DrawList& list, int width, int height);
+    // A point `depth` pixels behind the screen's plane as a viewer in front of the middle of a
+    // `width` x `height` screen sees it.
+    static Vector2 InPerspective(const Vector2& point, float depth, int width, int height);
 
 private:
     void Clip(const DrawCommand& c, int height);

@@ -9,6 +9,9 @@ namespace engine {
 
 ENGINE_COPYABLE(RoundedImage);
 
+// The class's table of virtual functions lives here, so using the class links its copy.
+RoundedImage::~RoundedImage() = default;
+
 float RoundedImage::CornerRadius(Vector2 size) const {
     const float most = std::max(0.0f, std::min(size.x, size.y) / 2);
     return round ? most : std::clamp(radius, 0.0f, most);

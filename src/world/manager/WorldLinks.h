@@ -6,6 +6,7 @@
 
 #include "companion/camera/WorldCameraLink.h"  // the follow camera
 #include "companion/citizens/TimeOfTheDay.h"
+#include "core/PassportHandlerInfo.h"
 
 namespace vandoria {
 
@@ -25,6 +26,8 @@ public:
     virtual bool IsNightHour() const = 0;
     // The part of the day the climate shows.
     virtual TimeOfTheDay timeOfTheDay() const { return TimeOfTheDay::NONE; }
+    // Restores the ambient light recorded at start.
+    virtual void SetInitialRenderSettings() {}
 };
 
 // Coins lying in the world's lands.
@@ -49,6 +52,16 @@ class PassportArrivalLink {
 public:
     virtual ~PassportArrivalLink() = default;
     virtual void ArrivedInPortalNewWorld() = 0;
+};
+
+// The passport's travel view (UIPassportConsumed), made from the template
+// PASSPORT_TRAVEL_VIEW for each travel.
+class PassportTravelViewLink {
+public:
+    static constexpr const char* PASSPORT_TRAVEL_VIEW = "PassportTravelView";
+    virtual ~PassportTravelViewLink() = default;
+    // Fills the page for the book and starts the opening.
+    virtual void SetBookMode(const PassportHandlerInfo& info, bool activity) = 0;
 };
 
 // The first loaded component with the interface, or null.

@@ -64,6 +64,14 @@ public:
     // WorldManagerLink
     void SetNeedRefreshWorld() override { needRefreshWorld = true; }
     void SetEnableVoices(bool enable) override { enableVoices = enable; }
+    // A played passport book: top bar and banners hidden, the passport window closed, the
+    // travel view made from its template in the book's mode and removed after
+    // TIME_DISPLAYED_VIEW_TRAVEL; the destination is kept for the journey.
+    void OpenPassportPortal(const PassportHandlerInfo& info, bool activity) override;
+    // The world tutorial's book: the travel view in activity mode, removed likewise.
+    void OpenPassportOnboarding(const PassportHandlerInfo& info) override;
+    // The travel view made from its template, in the book's mode; null without a template.
+    engine::GameObject* CreatePassportTravelView(const PassportHandlerInfo& info, bool activity);
 
     // The refresh of one arrival: portals, teleporters, day part, passport, then ProcessLater.
     void RefreshWorld();

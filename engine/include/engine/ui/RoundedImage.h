@@ -12,6 +12,7 @@ namespace engine {
 // A `borderWidth` above 0 draws only a ring that wide.
 class RoundedImage : public Image {
 public:
+    ~RoundedImage() override;
     bool round = true;
     float radius = 0.0f;
     float borderWidth = 0.0f;

@@ -8,7 +8,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
+#include "core/Links.h"
+#include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
+#include "ui/topbar/WorldOnboardingLink.h"
 
 namespace vandoria {
 
@@ -26,26 +29,51 @@ Image* ImageAt(const Ref<GameObject>& star, const char* path) {
 
 }  // namespace
 
-void UIPassportBookActivity::Start() {
-    starsShape.clear();
-    starsFilling.clear();
+void PassportStars::Find(const std::vector<Ref<GameObject>>& stars, std::vector<Ref<Image>>& shapes,
+                         std::vector<Ref<Image>>& fillings) {
+    shapes.clear();
+    fillings.clear();
     for (const Ref<GameObject>& star : stars) {
-        starsShape.emplace_back(ImageAt(star, "Shape"));
-        starsFilling.emplace_back(ImageAt(star, "Shape/Filling"));
+        shapes.emplace_back(ImageAt(star, "Shape"));
+        fillings.emplace_back(ImageAt(star, "Shape/Filling"));
     }
+}
+
+void PassportStars::ShowUnlocked(const std::vector<Ref<GameObject>>& stars, const std::vector<Ref<Image>>& fillings,
+                                 int count, const Color& gold) {
+    for (int k = 0; k < static_cast<int>(stars.size()); ++k) {
+        if (!stars[k]) continue;
+        const bool on = k < count;
+        stars[k]->SetActive(on);
+        if (on && k < static_cast<int>(fillings.size()) && fillings[k]) fillings[k]->color = gold;
+    }
+}
+
+void UIPassportBookActivity::Start() {
+    PassportStars::Find(stars, starsShape, starsFilling);
     inititialized = true;
 }
 
 void UIPassportBookActivity::ShowUnlockedStars(int count, const std::string&) {
     if (!inititialized) Start();
-    for (int k = 0; k < static_cast<int>(stars.size()); ++k) {
-        if (!stars[k]) continue;
-        const bool on = k < count;
-        stars[k]->SetActive(on);
-        if (on && k < static_cast<int>(starsFilling.size()) && starsFilling[k]) {
-            starsFilling[k]->color = activeStarColor[1];
-        }
+    PassportStars::ShowUnlocked(stars, starsFilling, count, activeStarColor[1]);
+}
+
+void UIPassportBookActivity::TouchBook() {
+    if (generateInGrid) {
+        Debug::Log("<passport> - TouchBook()");
+        if (!DataManager::OnboardingCompleted()) return;
+        if (DataManager::instance) DataManager::instance->LogEvent("child", "open_passport", infoHandler.slugAct);
+        if (auto* world = FindObjectOfType<WorldManagerLink>()) world->OpenPassportPortal(infoHandler, true);
+        return;
     }
+    Debug::Log("<onboarding><passport> >> TouchBook() not in grid");
+    if (!fromOnboarding || !FindObjectOfType<WorldManagerLink>()) return;
+    auto* onboarding = FindObjectOfType<WorldOnboardingLink>();
+    if (!onboarding || !onboarding->canTouchPassportWinned()) return;
+    Debug::Log("<onboarding><passport> - in onboarding");
+    Debug::Log("<onboarding><passport> - go");
+    onboarding->SetStepOnboarding(3);
 }
 
 void UIPassportBookActivity::SetColorCoverByIntelligence(const std::string& key) {

@@ -14,7 +14,19 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
+#include "core/PassportHandlerInfo.h"
+
 namespace vandoria {
+
+// What every passport book does with its three star slots (each "Shape" with a "Filling").
+namespace PassportStars {
+// The "Shape" and "Shape/Filling" images of each slot (null where missing).
+void Find(const std::vector<engine::Ref<engine::GameObject>>& stars, std::vector<engine::Ref<engine::Image>>& shapes,
+          std::vector<engine::Ref<engine::Image>>& fillings);
+// Slots 1..count shown with their filling in `gold`, the others hidden.
+void ShowUnlocked(const std::vector<engine::Ref<engine::GameObject>>& stars,
+                  const std::vector<engine::Ref<engine::Image>>& fillings, int count, const engine::Color& gold);
+}  // namespace PassportStars
 
 // A passport book of one activity: a cover tinted by the intelligence, the activity's
 // icon and three stars (each "Shape" with a "Filling") that can fill in one by one.
@@ -38,6 +50,7 @@ public:
     float durationShowingStar = 1.0f;
     bool fromOnboarding = false;
     bool generateInGrid = false;
+    PassportHandlerInfo infoHandler;  // set by the passport grid for a played book
 
     // Finds the "Shape" and "Shape/Filling" images of the stars.
     void Start() override;
@@ -54,6 +67,10 @@ public:
     // fades in each further star up to `next` with a rising tone.
     void AnimateStars(int currentStars, int newStars);
     engine::Routine ShowStars(int currentStars, int newStars);
+    // The book's button: a played grid book (after the world tutorial) reports the event
+    // and sends the world to its portal; the tutorial's book moves the tutorial to step 3
+    // while it waits for that touch.
+    void TouchBook();
 };
 
 }  // namespace vandoria
