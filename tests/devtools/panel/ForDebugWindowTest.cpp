@@ -16,7 +16,7 @@ constexpr const char* kPanelRoad = R"(timeout 60
 expect text ____ DOWNLOAD KIN ACTIVITIES ____ visible
 wait 1
 shot list.png
-drag 0.5 0.7 0.5 0.5 1.0
+drag 0.5 0.8 0.5 0.3 1.0
 wait 2
 tap PK3_LKV_TVU
 expect scene PK3_LKV_TVU

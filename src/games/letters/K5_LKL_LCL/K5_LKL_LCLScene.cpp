@@ -11,6 +11,7 @@
 
 #include "games/letters/K5_LKL_LCL/K5_LKL_LCL.h"
 #include "games/letters/common/TracingScene.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -25,11 +26,7 @@ namespace {
 constexpr const char* UI = "AssetBundle/K5_LKL_LCL/UI/";
 
 RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    return rt;
+    return CreateCentredRect(name, parent, at, size);
 }
 
 // A black dot with a white shine, as the dot's template names it.

@@ -5,14 +5,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
 #include "games/letters/common/FillLetterTemplates.h"
 #include "games/letters/common/LetterFillingGame.h"
-#include "ui/effects/AnimateScaleUpDown.h"
+#include "games/letters/common/LetterRoundUi.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 #include "widgets/fillletter/FillLetterWithElementsDynamic.h"
 
@@ -26,21 +26,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* UI_FOLDER = "AssetBundle/Letters/UI/";
-
 RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, const std::string& sprite, bool touches) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    BuiltInSprite::Apply(image, UI_FOLDER + sprite);
-    image->raycastTarget = touches;
-    return image;
+    return CreateCentredRect(name, parent, at, size);
 }
 
 // A point of the canvas over a world point, anchored where the camera shows it.
@@ -109,26 +96,8 @@ LetterFillingGame* FillLetterScene::Attach(LetterFillingGame* g) {
         hand->finalTargetHand = Over("HandTo", canvas, camera, Vector3(0, LETTER_Y, 0));
     }
 
-    // The checkmark over the letter, its circle behind it.
-    RectTransform* circle = Rect("CheckmarkCircle", canvas, Vector2(0, 40), Vector2(260, 260));
-    Picture(circle, "checkmark_circle", false);
-    g->canvasGroupCheckmarkCircle = circle->gameObject()->AddComponent<engine::CanvasGroup>();
-    auto* circleAnim = circle->gameObject()->AddComponent<AnimateScaleUpDown>();
-    circleAnim->fromZero = true;
-    circleAnim->scaleSizeTarget = 1.0f;
-    g->animCheckmarkCircle = circleAnim;
-    RectTransform* check = Rect("Checkmark", canvas, Vector2(0, 40), Vector2(200, 200));
-    Picture(check, "checkmark", false);
-    g->canvasGroupCheckmark = check->gameObject()->AddComponent<engine::CanvasGroup>();
-    auto* checkAnim = check->gameObject()->AddComponent<AnimateScaleUpDown>();
-    checkAnim->scaleSizeTarget = 1.2f;
-    g->animCheckmark = checkAnim;
-
-    // The Next button, right of the letter, large for a small finger; bound at start.
-    RectTransform* next = Rect("ButtonNext", canvas, Vector2(470, 40), Vector2(160, 160));
-    auto* image = Picture(next, "next", true);
-    next->gameObject()->AddComponent<engine::Button>()->targetGraphic = image;
-    g->canvasGroupButtonNext = next->gameObject()->AddComponent<engine::CanvasGroup>();
+    // The checkmark over the letter; the Next button right of it, bound at start.
+    LetterRoundUi::AttachCheckAndNext(*g, canvas, Vector2(0, 40), Vector2(470, 40));
     g->difficult = 1;
     return g;
 }

@@ -7,15 +7,15 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
 #include "activity/base/CameraObject3DLoader.h"
 #include "games/letters/common/LetterRoundGame.h"
+#include "games/letters/common/LetterRoundUi.h"
 #include "games/letters/common/TracingLetterGame.h"
-#include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -28,21 +28,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* UI_FOLDER = "AssetBundle/Letters/UI/";
-
 RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-engine::Image* Picture(RectTransform* rt, const std::string& sprite, bool touches) {
-    auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    BuiltInSprite::Apply(image, UI_FOLDER + sprite);
-    image->raycastTarget = touches;
-    return image;
+    return CreateCentredRect(name, parent, at, size);
 }
 
 // A flat element of the decorative background with its own material.
@@ -94,31 +81,8 @@ void TracingScene::AttachRound(LetterRoundGame& game) const {
     ActivitySceneBuilder::Attach(game, parts);
     game.camLoader = engine::FindObjectOfType<CameraObject3DLoader>();
 
-    // The checkmark's circle behind it, under the reward.
-    RectTransform* circle = Rect("CheckmarkCircle", canvas, Vector2(0, -200), Vector2(260, 260));
-    Picture(circle, "checkmark_circle", false);
-    circle->gameObject()->AddComponent<engine::CanvasGroup>();
-    game.canvasGroupCheckmarkCircle = circle->gameObject()->GetComponent<engine::CanvasGroup>();
-    auto* circleAnim = circle->gameObject()->AddComponent<AnimateScaleUpDown>();
-    circleAnim->fromZero = true;
-    circleAnim->scaleSizeTarget = 1.0f;
-    game.animCheckmarkCircle = circleAnim;
-
-    RectTransform* check = Rect("Checkmark", canvas, Vector2(0, -200), Vector2(200, 200));
-    Picture(check, "checkmark", false);
-    check->gameObject()->AddComponent<engine::CanvasGroup>();
-    game.canvasGroupCheckmark = check->gameObject()->GetComponent<engine::CanvasGroup>();
-    auto* checkAnim = check->gameObject()->AddComponent<AnimateScaleUpDown>();
-    checkAnim->scaleSizeTarget = 1.2f;
-    game.animCheckmark = checkAnim;
-
-    // The Next button, bottom right, large for a small finger.
-    RectTransform* next = Rect("ButtonNext", canvas, Vector2(500, -290), Vector2(160, 160));
-    auto* image = Picture(next, "next", true);
-    auto* button = next->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    next->gameObject()->AddComponent<engine::CanvasGroup>();
-    game.canvasGroupButtonNext = next->gameObject()->GetComponent<engine::CanvasGroup>();
+    // The checkmark under the reward; the Next button bottom right.
+    auto* button = LetterRoundUi::AttachCheckAndNext(game, canvas, Vector2(0, -200), Vector2(500, -290));
     engine::Ref<LetterRoundGame> self(&game);
     button->onClick.AddListener([self] {
         if (self) self->NextOption();
@@ -138,7 +102,7 @@ void TracingScene::AttachTracing(TracingLetterGame& game, int backgroundType) co
     BuiltInSprite::Apply(tracing->exampleHand->gameObject()->GetComponent<engine::Image>(), "UI/Hints/hand");
     tracing->drawIndicator->SetSizeDelta(Vector2(64, 64));
     BuiltInSprite::Apply(tracing->drawIndicator->gameObject()->GetComponent<engine::Image>(),
-                         std::string(UI_FOLDER) + "start_dot");
+                         std::string(LetterRoundUi::UI_FOLDER) + "start_dot");
     game.dynamic = tracing;
 
     // The decorative background floats round the figure, in front of the main camera.

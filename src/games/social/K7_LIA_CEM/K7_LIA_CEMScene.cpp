@@ -17,6 +17,7 @@
 #include "games/social/K7_LIA_CEM/FaceHalfTemplate.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEM.h"
 #include "ui/effects/FadingUI.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 #include "widgets/uidrag/DragUI.h"
 
@@ -34,11 +35,7 @@ const Color GREY(0x8B / 255.0f, 0x8B / 255.0f, 0x8B / 255.0f, 1.0f);
 const Color INK(0x3A / 255.0f, 0x3A / 255.0f, 0x4A / 255.0f, 1.0f);
 
 RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    return rt;
+    return CreateCentredRect(name, parent, at, size);
 }
 
 engine::RoundedImage* Rounded(GameObject* go, Color color, Vector4 radii) {

@@ -21,6 +21,7 @@
 #include "games/visual/K5_LVN_DCC/Drawer.h"
 #include "games/visual/K5_LVN_DCC/K5_LVN_DCC.h"
 #include "games/visual/K5_LVN_DCC/LinearProgressBar.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -36,11 +37,7 @@ namespace {
 const Color GREY(0x8B / 255.0f, 0x8B / 255.0f, 0x8B / 255.0f, 1.0f);
 
 RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    rt->SetAnchoredPosition(at);
-    rt->SetSizeDelta(size);
-    return rt;
+    return CreateCentredRect(name, parent, at, size);
 }
 
 engine::RoundedImage* Panel(GameObject* go, Color color, float radius, float border = 0.0f) {
