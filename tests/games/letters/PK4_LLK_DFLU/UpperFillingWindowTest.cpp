@@ -11,7 +11,7 @@ namespace {
 
 // The main camera stands 10 units before the letters with a 60 degree view: on a 1280 x 800
 // window a unit is 69.3 px; the letter's middle is 0.6 units up (y 0.448 from the top), the
-// tray's slots 2.5 units apart 3.7 units down (y 0.820), the first at x 0.162.
+// tray's slots 2.5 units from each other 3.7 units down (y 0.820), the first at x 0.162.
 constexpr const char* kFilling = R"(timeout 60
 wait 7
 shot letter.png
