@@ -16,7 +16,7 @@
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/AspectRatioFitter.h"
+#include "engine/ui/layout/RatioFitter.h"
 
 #include "activity/finish/widgets/UIPassportBookActivity.h"
 #include "core/view/ViewManager.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/AspectRatioFitter.h"
+#include "engine/ui/layout/RatioFitter.h"
 
 #include "core/PassportHandlerInfo.h"
 #include "rewards/passport/UIPassportBookTravelView.h"
