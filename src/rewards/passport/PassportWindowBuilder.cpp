@@ -27,6 +27,7 @@
 #include "rewards/passport/UIPassportGrid.h"
 #include "rewards/passport/UIPassportRowActivities.h"
 #include "rewards/passport/UIPassportTab.h"
+#include "ui/helpers/CentredRect.h"
 #include "ui/helpers/ScreenCanvas.h"
 #include "ui/images/UIImageDownload.h"
 #include "util/images/BuiltInSprite.h"
@@ -59,39 +60,20 @@ const Color SKY(0.196f, 0.796f, 0.957f, 1.0f);
 const Color NAVY(0.16f, 0.27f, 0.55f, 1.0f);
 const Color CLEAR(1, 1, 1, 0);
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 size, Vector2 at,
-                   Vector2 pivot = Vector2(0.5f, 0.5f)) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(anchor, anchor);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return r;
-}
-
 RectTransform* Fill(const std::string& name, RectTransform* parent, Vector2 min = Vector2(0, 0),
                     Vector2 max = Vector2(1, 1)) {
     return RectTransform::CreateFilling(name, parent, min, max);
-}
-
-RoundedImage* Panel(RectTransform* r, Color colour, float radius, bool touch = false) {
-    auto* img = r->gameObject()->AddComponent<RoundedImage>();
-    img->color = colour;
-    img->round = false;
-    img->radius = radius;
-    img->raycastTarget = touch;
-    return img;
 }
 
 // A rounded panel with a darker outline under it (the outline drawn first).
 RoundedImage* Outlined(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, Color colour,
                        Color outline, float radius, float border) {
     RectTransform* edge = Fill(name + "Outline", parent, min, max);
-    Panel(edge, outline, radius + border);
+    AddRoundedPanel(edge, outline, radius + border);
     RectTransform* face = Fill(name, edge);
     face->SetOffsetMin(Vector2(border, border));
     face->SetOffsetMax(Vector2(-border, -border));
-    return Panel(face, colour, radius);
+    return AddRoundedPanel(face, colour, radius);
 }
 
 Image* Picture(RectTransform* r, const std::string& sprite, Color colour = Color::white()) {
@@ -156,13 +138,13 @@ BookParts BookLook(RectTransform* root, Vector2 min, Vector2 max, float radius, 
     p.cover = Outlined("Cover", playedRoot, Vector2(0, 0), Vector2(1, 1), Color::white(), Color(0, 0, 0, 0.35f), radius,
                        4.0f);
     RectTransform* spine = Fill("Spine", playedRoot, Vector2(0.0f, 0.0f), Vector2(0.12f, 1.0f));
-    Panel(spine, Color(0, 0, 0, 0.18f), radius);
+    AddRoundedPanel(spine, Color(0, 0, 0, 0.18f), radius);
     p.face = playedRoot;
     return p;
 }
 
 GameObject* ActivityBookTemplate(RectTransform* parent) {
-    RectTransform* root = Box("BookActivity", parent, Vector2(0, 0.5f), Vector2(200, 200), Vector2());
+    RectTransform* root = CreateAnchoredRect("BookActivity", parent, Vector2(0, 0.5f), Vector2(200, 200), Vector2());
     GameObject* go = root->gameObject();
     auto* touch = go->AddComponent<Image>();
     touch->color = CLEAR;
@@ -182,7 +164,7 @@ GameObject* ActivityBookTemplate(RectTransform* parent) {
 }
 
 GameObject* StoryBookTemplate(RectTransform* parent) {
-    RectTransform* root = Box("BookStory", parent, Vector2(0.5f, 0.5f), Vector2(300, 300), Vector2());
+    RectTransform* root = CreateAnchoredRect("BookStory", parent, Vector2(0.5f, 0.5f), Vector2(300, 300), Vector2());
     GameObject* go = root->gameObject();
     auto* touch = go->AddComponent<Image>();
     touch->color = CLEAR;
@@ -205,9 +187,9 @@ GameObject* StoryBookTemplate(RectTransform* parent) {
 }
 
 GameObject* BannerTemplate(RectTransform* parent) {
-    RectTransform* root = Box("Banner", parent, Vector2(0, 1), Vector2(360, 60), Vector2(), Vector2(0, 1));
+    RectTransform* root = CreateAnchoredRect("Banner", parent, Vector2(0, 1), Vector2(360, 60), Vector2(), Vector2(0, 1));
     auto* banner = root->gameObject()->AddComponent<UIPassportBannerTitle>();
-    Panel(root, Color(0.93f, 0.95f, 0.98f, 1.0f), 30.0f);
+    AddRoundedPanel(root, Color(0.93f, 0.95f, 0.98f, 1.0f), 30.0f);
     RectTransform* icon = Fill("Icon", root, Vector2(0.03f, 0.1f), Vector2(0.17f, 0.9f));
     banner->icon = Picture(icon, "");
     banner->name =
@@ -230,11 +212,11 @@ engine::ScrollRect* Scroll(RectTransform* area, RectTransform* content, bool hor
 
 GameObject* RowActivityTemplate(RectTransform* parent) {
     // Anchored at the content's top-left corner: the banner's local position counts from it.
-    RectTransform* root = Box("RowActivity", parent, Vector2(0, 1), Vector2(600, 300), Vector2(), Vector2(0, 1));
+    RectTransform* root = CreateAnchoredRect("RowActivity", parent, Vector2(0, 1), Vector2(600, 300), Vector2(), Vector2(0, 1));
     auto* row = root->gameObject()->AddComponent<UIPassportRowActivities>();
     RectTransform* area = Fill("ScrollBooks", root, Vector2(0.0f, 0.0f), Vector2(1.0f, 0.8f));
     RectTransform* content =
-        Box("ContentBooks", area, Vector2(0, 0.5f), Vector2(600, 200), Vector2(), Vector2(0, 0.5f));
+        CreateAnchoredRect("ContentBooks", area, Vector2(0, 0.5f), Vector2(600, 200), Vector2(), Vector2(0, 0.5f));
     Scroll(area, content, true);
     row->rectScrollBooks = area;
     row->contentScrollBooks = content;
@@ -242,14 +224,14 @@ GameObject* RowActivityTemplate(RectTransform* parent) {
 }
 
 GameObject* RowStoryTemplate(RectTransform* parent) {
-    return Box("RowStory", parent, Vector2(0, 1), Vector2(600, 300), Vector2(), Vector2(0, 1))->gameObject();
+    return CreateAnchoredRect("RowStory", parent, Vector2(0, 1), Vector2(600, 300), Vector2(), Vector2(0, 1))->gameObject();
 }
 
 // One tab: a rounded background with a picture that says what it holds.
 UIPassportTab* Tab(const std::string& name, RectTransform* banner, UIPassportGrid* grid, UIPassportTab::CASE_TAB kind,
                    const std::string& sprite) {
-    RectTransform* r = Box(name, banner, Vector2(0, 0.5f), Vector2(120, 50), Vector2(), Vector2(0, 0.5f));
-    RoundedImage* bg = Panel(r, Color::white(), 16.0f, true);
+    RectTransform* r = CreateAnchoredRect(name, banner, Vector2(0, 0.5f), Vector2(120, 50), Vector2(), Vector2(0, 0.5f));
+    RoundedImage* bg = AddRoundedPanel(r, Color::white(), 16.0f, true);
     auto* tab = r->gameObject()->AddComponent<UIPassportTab>();
     tab->backgroundTab = bg;
     tab->colorSelected = Color::white();
@@ -269,9 +251,9 @@ UIPassportTab* Tab(const std::string& name, RectTransform* banner, UIPassportGri
 // A tab view: its canvas group, the scroll area (anchored at the bottom) and its content.
 void TabView(const std::string& name, RectTransform* root, Ref<engine::CanvasGroup>& group, Ref<RectTransform>& area,
              Ref<RectTransform>& content) {
-    RectTransform* a = Box(name, root, Vector2(0.5f, 0), Vector2(600, 600), Vector2(), Vector2(0.5f, 0));
+    RectTransform* a = CreateAnchoredRect(name, root, Vector2(0.5f, 0), Vector2(600, 600), Vector2(), Vector2(0.5f, 0));
     group = a->gameObject()->AddComponent<engine::CanvasGroup>();
-    RectTransform* c = Box("Content", a, Vector2(0.5f, 1), Vector2(600, 600), Vector2(), Vector2(0.5f, 1));
+    RectTransform* c = CreateAnchoredRect("Content", a, Vector2(0.5f, 1), Vector2(600, 600), Vector2(), Vector2(0.5f, 1));
     Scroll(a, c, false);
     area = a;
     content = c;
@@ -293,8 +275,8 @@ UIPassportGrid* PassportWindowBuilder::Attach(ViewManager& view) {
     TabView("ScrollGames", root, grid->canvasGroupGames, grid->rectScrollTabGame, grid->contentScrollTabGames);
     TabView("ScrollStories", root, grid->canvasGroupStories, grid->rectScrollTabStories, grid->contentScrollTabStories);
 
-    RectTransform* banner = Box("TopBanner", root, Vector2(0.5f, 1), Vector2(600, 80), Vector2(), Vector2(0.5f, 1));
-    Panel(banner, SKY, 24.0f);
+    RectTransform* banner = CreateAnchoredRect("TopBanner", root, Vector2(0.5f, 1), Vector2(600, 80), Vector2(), Vector2(0.5f, 1));
+    AddRoundedPanel(banner, SKY, 24.0f);
     grid->rectTopBanner = banner;
     grid->tabs.emplace_back(
         Tab("TabGames", banner, grid, UIPassportTab::CASE_TAB::GAMES, std::string(PICTURES) + "tab_games"));
@@ -346,17 +328,17 @@ GameObject* PassportWindowBuilder::BuildTravelView() {
 
     // The backdrop is wider than any screen, so it still covers it once narrowed by the
     // camera's aspect; it takes every touch while shown.
-    RectTransform* backdrop = Box("Background", canvas, Vector2(0.5f, 0.5f), Vector2(6000, 6000), Vector2());
-    Panel(backdrop, Color(0.1f, 0.14f, 0.3f, 0.85f), 0.0f, true);
+    RectTransform* backdrop = CreateAnchoredRect("Background", canvas, Vector2(0.5f, 0.5f), Vector2(6000, 6000), Vector2());
+    AddRoundedPanel(backdrop, Color(0.1f, 0.14f, 0.3f, 0.85f), 0.0f, true);
     page->background = backdrop;
 
-    RectTransform* glow = Box("Glow", canvas, Vector2(0.5f, 0.4f), Vector2(300, 300), Vector2());
-    auto* glowImage = Panel(glow, Color(1.0f, 0.93f, 0.6f, 0.55f), 0.0f);
+    RectTransform* glow = CreateAnchoredRect("Glow", canvas, Vector2(0.5f, 0.4f), Vector2(300, 300), Vector2());
+    auto* glowImage = AddRoundedPanel(glow, Color(1.0f, 0.93f, 0.6f, 0.55f), 0.0f);
     glowImage->round = true;
     page->bgGlow = glow;
 
-    RectTransform* shadow = Box("Shadow", canvas, Vector2(0.5f, 0.12f), Vector2(360, 40), Vector2());
-    auto* shadowImage = Panel(shadow, Color(0, 0, 0, 0), 0.0f);
+    RectTransform* shadow = CreateAnchoredRect("Shadow", canvas, Vector2(0.5f, 0.12f), Vector2(360, 40), Vector2());
+    auto* shadowImage = AddRoundedPanel(shadow, Color(0, 0, 0, 0), 0.0f);
     shadowImage->round = true;
     auto* fitter = shadow->gameObject()->AddComponent<engine::AspectRatioFitter>();
     fitter->aspectMode = engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
@@ -432,23 +414,23 @@ GameObject* PassportWindowBuilder::BuildTravelView() {
     Outlined("Paper", left, Vector2(hinge + 0.04f, 0.0f), paperMax, PAPER, GREY, 16.0f, 4.0f);
     const float face = 0.62f * pageHeight;
     RectTransform* frameRect =
-        Box("AvatarFrame", left, Vector2((1.0f + hinge) / 2.0f, 0.55f), Vector2(face, face), Vector2());
-    Panel(frameRect, Color(0.85f, 0.85f, 0.85f, 1.0f), 0.0f)->round = true;
+        CreateAnchoredRect("AvatarFrame", left, Vector2((1.0f + hinge) / 2.0f, 0.55f), Vector2(face, face), Vector2());
+    AddRoundedPanel(frameRect, Color(0.85f, 0.85f, 0.85f, 1.0f), 0.0f)->round = true;
     RectTransform* avatarRect = Fill("Avatar", frameRect);
     avatarRect->SetOffsetMin(Vector2(6, 6));
     avatarRect->SetOffsetMax(Vector2(-6, -6));
-    RoundedImage* avatar = Panel(avatarRect, Color::white(), 0.0f);
+    RoundedImage* avatar = AddRoundedPanel(avatarRect, Color::white(), 0.0f);
     avatar->round = true;
     page->avatar = avatar;
     // A smiling face on the avatar's colour, as on the companion's portraits.
     for (float x : {0.34f, 0.66f})
-        Panel(Fill("Eye", avatarRect, Vector2(x - 0.06f, 0.55f), Vector2(x + 0.06f, 0.67f)), INK, 0.0f)->round = true;
-    Panel(Fill("Mouth", avatarRect, Vector2(0.36f, 0.2f), Vector2(0.64f, 0.4f)), INK, 0.0f)->round = true;
+        AddRoundedPanel(Fill("Eye", avatarRect, Vector2(x - 0.06f, 0.55f), Vector2(x + 0.06f, 0.67f)), INK, 0.0f)->round = true;
+    AddRoundedPanel(Fill("Mouth", avatarRect, Vector2(0.36f, 0.2f), Vector2(0.64f, 0.4f)), INK, 0.0f)->round = true;
     page->leftPages = left;
 
     RectTransform* front = Fill("Cover", book, Vector2(0.5f, 0.0f), Vector2(1.0f, 1.0f));
     Outlined("Leather", front, paperMin, paperMax, NAVY, Color(0.08f, 0.13f, 0.3f, 1.0f), 16.0f, 5.0f);
-    RoundedImage* emblem = Panel(Fill("Emblem", front, Vector2(hinge + 0.22f, 0.3f), Vector2(0.84f, 0.8f)),
+    RoundedImage* emblem = AddRoundedPanel(Fill("Emblem", front, Vector2(hinge + 0.22f, 0.3f), Vector2(0.84f, 0.8f)),
                                  Color(1.0f, 0.85f, 0.35f, 1.0f), 0.0f);
     emblem->round = true;
     page->cover = front;

@@ -1,5 +1,7 @@
 #include "ui/helpers/CentredRect.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace vandoria {
 
 using engine::RectTransform;
@@ -11,6 +13,25 @@ RectTransform* CreateCentredRect(const std::string& name, engine::Transform* par
     rt->SetAnchoredPosition(at);
     rt->SetSizeDelta(size);
     return rt;
+}
+
+RectTransform* CreateAnchoredRect(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 size,
+                                  Vector2 at, Vector2 pivot) {
+    RectTransform* r = RectTransform::Create(name, parent);
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(pivot);
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(at);
+    return r;
+}
+
+engine::RoundedImage* AddRoundedPanel(RectTransform* r, engine::Color colour, float radius, bool touch) {
+    auto* img = r->gameObject()->AddComponent<engine::RoundedImage>();
+    img->color = colour;
+    img->round = false;
+    img->radius = radius;
+    img->raycastTarget = touch;
+    return img;
 }
 
 }  // namespace vandoria

@@ -1,13 +1,24 @@
 #pragma once
-// A rectangle of a fixed size placed from its parent's centre.
+// Rectangles of a fixed size placed from a point of their parent, and the rounded panel
+// the screens draw on them.
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedImage.h"
 
 namespace vandoria {
 
 // A new RectTransform under `parent` with centred anchors, `size` and its centre at `at`.
 engine::RectTransform* CreateCentredRect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                          engine::Vector2 size);
+
+// A new RectTransform under `parent` anchored at `anchor`, with `size`, its `pivot` at `at`.
+engine::RectTransform* CreateAnchoredRect(const std::string& name, engine::RectTransform* parent,
+                                          engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 at,
+                                          engine::Vector2 pivot = engine::Vector2(0.5f, 0.5f));
+
+// A rounded panel of `colour` on `r` with corners of `radius` (at most half the shorter side).
+engine::RoundedImage* AddRoundedPanel(engine::RectTransform* r, engine::Color colour, float radius,
+                                      bool touch = false);
 
 }  // namespace vandoria

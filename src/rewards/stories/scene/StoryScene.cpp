@@ -27,6 +27,7 @@
 #include "rewards/stories/widgets/UIOptionMultipleSelection.h"
 #include "rewards/stories/widgets/UIOptionOrderSequence.h"
 #include "ui/effects/AnimateScalePopUp.h"
+#include "ui/helpers/CentredRect.h"
 #include "ui/options/OptionTextual.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/StaticGridLayout.h"
@@ -56,28 +57,9 @@ const Color INK(0.23f, 0.23f, 0.29f, 1.0f);
 const Color GREY(0.545f, 0.545f, 0.545f, 1.0f);
 const Color TRACK(0.88f, 0.88f, 0.88f, 1.0f);
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 size, Vector2 at,
-                   Vector2 pivot = Vector2(0.5f, 0.5f)) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(anchor, anchor);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return r;
-}
-
 RectTransform* Fill(const std::string& name, RectTransform* parent, Vector2 min = Vector2(0, 0),
                     Vector2 max = Vector2(1, 1)) {
     return RectTransform::CreateFilling(name, parent, min, max);
-}
-
-engine::RoundedImage* Panel(RectTransform* r, Color colour, float radius, bool touch = false) {
-    auto* img = r->gameObject()->AddComponent<engine::RoundedImage>();
-    img->color = colour;
-    img->round = false;  // corners of `radius`, at most half the shorter side
-    img->radius = radius;
-    img->raycastTarget = touch;
-    return img;
 }
 
 engine::Image* Icon(RectTransform* r, const char* sprite, Color colour = Color::white()) {
@@ -115,8 +97,8 @@ engine::RichText* Rich(RectTransform* r, float size, engine::TextAnchor align) {
 engine::Button* RoundButton(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 at, float size,
                             Color colour, const char* icon, Color iconColour, std::function<void()> onClick,
                             engine::Image** iconOut = nullptr) {
-    RectTransform* r = Box(name, parent, anchor, Vector2(size, size), at);
-    auto* bg = Panel(r, colour, size / 2.0f, true);
+    RectTransform* r = CreateAnchoredRect(name, parent, anchor, Vector2(size, size), at);
+    auto* bg = AddRoundedPanel(r, colour, size / 2.0f, true);
     bg->borderWidth = 0.0f;
     auto* button = r->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = bg;
@@ -145,7 +127,7 @@ UIButtonNextStory* ConfirmButton(RectTransform* screen, std::function<void()> on
 
 RectTransform* Screen(const std::string& name, RectTransform* canvas) {
     RectTransform* r = Fill(name, canvas);
-    Panel(r, CREAM, 0.0f, true);  // takes the taps meant for what lies below
+    AddRoundedPanel(r, CREAM, 0.0f, true);  // takes the taps meant for what lies below
     return r;
 }
 
@@ -158,21 +140,21 @@ engine::AudioSource* Source(GameObject* go) {
 // ---- templates ----
 
 OptionTextual* SimpleOption(RectTransform* container) {
-    RectTransform* r = Box("Option", container, Vector2(0.5f, 1.0f), Vector2(420, 70), Vector2(0, 0));
+    RectTransform* r = CreateAnchoredRect("Option", container, Vector2(0.5f, 1.0f), Vector2(420, 70), Vector2(0, 0));
     GameObject* go = r->gameObject();
-    auto* bar = Panel(r, Color::white(), 24.0f, true);
+    auto* bar = AddRoundedPanel(r, Color::white(), 24.0f, true);
     auto* button = go->AddComponent<engine::Button>();
     button->targetGraphic = bar;
     RectTransform* circle = Fill("Circle", r, Vector2(0.0f, 0.1f), Vector2(0.0f, 0.9f));
     circle->SetSizeDelta(Vector2(56, 0));
     circle->SetAnchoredPosition(Vector2(40, 0));
-    auto* circleImage = Panel(circle, SKY, 28.0f);
+    auto* circleImage = AddRoundedPanel(circle, SKY, 28.0f);
     auto* letter = Label(Fill("Letter", circle), 32, Color::white());
     RectTransform* textRect = Fill("Text", r);
     textRect->SetOffsetMin(Vector2(84, 4));
     textRect->SetOffsetMax(Vector2(-60, -4));
     auto* text = Label(textRect, 36, INK, engine::TextAnchor::MiddleLeft);
-    RectTransform* check = Box("Checkmark", r, Vector2(1.0f, 0.5f), Vector2(48, 48), Vector2(-32, 0));
+    RectTransform* check = CreateAnchoredRect("Checkmark", r, Vector2(1.0f, 0.5f), Vector2(48, 48), Vector2(-32, 0));
     Icon(check, CHECK);
     auto* checkGroup = check->gameObject()->AddComponent<engine::CanvasGroup>();
     checkGroup->alpha = 0.0f;
@@ -193,10 +175,10 @@ OptionTextual* SimpleOption(RectTransform* container) {
 }
 
 void Marks(RectTransform* r, UIOptionMultipleSelectionForm* option) {
-    RectTransform* check = Box("Check", r, Vector2(1, 1), Vector2(48, 48), Vector2(-30, -30));
+    RectTransform* check = CreateAnchoredRect("Check", r, Vector2(1, 1), Vector2(48, 48), Vector2(-30, -30));
     option->symbol_checkmark = Icon(check, CHECK);
     check->gameObject()->SetActive(false);
-    RectTransform* cross = Box("Cross", r, Vector2(1, 1), Vector2(44, 44), Vector2(-30, -30));
+    RectTransform* cross = CreateAnchoredRect("Cross", r, Vector2(1, 1), Vector2(44, 44), Vector2(-30, -30));
     option->symbol_equis = Icon(cross, CROSS);
     cross->gameObject()->SetActive(false);
 }
@@ -214,16 +196,16 @@ engine::Button* OptionButton(RectTransform* r, T* option) {
 }
 
 UIOptionMultipleSelectionText* TextOption(RectTransform* container) {
-    RectTransform* r = Box("OptionText", container, Vector2(0.5f, 0.5f), Vector2(300, 200), Vector2(0, 0));
+    RectTransform* r = CreateAnchoredRect("OptionText", container, Vector2(0.5f, 0.5f), Vector2(300, 200), Vector2(0, 0));
     auto* option = r->gameObject()->AddComponent<UIOptionMultipleSelectionText>();
-    option->background = Panel(r, Color::white(), 24.0f, true);
+    option->background = AddRoundedPanel(r, Color::white(), 24.0f, true);
     option->green = GREEN;
     option->grey = GREY;
     option->blue = INK;
-    RectTransform* ring = Box("Ring", r, Vector2(0, 0.5f), Vector2(48, 48), Vector2(40, 0));
-    option->ring_border = Panel(ring, GREY, 24.0f);
-    option->ring_fill = Panel(Fill("Fill", ring, Vector2(0.12f, 0.12f), Vector2(0.88f, 0.88f)), Color::white(), 19.0f);
-    option->ring_point = Panel(Fill("Point", ring, Vector2(0.3f, 0.3f), Vector2(0.7f, 0.7f)), Color::white(), 10.0f);
+    RectTransform* ring = CreateAnchoredRect("Ring", r, Vector2(0, 0.5f), Vector2(48, 48), Vector2(40, 0));
+    option->ring_border = AddRoundedPanel(ring, GREY, 24.0f);
+    option->ring_fill = AddRoundedPanel(Fill("Fill", ring, Vector2(0.12f, 0.12f), Vector2(0.88f, 0.88f)), Color::white(), 19.0f);
+    option->ring_point = AddRoundedPanel(Fill("Point", ring, Vector2(0.3f, 0.3f), Vector2(0.7f, 0.7f)), Color::white(), 10.0f);
     RectTransform* textRect = Fill("Text", r);
     textRect->SetOffsetMin(Vector2(76, 8));
     textRect->SetOffsetMax(Vector2(-20, -8));
@@ -235,9 +217,9 @@ UIOptionMultipleSelectionText* TextOption(RectTransform* container) {
 }
 
 UIOptionMultipleSelectionImage* ImageOption(RectTransform* container) {
-    RectTransform* r = Box("OptionImage", container, Vector2(0.5f, 0.5f), Vector2(300, 200), Vector2(0, 0));
+    RectTransform* r = CreateAnchoredRect("OptionImage", container, Vector2(0.5f, 0.5f), Vector2(300, 200), Vector2(0, 0));
     auto* option = r->gameObject()->AddComponent<UIOptionMultipleSelectionImage>();
-    option->background = Panel(r, Color::white(), 24.0f, true);
+    option->background = AddRoundedPanel(r, Color::white(), 24.0f, true);
     option->green = GREEN;
     option->grey = GREY;
     RectTransform* picture = Fill("Picture", r);
@@ -246,8 +228,8 @@ UIOptionMultipleSelectionImage* ImageOption(RectTransform* container) {
     option->image = picture->gameObject()->AddComponent<engine::Image>();
     option->image->preserveAspect = true;
     option->image->raycastTarget = false;
-    RectTransform* circle = Box("Circle", r, Vector2(0, 1), Vector2(40, 40), Vector2(28, -28));
-    option->circleSelected = Panel(circle, GREY, 20.0f);
+    RectTransform* circle = CreateAnchoredRect("Circle", r, Vector2(0, 1), Vector2(40, 40), Vector2(28, -28));
+    option->circleSelected = AddRoundedPanel(circle, GREY, 20.0f);
     Marks(r, option);
     OptionButton(r, option);
     option->SetNormal();
@@ -261,7 +243,7 @@ UIStoryQuestion* BuildSimpleScreen(RectTransform* canvas, const ActivityScene& p
     GameObject* go = screen->gameObject();
     auto* q = go->AddComponent<UIStoryQuestion>();
     q->optionsContainer =
-        Box("Options", screen, Vector2(0.5f, 1.0f), Vector2(1000, 320), Vector2(0, -320), Vector2(0.5f, 1.0f));
+        CreateAnchoredRect("Options", screen, Vector2(0.5f, 1.0f), Vector2(1000, 320), Vector2(0, -320), Vector2(0.5f, 1.0f));
     q->optionPrefab = SimpleOption;
     q->audioSource = Source(go);
     q->audioRight = parts.correctSound;
@@ -312,9 +294,9 @@ UIStoryQuestionOrdering* BuildOrderingScreen(RectTransform* canvas, const Activi
     q->cardsContainer = cards;
     for (int i = 0; i < StoryScene::ORDERING_SLOTS; ++i) {
         RectTransform* r =
-            Box("Slot " + std::to_string(i), slots, Vector2(0.5f, 0.5f), Vector2(600, 70), Vector2(0, 0));
+            CreateAnchoredRect("Slot " + std::to_string(i), slots, Vector2(0.5f, 0.5f), Vector2(600, 70), Vector2(0, 0));
         auto* slot = r->gameObject()->AddComponent<UIOptionOrderSequence>();
-        slot->background = Panel(r, Color::white(), 20.0f, true);
+        slot->background = AddRoundedPanel(r, Color::white(), 20.0f, true);
         slot->green = GREEN;
         slot->blue = INK;
         slot->button = r->gameObject()->AddComponent<engine::Button>();
@@ -323,8 +305,8 @@ UIStoryQuestionOrdering* BuildOrderingScreen(RectTransform* canvas, const Activi
         slot->button->onClick.AddListener([s] {
             if (s) s->Touch();
         });
-        RectTransform* place = Box("CardSlot", r, Vector2(0.0f, 0.5f), Vector2(64, 64), Vector2(44, 0));
-        Panel(place, TRACK, 14.0f);
+        RectTransform* place = CreateAnchoredRect("CardSlot", r, Vector2(0.0f, 0.5f), Vector2(64, 64), Vector2(44, 0));
+        AddRoundedPanel(place, TRACK, 14.0f);
         slot->cardSlot = place;
         RectTransform* textRect = Fill("Text", r);
         textRect->SetOffsetMin(Vector2(90, 4));
@@ -333,11 +315,11 @@ UIStoryQuestionOrdering* BuildOrderingScreen(RectTransform* canvas, const Activi
 
         const float x = (static_cast<float>(i) - (StoryScene::ORDERING_SLOTS - 1) / 2.0f) * 130.0f;
         RectTransform* home =
-            Box("Home " + std::to_string(i), cards, Vector2(0.5f, 0.5f), Vector2(84, 84), Vector2(x, 0));
-        Panel(home, TRACK, 18.0f);
-        RectTransform* c = Box("Card", home, Vector2(0.5f, 0.5f), Vector2(64, 64), Vector2(0, 0));
+            CreateAnchoredRect("Home " + std::to_string(i), cards, Vector2(0.5f, 0.5f), Vector2(84, 84), Vector2(x, 0));
+        AddRoundedPanel(home, TRACK, 18.0f);
+        RectTransform* c = CreateAnchoredRect("Card", home, Vector2(0.5f, 0.5f), Vector2(64, 64), Vector2(0, 0));
         auto* card = c->gameObject()->AddComponent<UICardOrderSequence>();
-        card->background = Panel(c, GREEN, 14.0f, true);
+        card->background = AddRoundedPanel(c, GREEN, 14.0f, true);
         card->green = GREEN;
         card->text = Label(Fill("Number", c), 40, Color::white());
         card->audioSource = Source(c->gameObject());
@@ -371,16 +353,16 @@ void StoryScene::Build(engine::Scene) {
     RectTransform* root = Fill("UIStory", canvas);
     root->gameObject()->SetActive(false);
     auto* ui = root->gameObject()->AddComponent<UIStory>();
-    Panel(Fill("Background", root), CREAM, 0.0f);
+    AddRoundedPanel(Fill("Background", root), CREAM, 0.0f);
 
     RectTransform* pageView = Fill("PageView", root);
     RectTransform* picture =
-        Box("ImagePage", pageView, Vector2(0.5f, 1.0f), Vector2(600, 480), Vector2(0, 0), Vector2(0.5f, 1.0f));
+        CreateAnchoredRect("ImagePage", pageView, Vector2(0.5f, 1.0f), Vector2(600, 480), Vector2(0, 0), Vector2(0.5f, 1.0f));
     ui->imagePage = picture->gameObject()->AddComponent<engine::RawImage>();
     ui->imagePage->raycastTarget = false;
     RectTransform* textArea =
-        Box("TextPage", pageView, Vector2(0.5f, 1.0f), Vector2(600, 480), Vector2(0, 0), Vector2(0.5f, 1.0f));
-    Panel(textArea, Color::white(), 28.0f);
+        CreateAnchoredRect("TextPage", pageView, Vector2(0.5f, 1.0f), Vector2(600, 480), Vector2(0, 0), Vector2(0.5f, 1.0f));
+    AddRoundedPanel(textArea, Color::white(), 28.0f);
     ui->textPage = textArea;
     RectTransform* pageTextRect = Fill("PageText", textArea);
     pageTextRect->SetOffsetMin(Vector2(28, 20));
@@ -388,8 +370,8 @@ void StoryScene::Build(engine::Scene) {
     story->pageText = Rich(pageTextRect, 36.0f, engine::TextAnchor::UpperLeft);
 
     RectTransform* titleView = Fill("TitleView", root);
-    RectTransform* frame = Box("TitleFrame", titleView, Vector2(0.5f, 0.5f), Vector2(720, 440), Vector2(0, 100));
-    Panel(frame, Color::white(), 28.0f);
+    RectTransform* frame = CreateAnchoredRect("TitleFrame", titleView, Vector2(0.5f, 0.5f), Vector2(720, 440), Vector2(0, 100));
+    AddRoundedPanel(frame, Color::white(), 28.0f);
     RectTransform* titlePicture = Fill("TitleImage", frame);
     titlePicture->SetOffsetMin(Vector2(14, 14));
     titlePicture->SetOffsetMax(Vector2(-14, -14));
@@ -411,11 +393,11 @@ void StoryScene::Build(engine::Scene) {
     barRect->SetAnchoredPosition(Vector2(0, UIStoryBar::HIDDEN_Y));
     auto* bar = barRect->gameObject()->AddComponent<UIStoryBar>();
     RectTransform* track = Fill("Track", barRect, Vector2(0.0f, 0.3f), Vector2(1.0f, 0.7f));
-    Panel(track, TRACK, 8.0f);
+    AddRoundedPanel(track, TRACK, 8.0f);
     RectTransform* fill = Fill("Fill", track, Vector2(0, 0), Vector2(0, 1));
     fill->SetPivot(Vector2(0.0f, 0.5f));
     fill->SetSizeDelta(Vector2(0, 0));
-    Panel(fill, GREEN, 8.0f);
+    AddRoundedPanel(fill, GREEN, 8.0f);
     bar->rectBarRange = track;
     bar->rectBarFilled = fill;
     ui->barStory = bar;
@@ -455,14 +437,14 @@ void StoryScene::Build(engine::Scene) {
 
     // The end view: three keyword cards, the ending's text, "again" and "finish".
     RectTransform* endView = Fill("EndView", root);
-    Panel(endView, CREAM, 0.0f, true);
+    AddRoundedPanel(endView, CREAM, 0.0f, true);
     RectTransform* cardsRow = Fill("Cards", endView, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f));
     cardsRow->SetOffsetMin(Vector2(0, -128));
     cardsRow->SetOffsetMax(Vector2(0, -128));
     for (int i = 0; i < END_CARDS; ++i) {
-        RectTransform* c = Box("Card " + std::to_string(i), cardsRow, Vector2(0.5f, 0.5f), Vector2(110, 110),
+        RectTransform* c = CreateAnchoredRect("Card " + std::to_string(i), cardsRow, Vector2(0.5f, 0.5f), Vector2(110, 110),
                                Vector2((static_cast<float>(i) - 1.0f) * 130.0f, 0));
-        Panel(c, Color::white(), 16.0f);
+        AddRoundedPanel(c, Color::white(), 16.0f);
         RectTransform* inner = Fill("Image", c);
         inner->SetOffsetMin(Vector2(8, 8));
         inner->SetOffsetMax(Vector2(-8, -8));
@@ -485,7 +467,7 @@ void StoryScene::Build(engine::Scene) {
 
     // The keyword window over everything of the page.
     RectTransform* backdrop = Fill("KeywordView", root);
-    Panel(backdrop, Color(0.0f, 0.0f, 0.0f, 0.45f), 0.0f, true);
+    AddRoundedPanel(backdrop, Color(0.0f, 0.0f, 0.0f, 0.45f), 0.0f, true);
     Ref<UIStory> u(ui);
     auto* close = backdrop->gameObject()->AddComponent<engine::Button>();
     close->onClick.AddListener([u] {
@@ -494,8 +476,8 @@ void StoryScene::Build(engine::Scene) {
     ui->cgKeywordView = backdrop->gameObject()->AddComponent<engine::CanvasGroup>();
     RectTransform* content = Fill("KeywordContent", root);
     ui->cgContainerKeryword = content->gameObject()->AddComponent<engine::CanvasGroup>();
-    RectTransform* window = Box("WindowsKeyword", content, Vector2(0.5f, 1.0f), Vector2(560, 460), Vector2(0, -400));
-    Panel(window, Color::white(), 32.0f, true);
+    RectTransform* window = CreateAnchoredRect("WindowsKeyword", content, Vector2(0.5f, 1.0f), Vector2(560, 460), Vector2(0, -400));
+    AddRoundedPanel(window, Color::white(), 32.0f, true);
     RectTransform* kwPicture = Fill("ImgKeyword", window, Vector2(0.06f, 0.24f), Vector2(0.94f, 0.94f));
     ui->imgKeyword = kwPicture->gameObject()->AddComponent<engine::RawImage>();
     ui->imgKeyword->raycastTarget = false;
