@@ -14,7 +14,7 @@ public:
 
     // Called before the first frame: switches sensor compensation on, asks for 60 frames.
     void Start() override;
-    // Every frame while the OrientationMan is enabled.
+    // Every frame, also while the OrientationMan is disabled.
     void Update() override;
 };
 

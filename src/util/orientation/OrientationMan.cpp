@@ -6,8 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 
+#include "util/orientation/CameraGyroscope.h"
+#include "util/orientation/CompassJNI.h"
 #include "util/orientation/GyroscopeAcc.h"
 #include "util/orientation/NoGyro.h"
+#include "util/orientation/NoGyroButMag.h"
+#include "util/orientation/OrientationSources.h"
 
 namespace vandoria {
 
@@ -22,13 +26,28 @@ void OrientationMan::Start() {
     if (engine::Platform::supportsGyroscope()) {
         engine::Debug::Log("- Gyroscope supported, switched on");
         engine::Input::gyro().enabled = true;
-        // The compass-corrected driver needs the platform's rotation matrix, which this
-        // build has no bridge to; the accelerometer-corrected one serves both cases.
-        if (engine::Platform::supportsCompass())
+        const engine::PlatformAnswer<bool> compass = CompassJNI::isSupported();
+        if (!compass.ok()) {
+            engine::Debug::LogError(compass.error);
+            return;
+        }
+        if (compass.value) {
             engine::Debug::Log("- supportsGyroscope > using CameraGyroscope");
-        else
+            gameObject()->AddComponent<CameraGyroscope>()->orientationMan = this;
+        } else {
             engine::Debug::Log("- else using accelerometer correction > using GyroscopeAcc");
-        gameObject()->AddComponent<GyroscopeAcc>()->orientationMan = this;
+            gameObject()->AddComponent<GyroscopeAcc>()->orientationMan = this;
+        }
+        return;
+    }
+    const engine::PlatformAnswer<bool> compass = CompassJNI::isSupported();
+    if (!compass.ok()) {
+        engine::Debug::LogError(compass.error);
+        return;
+    }
+    if (compass.value) {
+        gameObject()->AddComponent<NoGyroButMag>()->orientationMan = this;
+        DisplayHintVR();
         return;
     }
     if (!dontUseNoGyro) gameObject()->AddComponent<NoGyro>()->orientationScr = this;
@@ -61,8 +80,14 @@ void OrientationMan::SetRot(float x, float y, float z, bool nogyro) {
 }
 
 void OrientationMan::DisplayHintVR() {
-    engine::Debug::Log("= DisplayHintVR - True");
-    if (displayHint) displayHint(displayHintVR);
+    const bool flag = OrientationSources::enableHintVR ? OrientationSources::enableHintVR() : true;
+    engine::Debug::Log(std::string("= DisplayHintVR - ") + (flag ? "True" : "False"));
+    if (!uiHintVR) return;
+    if (displayHintVR && OrientationSources::showsWhenSet && OrientationSources::showsWhenSet(uiHintVR.get()) &&
+        OrientationSources::showHint)
+        OrientationSources::showHint(uiHintVR.get());
+    else
+        engine::Debug::Log("- UIHintVR not assigned.");
 }
 
 }  // namespace vandoria

@@ -75,8 +75,8 @@ TEST_F(OrientationHelpersTest, TheConeLimitBringsTheAxisBackToTheNearestEdge) {
 
 class StickTest : public OrientationHelpersTest {
 protected:
-    // A stick at (300, 200) on a plain screen canvas, its knob 40 px across and free to go
-    // 50 px from the centre; pressing the knob grabs it.
+    // A stick at (300, 200) on a plain screen canvas, scaled by 500 so its default radius of
+    // 0.1 is 50 px; its knob 40 px across; pressing the knob grabs it.
     StickTest() {
         Screen::SetResolution(640, 480);
         RectTransform* canvas = RectTransform::Create("Canvas");
@@ -85,12 +85,12 @@ protected:
         RectTransform* base = RectTransform::Create("Stick", canvas);
         base->SetAnchors(Vector2(0, 0), Vector2(0, 0));
         base->SetAnchoredPosition(Vector2(300, 200));
+        base->localScale = Vector3(500, 500, 1);
         RectTransform* knob = RectTransform::Create("Knob", base);
-        knob->SetSizeDelta(Vector2(40, 40));
+        knob->SetSizeDelta(Vector2(40.0f / 500, 40.0f / 500));
         knob->gameObject()->AddComponent<Image>();
         stick = base->gameObject()->AddComponent<Joystick>();
         stick->ball = knob;
-        stick->maxMovRadius = 50.0f;
         Ref<Joystick> s(stick);
         knob->gameObject()->AddComponent<EventTrigger>()->Add(EventTrigger::EventTriggerType::PointerDown,
                                                               [s](PointerEventData&) {
