@@ -22,11 +22,13 @@
 #include "rewards/passport/PassportWindowBuilder.h"
 #include "rewards/stories/Story.h"
 #include "ui/buttons/UICoinsIndicator.h"
+#include "ui/hints/UIHintVR.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
 #include "util/assets/VFS.h"
 #include "util/behaviours/RandomMaterialColor.h"
 #include "util/effects/EffectSources.h"
+#include "util/orientation/OrientationSources.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
@@ -47,6 +49,16 @@ void WireSources() {
                                     const std::string& name) -> VFS::AssetRef {
         if (kind != VFS::Kind::AudioClip || !ABManager::instance) return {};
         return ABManager::instance->GetAsset<engine::AudioClip>(bundle, name);
+    };
+
+    // The look-around driver's turn-the-device hint is the interface's VR hint panel.
+    OrientationSources::enableHintVR = [] { return UIHintVR::enabledVR = true; };
+    OrientationSources::showsWhenSet = [](engine::Behaviour* hint) {
+        auto* panel = dynamic_cast<UIHintVR*>(hint);
+        return panel && panel->showWhenIsSet;
+    };
+    OrientationSources::showHint = [](engine::Behaviour* hint) {
+        if (auto* panel = dynamic_cast<UIHintVR*>(hint)) panel->Show();
     };
 
     // The data store sets the back end's context (SetBackendContext) itself when it wakes.

@@ -10,8 +10,8 @@
 
 #include "companion/movement/CharacterMovementSimple.h"
 #include "core/bundles/ABManager.h"
+#include "util/behaviours/RotateTowards.h"
 #include "util/scene/EngineComplements.h"
-#include "util/scene/RotateTowards.h"
 
 namespace vandoria {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
-#include "util/scene/RotateTowards.h"
+#include "util/behaviours/RotateTowards.h"
 
 namespace vandoria {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 
 #include "companion/world/GroundMovementIndicator.h"
-#include "util/scene/RotateTowards.h"
+#include "util/behaviours/RotateTowards.h"
 
 namespace vandoria {
 

@@ -7,7 +7,7 @@
 
 #include "companion/movement/CharacterMovementSimple.h"
 #include "support/EngineFixture.h"
-#include "util/scene/RotateTowards.h"
+#include "util/behaviours/RotateTowards.h"
 
 using engine::GameObject;
 using engine::Vector3;

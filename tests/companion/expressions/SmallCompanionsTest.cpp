@@ -136,7 +136,7 @@ TEST_F(SmallCompanionsTest, BodyRotationsListsBodyThenHipsAndTheCloudTrackerIsIn
     // The helper turns its object toward the target.
     engine::Transform* ball = GameObject::Create("ball")->transform();
     ball->SetPosition({5, 0, 0});
-    body->speed = 0.0f;
+    body->speed = 1.0f / kDt;  // the whole way in one frame
     body->target = ball;
     Frames(1, kDt);
     const engine::Vector3 f = body->transform()->forward();

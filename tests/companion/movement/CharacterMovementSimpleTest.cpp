@@ -14,7 +14,7 @@
 
 #include "companion/world/GroundMovementIndicator.h"
 #include "support/EngineFixture.h"
-#include "util/scene/RotateTowards.h"
+#include "util/behaviours/RotateTowards.h"
 
 using engine::GameObject;
 using engine::InputSimulator;
