@@ -23,14 +23,18 @@ void OrientationMan::Awake() { t = transform(); }
 
 void OrientationMan::Start() {
     orientationSupport = true;
-    if (engine::Platform::supportsGyroscope()) {
+    const bool gyroscope = engine::Platform::supportsGyroscope();
+    if (gyroscope) {
         engine::Debug::Log("- Gyroscope supported, switched on");
         engine::Input::gyro().enabled = true;
-        const engine::PlatformAnswer<bool> compass = CompassJNI::isSupported();
-        if (!compass.ok()) {
-            engine::Debug::LogError(compass.error);
-            return;
-        }
+    }
+    // A failing platform call (no activity) ends the choice here, with no driver.
+    const engine::PlatformAnswer<bool> compass = CompassJNI::isSupported();
+    if (!compass.ok()) {
+        engine::Debug::LogError(compass.error);
+        return;
+    }
+    if (gyroscope) {
         if (compass.value) {
             engine::Debug::Log("- supportsGyroscope > using CameraGyroscope");
             gameObject()->AddComponent<CameraGyroscope>()->orientationMan = this;
@@ -38,11 +42,6 @@ void OrientationMan::Start() {
             engine::Debug::Log("- else using accelerometer correction > using GyroscopeAcc");
             gameObject()->AddComponent<GyroscopeAcc>()->orientationMan = this;
         }
-        return;
-    }
-    const engine::PlatformAnswer<bool> compass = CompassJNI::isSupported();
-    if (!compass.ok()) {
-        engine::Debug::LogError(compass.error);
         return;
     }
     if (compass.value) {
