@@ -144,7 +144,11 @@ TEST_F(FillHorizontalTest, ALoneCentreRemovedIsReplacedAtTheCentre) {
     strip->CreateNewChild(0);
     FillHorizontalChild* lone = Slots(*strip).at(0);
     EXPECT_EQ(lone->siblingLeft.get(), lone);
+    const Vector3 where = lone->transform()->position();
     lone->UnlinkOfParent();
+    // Its links to itself count as absent: nothing walks it, it keeps its slot and place.
+    EXPECT_EQ(lone->position, 0);
+    EXPECT_EQ(lone->transform()->position(), where);
     const auto slots = Slots(*strip);
     ASSERT_EQ(slots.size(), 1u);
     FillHorizontalChild* fresh = slots.at(0);
