@@ -87,12 +87,15 @@ FillHorizontalChild* FillHorizontalWith3DObjects::CreateNewChild(int inlinePos) 
     child->parent = this;
     child->position = inlinePos;
 
-    if (inlinePos == 0) {
+    FillHorizontalChild* highest = FillHorizontalChild::Present(leftExtreme);
+    if (inlinePos == 0 && !highest && !FillHorizontalChild::Present(rightExtreme)) {
         leftExtreme = rightExtreme = child;
         child->siblingLeft = child->siblingRight = child;
-    } else if (inlinePos > 0) {
+    } else if (inlinePos > 0 || (inlinePos == 0 && highest)) {
+        // A centre made beside elements (after removing a centre that had one side only)
+        // joins them like any element above the highest.
         child->siblingLeft = leftExtreme;
-        if (FillHorizontalChild* l = FillHorizontalChild::Present(leftExtreme)) l->siblingRight = child;
+        if (highest) highest->siblingRight = child;
         leftExtreme = child;
     } else {
         child->siblingRight = rightExtreme;

@@ -159,5 +159,18 @@ TEST_F(FillHorizontalTest, ALoneCentreRemovedIsReplacedAtTheCentre) {
     EXPECT_EQ(strip->fillHorizontalChildren.size(), 1u);
 }
 
+// A centre with elements on the negative side only (which the fill never makes): removed,
+// nothing is walked and the new centre is linked beside them instead of starting over.
+TEST_F(FillHorizontalTest, ACentreWithOneSideRemovedIsReplacedBesideIt) {
+    FillHorizontalWith3DObjects* strip = Strip(2.0f);
+    FillHorizontalChild* centre = strip->CreateNewChild(0);
+    FillHorizontalChild* minusOne = strip->CreateNewChild(-1);
+    centre->UnlinkOfParent();
+    EXPECT_EQ(Positions(*strip), (std::vector<int>{-1, 0}));
+    EXPECT_EQ(minusOne->position, -1);
+    ExpectPlacedAndLinked(*strip);
+    EXPECT_EQ(strip->rightExtreme.get(), minusOne);
+}
+
 }  // namespace
 }  // namespace vandoria
