@@ -228,12 +228,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
         } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
             const Sprite* s = sr->sprite.get();
             if (!s || !(s->pixelsPerUnit > 0) || s->rect.width <= 0 || s->rect.height <= 0) continue;
-            const float ppu = s->pixelsPerUnit;
-            float lx0 = -s->pivot.x / ppu, lx1 = (s->rect.width - s->pivot.x) / ppu;
-            float ly0 = -s->pivot.y / ppu, ly1 = (s->rect.height - s->pivot.y) / ppu;
-            // A flip mirrors the rectangle about the pivot.
-            if (sr->flipX) std::tie(lx0, lx1) = std::pair(-lx1, -lx0);
-            if (sr->flipY) std::tie(ly0, ly1) = std::pair(-ly1, -ly0);
+            // The drawn rectangle (its size, pivot and flips) as the renderer's bounds see it.
+            const Rect local = sr->localRect();
+            const float lx0 = local.xMin(), lx1 = local.xMax(), ly0 = local.yMin(), ly1 = local.yMax();
             const float tw = s->texture ? static_cast<float>(std::max(1, s->texture->width())) : 1.0f;
             const float th = s->texture ? static_cast<float>(std::max(1, s->texture->height())) : 1.0f;
             Vector2 u0(s->rect.xMin() / tw, s->rect.yMin() / th), u1(s->rect.xMax() / tw, s->rect.yMax() / th);

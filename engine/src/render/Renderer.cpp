@@ -13,6 +13,8 @@ Renderer& Renderer::operator=(const Renderer& o) {
     enabled = o.enabled;
     sortingLayerName = o.sortingLayerName;
     sortingOrder = o.sortingOrder;
+    shadowCastingMode = o.shadowCastingMode;
+    receiveShadows = o.receiveShadows;
     sharedMaterials = o.sharedMaterials;
     instances_.clear();
     return *this;

@@ -144,6 +144,34 @@ TEST_F(RenderStateTest, SpriteRendererBoundsFollowPivotAndFlips) {
     EXPECT_EQ(sr->sortingLayerName, "Default");
 }
 
+// A set size stretches the drawn rectangle about the pivot, which keeps its share of it;
+// a copy of the object keeps the size and the shadow settings.
+TEST_F(RenderStateTest, SpriteRendererSizeIsTheDrawnRectangle) {
+    GameObject* g = GameObject::Create("card");
+    auto* sr = g->AddComponent<SpriteRenderer>();
+    EXPECT_EQ(sr->size(), Vector2());
+    auto sprite = Sprite::Create("card", 200, 100);
+    sprite->pivot = {50, 0};  // a quarter across, at the bottom
+    sr->sprite = sprite;
+    EXPECT_EQ(sr->size(), Vector2(2, 1));
+    sr->SetSize({4, 3});
+    EXPECT_EQ(sr->localRect(), Rect(-1, 0, 4, 3));
+    ExpectNear(sr->bounds().center, {1, 1.5f, 0});
+    EXPECT_EQ(sr->bounds().size(), Vector3(4, 3, 0));
+    sr->flipX = true;
+    EXPECT_EQ(sr->localRect(), Rect(-3, 0, 4, 3));
+
+    sr->receiveShadows = false;
+    sr->shadowCastingMode = ShadowCastingMode::Off;
+    auto* copy = Object::Instantiate(g)->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(copy->size(), Vector2(4, 3));
+    EXPECT_FALSE(copy->receiveShadows);
+    EXPECT_EQ(copy->shadowCastingMode, ShadowCastingMode::Off);
+    sr->ResetSize();
+    EXPECT_EQ(sr->size(), Vector2(2, 1));
+    EXPECT_TRUE(GameObject::Create("plain")->AddComponent<SpriteRenderer>()->receiveShadows);
+}
+
 TEST_F(RenderStateTest, LinePointsWidthsColoursAndBounds) {
     GameObject* g = GameObject::Create("rope");
     g->transform()->SetPosition({0, 5, 0});

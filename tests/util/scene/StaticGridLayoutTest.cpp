@@ -42,4 +42,24 @@ TEST_F(StaticGridLayoutTest, ChildrenFillTheCellsFromTheBottomRow) {
     EXPECT_EQ(kids[0]->localPosition, Vector3(7, 7, 0));
 }
 
+// Without `arrangeOnStart` nothing moves until a screen arranges a list of its own (the
+// options it filled), which takes the cells in the list's order.
+TEST_F(StaticGridLayoutTest, AGivenListTakesTheCellsInItsOrder) {
+    RectTransform* holder = RectTransform::Create("Holder");
+    holder->SetSizeDelta(Vector2(300, 200));
+    auto* grid = holder->gameObject()->AddComponent<StaticGridLayout>();
+    grid->cols = 3;
+    grid->rows = 2;
+    grid->arrangeOnStart = false;
+    RectTransform* a = RectTransform::Create("a", holder);
+    RectTransform* b = RectTransform::Create("b", holder);
+    a->localPosition = Vector3(1, 2, 0);
+    Frames(1);
+    EXPECT_EQ(a->localPosition, Vector3(1, 2, 0));
+    grid->Arrange({b, nullptr, a});
+    EXPECT_EQ(b->localPosition, Vector3(-100, -50, 0));
+    EXPECT_EQ(a->localPosition, Vector3(100, -50, 0));
+    EXPECT_EQ(a->rect().size(), Vector2(100, 100));
+}
+
 }  // namespace

@@ -24,6 +24,8 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    // Whether shadows fall on it (state: a lit sprite material reads it, nothing draws them).
+    bool receiveShadows = true;
     // The materials as assigned (possibly shared with other renderers).
     std::vector<MaterialPtr> sharedMaterials;
 

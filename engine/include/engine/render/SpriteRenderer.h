@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -13,8 +15,22 @@ public:
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
-    // The sprite's rectangle in world space around its pivot; a zero-size box without one.
+
+    // The drawn size in local units: the one set, else the sprite's own (zero without one).
+    // The picture is stretched to it about its pivot.
+    Vector2 size() const;
+    void SetSize(const Vector2& s) { size_ = s; }
+    // Back to the sprite's own size.
+    void ResetSize() { size_.reset(); }
+
+    // The drawn rectangle in local units around the object's origin, flips applied; empty
+    // without a sprite.
+    Rect localRect() const;
+    // That rectangle in world space; a zero-size box at the position without a sprite.
     Bounds bounds() const override;
+
+private:
+    std::optional<Vector2> size_;
 };
 
 }  // namespace engine
