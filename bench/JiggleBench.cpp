@@ -53,7 +53,11 @@ struct PlainChain {
     std::normal_distribution<float> normal;
 
     explicit PlainChain(const vandoria::MultiJiggleBones& from)
-        : X(from.X), P(from.P), V(from.V), T(from.T), w(from.w) {
+        : X(from.X.begin(), from.X.end()),
+          P(from.P.begin(), from.P.end()),
+          V(from.V.begin(), from.V.end()),
+          T(from.T.begin(), from.T.end()),
+          w(from.w) {
         for (const auto& l : from.links) links.push_back({l.a, l.b, l.l, l.k});
     }
     void Step(const glm::vec3& root) {

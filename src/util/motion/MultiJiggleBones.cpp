@@ -62,31 +62,38 @@ void MultiJiggleBones::FixedUpdate() {
     if (n == 0) return;
     const float dt = engine::Time::deltaTime();
     if (dt <= 0.0f) return;
+    // The sums run on the plain vector type underneath (no wrapper made per operation).
     for (std::size_t i = 0; i < n; ++i) {
-        V[i] = Vector3(V[i] * (1.0f - damping));
-        P[i] = Vector3(X[i] + V[i] * dt + engine::Random::onUnitSphere() * noiseFactor);
+        glm::vec3& v = V[i];
+        v *= 1.0f - damping;
+        P[i] = X[i] + v * dt + glm::vec3(engine::Random::onUnitSphere()) * noiseFactor;
     }
     const int passes = iterations > 0 ? iterations : 1;
     const float e = std::pow(1.0f - stiffness, 1.0f / static_cast<float>(passes));
     const float pull = 1.0f - e;
-    const Vector3 root = transform()->position();
+    const glm::vec3 root = transform()->position();
     for (int pass = 0; pass < passes; ++pass) {
-        for (std::size_t i = 0; i < n; ++i) P[i] = Vector3(P[i] + (T[i] + root - P[i]) * (pull * w[i]));
+        for (std::size_t i = 0; i < n; ++i) {
+            glm::vec3& p = P[i];
+            p += (glm::vec3(T[i]) + root - p) * (pull * w[i]);
+        }
         for (const Link& link : links) {
-            const Vector3 d(P[link.a] - P[link.b]);
-            const float D = d.magnitude();
+            glm::vec3& pa = P[link.a];
+            glm::vec3& pb = P[link.b];
+            const glm::vec3 d = pa - pb;
+            const float D = glm::length(d);
             // Two bones at one point give the link no direction: it waits for them to part.
             if (!(D > 1e-6f)) continue;
-            const Vector3 c(d * (link.k * (link.l - D) / D));
             const float W = w[link.a] + w[link.b];
             if (!(W > 0.0f)) continue;
-            P[link.a] = Vector3(P[link.a] + c * (w[link.a] / W));
-            P[link.b] = Vector3(P[link.b] - c * (w[link.b] / W));
+            const glm::vec3 c = d * (link.k * (link.l - D) / D);
+            pa += c * (w[link.a] / W);
+            pb -= c * (w[link.b] / W);
         }
     }
     if (engine::AudioSource* rubber = rubberBase.get()) {
         float m = 0.0f;
-        for (std::size_t i = 0; i < n; ++i) m += Vector3(T[i] + root - P[i]).magnitude();
+        for (std::size_t i = 0; i < n; ++i) m += glm::length(glm::vec3(T[i]) + root - glm::vec3(P[i]));
         m /= static_cast<float>(n);
         float g = m - dampedPitch;
         const float most = maxPitchDerivative * dt;
@@ -96,7 +103,7 @@ void MultiJiggleBones::FixedUpdate() {
         rubber->volume = std::fmin(dampedPitch * soundVolumeFactor, 1.0f);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        V[i] = Vector3((P[i] - X[i]) / dt);
+        V[i] = (glm::vec3(P[i]) - glm::vec3(X[i])) / dt;
         X[i] = P[i];
     }
 }
