@@ -72,6 +72,10 @@ const std::vector<SampleCase> kSamples = {
      "expect log [TestAudioProperties] whistle\n",
      {"scene: TestAudioProperties", "[TestAudioProperties] listening to", "[TestAudioProperties] whistle"},
      {"--mic", kMic + "whistle.wav"}},
+    {"SampleMotion",
+     "drag 0.7 0.7 0.85 0.75 1\nwait 0.5\n",
+     {"scene: SampleMotion", "<mouse> - Touching the mouse button", "<mouse> = First Position: ",
+      "<mouse> - Leave the mouse button. Lasr position: "}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".
