@@ -12,6 +12,15 @@ ENGINE_COPYABLE(TextMesh);
 
 // Each class's table of virtual functions lives here, so using the class links this declaration.
 MeshFilter::~MeshFilter() = default;
+
+const MeshPtr& MeshFilter::mesh() {
+    if (!instance_ || instance_ != sharedMesh) {
+        instance_ = sharedMesh ? std::make_shared<Mesh>(*sharedMesh) : std::make_shared<Mesh>();
+        if (sharedMesh) instance_->name += " (Instance)";
+        sharedMesh = instance_;
+    }
+    return instance_;
+}
 TextMesh::~TextMesh() = default;
 
 int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {

@@ -25,6 +25,7 @@
 #include "devtools/samples/EmptySamples.h"
 #include "devtools/samples/GpuDrawing.h"
 #include "devtools/samples/SampleLayout.h"
+#include "devtools/samples/SampleMotion.h"
 #include "devtools/samples/SelectionTestOptions.h"
 #include "devtools/samples/TemplateActivity.h"
 #include "devtools/samples/TestAchievementCard.h"
@@ -301,6 +302,7 @@ void RegisterSampleScenes() {
     Add("GpuDrawing", BuildGpuDrawing);
     Add("TestAudioProperties", BuildAudioProperties);
     Add("SampleLayout", BuildSampleLayout);
+    Add("SampleMotion", BuildSampleMotion);
 }
 
 }  // namespace vandoria

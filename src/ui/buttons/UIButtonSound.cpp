@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 
 #include "core/view/ViewManager.h"
+#include "util/motion/MotionEffects.h"
 
 namespace vandoria {
 
@@ -52,8 +53,7 @@ engine::Routine UIButtonSound::scaleOutObject() {
     const engine::Vector3 one = engine::Vector3::one();
     while (true) {
         engine::Vector3 s = transform()->localScale;
-        velocityStart = engine::Vector3((one - s) * STRENGTH + velocityStart * DRAG);
-        s = engine::Vector3(s + velocityStart);
+        s = MotionEffects::LerpSpring(s, one, velocityStart, DRAG, STRENGTH);
         transform()->localScale = s;
         if (engine::Vector3::Distance(one, s) < SETTLED && velocityStart.magnitude() < SETTLED) break;
         co_await engine::Wait::Frame();

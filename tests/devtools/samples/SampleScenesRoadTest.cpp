@@ -73,6 +73,10 @@ const std::vector<SampleCase> kSamples = {
      {"scene: TestAudioProperties", "[TestAudioProperties] listening to", "[TestAudioProperties] whistle"},
      {"--mic", kMic + "whistle.wav"}},
     {"SampleLayout", "", {"scene: SampleLayout"}},
+    {"SampleMotion",
+     "drag 0.7 0.7 0.85 0.75 1\nwait 0.5\n",
+     {"scene: SampleMotion", "<mouse> - Touching the mouse button", "<mouse> = First Position: ",
+      "<mouse> - Leave the mouse button. Lasr position: "}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".

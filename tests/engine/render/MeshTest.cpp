@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/scene/GameObject.h"
+
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -61,6 +64,51 @@ TEST(Mesh, SubMeshesAndBlendShapes) {
     const int before = m->version;
     m->RecalculateNormals();
     EXPECT_GT(m->version, before);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class MeshFilterTest : public testsupport::EngineTest {};
+
+TEST_F(MeshFilterTest, MeshIsTheFiltersOwnCopyMadeOnFirstUse) {
+    auto shared = Mesh::Box();
+    shared->name = "box";
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* fa = a->AddComponent<MeshFilter>();
+    auto* fb = b->AddComponent<MeshFilter>();
+    fa->sharedMesh = fb->sharedMesh = shared;
+
+    const MeshPtr own = fa->mesh();
+    ASSERT_NE(own, shared);
+    EXPECT_EQ(fa->sharedMesh, own) << "the copy is what the filter shows";
+    EXPECT_EQ(fa->mesh(), own) << "made once";
+    EXPECT_EQ(own->name, "box (Instance)");
+    own->vertices[0] = Vector3(9, 9, 9);
+    EXPECT_EQ(shared->vertices[0], Mesh::Box()->vertices[0]) << "the other object's mesh is untouched";
+    EXPECT_EQ(fb->sharedMesh, shared);
+
+    // A new shared mesh is copied again on the next use.
+    auto other = Mesh::Box(Vector3(2, 2, 2));
+    fa->sharedMesh = other;
+    EXPECT_NE(fa->mesh(), other);
+    EXPECT_EQ(fa->mesh()->vertices, other->vertices);
+
+    // A copied object gets its own mesh too, not the original's.
+    GameObject* copy = Object::Instantiate(a);
+    auto* fc = copy->GetComponent<MeshFilter>();
+    ASSERT_NE(fc, nullptr);
+    EXPECT_EQ(fc->sharedMesh, fa->sharedMesh);
+    EXPECT_NE(fc->mesh(), fa->mesh());
+
+    // Without a mesh, an empty one of its own.
+    auto* empty = GameObject::Create("c")->AddComponent<MeshFilter>();
+    ASSERT_NE(empty->mesh(), nullptr);
+    EXPECT_TRUE(empty->mesh()->vertices.empty());
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ struct Mathf {
         if (-maxDelta < d && d < maxDelta) return target;
         return MoveTowards(current, current + d, maxDelta);
     }
+    // Smooth 2D gradient noise in 0..1, the same for the same point on every run; 0.5 on
+    // whole-number points (in src/math/PerlinNoise.cpp).
+    static float PerlinNoise(float x, float y);
     static bool Approximately(float a, float b) {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }

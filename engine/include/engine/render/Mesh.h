@@ -70,6 +70,21 @@ class MeshFilter : public Component {
 public:
     ~MeshFilter() override;
     MeshPtr sharedMesh;
+
+    // The filter's own mesh, safe to edit: on first use (and again once `sharedMesh` was
+    // replaced) a copy of `sharedMesh` (a new empty mesh without one) that becomes
+    // `sharedMesh`, so other objects showing the original keep it unchanged.
+    const MeshPtr& mesh();
+
+    // An object copy shares the original's `sharedMesh`; its own mesh is made on its first use.
+    MeshFilter& operator=(const MeshFilter& o) {
+        Component::operator=(o);
+        sharedMesh = o.sharedMesh;
+        return *this;
+    }
+
+private:
+    MeshPtr instance_;
 };
 
 }  // namespace engine
