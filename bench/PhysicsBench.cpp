@@ -138,7 +138,10 @@ void BM_FixedStepAmongStaticColliders(benchmark::State& state) {
     auto start = bench::Clock::now();
     for (auto _ : state) {
         phase += 0.01f;
-        for (int i = 0; i < moving; ++i) boxes[i]->localPosition.y = phase;
+        for (int i = 0; i < moving; ++i) {
+            const engine::Vector3 p = boxes[i]->localPosition;
+            boxes[i]->localPosition = engine::Vector3(p.x, phase, p.z);
+        }
         player.Tick(kStep);
     }
     const double measured = bench::MeasuredPerIteration(state, bench::SecondsSince(start));

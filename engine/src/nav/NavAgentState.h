@@ -23,6 +23,10 @@ struct NavAgentState {
     Vector3 avoidedVelocity;  // the desired velocity turned aside from other agents
     float remaining = Mathf::Infinity;
     NavMeshPath rest;
+    // Tiles built again cut its corridor: it keeps going as it went until its turn to plan
+    // again (a few agents plan in a frame), waiting since `replanSince` (a frame).
+    bool replan = false;
+    int64_t replanSince = 0;
 };
 
 }  // namespace engine::detail

@@ -42,6 +42,7 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     detail::NavAgentState& s = *state_;
+    s.replan = false;
     NavWorld* w = NavWorld::TryGet();
     if (!w || !s.onMesh || !w->query()) {
         if (w) w->LogOnce("[Nav] SetDestination on agent \"" + name() + "\", which is not on a navigation mesh");
@@ -59,11 +60,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     s.corridor.reset(s.corridor.getFirstPoly(), &s.position.x);
     s.corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
     s.hasPath = true;
-    s.remaining = Vector3::Distance(s.position, end);
-    // Corners and the exact rest follow at the agent's next update; the straight line is
-    // a lower bound until then.
-    NavMeshPath p;
-    if (w->Path(s.position, target, areaMask, p)) s.remaining = p.length();
+    // The length along the corridor's corners; the agent's next update keeps it current.
+    s.remaining = w->StraightLength(s.position, end, polys);
     return true;
 }
 
@@ -97,6 +95,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 void NavMeshAgent::ResetPath() {
     state_->hasPath = false;
+    state_->replan = false;
     state_->remaining = Mathf::Infinity;
     state_->rest.ClearCorners();
     if (state_->onMesh) state_->corridor.reset(state_->corridor.getFirstPoly(), &state_->position.x);

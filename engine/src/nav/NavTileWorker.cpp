@@ -1,6 +1,18 @@
 #include "nav/NavTileWorker.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+// Tiles are built side by side on up to this many threads (leaving a core to the frame).
+int ThreadCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+}
+
+}  // namespace
 
 NavTileWorker::~NavTileWorker() {
     {
@@ -9,7 +21,8 @@ NavTileWorker::~NavTileWorker() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& t : threads_)
+        if (t.joinable()) t.join();
 }
 
 void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob> jobs,
@@ -17,18 +30,29 @@ void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTi
     if (jobs.empty()) return;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(Batch{generation, frame, std::move(jobs), params});
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        for (NavTileJob& job : jobs) {
+            const uint64_t order = nextOrder_++;
+            queue_.push_back(Item{generation, frame, order, std::move(job), params});
+            framesLeft_.insert(frame);
+            ordersLeft_.insert(order);
+        }
+        const size_t wanted = std::min(static_cast<size_t>(ThreadCount()), queue_.size() + threads_.size());
+        while (threads_.size() < wanted) threads_.emplace_back([this] { Run(); });
     }
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 std::vector<NavTileBuilt> NavTileWorker::TakeDone(uint64_t generation) {
     std::vector<Done> done;
     {
         std::lock_guard lock(mutex_);
-        done.swap(done_);
+        // Only what was asked for before everything still to build.
+        const uint64_t before = ordersLeft_.empty() ? UINT64_MAX : *ordersLeft_.begin();
+        auto keep = std::partition(done_.begin(), done_.end(), [before](const Done& d) { return d.order > before; });
+        done.assign(std::make_move_iterator(keep), std::make_move_iterator(done_.end()));
+        done_.erase(keep, done_.end());
     }
+    std::sort(done.begin(), done.end(), [](const Done& a, const Done& b) { return a.order < b.order; });
     std::vector<NavTileBuilt> out;
     for (Done& d : done)
         if (d.generation == generation) out.push_back(std::move(d.tile));
@@ -37,16 +61,12 @@ std::vector<NavTileBuilt> NavTileWorker::TakeDone(uint64_t generation) {
 
 void NavTileWorker::WaitFor(int64_t frame) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] {
-        const bool busy = building_ != -2 && (frame < 0 || building_ <= frame);
-        const bool queued = !queue_.empty() && (frame < 0 || queue_.front().frame <= frame);
-        return !busy && !queued;
-    });
+    idle_.wait(lock, [&] { return framesLeft_.empty() || (frame >= 0 && *framesLeft_.begin() > frame); });
 }
 
 bool NavTileWorker::Pending() const {
     std::lock_guard lock(mutex_);
-    return building_ != -2 || !queue_.empty();
+    return !framesLeft_.empty();
 }
 
 void NavTileWorker::Run() {
@@ -54,19 +74,16 @@ void NavTileWorker::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (stop_) break;
-        Batch batch = std::move(queue_.front());
+        Item item = std::move(queue_.front());
         queue_.pop_front();
-        building_ = batch.frame;
         lock.unlock();
-        std::vector<Done> built;
-        for (const NavTileJob& job : batch.jobs)
-            built.push_back(Done{batch.generation, BuildNavTile(job, batch.params)});
+        Done built{item.generation, item.order, BuildNavTile(item.job, item.params)};
         lock.lock();
-        for (Done& d : built) done_.push_back(std::move(d));
-        building_ = -2;
+        done_.push_back(std::move(built));
+        framesLeft_.erase(framesLeft_.find(item.frame));
+        ordersLeft_.erase(item.order);
         idle_.notify_all();
     }
-    building_ = -2;
     idle_.notify_all();
 }
 

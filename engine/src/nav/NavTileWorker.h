@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -10,10 +11,10 @@
 
 namespace engine {
 
-// Builds navigation tiles on a thread of its own. The main thread hands it batches of tile
-// jobs (plain data) and takes the built tiles back to put into the mesh itself; the worker
-// never touches the mesh. Batches of an older generation (the mesh was baked anew since)
-// are dropped.
+// Builds navigation tiles on threads of its own, several tiles at once. The main thread
+// hands it batches of tile jobs (plain data) and takes the built tiles back to put into the
+// mesh itself; the threads never touch the mesh. Batches of an older generation (the mesh
+// was baked anew since) are dropped.
 class NavTileWorker {
 public:
     NavTileWorker() = default;
@@ -22,32 +23,37 @@ public:
     NavTileWorker& operator=(const NavTileWorker&) = delete;
 
     void Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob> jobs, const NavTileParams& params);
-    // The tiles built for `generation` so far, in the order they were asked for.
+    // The tiles built for `generation` so far, in the order they were asked for (a tile asked
+    // for before one still building waits for it, so a later build of a tile comes last).
     std::vector<NavTileBuilt> TakeDone(uint64_t generation);
     // Waits until every batch asked for by `frame` (or every batch, with -1) is built.
     void WaitFor(int64_t frame = -1);
     bool Pending() const;
 
 private:
-    struct Batch {
+    struct Item {
         uint64_t generation = 0;
         int64_t frame = 0;
-        std::vector<NavTileJob> jobs;
+        uint64_t order = 0;
+        NavTileJob job;
         NavTileParams params;
     };
     struct Done {
         uint64_t generation = 0;
+        uint64_t order = 0;
         NavTileBuilt tile;
     };
     void Run();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::deque<Batch> queue_;
+    std::deque<Item> queue_;
     std::vector<Done> done_;
-    int64_t building_ = -2;  // frame of the batch being built; -2 when none
+    std::multiset<int64_t> framesLeft_;  // frame of every item queued or building
+    std::set<uint64_t> ordersLeft_;      // order of every item queued or building
+    uint64_t nextOrder_ = 0;
     bool stop_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ constexpr int kMaxPolys = 512;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr int kMaxCorners = 64;
+// Agents whose corridor tiles built again cut plan again, at most this many a frame.
+constexpr int kReplansPerFrame = 2;
 
 }  // namespace
 
@@ -244,6 +246,19 @@ bool NavWorld::Path(const Vector3& source, const Vector3& target, int areaMask, 
     return n > 0;
 }
 
+float NavWorld::StraightLength(const Vector3& start, const Vector3& end, const std::vector<dtPolyRef>& polys) {
+    float corners[kMaxCorners * 3];
+    int n = 0;
+    if (!query() || polys.empty() ||
+        dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polys.data(), static_cast<int>(polys.size()), corners,
+                                                nullptr, nullptr, &n, kMaxCorners)) ||
+        n == 0)
+        return Vector3::Distance(start, end);
+    NavMeshPath path;
+    for (int i = 0; i < n; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    return path.length();
+}
+
 void NavWorld::Add(NavMeshAgent* agent) {
     if (std::find(agents_.begin(), agents_.end(), agent) == agents_.end()) agents_.push_back(agent);
     Place(agent);
@@ -309,8 +324,9 @@ void NavWorld::CheckObstacles(float dt) {
     worker_.Submit(version_, Time::frameCount(), std::move(jobs), bake_->params);
 }
 
-void NavWorld::Place(NavMeshAgent* agent) {
+void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     detail::NavAgentState& s = agent->state();
+    s.replan = false;
     s.bakeVersion = version_;
     s.onMesh = false;
     const Vector3 at = agent->transform()->position() - Vector3(0, agent->baseOffset, 0);
@@ -332,7 +348,13 @@ void NavWorld::Place(NavMeshAgent* agent) {
     s.warned = false;
     s.position = onMesh;
     s.corridor.reset(ref, &onMesh.x);
-    if (s.hasPath) agent->SetDestination(s.destination);
+    if (!s.hasPath) return;
+    if (!planLater) {
+        agent->SetDestination(s.destination);
+        return;
+    }
+    s.replan = true;
+    s.replanSince = Time::frameCount();
 }
 
 namespace {
@@ -418,6 +440,26 @@ void NavWorld::UpdateAgents(float dt) {
     ApplyTiles(Time::frameCount() - 1);
     CheckObstacles(dt);
     const std::vector<NavMeshAgent*> agents = agents_;
+    // Tiles built again leave an agent's polygons behind: it is placed again and plans anew,
+    // the ones waiting longest first, a few a frame (the rest go on as they went).
+    std::vector<NavMeshAgent*> waiting;
+    for (NavMeshAgent* a : agents) {
+        detail::NavAgentState& s = a->state();
+        if (!query() || !s.onMesh || s.bakeVersion != version_ || s.tilesVersion == tilesVersion_) continue;
+        s.tilesVersion = tilesVersion_;
+        const dtQueryFilter f = Filter(a->areaMask);
+        if (!s.corridor.isValid(s.corridor.getPathCount(), query_.get(), &f)) Place(a, true);
+    }
+    for (NavMeshAgent* a : agents)
+        if (a->state().replan) waiting.push_back(a);
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](NavMeshAgent* x, NavMeshAgent* y) { return x->state().replanSince < y->state().replanSince; });
+    for (size_t i = 0; i < waiting.size() && i < static_cast<size_t>(kReplansPerFrame); ++i) {
+        if (std::find(agents_.begin(), agents_.end(), waiting[i]) == agents_.end()) continue;
+        detail::NavAgentState& s = waiting[i]->state();
+        s.replan = false;
+        if (s.onMesh && s.hasPath) waiting[i]->SetDestination(s.destination);
+    }
     std::vector<NavMeshAgent*> moving;  // on the mesh, with their desired velocities
     for (NavMeshAgent* a : agents) {
         if (std::find(agents_.begin(), agents_.end(), a) == agents_.end()) continue;
@@ -427,7 +469,6 @@ void NavWorld::UpdateAgents(float dt) {
         if (!s.onMesh || !query()) continue;
         Transform* t = a->transform();
         const dtQueryFilter f = Filter(a->areaMask);
-        // Tiles built again leave the agent's polygons behind: it is placed and plans anew.
         if (s.tilesVersion != tilesVersion_) {
             s.tilesVersion = tilesVersion_;
             if (!s.corridor.isValid(s.corridor.getPathCount(), query_.get(), &f)) Place(a);
@@ -441,6 +482,12 @@ void NavWorld::UpdateAgents(float dt) {
             s.position = Vector3(s.corridor.getPos()[0], s.corridor.getPos()[1], s.corridor.getPos()[2]);
         }
 
+        if (s.replan && s.hasPath) {
+            // Waiting for its turn to plan: it keeps the way it was going.
+            s.avoidedVelocity = s.isStopped ? Vector3::zero() : s.desiredVelocity;
+            moving.push_back(a);
+            continue;
+        }
         s.desiredVelocity = Vector3::zero();
         s.rest.ClearCorners();
         if (s.hasPath) {
@@ -482,7 +529,7 @@ void NavWorld::UpdateAgents(float dt) {
         s.velocity = Vector3::MoveTowards(s.velocity, s.avoidedVelocity, a->acceleration * dt);
         Vector3 step = s.velocity * dt;
         // Never past the end of the path.
-        if (s.hasPath && step.magnitude() > s.remaining) step = step.normalized() * s.remaining;
+        if (s.hasPath && !s.replan && step.magnitude() > s.remaining) step = step.normalized() * s.remaining;
         if (step.sqrMagnitude() > 0) {
             const Vector3 next = s.position + step;
             s.corridor.movePosition(&next.x, query_.get(), &f);
@@ -491,7 +538,7 @@ void NavWorld::UpdateAgents(float dt) {
             if (dtStatusSucceed(query_->getPolyHeight(s.corridor.getFirstPoly(), &moved.x, &h))) moved.y = h;
             if (dt > 0) s.velocity = Vector3(moved - s.position) * (1.0f / dt);
             s.position = moved;
-            if (s.hasPath) {
+            if (s.hasPath && !s.replan) {
                 float corners[kMaxCorners * 3];
                 unsigned char flags[kMaxCorners];
                 dtPolyRef refs[kMaxCorners];

@@ -45,8 +45,9 @@ public:
     void Remove(NavMeshObstacle* obstacle);
     // One frame of every agent.
     void UpdateAgents(float dt);
-    // Places an agent on the mesh at its transform (after a bake or when it is enabled).
-    void Place(NavMeshAgent* agent);
+    // Places an agent on the mesh at its transform (after a bake or when it is enabled); one
+    // with a path plans it again, at once or, with `planLater`, when its turn comes.
+    void Place(NavMeshAgent* agent, bool planLater = false);
 
     // Queries; the filter follows the area mask and the costs.
     dtQueryFilter Filter(int areaMask) const;
@@ -61,6 +62,8 @@ public:
     NavMeshPathStatus PlanPolys(dtPolyRef startRef, const Vector3& start, const Vector3& target, int areaMask,
                                 std::vector<dtPolyRef>& polys, Vector3& end);
     bool Path(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path);
+    // The length of the straight path through `polys` (the straight line when it has none).
+    float StraightLength(const Vector3& start, const Vector3& end, const std::vector<dtPolyRef>& polys);
     // Logs a line once per text for this player.
     void LogOnce(const std::string& line);
 

@@ -66,6 +66,10 @@ Bounds Collider::bounds() const {
     return Renderer::TransformBounds(local, transform()->localToWorldMatrix());
 }
 
+void Collider::OnFieldChanged() {
+    if (PhysicsWorld* w = PhysicsWorld::TryGet()) w->Changed(this);
+}
+
 void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
 
 void Collider::OnDisable() {

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TransformChanges.h"
 
 #include "physics/PhysicsWorldImpl.h"
 #include "physics/PointerPicker.h"
@@ -25,17 +26,17 @@ namespace {
 
 // Colliders and bodies are visited from a list; each entry knows its place in it.
 template <class Entry>
-void Enlist(std::vector<Entry*>& list, Entry* e) {
-    e->listIndex = list.size();
+void Enlist(std::vector<Entry*>& list, Entry* e, size_t Entry::*index = &Entry::listIndex) {
+    e->*index = list.size();
     list.push_back(e);
 }
 
 // Takes an entry out of its list: the last one moves into its place.
 template <class Entry>
-void Unlist(std::vector<Entry*>& list, const Entry& e) {
+void Unlist(std::vector<Entry*>& list, const Entry& e, size_t Entry::*index = &Entry::listIndex) {
     Entry* last = list.back();
-    list[e.listIndex] = last;
-    last->listIndex = e.listIndex;
+    list[e.*index] = last;
+    last->*index = e.*index;
     list.pop_back();
 }
 
@@ -46,6 +47,54 @@ PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.getSolverInfo().m_splitImpulse = 1;
+    TransformChanges::Follow();
+}
+
+void PhysicsWorld::Impl::Queue(ColliderEntry& e) {
+    if (e.queued) return;
+    e.queued = true;
+    e.queueIndex = changedColliders.size();
+    changedColliders.push_back(&e);
+}
+
+void PhysicsWorld::Impl::Queue(BodyEntry& b) {
+    if (b.queued) return;
+    b.queued = true;
+    b.queueIndex = changedBodies.size();
+    changedBodies.push_back(&b);
+}
+
+void PhysicsWorld::Impl::Unqueue(ColliderEntry& e) {
+    if (e.queued) changedColliders[e.queueIndex] = nullptr;
+    e.queued = false;
+}
+
+void PhysicsWorld::Impl::Unqueue(BodyEntry& b) {
+    if (b.queued) changedBodies[b.queueIndex] = nullptr;
+    b.queued = false;
+}
+
+void PhysicsWorld::Impl::MarkShape(BodyEntry& b) {
+    b.shapeDirty = true;
+    Queue(b);
+}
+
+void PhysicsWorld::Impl::TakeMoves() {
+    TransformChanges::Take(moved);
+    for (const Transform* t : moved) {
+        walk.assign(1, t);
+        while (!walk.empty()) {
+            const Transform* n = walk.back();
+            walk.pop_back();
+            auto it = onObject.find(n->gameObject());
+            if (it != onObject.end()) {
+                for (ColliderEntry* e : it->second.colliders) Queue(*e);
+                if (it->second.body) Queue(*it->second.body);
+            }
+            walk.insert(walk.end(), n->children().begin(), n->children().end());
+        }
+    }
+    moved.clear();
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -265,7 +314,7 @@ void PhysicsWorld::Impl::Join(ColliderEntry& e, BodyEntry* b) {
     e.owner = b->rb;
     e.memberIndex = b->members.size();
     b->members.push_back(&e);
-    b->shapeDirty = true;
+    MarkShape(*b);
 }
 
 void PhysicsWorld::Impl::Leave(ColliderEntry& e) {
@@ -275,7 +324,7 @@ void PhysicsWorld::Impl::Leave(ColliderEntry& e) {
     b->members[e.memberIndex] = last;
     last->memberIndex = e.memberIndex;
     b->members.pop_back();
-    b->shapeDirty = true;
+    MarkShape(*b);
     // Until the body is built again its compound keeps the shape but no longer names it.
     std::replace(b->children.begin(), b->children.end(), e.collider, static_cast<Collider*>(nullptr));
     std::replace(b->requested.begin(), b->requested.end(), e.collider, static_cast<Collider*>(nullptr));
@@ -313,7 +362,7 @@ void PhysicsWorld::Impl::FindOwner(ColliderEntry& e) {
     }
     const bool standalone = !be || c->isTrigger;
     if (standalone != e.standalone) {
-        if (be) be->shapeDirty = true;
+        if (be) MarkShape(*be);
         if (standalone) {
             e.needsObject = true;
         } else {
@@ -374,7 +423,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
     e.trigger = trigger;
     e.key = key;
     if (!e.standalone) {
-        if (e.ownerEntry) e.ownerEntry->shapeDirty = true;
+        if (e.ownerEntry) MarkShape(*e.ownerEntry);
         return;
     }
     if (e.needsObject || reshaped) {
@@ -391,34 +440,82 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
     if (!e.riding) WakeAround(e.object.get());
 }
 
+bool PhysicsWorld::Impl::NeedsBuild(const BodyEntry& b) const {
+    return b.shapeDirty || !b.body || b.kinematic != b.rb->isKinematic ||
+           !Near(b.rb->transform()->lossyScale(), b.builtScale);
+}
+
 void PhysicsWorld::Impl::Sync(float dt) {
     for (const auto& [mn, mx] : leftBoxes) WakeIn(mn, mx);
     leftBoxes.clear();
-    for (ColliderEntry* e : colliderList) SyncCollider(*e);
-    for (BodyEntry* b : bodyList) {
-        Rigidbody* rb = b->rb;
-        if (b->shapeDirty || !b->body || b->kinematic != rb->isKinematic ||
-            !Near(rb->transform()->lossyScale(), b->builtScale))
-            BuildBody(*b);
-        ApplySettings(*b, dt);
+    TakeMoves();
+    for (ColliderEntry* e : polled) SyncCollider(*e);
+    // Syncing a collider may queue its body, never another collider.
+    for (ColliderEntry* e : changedColliders) {
+        if (!e) continue;
+        e->queued = false;
+        SyncCollider(*e);
     }
+    changedColliders.clear();
+    if (dt > 0) {
+        // A step reads every body's settings (its fields are plain).
+        for (BodyEntry* b : bodyList) {
+            b->queued = false;
+            if (NeedsBuild(*b)) BuildBody(*b);
+            ApplySettings(*b, dt);
+        }
+    } else {
+        for (BodyEntry* b : changedBodies) {
+            if (!b) continue;
+            b->queued = false;
+            if (NeedsBuild(*b)) BuildBody(*b);
+            ApplyPose(*b, true);
+        }
+    }
+    changedBodies.clear();
+}
+
+void PhysicsWorld::Impl::ApplyPose(BodyEntry& b, bool forQuery) {
+    Rigidbody* rb = b.rb;
+    Transform* t = rb->transform();
+    const Rigidbody::Pending& p = rb->pending();
+    Vector3 pos = p.hasMovePosition ? p.movePosition : t->position();
+    Quaternion rot = p.hasMoveRotation ? p.moveRotation : t->rotation();
+    btRigidBody* body = b.body.get();
+    if (b.kinematic) {
+        b.motion.pose = Pose(pos, rot, rb->is2D());
+        // A query sees it there at once; the step still moves it from where it was (its
+        // velocity comes from the pose before the step, which this leaves alone).
+        if (!forQuery) return;
+        const btTransform& now = body->getWorldTransform();
+        if (Near(Ev(now.getOrigin()), Ev(b.motion.pose.getOrigin())) &&
+            Near(Eq(now.getRotation()), Eq(b.motion.pose.getRotation())))
+            return;
+        body->setWorldTransform(b.motion.pose);
+        world.updateSingleAabb(body);
+        return;
+    }
+    if (Near(pos, b.lastPos) && Near(rot, b.lastRot)) return;
+    const btTransform pose = Pose(pos, rot, rb->is2D());
+    body->setWorldTransform(pose);
+    body->setInterpolationWorldTransform(pose);
+    body->activate(true);
+    world.updateSingleAabb(body);
+    b.lastPos = pos;
+    b.lastRot = rot;
 }
 
 void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
     Rigidbody* rb = b.rb;
     btRigidBody* body = b.body.get();
-    Transform* t = rb->transform();
     Rigidbody::Pending& p = rb->pending();
     const int flags = body->getCollisionFlags();
     const int wanted = rb->detectCollisions ? (flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE)
                                             : (flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (wanted != flags) body->setCollisionFlags(wanted);
 
-    if (b.kinematic) {
-        Vector3 pos = p.hasMovePosition ? p.movePosition : t->position();
-        Quaternion rot = p.hasMoveRotation ? p.moveRotation : t->rotation();
-        b.motion.pose = Pose(pos, rot, rb->is2D());
-    } else {
+    ApplyPose(b, false);
+    if (!b.kinematic) {
         if (b.appliedMass != rb->mass) {
             const float mass = std::max(rb->mass, 1e-7f);
             btVector3 inertia(1, 1, 1);
@@ -426,19 +523,6 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
             body->setMassProps(mass, inertia);
             body->updateInertiaTensor();
             b.appliedMass = rb->mass;
-        }
-        Vector3 pos = t->position();
-        Quaternion rot = t->rotation();
-        if (p.hasMovePosition) pos = p.movePosition;
-        if (p.hasMoveRotation) rot = p.moveRotation;
-        if (!Near(pos, b.lastPos) || !Near(rot, b.lastRot)) {
-            const btTransform pose = Pose(pos, rot, rb->is2D());
-            body->setWorldTransform(pose);
-            body->setInterpolationWorldTransform(pose);
-            body->activate(true);
-            world.updateSingleAabb(body);
-            b.lastPos = pos;
-            b.lastRot = rot;
         }
         const btVector3 g = rb->is2D() ? Bt(Vector3(gravity2D.x, gravity2D.y, 0)) : world.getGravity();
         body->setGravity(rb->useGravity ? g * rb->gravityFactor() : btVector3(0, 0, 0));
@@ -550,7 +634,18 @@ void PhysicsWorld::Add(Collider* c) {
     e->serial = impl_->nextSerial++;
     e->standalone = false;
     Enlist(impl_->colliderList, e.get());
+    impl_->onObject[c->gameObject()].colliders.push_back(e.get());
+    impl_->Queue(*e);
+    if (!c->watchesShape()) {
+        e->polled = true;
+        Enlist(impl_->polled, e.get(), &ColliderEntry::polledIndex);
+    }
     impl_->colliderIndex[c] = std::move(e);
+}
+
+void PhysicsWorld::Changed(Collider* c) {
+    auto it = impl_->colliderIndex.find(c);
+    if (it != impl_->colliderIndex.end()) impl_->Queue(*it->second);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -561,6 +656,13 @@ void PhysicsWorld::Remove(Collider* c) {
     impl_->DropStandalone(e);
     impl_->Leave(e);
     impl_->SetRider(e, false);
+    impl_->Unqueue(e);
+    if (e.polled) Unlist(impl_->polled, e, &ColliderEntry::polledIndex);
+    auto on = impl_->onObject.find(c->gameObject());
+    if (on != impl_->onObject.end()) {
+        std::erase(on->second.colliders, &e);
+        if (on->second.colliders.empty() && !on->second.body) impl_->onObject.erase(on);
+    }
     Unlist(impl_->colliderList, e);
     impl_->colliderIndex.erase(it);
 }
@@ -571,11 +673,15 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     b->rb = rb;
     b->serial = impl_->nextSerial++;
     Enlist(impl_->bodyList, b.get());
+    impl_->onObject[rb->gameObject()].body = b.get();
+    impl_->Queue(*b);
     impl_->bodyIndex[rb] = std::move(b);
     // Colliders below it may now belong to it.
     for (Collider* c : rb->GetComponentsInChildren<Collider>(true)) {
         auto it = impl_->colliderIndex.find(c);
-        if (it != impl_->colliderIndex.end()) it->second->ownerDirty = true;
+        if (it == impl_->colliderIndex.end()) continue;
+        it->second->ownerDirty = true;
+        impl_->Queue(*it->second);
     }
 }
 
@@ -590,6 +696,13 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
         e->ownerEntry = nullptr;
         e->owner = nullptr;
         e->ownerDirty = true;
+        impl_->Queue(*e);
+    }
+    impl_->Unqueue(b);
+    auto on = impl_->onObject.find(rb->gameObject());
+    if (on != impl_->onObject.end()) {
+        on->second.body = nullptr;
+        if (on->second.colliders.empty()) impl_->onObject.erase(on);
     }
     Unlist(impl_->bodyList, b);
     impl_->bodyIndex.erase(it);

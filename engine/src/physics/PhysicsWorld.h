@@ -25,6 +25,8 @@ public:
     void Remove(Collider* c);
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
+    // A setting of the collider's shape changed: the next query or step looks at it again.
+    void Changed(Collider* c);
 
     // One step of dt: poses in, simulate, poses out, contact calls.
     void Step(float dt);

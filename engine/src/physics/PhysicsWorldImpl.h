@@ -47,6 +47,10 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     bool warnedEmpty = false;
+    bool queued = false;  // in Impl::changedColliders
+    size_t queueIndex = 0;
+    bool polled = false;  // in Impl::polled: its shape is compared at every sync
+    size_t polledIndex = 0;
 };
 
 // A body in the world: its Bullet body over the compound of its colliders, and what the
@@ -70,6 +74,8 @@ struct BodyEntry {
     Vector3 lastPos;
     Quaternion lastRot;
     Vector3 preStepVelocity;
+    bool queued = false;  // in Impl::changedBodies
+    size_t queueIndex = 0;
 };
 
 // Tags on Bullet objects: which entry they stand for.
@@ -99,6 +105,28 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliderIndex;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyIndex;
     std::vector<ColliderEntry*> riders;  // triggers riding on bodies, moved after each step
+
+    // What a sync looks at: the entries that may have changed since the last one (null where
+    // one left since), found from the moved transforms and the watched fields. Colliders whose
+    // shape is not watched (meshes, polygons) are compared at every sync.
+    std::vector<ColliderEntry*> changedColliders;
+    std::vector<BodyEntry*> changedBodies;
+    std::vector<ColliderEntry*> polled;
+    // The entries on each object, to find them from a moved transform.
+    struct OnObject {
+        std::vector<ColliderEntry*> colliders;
+        BodyEntry* body = nullptr;
+    };
+    std::unordered_map<const GameObject*, OnObject> onObject;
+    std::vector<Transform*> moved;       // scratch for TakeMoves
+    std::vector<const Transform*> walk;  // scratch for TakeMoves
+    void Queue(ColliderEntry& e);
+    void Queue(BodyEntry& b);
+    void Unqueue(ColliderEntry& e);
+    void Unqueue(BodyEntry& b);
+    void MarkShape(BodyEntry& b);
+    // Queues the entries on the transforms moved since the last sync and below them.
+    void TakeMoves();
     uint32_t ignoredLayers[32] = {};
     bool loggedEmptyQuery = false;
 
@@ -164,6 +192,9 @@ struct PhysicsWorld::Impl {
     void RefilterPairs(int a, int b, bool ignore);
 
     void ApplySettings(BodyEntry& b, float dt);
+    // The body's pose from its transform (or its pending move): all a query needs.
+    void ApplyPose(BodyEntry& b, bool forQuery);
+    bool NeedsBuild(const BodyEntry& b) const;
 
     void WriteBack();
 

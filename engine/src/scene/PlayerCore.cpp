@@ -64,6 +64,12 @@ PlayerCore* PlayerCore::TryCurrent() {
     return p ? &Of(*p) : nullptr;
 }
 
+void PlayerCore::TakeMovedTransforms(std::vector<Transform*>& out) {
+    out.swap(movedTransforms);
+    movedTransforms.clear();
+    for (Transform* t : out) t->changeSlot_ = -1;
+}
+
 void PlayerCore::DestroyAll() {
     BeginTeardown();
     for (auto* scene : loadedScenes()) DestroyRoots(scene);

@@ -106,6 +106,12 @@ public:
 
     SceneTable scenes;
 
+    // Transforms moved since the last TransformChanges::Take (each once, at its changeSlot_);
+    // kept only once a system follows them.
+    std::vector<Transform*> movedTransforms;
+    bool followsTransforms = false;
+    void TakeMovedTransforms(std::vector<Transform*>& out);
+
 private:
     struct PendingDestroy {
         std::shared_ptr<ObjectHandle> handle;

@@ -7,12 +7,42 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Player.h"
+#include "engine/scene/TransformChanges.h"
 
 #include "scene/PlayerCore.h"
 
 namespace engine {
 
 ENGINE_COPYABLE(Transform);
+
+Transform::~Transform() {
+    if (changeSlot_ < 0) return;
+    // Out of the list of moved transforms: the last one takes its place.
+    if (detail::PlayerCore* core = detail::PlayerCore::TryCurrent()) {
+        std::vector<Transform*>& moved = core->movedTransforms;
+        if (static_cast<size_t>(changeSlot_) < moved.size() && moved[changeSlot_] == this) {
+            Transform* last = moved.back();
+            moved[changeSlot_] = last;
+            last->changeSlot_ = changeSlot_;
+            moved.pop_back();
+        }
+    }
+}
+
+void Transform::OnFieldChanged() {
+    if (changeSlot_ >= 0) return;
+    detail::PlayerCore* core = detail::PlayerCore::TryCurrent();
+    if (!core || !core->followsTransforms) return;
+    changeSlot_ = static_cast<int>(core->movedTransforms.size());
+    core->movedTransforms.push_back(this);
+}
+
+void TransformChanges::Follow() { detail::PlayerCore::Current().followsTransforms = true; }
+
+void TransformChanges::Take(std::vector<Transform*>& out) {
+    out.clear();
+    if (detail::PlayerCore* core = detail::PlayerCore::TryCurrent()) core->TakeMovedTransforms(out);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
@@ -89,12 +119,12 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition.value(); }
 
 void Transform::SetPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? Quaternion(parent_->rotation() * localRotation) : localRotation;
+    return parent_ ? Quaternion(parent_->rotation() * localRotation) : localRotation.value();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -102,7 +132,7 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale.value();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -173,6 +203,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale = Vector3(safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z));
     }
+    OnFieldChanged();
     detail::PlayerCore::Current().RefreshActive(go);
     bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive) detail::PlayerCore::Current().OnActiveChanged(go, nowActive);
@@ -188,6 +219,7 @@ void Transform::TakeHierarchyFrom(Transform& other) {
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &other, this);
     for (Transform* c : children_) c->parent_ = this;
     other.parent_ = nullptr;
+    OnFieldChanged();
 }
 
 }  // namespace engine

@@ -32,7 +32,9 @@ TweenPtr Axis(Transform* t, int axis, bool local, float end, float duration) {
         t, [axis, local](Transform& tr) { return (local ? tr.localPosition : tr.position())[axis]; },
         [axis, local](Transform& tr, const float& v) {
             if (local) {
-                tr.localPosition[axis] = v;
+                Vector3 p = tr.localPosition;
+                p[axis] = v;
+                tr.localPosition = p;
             } else {
                 Vector3 p = tr.position();
                 p[axis] = v;

@@ -50,8 +50,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::PlaceAt(const Vector2& anchored) {
     Vector2 p = AnchorReference() + anchored;
-    localPosition.x = p.x;
-    localPosition.y = p.y;
+    localPosition = Vector3(p.x, p.y, localPosition.z);
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& v) { PlaceAt(v); }
@@ -63,7 +62,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
     PlaceAt(Vector2(v.x, v.y));
-    localPosition.z = v.z;
+    localPosition = Vector3(localPosition.x, localPosition.y, v.z);
 }
 
 void RectTransform::CollectDescendants(std::vector<std::pair<RectTransform*, Vector2>>& out) const {

@@ -26,7 +26,7 @@ void FitUIImageToTop::Start() {
 void FitUIImageToTop::Update() {
     if (!rectTransform) return;
     const float h = AspectOf(image.get()) * rectTransform->rect().width;
-    engine::Vector3& p = rectTransform->localPosition;
+    auto& p = rectTransform->localPosition;
     p = engine::Vector3(p.x, notch ? -h : -h * 0.5f, 0.0f);
     pos = engine::Vector2(p.x, p.y);
 }

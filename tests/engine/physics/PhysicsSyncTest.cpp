@@ -61,7 +61,10 @@ TEST_F(PhysicsSyncTest, AChangeBetweenTwoQueriesIsSeenByTheSecond) {
         float distance;
     };
     const Case cases[] = {
-        {"moved by its field", [](BoxCollider* n, Transform*, Transform*) { n->transform()->localPosition.y = 5; },
+        {"moved by its field",
+         [](BoxCollider* n, Transform*, Transform*) {
+             n->transform()->localPosition = {0, 5, 3};
+         },
          "far", 8.5f},
         {"moved through its parent",
          [](BoxCollider*, Transform* h, Transform*) {
@@ -118,13 +121,51 @@ TEST_F(PhysicsSyncTest, AChangeBetweenTwoQueriesIsSeenByTheSecond) {
     }
 }
 
+TEST_F(PhysicsSyncTest, ABodyMovedOrAddedBetweenTwoQueriesIsSeenByTheSecond) {
+    Rigidbody* ball = Ball({0, 0, 3});
+    Rigidbody* shelf = Ball({0, 0, 20});
+    shelf->isKinematic = true;
+    BoxCollider* crate = Box("crate", {0, 0, 12}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Ahead(hit));
+    EXPECT_EQ(hit.rigidbody(), ball);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+
+    // Moved by its transform, with no step between.
+    ball->transform()->SetPosition({0, 0, 6});
+    ASSERT_TRUE(Ahead(hit));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+
+    // Out of the way; a body put on the static crate makes it part of that body.
+    ball->gameObject()->SetActive(false);
+    auto* body = crate->gameObject()->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    ASSERT_TRUE(Ahead(hit));
+    EXPECT_EQ(hit.collider, crate);
+    EXPECT_EQ(hit.rigidbody(), body);
+    EXPECT_NEAR(hit.distance, 11.5f, 1e-3f);
+
+    // The crate's body removed, a moved parent above the kinematic shelf carries it along.
+    DestroyImmediate(body);
+    crate->transform()->SetParent(shelf->transform(), false);
+    crate->transform()->localPosition = {0, 0, -4};
+    shelf->transform()->SetPosition({0, 0, 10});
+    ASSERT_TRUE(Ahead(hit));
+    EXPECT_EQ(hit.collider, crate);
+    EXPECT_EQ(hit.rigidbody(), shelf);
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+}
+
 TEST_F(PhysicsSyncTest, ASleepingBodyWakesWhenItsSupportChanges) {
     struct Case {
         const char* what;
         std::function<void(BoxCollider* ground)> change;
     };
     const Case cases[] = {
-        {"moved away", [](BoxCollider* g) { g->transform()->localPosition.x = 50; }},
+        {"moved away",
+         [](BoxCollider* g) {
+             g->transform()->localPosition = {50, 0, 0};
+         }},
         {"disabled", [](BoxCollider* g) { g->SetEnabled(false); }},
         {"removed", [](BoxCollider* g) { DestroyImmediate(g->gameObject()); }},
         {"shrunk",

@@ -79,7 +79,7 @@ TEST_F(UIRectTest, RectangleSettersKeepWhatTheyPromise) {
     EXPECT_FLOAT_EQ(q->localPosition.x + q->rect().xMin(), leftBefore + 50);
     // Writing localPosition moves the anchored position by the same amount.
     Vector2 ap = r->anchoredPosition();
-    r->localPosition.x += 7;
+    r->localPosition += Vector3(7, 0, 0);
     EXPECT_EQ(r->anchoredPosition(), ap + Vector2(7, 0));
     // A parent that grows carries stretched children and keeps their offsets.
     Vector2 offMin = r->offsetMin(), offMax = r->offsetMax();

@@ -7,7 +7,8 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     ~BoxCollider() override;
-    Vector3 size = Vector3::one();
+    Watched<Vector3, Collider> size{this, Vector3::one()};
+    bool watchesShape() const override { return true; }
     ColliderShape shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Box;

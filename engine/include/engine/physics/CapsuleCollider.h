@@ -7,9 +7,10 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     ~CapsuleCollider() override;
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    Watched<float, Collider> radius{this, 0.5f};
+    Watched<float, Collider> height{this, 2.0f};
+    Watched<int, Collider> direction{this, 1};
+    bool watchesShape() const override { return true; }
     ColliderShape shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Capsule;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Watched.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -28,12 +29,13 @@ struct ColliderShape {
 // A shape on an object that the physics world collides and queries. It joins the world
 // while it is enabled on an active object. With a Rigidbody on the object or a parent it
 // moves with that body; without one it is static and follows its transform.
+// Its settings are watched fields: assign them whole (`box->size = {1, 2, 1}`).
 class Collider : public Behaviour {
 public:
     // Centre in the object's own space.
-    Vector3 center;
+    Watched<Vector3, Collider> center{this};
     // A trigger reports OnTrigger* and does not push anything.
-    bool isTrigger = false;
+    Watched<bool, Collider> isTrigger{this, false};
 
     // The Rigidbody on this object or the nearest parent, else null.
     Rigidbody* attachedRigidbody() const;
@@ -47,6 +49,11 @@ public:
     virtual Vector3 localCenter() const { return center; }
     // 2D colliders live in the XY plane and meet only each other.
     virtual bool is2D() const { return false; }
+    // True when every setting of its shape is a watched field, so the world need not compare
+    // the shape at each step (a mesh can change in place).
+    virtual bool watchesShape() const { return false; }
+    // Called by the watched fields after a write changed one: the world looks at it again.
+    void OnFieldChanged();
 
     // Called when the collider becomes enabled on an active object: it joins the world.
     void OnEnable() override;

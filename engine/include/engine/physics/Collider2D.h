@@ -11,7 +11,7 @@ class Rigidbody2D;
 // queries serve both.
 class Collider2D : public Collider {
 public:
-    Vector2 offset;
+    Watched<Vector2, Collider> offset{this};
     Vector3 localCenter() const override { return Vector3(offset.x, offset.y, 0); }
     bool is2D() const override { return true; }
     Rigidbody2D* attachedRigidbody2D() const;
@@ -23,7 +23,8 @@ public:
 class BoxCollider2D : public Collider2D {
 public:
     ~BoxCollider2D() override;
-    Vector2 size = Vector2(1, 1);
+    Watched<Vector2, Collider> size{this, Vector2(1, 1)};
+    bool watchesShape() const override { return true; }
     ColliderShape shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Box2D;
@@ -36,7 +37,8 @@ public:
 class CircleCollider2D : public Collider2D {
 public:
     ~CircleCollider2D() override;
-    float radius = 0.5f;
+    Watched<float, Collider> radius{this, 0.5f};
+    bool watchesShape() const override { return true; }
     ColliderShape shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Circle2D;

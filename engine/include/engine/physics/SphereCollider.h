@@ -7,7 +7,8 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     ~SphereCollider() override;
-    float radius = 0.5f;
+    Watched<float, Collider> radius{this, 0.5f};
+    bool watchesShape() const override { return true; }
     ColliderShape shape() const override {
         ColliderShape s;
         s.kind = ColliderShape::Kind::Sphere;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Watched.h"
 #include "engine/math/Math.h"
 #define ENGINE_COMPONENT_BODIES_FOLLOW
 #include "engine/scene/ComponentBase.h"
@@ -13,14 +14,18 @@ class PlayerCore;
 }
 
 // Position, rotation and scale of an object, and its place in the hierarchy.
-// Local values are plain fields; world values are computed through the parents.
+// Local values are fields; world values are computed through the parents. A write to a
+// local field or a new parent is noted (see TransformChanges.h), so assign a field whole:
+// `t->localPosition = Vector3(p.x, 2, p.z)`, never `t->localPosition.y = 2`.
 class Transform : public Component {
 public:
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::one();
+    Watched<Vector3, Transform> localPosition{this};
+    Watched<Quaternion, Transform> localRotation{this};
+    Watched<Vector3, Transform> localScale{this, Vector3::one()};
 
-    virtual ~Transform() = default;
+    ~Transform() override;
+    // Called by the local fields after a write changed one: the transform is noted as moved.
+    void OnFieldChanged();
 
     Transform* parent() const { return parent_; }
     Transform* root();
@@ -84,6 +89,7 @@ private:
     friend class detail::PlayerCore;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    int changeSlot_ = -1;  // place in the player's list of moved transforms
 };
 
 }  // namespace engine

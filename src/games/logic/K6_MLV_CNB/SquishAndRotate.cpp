@@ -20,8 +20,8 @@ void SquishAndRotate::Start() {
 void SquishAndRotate::Update() {
     engine::Transform* t = transform();
     const float phase = startAngle + static_cast<float>(engine::Time::time());
-    t->localScale.x = minSquishX + differenceX + differenceX * std::cos(phase);
-    t->localScale.y = minSquishY + differenceY + differenceY * std::sin(phase);
+    t->localScale = engine::Vector3(minSquishX + differenceX + differenceX * std::cos(phase),
+                                    minSquishY + differenceY + differenceY * std::sin(phase), t->localScale.z);
     t->Rotate(engine::Vector3(0, 0, 1), rotationSpeedAngle * engine::Time::deltaTime());
 }
 
