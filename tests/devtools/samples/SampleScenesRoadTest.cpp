@@ -72,6 +72,7 @@ const std::vector<SampleCase> kSamples = {
      "expect log [TestAudioProperties] whistle\n",
      {"scene: TestAudioProperties", "[TestAudioProperties] listening to", "[TestAudioProperties] whistle"},
      {"--mic", kMic + "whistle.wav"}},
+    {"SampleSensorsDrags", "", {"scene: SampleSensorsDrags", "[SampleSensorsDrags] ready"}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".
