@@ -122,8 +122,13 @@ std::optional<std::vector<RoadStep>> RoadScript::Parse(const std::string& text, 
                 step.text = rest;
             }
         } else if (verb == "drag") {
-            // Pairs of fractions (a path of two or more points), then maybe the seconds.
-            const auto v = Numbers(words);
+            // Pairs of fractions (a path of two or more points), then maybe the seconds and "hold".
+            std::vector<std::string> numbers = words;
+            if (!numbers.empty() && numbers.back() == "hold") {
+                step.hold = true;
+                numbers.pop_back();
+            }
+            const auto v = Numbers(numbers);
             if (!v || v->size() < 4 || v->size() > 2 * MAX_DRAG_POINTS + 1)
                 return fail(number, "drag needs four screen fractions or more and, maybe, seconds");
             const size_t fractions = v->size() - v->size() % 2;
@@ -175,6 +180,8 @@ std::optional<std::vector<RoadStep>> RoadScript::Parse(const std::string& text, 
                 return fail(number,
                             "expect scene NAME, expect text TEXT visible, expect log TEXT or expect centre NAME");
             }
+        } else if (verb == "release" && rest.empty()) {
+            step.kind = K::Release;
         } else if (verb == "quit") {
             step.kind = K::Quit;
         } else {
@@ -197,7 +204,9 @@ std::string RoadScript::Describe(const RoadStep& s) {
         case K::Drag:
             out << "drag " << s.from.x << " " << s.from.y << " " << s.to.x << " " << s.to.y;
             if (s.points.size() > 2) out << " (" << s.points.size() << " points)";
+            if (s.hold) out << " hold";
             break;
+        case K::Release: out << "release"; break;
         case K::Type: out << "type " << s.text; break;
         case K::Key: out << "key " << s.text; break;
         case K::Shot: out << "shot " << s.text; break;

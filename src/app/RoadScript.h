@@ -10,6 +10,8 @@
 //                                or the end of its path), once it is there to be tapped
 //   drag 0.8 0.5 0.2 0.5 [0.3]   a finger drawn between two fractions (over 0.3 s); more pairs
 //                                make a path the finger follows at an even speed
+//   drag 0.2 0.5 0.3 0.5 1 hold  ... and the finger stays down at the end (shots see it held)
+//   release                      the held finger is let go where it is
 //   type ana@mail.com            typed text
 //   key Return                   a key pressed and let go (Return, Backspace, Escape, Tab,
 //                                Space, Delete, the arrows, A..Z, 0..9)
@@ -43,6 +45,7 @@ struct RoadStep {
         ExpectText,
         ExpectLog,
         ExpectCentre,
+        Release,
         Quit
     };
     Kind kind = Kind::Wait;
@@ -50,6 +53,7 @@ struct RoadStep {
     float seconds = 0.0f;  // wait, timeout, drag length
     engine::Vector2 from, to;
     std::vector<engine::Vector2> points;  // a drag's path, from `from` to `to`
+    bool hold = false;                    // a drag's finger stays down at its end
     std::string text;                     // object path, typed text, file, scene, text or log line
     engine::KeyCode key = engine::KeyCode::None;
 };

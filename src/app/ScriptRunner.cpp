@@ -158,6 +158,10 @@ void ScriptRunner::Before(float realDt) {
     }
     announced_ = true;
     using K = RoadStep::Kind;
+    if (held_ && frame_ == 0 && (s->kind == K::TapAt || s->kind == K::TapObject || s->kind == K::Drag)) {
+        Fail("the held finger is still down: release it first");
+        return;
+    }
     switch (s->kind) {
         case K::TapAt:
         case K::TapObject:
@@ -186,6 +190,11 @@ void ScriptRunner::Before(float realDt) {
                 const engine::Vector2 at = Pixels(RoadScript::PointAlong(*s, t));
                 if (t < 1.0f) {
                     engine::InputSimulator::MoveFinger(FINGER, at);
+                } else if (!lifted_ && s->hold) {
+                    engine::InputSimulator::MoveFinger(FINGER, at);
+                    held_ = true;
+                    heldAt_ = at;
+                    lifted_ = true;
                 } else if (!lifted_) {
                     engine::InputSimulator::ReleaseFinger(FINGER, at);
                     lifted_ = true;
@@ -195,6 +204,12 @@ void ScriptRunner::Before(float realDt) {
         }
         case K::Type:
             if (frame_ == 0) engine::InputSimulator::TypeText(s->text);
+            break;
+        case K::Release:
+            if (frame_ == 0 && held_) {
+                engine::InputSimulator::ReleaseFinger(FINGER, heldAt_);
+                held_ = false;
+            }
             break;
         case K::Key:
             if (frame_ == 0) engine::InputSimulator::PressKey(s->key);
@@ -228,6 +243,10 @@ void ScriptRunner::After() {
             if (lifted_ && elapsed_ >= s->seconds + 0.05f) Next();
             break;
         case K::Type:
+            if (frame_ >= 2) Next();
+            break;
+        case K::Release:
+            // Up, then a frame for the release to land.
             if (frame_ >= 2) Next();
             break;
         case K::Key:

@@ -52,6 +52,8 @@ private:
     float timeout_ = 10.0f;
     engine::Vector2 point_;  // where the finger of a tap or drag goes down
     bool lifted_ = false;    // the drag's finger was let go
+    bool held_ = false;      // a held drag's finger is still down, at `heldAt_`
+    engine::Vector2 heldAt_;
     Status status_ = Status::Running;
     std::string message_;
     std::vector<std::string> report_;

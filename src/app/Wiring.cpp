@@ -2,6 +2,8 @@
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/AudioManager.h"
+#include "companion/CompanionBehavior.h"
 #include "companion/avatar/AvatarProfile.h"
 #include "core/Links.h"
 #include "core/bundles/ABManager.h"
@@ -21,11 +23,13 @@
 #include "pet/view/UIPetView.h"
 #include "rewards/passport/PassportWindowBuilder.h"
 #include "rewards/stories/Story.h"
+#include "ui/banner/UICompanionMessage.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/hints/UIHintVR.h"
 #include "ui/houses/MenuHousesScene.h"
 #include "ui/topbar/UIMain.h"
 #include "util/assets/VFS.h"
+#include "util/behaviours/BehaviourSources.h"
 #include "util/behaviours/RandomMaterialColor.h"
 #include "util/effects/EffectSources.h"
 #include "util/orientation/OrientationSources.h"
@@ -126,6 +130,44 @@ void WireSources() {
     // Random colours of scene objects come from the view service's strong palette.
     RandomMaterialColor::strongColors = [] {
         return ViewManager::instance ? ViewManager::instance->GetStrongColors() : std::vector<engine::Color>{};
+    };
+    // The reusable behaviours' texts, language, world companion, banner and discrete source.
+    BehaviourSources::text = [](NuvixMessageType type, const std::string& key) {
+        switch (type) {
+            case NuvixMessageType::UI: return DataManager::GetTextUI(key);
+            case NuvixMessageType::WORD: return DataManager::GetTextWords(key);
+            case NuvixMessageType::COMPANION: return DataManager::GetTextCompanion(key);
+            case NuvixMessageType::ACTIVITY: return DataManager::GetTextActivities(key);
+            case NuvixMessageType::PET: return DataManager::GetTextPetCatalog(key);
+            case NuvixMessageType::CHARACTER_NAME: return DataManager::GetTextNameCharacter(key);
+        }
+        return std::string();
+    };
+    BehaviourSources::languageCode = [] { return std::string(LanguageName(DataManager::lang)); };
+    static const auto worldCompanion = []() -> CompanionBehavior* {
+        engine::GameObject* go = WorldManager::instance ? WorldManager::instance->GetCompanion() : nullptr;
+        return go ? go->GetComponent<CompanionBehavior>() : nullptr;
+    };
+    BehaviourSources::companionExists = [] { return worldCompanion() != nullptr; };
+    BehaviourSources::companionIsSpeaking = [] {
+        CompanionBehavior* c = worldCompanion();
+        return c && c->IsSpeaking();
+    };
+    BehaviourSources::companionSay = [](const engine::AudioClipPtr& clip) {
+        if (CompanionBehavior* c = worldCompanion()) c->Say(clip);
+    };
+    static const auto companionBanner = []() -> UICompanionMessage* {
+        return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
+                                     : nullptr;
+    };
+    BehaviourSources::bannerSetDobleLineSize = [](const std::string& text) {
+        if (UICompanionMessage* b = companionBanner()) b->SetDobleLineSize(text);
+    };
+    BehaviourSources::bannerShowMessage = [](float seconds) {
+        if (UICompanionMessage* b = companionBanner()) b->ShowMessage(seconds);
+    };
+    BehaviourSources::playDiscreteClip = [](const engine::AudioClipPtr& clip) {
+        if (AudioManager::instance) AudioManager::instance->PlayDiscreteClip(clip);
     };
 }
 

@@ -45,6 +45,7 @@ TEST(RoadScript, EachLineIsOneStep) {
         {"expect text Sign up visible", K::ExpectText, "Sign up"},
         {"expect log <world> - AWAKE", K::ExpectLog, "<world> - AWAKE"},
         {"expect centre L1/LTB4", K::ExpectCentre, "L1/LTB4"},
+        {"release", K::Release, ""},
         {"quit", K::Quit, ""},
     };
     for (const Row& row : rows) {
@@ -173,6 +174,34 @@ TEST_F(RoadRunTest, OnLongFramesAHoldAndAWaitLastTheGamesSeconds) {
     EXPECT_EQ(slow.status(), ScriptRunner::Status::Passed) << slow.message();
     EXPECT_GE(heldFor, 1.0f) << "the finger was let go early on the game's clock";
     EXPECT_GE(engine::Time::time() - start, 2.0f) << "the wait ended early on the game's clock";
+}
+
+// A held drag keeps its finger down through later steps until a release; a tap meanwhile
+// fails the run rather than pressing a second time.
+TEST_F(RoadRunTest, AHeldDragKeepsItsFingerDownUntilReleased) {
+    auto steps = RoadScript::Parse("drag 0.2 0.5 0.4 0.5 0.25 hold\nwait 0.5\nrelease\nwait 0.1\n");
+    ASSERT_TRUE(steps);
+    EXPECT_TRUE((*steps)[0].hold);
+    ScriptRunner run(*steps, data.path(), [](const std::string&) { return true; });
+    bool downInWait = false;
+    for (int i = 0; i < 200 && !run.finished(); ++i) {
+        run.Before(1.0f / 64);
+        player->Tick(1.0f / 64);
+        if (engine::Time::time() > 0.4f && engine::Time::time() < 0.7f)
+            downInWait = downInWait || engine::Input::touchCount() == 1;
+        run.After();
+    }
+    EXPECT_EQ(run.status(), ScriptRunner::Status::Passed) << run.message();
+    EXPECT_TRUE(downInWait) << "the finger was let go at the drag's end";
+    EXPECT_EQ(engine::Input::touchCount(), 0);
+    auto tapping = RoadScript::Parse("drag 0.2 0.5 0.4 0.5 0.25 hold\ntap 0.5 0.5\n");
+    ScriptRunner early(*tapping, data.path(), [](const std::string&) { return true; });
+    for (int i = 0; i < 100 && !early.finished(); ++i) {
+        early.Before(1.0f / 64);
+        player->Tick(1.0f / 64);
+        early.After();
+    }
+    EXPECT_EQ(early.status(), ScriptRunner::Status::Failed);
 }
 
 TEST_F(RoadRunTest, FromTheIntroToTheLoginFormByTaps) {

@@ -10,14 +10,17 @@
 #include "backend/Endpoints.h"
 #include "core/Links.h"
 #include "core/coins/CoinBatches.h"
+#include "core/data/DataManager.h"
 #include "core/navigation/SeasonSwitches.h"
 #include "core/navigation/SyncRoad.h"
 #include "core/offline/OfflineLogs.h"
 #include "core/screentime/NuvixScreenTimer.h"
+#include "core/view/ViewManager.h"
 #include "support/LoopbackServer.h"
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/support/ServicesFixture.h"
 #include "util/assets/VFS.h"
+#include "util/behaviours/BehaviourSources.h"
 #include "util/effects/EffectSources.h"
 
 namespace vandoria {
@@ -62,6 +65,27 @@ TEST_F(WiringTest, EveryHookOfTheLowerSubsystemsIsSet) {
     EXPECT_TRUE(SyncRoad::applySeasons);
     EXPECT_TRUE(VFS::bundleSource);
     EXPECT_TRUE(EffectSources::randomStrongColor && EffectSources::bundleManagerExists && EffectSources::bundleAsset);
+    EXPECT_TRUE(BehaviourSources::text && BehaviourSources::languageCode && BehaviourSources::companionExists &&
+                BehaviourSources::companionIsSpeaking && BehaviourSources::companionSay &&
+                BehaviourSources::bannerSetDobleLineSize && BehaviourSources::bannerShowMessage &&
+                BehaviourSources::playDiscreteClip);
+}
+
+// The behaviours read the data store's tables and language and show the companion banner;
+// with no world there is no companion to speak.
+TEST_F(WiringTest, TheBehavioursReadTheStoresTextsAndShowTheBanner) {
+    EXPECT_EQ(BehaviourSources::Text(NuvixMessageType::UI, "ui_yes"), DataManager::GetTextUI("ui_yes"));
+    EXPECT_EQ(BehaviourSources::Text(NuvixMessageType::COMPANION, "companion_great"), "Great!");
+    EXPECT_EQ(BehaviourSources::Text(NuvixMessageType::PET, "pet_dog_1"), "Dog");
+    EXPECT_EQ(BehaviourSources::LanguageCode(), std::string(LanguageName(DataManager::lang)));
+    EXPECT_FALSE(BehaviourSources::CompanionExists());
+    BehaviourSources::CompanionSay(nullptr);
+    BehaviourSources::PlayDiscreteClip(nullptr);
+    auto* banner = LinkOf<MessageBannerLink>(ViewManager::instance->bannerCompanion);
+    ASSERT_NE(banner, nullptr);
+    BehaviourSources::ShowBanner("Look at the tree", 2);
+    Frames(2);
+    EXPECT_TRUE(banner->IsShowingMessage());
 }
 
 // Coins picked up in the world reach the current child's balance, the top bar and the

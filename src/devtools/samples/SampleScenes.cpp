@@ -26,6 +26,7 @@
 #include "devtools/samples/GpuDrawing.h"
 #include "devtools/samples/SampleLayout.h"
 #include "devtools/samples/SampleMotion.h"
+#include "devtools/samples/SampleSensorsDrags.h"
 #include "devtools/samples/SelectionTestOptions.h"
 #include "devtools/samples/TemplateActivity.h"
 #include "devtools/samples/TestAchievementCard.h"
@@ -303,6 +304,7 @@ void RegisterSampleScenes() {
     Add("TestAudioProperties", BuildAudioProperties);
     Add("SampleLayout", BuildSampleLayout);
     Add("SampleMotion", BuildSampleMotion);
+    Add("SampleSensorsDrags", SampleSensorsDrags::Build);
 }
 
 }  // namespace vandoria

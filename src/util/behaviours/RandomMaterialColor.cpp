@@ -26,7 +26,7 @@ void RandomMaterialColor::Start() {
     }
     color = c;
     if (!childrenMaterials) return;
-    for (auto& child : childrenObjects) {
+    for (auto& child : childrenObjects.gameObjects) {
         if (!child) continue;
         for (Renderer* r : child->GetComponents<Renderer>())
             for (const MaterialPtr& m : r->materials())

@@ -7,11 +7,10 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
-namespace vandoria {
+#include "util/behaviours/Colors.h"
+#include "util/behaviours/GameObjects.h"
 
-struct Colors {
-    std::vector<engine::Color> colors;
-};
+namespace vandoria {
 
 // Gives its mesh a random colour of the game's strong palette when it starts, or a custom
 // palette on one material and on listed children.
@@ -22,7 +21,7 @@ public:
     Colors customColorsList;
     int materialIndex = 0;
     bool childrenMaterials = false;
-    std::vector<engine::Ref<engine::GameObject>> childrenObjects;
+    GameObjects childrenObjects;
     // The colour last set by SetColors.
     engine::Color color = engine::Color::white();
 

@@ -77,6 +77,7 @@ const std::vector<SampleCase> kSamples = {
      "drag 0.7 0.7 0.85 0.75 1\nwait 0.5\n",
      {"scene: SampleMotion", "<mouse> - Touching the mouse button", "<mouse> = First Position: ",
       "<mouse> - Leave the mouse button. Lasr position: "}},
+    {"SampleSensorsDrags", "", {"scene: SampleSensorsDrags", "[SampleSensorsDrags] ready"}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".
