@@ -5,7 +5,7 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
-#include "util/scene/RotateTowards.h"
+#include "util/behaviours/RotateTowards.h"
 
 namespace vandoria {
 

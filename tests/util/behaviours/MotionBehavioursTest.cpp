@@ -31,7 +31,7 @@
 #include "util/behaviours/Rotator.h"
 #include "util/behaviours/RoundedImageResponsive.h"
 #include "util/behaviours/ScaleByScreenRatio.h"
-#include "util/scene/RotateTowards.h"
+#include "util/behaviours/RotateTowards.h"
 
 namespace {
 
