@@ -11,6 +11,7 @@ ENGINE_COPYABLE(FillBorders);
 
 using engine::Rect;
 using engine::RectTransform;
+using engine::Vector3;
 
 Rect FillBorders::WorldRect(const RectTransform& r) {
     const auto corners = r.GetWorldCorners();
@@ -40,14 +41,26 @@ void FillBorders::Update() {
     RectTransform* t = target.get();
     if (!t) return;
     const Rect g = WorldRect(*t);
-    if (RectTransform* b = leftBorder.get())
-        b->localScale.x = Stretched(b->localScale.x, g.xMin(), WorldRect(*b).xMax(), b->position().x);
-    if (RectTransform* b = rightBorder.get())
-        b->localScale.x = Stretched(b->localScale.x, g.xMax(), WorldRect(*b).xMin(), b->position().x);
-    if (RectTransform* b = topBorder.get())
-        b->localScale.y = Stretched(b->localScale.y, g.yMax(), WorldRect(*b).yMin(), b->position().y);
-    if (RectTransform* b = bottomBorder.get())
-        b->localScale.y = Stretched(b->localScale.y, g.yMin(), WorldRect(*b).yMax(), b->position().y);
+    if (RectTransform* b = leftBorder.get()) {
+        Vector3 s = b->localScale;
+        s.x = Stretched(s.x, g.xMin(), WorldRect(*b).xMax(), b->position().x);
+        b->localScale = s;
+    }
+    if (RectTransform* b = rightBorder.get()) {
+        Vector3 s = b->localScale;
+        s.x = Stretched(s.x, g.xMax(), WorldRect(*b).xMin(), b->position().x);
+        b->localScale = s;
+    }
+    if (RectTransform* b = topBorder.get()) {
+        Vector3 s = b->localScale;
+        s.y = Stretched(s.y, g.yMax(), WorldRect(*b).yMin(), b->position().y);
+        b->localScale = s;
+    }
+    if (RectTransform* b = bottomBorder.get()) {
+        Vector3 s = b->localScale;
+        s.y = Stretched(s.y, g.yMin(), WorldRect(*b).yMax(), b->position().y);
+        b->localScale = s;
+    }
 }
 
 }  // namespace vandoria

@@ -63,7 +63,7 @@ TEST_F(LayoutFollowersTest, BordersMeetTheTargetRectangle) {
     Frames(1);
     expectMet("after the target grew");
     // A border with its inner edge on its pivot cannot be stretched and is left alone.
-    fill->leftBorder->localScale.x = 0;
+    fill->leftBorder->localScale = Vector3(0, fill->leftBorder->localScale.y, fill->leftBorder->localScale.z);
     Frames(1);
     EXPECT_EQ(fill->leftBorder->localScale.x, 0.0f);
 }
