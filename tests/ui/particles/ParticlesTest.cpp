@@ -7,6 +7,7 @@
 
 #include "support/UITestSupport.h"
 #include "ui/particles/ParticleSystemUI.h"
+#include "ui/particles/UIParticleTemplates.h"
 #include "ui/particles/UISimpleParticlesGenerator.h"
 #include "ui/particles/UIStarParticlesGenerator.h"
 
@@ -126,20 +127,17 @@ TEST_F(ParticlesTest, StarTrailsStartHalfTransparentAndVanishInTwoSeconds) {
     Random::InitState(3);
     Canvas* canvas = uitest::MakeCanvas();
     RectTransform* area = uitest::MakeBox("Stars", canvas->transform(), Vector2(400, 300), Vector2(10, 10));
-    RectTransform* model = uitest::MakeBox("Star", area, Vector2(), Vector2(40, 40));
-    RectTransform* container = uitest::MakeBox("Image Container", model, Vector2(), Vector2(40, 40));
-    uitest::MakeBox("Image", container, Vector2(), Vector2(40, 40))->gameObject()->AddComponent<Image>();
-    RectTransform* trail = uitest::MakeRect("Trail", model, Vector2(0, 0), Vector2(1, 1), Vector2(), Vector2());
-    trail->gameObject()->AddComponent<Image>();
-    model->gameObject()->SetActive(false);
+    GameObject* model = UIParticleTemplates::StarModel(area);
+    ASSERT_TRUE(model) << "the star template";
     auto* gen = area->gameObject()->AddComponent<UIStarParticlesGenerator>();
-    gen->particleModel = model->gameObject();
+    gen->particleModel = model;
     gen->emission = 4;
     gen->colors = {Color::yellow()};
     gen->speed = 2;
     gen->startingInterpolation = 0.5f;
     Frames(1);
-    EXPECT_EQ(gen->starImage.get(), container->Find("Image")->GetComponent<Image>());
+    EXPECT_EQ(gen->starImage.get(), model->transform()->Find("Image Container/Image")->GetComponent<Image>());
+    EXPECT_TRUE(gen->starImage->sprite) << "the built-in star";
     gen->Emit();
     ASSERT_EQ(gen->particleInstances.size(), 4u);
     Frames(1);
