@@ -102,6 +102,11 @@ void NuvixUIButton::SetButton(const std::string& color_, const std::string& shap
     if (audioSource) audioSource->clip = buttonNameClip;
 }
 
+engine::Button* NuvixUIButton::GetButton() {
+    if (!buttonUI) buttonUI = GetComponent<engine::Button>();
+    return buttonUI.get();
+}
+
 void NuvixUIButton::PlayButtonName() {
     if (AudioManager::instance) AudioManager::instance->PlayClipOnCompanion(buttonNameClip);
 }

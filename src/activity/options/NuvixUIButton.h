@@ -65,7 +65,8 @@ public:
     // The locator, the colour, the face, the shadow, the icon and the name clip.
     void SetButton(const std::string& color, const std::string& shapePath, const std::string& iconName,
                    const std::string& clipName, const std::string& bundleName = "");
-    engine::Button* GetButton() const { return buttonUI.get(); }
+    // The engine button (taken here too when the button has not woken yet).
+    engine::Button* GetButton();
     // The companion says the option's name.
     void PlayButtonName();
     // The shadow's colour: the face's hue and saturation, its value lowered by 0.2, opaque.

@@ -24,6 +24,7 @@
 #include "devtools/samples/DomainSamplerTest.h"
 #include "devtools/samples/EmptySamples.h"
 #include "devtools/samples/GpuDrawing.h"
+#include "devtools/samples/RoundOptionsSample.h"
 #include "devtools/samples/SelectionTestOptions.h"
 #include "devtools/samples/TemplateActivity.h"
 #include "devtools/samples/TestAchievementCard.h"
@@ -299,6 +300,7 @@ void RegisterSampleScenes() {
     Add("TestBezierPath", BuildBezier);
     Add("GpuDrawing", BuildGpuDrawing);
     Add("TestAudioProperties", BuildAudioProperties);
+    Add("TestRoundOptions", [] { BuildRoundOptionsSample(Parts()); });
 }
 
 }  // namespace vandoria

@@ -72,6 +72,10 @@ const std::vector<SampleCase> kSamples = {
      "expect log [TestAudioProperties] whistle\n",
      {"scene: TestAudioProperties", "[TestAudioProperties] listening to", "[TestAudioProperties] whistle"},
      {"--mic", kMic + "whistle.wav"}},
+    // A tap travels to the card, a second one chooses it; a tap on an option marks it.
+    {"TestRoundOptions",
+     "tap Card 2\nwait 2\ntap Card 2\nexpect log Card chosen 2\ntap Option_coat\nexpect log Option chosen coat\n",
+     {"scene: TestRoundOptions", "Clicked item", "Clicked item", "Card chosen 2", "Option chosen coat"}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".
