@@ -267,6 +267,34 @@ TEST_F(GlOffscreenTest, UILinesAndRoundedImagesAreDrawnAsTheirShapes) {
     EXPECT_TRUE(Near(t, 80, 60, settings.clearColor));
 }
 
+TEST_F(GlOffscreenTest, ARoundedEdgeAndPerCornerRadiiAreDrawn) {
+    Canvas* canvas = uitest::MakeCanvas();
+    // A 60 x 40 tab at (40, 60) rounded on its top edge only, and a 40 x 40 box at (120, 60)
+    // with only its bottom-right corner rounded.
+    auto* tab = uitest::MakeBox("tab", canvas->transform(), Vector2(40, 60), Vector2(60, 40))
+                    ->gameObject()
+                    ->AddComponent<RoundedImage>();
+    tab->round = false;
+    tab->singleEdge = true;
+    tab->edgeRadius = 18;
+    tab->color = Color::red();
+    auto* box = uitest::MakeBox("box", canvas->transform(), Vector2(120, 60), Vector2(40, 40))
+                    ->gameObject()
+                    ->AddComponent<RoundedImage>();
+    box->round = false;
+    box->perCorner = true;
+    box->cornerRadii = Vector4(0, 0, 18, 0);
+    box->color = Color::blue();
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    EXPECT_TRUE(Near(t, 12, 78, settings.clearColor)) << "the tab's top-left corner is cut away";
+    EXPECT_TRUE(Near(t, 12, 42, Color::red())) << "its bottom-left corner is square";
+    EXPECT_TRUE(Near(t, 40, 60, Color::red())) << "inside the tab";
+    EXPECT_TRUE(Near(t, 138, 42, settings.clearColor)) << "the box's bottom-right corner is cut away";
+    EXPECT_TRUE(Near(t, 102, 42, Color::blue())) << "its other corners are square";
+    EXPECT_TRUE(Near(t, 138, 78, Color::blue()));
+}
+
 TEST_F(GlOffscreenTest, AShapeTurnedAboutYIsDrawnInPerspective) {
     Canvas* canvas = uitest::MakeCanvas();
     // A 60 x 60 square in the middle of the screen, turned 60 degrees about Y: its right edge

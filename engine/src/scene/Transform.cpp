@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -117,6 +118,14 @@ glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition)) *
                       glm::mat4_cast(glm::quat(localRotation)) * glm::scale(glm::mat4(1.0f), glm::vec3(localScale));
     return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    auto inverse = [](float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; };
+    const glm::vec3 s(inverse(localScale.x), inverse(localScale.y), inverse(localScale.z));
+    const glm::mat4 local = glm::scale(glm::mat4(1.0f), s) * glm::mat4_cast(glm::conjugate(glm::quat(localRotation))) *
+                            glm::translate(glm::mat4(1.0f), -glm::vec3(localPosition));
+    return parent_ ? local * parent_->worldToLocalMatrix() : local;
 }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition.value(); }

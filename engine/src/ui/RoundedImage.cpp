@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/scene/ObjectCopy.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -18,13 +20,41 @@ float RoundedImage::CornerRadius(Vector2 size) const {
 }
 
 Vector4 RoundedImage::CornerRadii(Vector2 size) const {
-    if (!perCorner) {
-        const float r = CornerRadius(size);
-        return Vector4(r, r, r, r);
-    }
     const float most = std::max(0.0f, std::min(size.x, size.y) / 2);
     auto fit = [most](float r) { return std::isfinite(r) ? std::clamp(r, 0.0f, most) : 0.0f; };
-    return Vector4(fit(cornerRadii.x), fit(cornerRadii.y), fit(cornerRadii.z), fit(cornerRadii.w));
+    if (perCorner) return Vector4(fit(cornerRadii.x), fit(cornerRadii.y), fit(cornerRadii.z), fit(cornerRadii.w));
+    if (singleEdge) {
+        const float r = fit(edgeRadius);
+        switch (edge) {
+            case Edge::Top: return Vector4(r, r, 0, 0);
+            case Edge::Right: return Vector4(0, r, r, 0);
+            case Edge::Bottom: return Vector4(0, 0, r, r);
+            case Edge::Left: return Vector4(r, 0, 0, r);
+        }
+    }
+    const float r = CornerRadius(size);
+    return Vector4(r, r, r, r);
+}
+
+bool RoundedImage::ContainsLocal(Vector2 size, Vector2 p) const {
+    const float hx = size.x / 2, hy = size.y / 2;
+    if (!(std::fabs(p.x) <= hx) || !(std::fabs(p.y) <= hy)) return false;
+    const Vector4 radii = CornerRadii(size);
+    // The radius of the corner on the point's side (x top-left, y top-right, z bottom-right, w bottom-left).
+    const float r = p.y >= 0 ? (p.x < 0 ? radii.x : radii.y) : (p.x < 0 ? radii.w : radii.z);
+    const float dx = std::fabs(p.x) - (hx - r), dy = std::fabs(p.y) - (hy - r);
+    if (dx <= 0 || dy <= 0) return true;
+    return dx * dx + dy * dy <= r * r;
+}
+
+bool RoundedImage::Raycast(const Vector2& screenPoint, Camera* eventCamera) const {
+    if (!Image::Raycast(screenPoint, eventCamera)) return false;
+    const RectTransform* rt = rectTransform();
+    Vector2 local;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera, local))
+        return true;
+    const Rect r = rt->rect();
+    return ContainsLocal(r.size(), local - r.center());
 }
 
 std::vector<Vector2> RoundedImage::Outline(Vector2 size, float r, int perCorner) {

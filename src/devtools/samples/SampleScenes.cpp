@@ -27,6 +27,7 @@
 #include "devtools/samples/SampleLayout.h"
 #include "devtools/samples/SampleMotion.h"
 #include "devtools/samples/SampleSensorsDrags.h"
+#include "devtools/samples/RoundOptionsSample.h"
 #include "devtools/samples/SelectionTestOptions.h"
 #include "devtools/samples/TemplateActivity.h"
 #include "devtools/samples/TestAchievementCard.h"
@@ -305,6 +306,7 @@ void RegisterSampleScenes() {
     Add("SampleLayout", BuildSampleLayout);
     Add("SampleMotion", BuildSampleMotion);
     Add("SampleSensorsDrags", SampleSensorsDrags::Build);
+    Add("TestRoundOptions", [] { BuildRoundOptionsSample(Parts()); });
 }
 
 }  // namespace vandoria

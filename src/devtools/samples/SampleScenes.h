@@ -6,7 +6,8 @@ namespace vandoria {
 // "Activity_TEST", "TemplateActivity", "LearningActivityScriptSetup", "TestCompression",
 // "TestAchievementCard", "TestOpenActivity", "DomainSamplerTest", "SelectionTestOptions",
 // "TestAudioDynamic", "TestTracingDynmamic", "TestFreeTracingDynmamic", "TestScrappingDynamic",
-// "TestBezierPath", "GpuDrawing", "TestAudioProperties"); `--scene NAME` opens one.
+// "TestBezierPath", "GpuDrawing", "TestAudioProperties", "TestRoundOptions"); `--scene NAME`
+// opens one.
 void RegisterSampleScenes();
 
 }  // namespace vandoria

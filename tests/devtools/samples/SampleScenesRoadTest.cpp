@@ -78,6 +78,10 @@ const std::vector<SampleCase> kSamples = {
      {"scene: SampleMotion", "<mouse> - Touching the mouse button", "<mouse> = First Position: ",
       "<mouse> - Leave the mouse button. Lasr position: "}},
     {"SampleSensorsDrags", "", {"scene: SampleSensorsDrags", "[SampleSensorsDrags] ready"}},
+    // A tap travels to the card, a second one chooses it; a tap on an option marks it.
+    {"TestRoundOptions",
+     "tap Card 2\nwait 2\ntap Card 2\nexpect log Card chosen 2\ntap Option_coat\nexpect log Option chosen coat\n",
+     {"scene: TestRoundOptions", "Clicked item", "Clicked item", "Card chosen 2", "Option chosen coat"}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".

@@ -13,9 +13,10 @@ using namespace engine;
 namespace {
 
 struct Pressable : Behaviour {
-    int downs = 0, ups = 0;
+    int downs = 0, ups = 0, clicks = 0;
     void OnMouseDown() override { ++downs; }
     void OnMouseUp() override { ++ups; }
+    void OnMouseUpAsButton() override { ++clicks; }
 };
 
 class PointerPickerTest : public testsupport::EngineTest {
@@ -51,6 +52,34 @@ TEST_F(PointerPickerTest, PressesReachTheObjectUnderThePointerThroughItsCollider
     camera->cullingMask = ~(1 << 9);
     Tap({400, 300});
     EXPECT_EQ(p->downs, 1);
+}
+
+TEST_F(PointerPickerTest, AReleaseOverThePressedObjectIsAClick) {
+    GameObject* box = GameObject::Create("box");
+    box->AddComponent<BoxCollider>();
+    auto* p = box->AddComponent<Pressable>();
+    Tap({400, 300});
+    EXPECT_EQ(p->clicks, 1);
+    // Pressed on it, released beside it: up, but no click.
+    InputSimulator::MoveMouse({400, 300});
+    InputSimulator::PressMouse(0);
+    Frames(1);
+    InputSimulator::MoveMouse({10, 10});
+    Frames(1);
+    InputSimulator::ReleaseMouse(0);
+    Frames(1);
+    EXPECT_EQ(p->ups, 2);
+    EXPECT_EQ(p->clicks, 1);
+    // Pressed beside it, released on it: nothing.
+    InputSimulator::MoveMouse({10, 10});
+    InputSimulator::PressMouse(0);
+    Frames(1);
+    InputSimulator::MoveMouse({400, 300});
+    Frames(1);
+    InputSimulator::ReleaseMouse(0);
+    Frames(1);
+    EXPECT_EQ(p->ups, 2);
+    EXPECT_EQ(p->clicks, 1);
 }
 
 TEST_F(PointerPickerTest, TwoDimensionalCollidersArePressedToo) {

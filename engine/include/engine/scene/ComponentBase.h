@@ -81,6 +81,7 @@ enum HookMask : uint32_t {
     HookMouseUp = 1u << 12,
     HookMouseDrag = 1u << 13,
     HookOnGUI = 1u << 14,
+    HookMouseUpAsButton = 1u << 15,
 };
 
 // A component with an enabled flag, lifecycle hooks and routines.
@@ -144,6 +145,8 @@ public:
     virtual void OnMouseUp() {}
     // Each frame while the press that began on this object's collider is held.
     virtual void OnMouseDrag() {}
+    // The press that began on this object's collider was released over the same collider.
+    virtual void OnMouseUpAsButton() {}
     // End of frame, when a renderer on this object comes into or goes out of every camera's view.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}

@@ -58,7 +58,9 @@ public:
     void SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
 
     glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    // The inverse of localToWorldMatrix; an axis scaled to 0 maps back to 0 (a flattened
+    // interface element still takes points in its plane).
+    glm::mat4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
