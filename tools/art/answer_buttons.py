@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the answer buttons' pictures under resources/UI/Buttons/: the checkmark badge shown on
 the right answer (a white disc with a green-turquoise tick and outline, 160 x 160 for 80 units)
-and three sample answer pictures (apple, sun, star, 256 x 256) for the sample rows."""
+and three sample answer pictures (apple, sun, star, 256 x 256) for the sample rows, and the
+audio button's speaker (128 x 128)."""
 import math
 
 import style
@@ -52,7 +53,20 @@ def star():
     c.save("UI/Buttons/sample_star")
 
 
+def speaker():
+    s = 128
+    c = Canvas(s, s)
+    purple = (0xE8, 0x3E, 0xFD)  # the musical intelligence
+    c.polygon([(s * 0.16, s * 0.4), (s * 0.32, s * 0.4), (s * 0.52, s * 0.22), (s * 0.52, s * 0.78), (s * 0.32, s * 0.6),
+               (s * 0.16, s * 0.6)], purple, darker(purple), s / 40)
+    for r in (0.16, 0.28):
+        c.d.arc([(s * (0.5 - r)) * style.SS, (s * (0.5 - r)) * style.SS, (s * (0.5 + r)) * style.SS,
+                 (s * (0.5 + r)) * style.SS], -45, 45, fill=purple, width=int(s / 14 * style.SS))
+    c.save("UI/Buttons/audio_speaker")
+
+
 def main():
+    speaker()
     checkmark()
     apple()
     sun()

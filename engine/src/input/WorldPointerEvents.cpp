@@ -17,6 +17,8 @@ void Send(GameObject* g, HookMask hook) {
             r->OnMouseDown();
         else if (hook == HookMouseUp)
             r->OnMouseUp();
+        else if (hook == HookMouseUpAsButton)
+            r->OnMouseUpAsButton();
         else
             r->OnMouseDrag();
     }
@@ -44,7 +46,12 @@ void WorldPointerEvents::Step() {
     if (Input::GetMouseButtonUp(0)) {
         Ref<GameObject> was = pressed_;
         pressed_ = nullptr;
-        if (was && was->activeInHierarchy()) Send(was.get(), HookMouseUp);
+        if (was && was->activeInHierarchy()) {
+            Send(was.get(), HookMouseUp);
+            // Released over the object it went down on: a click.
+            if (was && was->activeInHierarchy() && picker_(Vector2(p.x, p.y)) == was.get())
+                Send(was.get(), HookMouseUpAsButton);
+        }
     }
 }
 

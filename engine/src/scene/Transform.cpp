@@ -89,6 +89,18 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const glm::mat4 m = localToWorldMatrix();
+    if (glm::determinant(m) != 0.0f) return glm::inverse(m);
+    // Singular: undo each level in turn, a zero scale giving a zero inverse on its axis.
+    auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
+    const glm::mat4 local =
+        glm::scale(glm::mat4(1.0f), glm::vec3(inv(localScale.x), inv(localScale.y), inv(localScale.z))) *
+        glm::mat4_cast(glm::inverse(glm::quat(localRotation))) *
+        glm::translate(glm::mat4(1.0f), -glm::vec3(localPosition));
+    return parent_ ? local * parent_->worldToLocalMatrix() : local;
+}
+
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }

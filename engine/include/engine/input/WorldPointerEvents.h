@@ -12,7 +12,8 @@ class GameObject;
 // Presses on world objects: at the start of each frame, when mouse button 0 (or the first
 // finger) goes down, the picker names the object under the pointer and its behaviours get
 // OnMouseDown; on each later frame it stays down they get OnMouseDrag; when it comes up,
-// the same object's behaviours get OnMouseUp. The picker is
+// the same object's behaviours get OnMouseUp, then OnMouseUpAsButton when the pointer is
+// still over that object. The picker is
 // the physics layer's job (a ray from the main camera against colliders); without one,
 // nothing is sent.
 class WorldPointerEvents : public PlayerService {

@@ -81,6 +81,7 @@ enum HookMask : uint32_t {
     HookMouseUp = 1u << 12,
     HookMouseDrag = 1u << 13,
     HookOnGUI = 1u << 14,
+    HookMouseUpAsButton = 1u << 15,
 };
 
 // A component with an enabled flag, lifecycle hooks and routines.
@@ -142,6 +143,8 @@ public:
     // Touch or mouse press on this object's collider (world objects).
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
+    // After OnMouseUp, when the pointer came up over the same object's collider it went down on.
+    virtual void OnMouseUpAsButton() {}
     // Each frame while the press that began on this object's collider is held.
     virtual void OnMouseDrag() {}
     // End of frame, when a renderer on this object comes into or goes out of every camera's view.

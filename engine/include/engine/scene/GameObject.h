@@ -35,6 +35,7 @@ constexpr uint32_t HookMaskOf() {
         if (!std::is_same_v<decltype(&T::OnMouseDown), void (Behaviour::*)()>) m |= HookMouseDown;
         if (!std::is_same_v<decltype(&T::OnMouseUp), void (Behaviour::*)()>) m |= HookMouseUp;
         if (!std::is_same_v<decltype(&T::OnMouseDrag), void (Behaviour::*)()>) m |= HookMouseDrag;
+        if (!std::is_same_v<decltype(&T::OnMouseUpAsButton), void (Behaviour::*)()>) m |= HookMouseUpAsButton;
     }
     return m;
 }
