@@ -156,4 +156,35 @@ SimpleButton* SimpleButtonTemplate::Create(Transform* parent) {
     return made->GetComponent<SimpleButton>();
 }
 
+std::vector<Ref<SimpleButton>> SimpleButtonTemplate::CreateRow(Transform* parent, const std::vector<Answer>& answers,
+                                                               float bottom, float top) {
+    std::vector<Ref<SimpleButton>> row;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SimpleButton* b = Create(parent);
+        if (!b) return {};
+        row.emplace_back(b);
+    }
+    // Equal slots with a gap of a third of a slot between them and at both ends.
+    const float n = static_cast<float>(answers.size());
+    const float slot = 1.0f / (n + (n + 1) / 3.0f);
+    const float gap = slot / 3.0f;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SimpleButton* b = row[i].get();
+        const Answer& a = answers[i];
+        const float left = gap + static_cast<float>(i) * (slot + gap);
+        b->SetButtonRect(0, 0, 0, 0, left, bottom, left + slot, top);
+        b->ActivateButton();
+        b->SetAudioClip(a.clip);
+        b->SetButtonImage(a.picture);
+        if (a.right)
+            b->onCorrectAnswer = a.action;
+        else
+            b->onWrongAnswer = a.action;
+        b->SetButtonText(a.name);
+        b->SetSiblings(row);
+        b->EnableRaycast();
+    }
+    return row;
+}
+
 }  // namespace vandoria

@@ -9,7 +9,15 @@
 // animation; children "Image" (the picture), "Text" (the label), "ImageShadow" (the pressed
 // overlay, transparent) and "Checkmark" (hidden). Numbers are bounded; a missing one keeps
 // its default.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +40,21 @@ public:
     // A button from the built-in template under `parent`, inactive, as an activity takes it
     // before its set-up calls; null when the template is missing.
     static SimpleButton* Create(engine::Transform* parent);
+
+    // One answer of a row: its label, picture and name clip, and its action (`right` for the
+    // right answer's).
+    struct Answer {
+        std::string name;
+        engine::SpritePtr picture;
+        engine::AudioClipPtr clip;
+        bool right = false;
+        std::function<void()> action;
+    };
+    // A row of buttons across `parent` between the heights `bottom` and `top` (anchors),
+    // set up in the order an activity does it, touchable; empty when the template is missing.
+    static std::vector<engine::Ref<SimpleButton>> CreateRow(engine::Transform* parent,
+                                                            const std::vector<Answer>& answers, float bottom,
+                                                            float top);
 };
 
 }  // namespace vandoria
