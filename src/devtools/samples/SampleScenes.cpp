@@ -21,6 +21,7 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "devtools/samples/Activity_Animals.h"
 #include "devtools/samples/Activity_TEST.h"
+#include "devtools/samples/AnswerWidgetsSample.h"
 #include "devtools/samples/DomainSamplerTest.h"
 #include "devtools/samples/EmptySamples.h"
 #include "devtools/samples/GpuDrawing.h"
@@ -264,6 +265,11 @@ void BuildAudioProperties() {
     bench->spectrumStrip = strip->GetComponent<MeshFilter>();
 }
 
+void BuildAnswerWidgets() {
+    ActivityScene parts = Parts();
+    GameObject::Create("AnswerWidgetsSample")->AddComponent<AnswerWidgetsSample>()->canvas = parts.canvasRect;
+}
+
 void Add(const char* name, std::function<void()> build) {
     if (!SceneRegistry::Has(name)) SceneRegistry::Register(name, [build = std::move(build)](Scene) { build(); });
 }
@@ -299,6 +305,7 @@ void RegisterSampleScenes() {
     Add("TestBezierPath", BuildBezier);
     Add("GpuDrawing", BuildGpuDrawing);
     Add("TestAudioProperties", BuildAudioProperties);
+    Add("AnswerWidgetsSample", BuildAnswerWidgets);
 }
 
 }  // namespace vandoria

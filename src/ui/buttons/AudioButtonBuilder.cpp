@@ -43,7 +43,6 @@ AudioButton* AudioButtonBuilder::Build(Transform* parent, float size) {
 
     RectTransform* rect = RectTransform::CreateFilling("AudioButton", holder, Vector2(0, 0), Vector2(1, 1));
     GameObject* go = rect->gameObject();
-    go->SetActive(false);  // its parts first; it wakes when shown
     auto* face = go->AddComponent<RoundedImage>();
     face->round = true;
     face->color = Color::white();

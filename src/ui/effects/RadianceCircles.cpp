@@ -28,7 +28,8 @@ void RadianceCircles::SetBorderWidth(float width) {
 
 void RadianceCircles::ShowCircles() {
     show = true;
-    StartCoroutine(Waves());
+    // Two wave routines would grow the same rings at once, each restarting the other's.
+    if (!waves_.IsRunning()) waves_ = StartCoroutine(Waves());
 }
 
 void RadianceCircles::StopCircles() { show = false; }

@@ -28,12 +28,13 @@ public:
     void Start() override;
     // The border width of every ring's rounded image.
     void SetBorderWidth(float width);
-    // Waves keep coming.
+    // Waves keep coming (a wave routine already running goes on; no second one starts).
     void ShowCircles();
     // The wave under way finishes; then no more.
     void StopCircles();
 
 private:
+    engine::Coroutine waves_;
     engine::Routine Waves();
     engine::Routine Grow(engine::Ref<engine::RectTransform> ring);
 };

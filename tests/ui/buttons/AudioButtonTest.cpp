@@ -74,6 +74,8 @@ TEST_F(AudioButtonTest, ASampleStartsAtARandomPointThatLeavesItsLengthOrAtZero) 
 
 TEST_F(AudioButtonTest, WhilePlayingItPulsesWithoutTakingTapsAndAcceptsOneAfterTheFade) {
     Ready(10, 3);
+    EXPECT_EQ(button->fadingScr->canvasGroup->alpha, 1.0f) << "not shown";
+    EXPECT_GT(button->GetComponent<RectTransform>()->GetScreenRect().width, 100.0f);
     TapButton();
     ASSERT_TRUE(button->playingClip);
     const float first = button->audioSource->time();

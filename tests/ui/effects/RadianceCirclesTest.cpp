@@ -70,4 +70,17 @@ TEST_F(RadianceCirclesTest, StoppingMidWaveLetsTheRestOfTheWaveStartAndNoMore) {
     EXPECT_GT(Ring(0).anchorMin().x, -0.5f);
 }
 
+TEST_F(RadianceCirclesTest, ShowingAgainDuringThePauseKeepsOneWaveGoing) {
+    circles->ShowCircles();
+    Seconds(0.3f);
+    circles->StopCircles();
+    Seconds(1.5f);  // 1.8 s: every ring done, the pause under way
+    circles->ShowCircles();
+    Frames(1);
+    EXPECT_EQ(Ring(0).anchorMin(), Vector2(-0.5f, -0.5f)) << "a second wave started over the first";
+    Seconds(1.0f);  // 2.8 s: the pause over, the next wave of the same routine
+    EXPECT_GT(Ring(0).anchorMin().x, -0.5f);
+    EXPECT_LT(Ring(0).anchorMin().x, 0.5f);
+}
+
 }  // namespace
