@@ -45,7 +45,7 @@ public:
     void Say(const engine::AudioClipPtr& audioClip) override;
     bool IsSpeaking() const override;
     // Length of the last clip said (also after it ended); 0 before anything was said.
-    float GetClipToSayLength() const;
+    float GetClipToSayLength() const override;
     void Silence();
 
     // Expressions.

@@ -121,10 +121,14 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    auto inverse = [](float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; };
-    const glm::vec3 s(inverse(localScale.x), inverse(localScale.y), inverse(localScale.z));
-    const glm::mat4 local = glm::scale(glm::mat4(1.0f), s) * glm::mat4_cast(glm::conjugate(glm::quat(localRotation))) *
-                            glm::translate(glm::mat4(1.0f), -glm::vec3(localPosition));
+    const glm::mat4 m = localToWorldMatrix();
+    if (glm::determinant(m) != 0.0f) return glm::inverse(m);
+    // Singular: undo each level in turn, a zero scale giving a zero inverse on its axis.
+    auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
+    const glm::mat4 local =
+        glm::scale(glm::mat4(1.0f), glm::vec3(inv(localScale.x), inv(localScale.y), inv(localScale.z))) *
+        glm::mat4_cast(glm::inverse(glm::quat(localRotation))) *
+        glm::translate(glm::mat4(1.0f), -glm::vec3(localPosition));
     return parent_ ? local * parent_->worldToLocalMatrix() : local;
 }
 

@@ -19,6 +19,7 @@ public:
         if (audioClip) source->Play();
     }
     bool IsSpeaking() const override { return source && source->isPlaying(); }
+    float GetClipToSayLength() const override { return source && source->clip ? source->clip->length : 0.0f; }
 };
 
 }  // namespace vandoria

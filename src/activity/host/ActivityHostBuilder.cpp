@@ -19,6 +19,7 @@
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
 #include "backend/endpoints/API_Concept.h"
+#include "ui/buttons/UIButtonExitActivity.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -85,6 +86,7 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     auto* exitGroup = exit->gameObject()->AddComponent<engine::CanvasGroup>();
     BuiltInSprite::Apply(exit->gameObject()->AddComponent<engine::Image>(), "Activity/Bar/button_exit");
     auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();
+    exit->gameObject()->AddComponent<UIButtonExitActivity>();  // smaller on a narrow canvas
 
     auto* voice = engine::GameObject::Create("AudioCompanion", root)->AddComponent<engine::AudioSource>();
     auto* effect = engine::GameObject::Create("AudioEffect", root)->AddComponent<engine::AudioSource>();

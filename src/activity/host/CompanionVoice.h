@@ -12,6 +12,8 @@ public:
     virtual void Say(const engine::AudioClipPtr& audioClip) = 0;
     // True while the voice still plays.
     virtual bool IsSpeaking() const = 0;
+    // Length of the last clip said (also after it ended); 0 before anything was said.
+    virtual float GetClipToSayLength() const { return 0.0f; }
 };
 
 }  // namespace vandoria

@@ -21,6 +21,7 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "devtools/samples/Activity_Animals.h"
 #include "devtools/samples/Activity_TEST.h"
+#include "devtools/samples/AnswerWidgetsSample.h"
 #include "devtools/samples/DomainSamplerTest.h"
 #include "devtools/samples/EmptySamples.h"
 #include "devtools/samples/GpuDrawing.h"
@@ -268,6 +269,11 @@ void BuildAudioProperties() {
     bench->spectrumStrip = strip->GetComponent<MeshFilter>();
 }
 
+void BuildAnswerWidgets() {
+    ActivityScene parts = Parts();
+    GameObject::Create("AnswerWidgetsSample")->AddComponent<AnswerWidgetsSample>()->canvas = parts.canvasRect;
+}
+
 void Add(const char* name, std::function<void()> build) {
     if (!SceneRegistry::Has(name)) SceneRegistry::Register(name, [build = std::move(build)](Scene) { build(); });
 }
@@ -307,6 +313,7 @@ void RegisterSampleScenes() {
     Add("SampleMotion", BuildSampleMotion);
     Add("SampleSensorsDrags", SampleSensorsDrags::Build);
     Add("TestRoundOptions", [] { BuildRoundOptionsSample(Parts()); });
+    Add("AnswerWidgetsSample", BuildAnswerWidgets);
 }
 
 }  // namespace vandoria

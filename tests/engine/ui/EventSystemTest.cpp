@@ -377,10 +377,11 @@ TEST_F(EventSystemTest, EventTriggerEntriesRunAndAClickOnlyHandlerLetsPressesPas
 
 TEST_F(EventSystemTest, WorldPressesGoThroughThePicker) {
     struct Pressable : Behaviour {
-        int downs = 0, ups = 0, drags = 0;
+        int downs = 0, ups = 0, drags = 0, clicks = 0;
         void OnMouseDown() override { ++downs; }
         void OnMouseUp() override { ++ups; }
         void OnMouseDrag() override { ++drags; }
+        void OnMouseUpAsButton() override { ++clicks; }
     };
     GameObject* house = GameObject::Create("House");
     auto* p = house->AddComponent<Pressable>();
@@ -388,6 +389,7 @@ TEST_F(EventSystemTest, WorldPressesGoThroughThePicker) {
     Tap(0, Vector2(100, 100));
     EXPECT_EQ(p->downs, 1);
     EXPECT_EQ(p->ups, 1);
+    EXPECT_EQ(p->clicks, 1);
     Tap(0, Vector2(600, 100));
     EXPECT_EQ(p->downs, 1);
     EXPECT_EQ(p->drags, 0) << "a tap is never held";
@@ -401,6 +403,7 @@ TEST_F(EventSystemTest, WorldPressesGoThroughThePicker) {
     Frames(1);
     EXPECT_EQ(p->ups, 2);
     EXPECT_EQ(p->drags, 3);
+    EXPECT_EQ(p->clicks, 1) << "released off it: no click";
 }
 
 TEST_F(EventSystemTest, TheUiSeesAPressBeforeTheWorldWhicheverStartedFirst) {
@@ -418,6 +421,19 @@ TEST_F(EventSystemTest, TheUiSeesAPressBeforeTheWorldWhicheverStartedFirst) {
     InputSimulator::PressFinger(0, Vector2(400, 300));
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"box.Enter", "box.Down", "world.Pick"}));
+}
+
+TEST_F(EventSystemTest, AnElementFlattenedToZeroDepthStillTakesTaps) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* box = MakeBox("Box", canvas->transform(), Vector2(400, 300), Vector2(200, 200));
+    box->gameObject()->AddComponent<Image>();
+    auto* click = box->gameObject()->AddComponent<ClickOnly>();
+    box->localScale = Vector3(1.2f, 1.2f, 0.0f);  // as the scale effects write it
+    const Vector3 local = box->InverseTransformPoint(box->TransformPoint(Vector3(30, -40, 0)));
+    EXPECT_NEAR(local.x, 30.0f, 1e-3f);
+    EXPECT_NEAR(local.y, -40.0f, 1e-3f);
+    Tap(0, Vector2(400 + 110, 300));  // inside only because it is 1.2 times larger
+    EXPECT_EQ(click->clicks, 1);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/ui/UI.h"
 
 #include "support/UITestSupport.h"
+#include "ui/banner/UICompanionMessage.h"
+#include "ui/support/ServicesFixture.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -89,6 +94,69 @@ TEST_F(OptionTextualTest, ARightTapStaysInTheRightColourWithWhiteTextAndTheCheck
     option->ResetState();
     EXPECT_EQ(bar->color, BAR);
     EXPECT_EQ(label->color, TEXT);
+}
+
+TEST_F(OptionTextualTest, TheNormalLookWaitsForTheClipAndTheEffectRecordsItsLength) {
+    option->audioSource = option->gameObject()->AddComponent<AudioSource>();
+    option->audioSource->playOnAwake = false;
+    option->audioSource->clip = AudioClip::Create("option_a", 4000, 1, 8000);  // 0.5 s
+    option->PlayEffectOption();
+    EXPECT_EQ(option->timeClipEffect, 0.5f);
+    EXPECT_TRUE(option->audioSource->isPlaying());
+    bar->color = option->colorWrong;
+    label->color = Color::white();
+    option->StartCoroutine(option->SetUINormal());
+    Frames(30);
+    EXPECT_EQ(bar->color, option->colorWrong) << "before the clip's end";
+    Frames(4);
+    EXPECT_EQ(bar->color, Color::white());
+    EXPECT_EQ(label->color, option->colorTextNormal);
+}
+
+// The option over the view service's banner.
+class OptionBannerTest : public uitest::ServicesTest {
+protected:
+    OptionBannerTest() {
+        Boot();
+        Canvas* canvas = uitest::MakeCanvas("Options", 10);
+        Button* button = uitest::MakeButton("Option", canvas->transform(), Vector2(400, 150), Vector2(300, 100));
+        option = button->gameObject()->AddComponent<OptionTextual>();
+        option->imageBar = button->GetComponent<Image>();
+        option->correct = true;
+        Ref<OptionTextual> o(option);
+        button->onClick.AddListener([o] {
+            if (o) o->Touch();
+        });
+        banner = dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get());
+        banner->SetOneLine("Which one is the yeti?");
+        banner->ShowMessage(0);  // stays until hidden
+        Frames(40);
+    }
+    void TapOption() {
+        InputSimulator::PressFinger(0, Vector2(400, 150));
+        Frames(1);
+        InputSimulator::ReleaseFinger(0);
+        Frames(1);
+    }
+    bool BannerUp() const { return banner->IsShowingMessage() && !banner->IsHiding(); }
+
+    OptionTextual* option = nullptr;
+    UICompanionMessage* banner = nullptr;
+};
+
+TEST_F(OptionBannerTest, ARightTapHidesTheBannerHalfASecondLaterOnlyWithHideBanner) {
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(BannerUp());
+    option->hideBanner = false;
+    TapOption();
+    Frames(128);
+    EXPECT_TRUE(BannerUp()) << "hidden without hideBanner";
+    option->hideBanner = true;
+    TapOption();
+    Frames(28);  // 0.45 s
+    EXPECT_TRUE(BannerUp()) << "hidden before half a second";
+    Frames(6);
+    EXPECT_FALSE(BannerUp());
 }
 
 }  // namespace

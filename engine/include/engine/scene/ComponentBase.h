@@ -143,10 +143,10 @@ public:
     // Touch or mouse press on this object's collider (world objects).
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
+    // After OnMouseUp, when the pointer came up over the same object's collider it went down on.
+    virtual void OnMouseUpAsButton() {}
     // Each frame while the press that began on this object's collider is held.
     virtual void OnMouseDrag() {}
-    // The press that began on this object's collider was released over the same collider.
-    virtual void OnMouseUpAsButton() {}
     // End of frame, when a renderer on this object comes into or goes out of every camera's view.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
