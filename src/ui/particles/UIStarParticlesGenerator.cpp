@@ -74,7 +74,9 @@ void UIStarParticlesGenerator::Update() {
         engine::RectTransform* container = imageContainerTransforms[i].get();
         if (container) {
             // Per frame, not scaled by the frame time.
-            container->localPosition.y -= curve * speed;
+            Vector3 at = container->localPosition;
+            at.y -= curve * speed;
+            container->localPosition = at;
             if (engine::RectTransform* trail = trailImageTransforms[i].get())
                 trail->SetOffsetMin(Vector2(0, container->localPosition.y + trailFix));
         }
