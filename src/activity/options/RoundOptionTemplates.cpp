@@ -12,6 +12,7 @@
 #include "ui/effects/Shadow.h"
 #include "util/assets/VFS.h"
 #include "util/images/BuiltInSprite.h"
+#include "util/json/JsonFields.h"
 
 namespace vandoria {
 
@@ -20,12 +21,6 @@ using engine::RectTransform;
 using engine::Vector2;
 
 namespace {
-
-float Number(const nlohmann::json& data, const char* key, float fallback) {
-    if (!data.is_object()) return fallback;
-    auto it = data.find(key);
-    return it != data.end() && it->is_number() ? it->get<float>() : fallback;
-}
 
 engine::Image* Disc(RectTransform* rt, bool takesTaps) {
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
@@ -42,10 +37,10 @@ FadingUI* Fade(GameObject* go, float milliseconds, float initAlpha = 1.0f) {
 }
 
 GameObject* BuildButton(const engine::ObjectTemplate& t) {
-    const float shadowDrop = Number(t.data, "shadowDrop", 0.06f);    // of the button's height
-    const float iconInset = Number(t.data, "iconInset", 0.22f);      // of each side
-    const float growSeconds = Number(t.data, "growSeconds", 0.25f);  // from 0 to full size
-    const float fadeMilliseconds = Number(t.data, "fadeMilliseconds", 250.0f);
+    const float shadowDrop = JsonFields::Number(t.data, "shadowDrop", 0.06f);    // of the button's height
+    const float iconInset = JsonFields::Number(t.data, "iconInset", 0.22f);      // of each side
+    const float growSeconds = JsonFields::Number(t.data, "growSeconds", 0.25f);  // from 0 to full size
+    const float fadeMilliseconds = JsonFields::Number(t.data, "fadeMilliseconds", 250.0f);
 
     RectTransform* root = RectTransform::Create(t.name);
     GameObject* go = root->gameObject();

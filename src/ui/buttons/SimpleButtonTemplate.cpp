@@ -19,6 +19,7 @@
 #include "ui/effects/Shadow.h"
 #include "util/assets/VFS.h"
 #include "util/images/BuiltInSprite.h"
+#include "util/json/JsonFields.h"
 
 namespace vandoria {
 
@@ -26,26 +27,6 @@ using namespace engine;
 using nlohmann::json;
 
 namespace {
-
-float Num(const json& d, const char* key, float fallback, float lo, float hi) {
-    auto it = d.find(key);
-    if (it == d.end() || !it->is_number()) return fallback;
-    const float f = it->get<float>();
-    return std::isfinite(f) ? std::clamp(f, lo, hi) : fallback;
-}
-
-Color Col(const json& d, const char* key, Color fallback) {
-    auto it = d.find(key);
-    if (it == d.end() || !it->is_array() || (it->size() != 3 && it->size() != 4)) return fallback;
-    float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) return fallback;
-        const float f = (*it)[i].get<float>();
-        if (!std::isfinite(f)) return fallback;
-        c[i] = std::clamp(f, 0.0f, 1.0f);
-    }
-    return Color(c[0], c[1], c[2], c[3]);
-}
 
 Vector2 Size(const json& d) {
     auto it = d.find("size");
@@ -77,22 +58,22 @@ GameObject* SimpleButtonTemplate::Build(const json& data) {
 
     auto* face = go->AddComponent<RoundedImage>();
     face->round = false;
-    face->radius = Num(d, "radius", shortest / 8, 0, shortest / 2);
-    face->color = Col(d, "color", Color::white());
+    face->radius = JsonFields::Number(d, "radius", shortest / 8, 0, shortest / 2);
+    face->color = JsonFields::Colour(d, "color", Color::white());
     face->raycastTarget = false;  // EnableRaycast makes it touchable
     auto* shadow = go->AddComponent<Shadow>();
-    shadow->effectColor = Col(d, "shadowColor", Color(0.545f, 0.545f, 0.545f, 1));
-    shadow->effectDistance = Vector2(0, -Num(d, "shadowDistance", 8, 0, shortest / 4));
+    shadow->effectColor = JsonFields::Colour(d, "shadowColor", Color(0.545f, 0.545f, 0.545f, 1));
+    shadow->effectDistance = Vector2(0, -JsonFields::Number(d, "shadowDistance", 8, 0, shortest / 4));
     go->AddComponent<CanvasGroup>();
     auto* scale = go->AddComponent<AnimateScaleUpDown>();
     scale->scaleSizeTarget = 1.1f;
-    if (const float aspect = Num(d, "aspect", 0, 0, 100); aspect > 0) {
+    if (const float aspect = JsonFields::Number(d, "aspect", 0, 0, 100); aspect > 0) {
         auto* fitter = go->AddComponent<AspectRatioFitter>();
         fitter->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
         fitter->SetAspectRatio(aspect);
     }
 
-    const float textShare = Num(d, "textHeight", 0.25f, 0, 0.9f);
+    const float textShare = JsonFields::Number(d, "textHeight", 0.25f, 0, 0.9f);
     RectTransform* pictureRect =
         RectTransform::CreateFilling("Image", root, Vector2(0.1f, textShare + 0.05f), Vector2(0.9f, 0.95f));
     auto* picture = pictureRect->gameObject()->AddComponent<Image>();
@@ -103,10 +84,10 @@ GameObject* SimpleButtonTemplate::Build(const json& data) {
     if (textShare > 0) {
         RectTransform* textRect = RectTransform::CreateFilling("Text", root, Vector2(0, 0), Vector2(1, textShare));
         label = textRect->gameObject()->AddComponent<Text>();
-        label->fontSize = static_cast<int>(Num(d, "fontSize", 28, 8, 200));
+        label->fontSize = static_cast<int>(JsonFields::Number(d, "fontSize", 28, 8, 200));
         label->fontStyle = FontStyle::Bold;
         label->alignment = TextAnchor::MiddleCenter;
-        label->color = Col(d, "textColor", Color(0.23f, 0.23f, 0.29f, 1));
+        label->color = JsonFields::Colour(d, "textColor", Color(0.23f, 0.23f, 0.29f, 1));
         label->raycastTarget = false;
     }
 
@@ -121,7 +102,7 @@ GameObject* SimpleButtonTemplate::Build(const json& data) {
         overlay = rounded;
     }
 
-    const float checkSize = Num(d, "checkmarkSize", shortest * 0.36f, 1, 4096);
+    const float checkSize = JsonFields::Number(d, "checkmarkSize", shortest * 0.36f, 1, 4096);
     RectTransform* checkRect = RectTransform::Create("Checkmark", root);
     checkRect->SetAnchors(Vector2(1, 1), Vector2(1, 1));
     checkRect->SetSizeDelta(Vector2(checkSize, checkSize));

@@ -6,6 +6,7 @@
 
 #include "util/assets/VFS.h"
 #include "util/images/BuiltInSprite.h"
+#include "util/json/JsonFields.h"
 
 namespace vandoria {
 
@@ -14,15 +15,9 @@ using engine::Vector2;
 
 namespace {
 
-float Number(const nlohmann::json& data, const char* key, float fallback) {
-    if (!data.is_object()) return fallback;
-    auto it = data.find(key);
-    return it != data.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
 engine::GameObject* BuildStar(const engine::ObjectTemplate& t) {
-    const float size = Number(t.data, "size", 48);
-    const float trailWidth = Number(t.data, "trailWidth", 0.3f);  // of the star's width
+    const float size = JsonFields::Number(t.data, "size", 48);
+    const float trailWidth = JsonFields::Number(t.data, "trailWidth", 0.3f);  // of the star's width
     RectTransform* root = RectTransform::Create(t.name);
     root->SetSizeDelta(Vector2(size, size));
     // The trail first, so the star draws over it.
