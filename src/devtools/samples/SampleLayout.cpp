@@ -10,6 +10,7 @@
 
 #include "activity/base/ActivityScene.h"
 #include "activity/base/ActivitySceneBuilder.h"
+#include "devtools/samples/SampleGround.h"
 #include "util/layout/FillBorders.h"
 #include "util/layout/FillHorizontalWith3DObjects.h"
 #include "util/scene/StaticGridLayout.h"
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-const Color kSand(0.96f, 0.93f, 0.84f, 1);
 // Six of the intelligences' colours, one a cell.
 const std::array<Color, 6> kCells = {Color(1.0f, 0.286f, 0.325f, 1),   Color(0.965f, 0.776f, 0.0f, 1),
                                      Color(0.0f, 0.835f, 0.576f, 1),   Color(1.0f, 0.294f, 0.0f, 1),
@@ -49,13 +49,7 @@ RectTransform* Border(const char* name, RectTransform* canvas, Vector2 anchorMin
 }  // namespace
 
 void BuildSampleLayout() {
-    ActivitySceneBuilder::Options options;
-    options.withHandHint = false;
-    ActivityScene parts = ActivitySceneBuilder::Build(options);
-    if (parts.camera) {
-        parts.camera->clearFlags = Camera::ClearFlags::SolidColor;
-        parts.camera->backgroundColor = kSand;
-    }
+    ActivityScene parts = SampleGround();
     RectTransform* canvas = parts.canvasRect.get();
 
     // The grid on the left: child 0 at the lower left, child 3 at the upper left.

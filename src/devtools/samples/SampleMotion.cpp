@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "devtools/samples/SampleGround.h"
 #include "util/motion/FunnyBehaviour.h"
 #include "util/motion/LookingEye.h"
 #include "util/motion/MultiJiggleBones.h"
@@ -65,13 +66,9 @@ void Eye(const std::string& name, Vector3 at) {
 }  // namespace
 
 void BuildSampleMotion() {
-    ActivitySceneBuilder::Options options;
-    options.withHandHint = false;
-    ActivityScene parts = ActivitySceneBuilder::Build(options);
+    ActivityScene parts = SampleGround();
     if (parts.camera) {
         // The camera stands on the +z side, where the eyes look when untouched.
-        parts.camera->clearFlags = Camera::ClearFlags::SolidColor;
-        parts.camera->backgroundColor = Color(0.96f, 0.93f, 0.84f, 1);
         parts.camera->transform()->SetPosition(Vector3(0, 1, 12));
         parts.camera->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
     }

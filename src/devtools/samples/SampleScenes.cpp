@@ -25,10 +25,11 @@
 #include "devtools/samples/DomainSamplerTest.h"
 #include "devtools/samples/EmptySamples.h"
 #include "devtools/samples/GpuDrawing.h"
+#include "devtools/samples/RoundOptionsSample.h"
+#include "devtools/samples/SampleGround.h"
 #include "devtools/samples/SampleLayout.h"
 #include "devtools/samples/SampleMotion.h"
 #include "devtools/samples/SampleSensorsDrags.h"
-#include "devtools/samples/RoundOptionsSample.h"
 #include "devtools/samples/SelectionTestOptions.h"
 #include "devtools/samples/TemplateActivity.h"
 #include "devtools/samples/TestAchievementCard.h"
@@ -49,20 +50,7 @@ using namespace engine;
 
 namespace {
 
-const Color kSand(0.96f, 0.93f, 0.84f, 1);  // the calm background of the samples
 const Color kGrey(0.545f, 0.545f, 0.545f, 1);
-
-// The standard parts on a sand background, without the hint hand.
-ActivityScene Parts() {
-    ActivitySceneBuilder::Options options;
-    options.withHandHint = false;
-    ActivityScene parts = ActivitySceneBuilder::Build(options);
-    if (parts.camera) {
-        parts.camera->clearFlags = Camera::ClearFlags::SolidColor;
-        parts.camera->backgroundColor = kSand;
-    }
-    return parts;
-}
 
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -111,26 +99,26 @@ Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, 
 }
 
 void BuildAnimals() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     DynamicSelection* selection = DynamicSelection::Create(parts.canvasRect.get(), Vector2(900, 500));
     selection->gameObject()->AddComponent<Activity_Animals>()->selection = selection;
 }
 
 void BuildActivityTest() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     PartsTemplate::Register();  // the dancing number's builder
     auto* game = GameObject::Create("Activity_TEST")->AddComponent<Activity_TEST>();
     if (parts.camera) game->camLoader = parts.camera->gameObject()->AddComponent<CameraObject3DLoader>();
 }
 
 void BuildTemplate() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     auto* game = GameObject::Create("TemplateActivity")->AddComponent<TemplateActivity>();
     ActivitySceneBuilder::Attach(*game, parts);
 }
 
 void BuildDomainSampler() {
-    Parts();
+    SampleGround();
     GameObject* go = GameObject::Create("DomainSamplerTest");
     go->transform()->SetPosition(Vector3(0, 1, 6));
     go->AddComponent<BoxDomain>()->size = Vector3(3.5f, 2.0f, 1.0f);
@@ -141,13 +129,13 @@ void BuildDomainSampler() {
 }
 
 void BuildSelection() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     DynamicSelection* selection = DynamicSelection::Create(parts.canvasRect.get(), Vector2(900, 500));
     selection->gameObject()->AddComponent<SelectionTestOptions>()->selection = selection;
 }
 
 void BuildAudioDynamic() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     GameObject* ears = GameObject::Create("DynamicAudio");
     ears->AddComponent<AudioSource>()->playOnAwake = false;
     auto* audio = ears->AddComponent<DynamicAudio>();
@@ -198,7 +186,7 @@ void LikeTheGames(DynamicTracing& tracing) {
 }
 
 void BuildTracing() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     DynamicTracing* tracing = DynamicTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
     LikeTheGames(*tracing);
     auto* test = GameObject::Create("TestTracingDynmamic")->AddComponent<TestTracingDynmamic>();
@@ -207,7 +195,7 @@ void BuildTracing() {
 }
 
 void BuildFreeTracing() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     DynamicFreeTracing* tracing = DynamicFreeTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
     LikeTheGames(*tracing);
     auto* test = GameObject::Create("TestFreeTracingDynmamic")->AddComponent<TestFreeTracingDynmamic>();
@@ -216,13 +204,13 @@ void BuildFreeTracing() {
 }
 
 void BuildScrapping() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     DynamicScrapping* scrapping = DynamicScrapping::Create(Holder(parts, {520, 520}), Vector2(520, 520));
     GameObject::Create("TestScrappingDynamic")->AddComponent<TestScrappingDynamic>()->scrapping = scrapping;
 }
 
 void BuildBezier() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     // The path's unit square is 100 units across, shown four times larger.
     RectTransform* area = Box("PathArea", parts.canvasRect.get(), Vector2(0.5f, 0.5f), Vector2(100, 100));
     area->SetPivot(Vector2(0, 0));
@@ -237,7 +225,7 @@ void BuildBezier() {
 }
 
 void BuildGpuDrawing() {
-    Parts();
+    SampleGround();
     GameObject* quad = Shape("ttest", nullptr, PrimitiveMeshes::Kind::Quad, Color::white(), "Unlit/Texture");
     quad->transform()->SetPosition(Vector3(0, 1, 6));
     quad->transform()->localScale = Vector3(4, 4, 1);
@@ -246,7 +234,7 @@ void BuildGpuDrawing() {
 }
 
 void BuildAudioProperties() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     GameObject* go = GameObject::Create("TestAudioProperties");
     go->AddComponent<AudioSource>()->playOnAwake = false;
     auto* bench = go->AddComponent<TestAudioProperties>();
@@ -270,7 +258,7 @@ void BuildAudioProperties() {
 }
 
 void BuildAnswerWidgets() {
-    ActivityScene parts = Parts();
+    ActivityScene parts = SampleGround();
     GameObject::Create("AnswerWidgetsSample")->AddComponent<AnswerWidgetsSample>()->canvas = parts.canvasRect;
 }
 
@@ -285,19 +273,19 @@ void RegisterSampleScenes() {
     Add("Activity_TEST", BuildActivityTest);
     Add("TemplateActivity", BuildTemplate);
     Add("LearningActivityScriptSetup", [] {
-        Parts();
+        SampleGround();
         GameObject::Create("LearningActivityScriptSetup")->AddComponent<LearningActivityScriptSetup>();
     });
     Add("TestCompression", [] {
-        Parts();
+        SampleGround();
         GameObject::Create("TestCompression")->AddComponent<TestCompression>();
     });
     Add("TestAchievementCard", [] {
-        Parts();
+        SampleGround();
         GameObject::Create("TestAchievementCard")->AddComponent<TestAchievementCard>();
     });
     Add("TestOpenActivity", [] {
-        Parts();
+        SampleGround();
         GameObject::Create("TestOpenActivity")->AddComponent<TestOpenActivity>();
     });
     Add("DomainSamplerTest", BuildDomainSampler);
@@ -312,7 +300,7 @@ void RegisterSampleScenes() {
     Add("SampleLayout", BuildSampleLayout);
     Add("SampleMotion", BuildSampleMotion);
     Add("SampleSensorsDrags", SampleSensorsDrags::Build);
-    Add("TestRoundOptions", [] { BuildRoundOptionsSample(Parts()); });
+    Add("TestRoundOptions", [] { BuildRoundOptionsSample(SampleGround()); });
     Add("AnswerWidgetsSample", BuildAnswerWidgets);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "devtools/samples/SampleGround.h"
 
 namespace vandoria {
 
@@ -23,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-const Color kSand(0.96f, 0.93f, 0.84f, 1);
 const Color kGrey(0.545f, 0.545f, 0.545f, 1);
 const Color kKinesthetic(0.424f, 0.494f, 1.0f, 1);  // 6C7EFF
 const Color kKinestheticDark(0.29f, 0.34f, 0.70f, 1);
@@ -115,13 +115,7 @@ void SampleSensorsDrags::Update() {
 }
 
 void SampleSensorsDrags::Build() {
-    ActivitySceneBuilder::Options options;
-    options.withHandHint = false;
-    ActivityScene parts = ActivitySceneBuilder::Build(options);
-    if (parts.camera) {
-        parts.camera->clearFlags = Camera::ClearFlags::SolidColor;
-        parts.camera->backgroundColor = kSand;
-    }
+    ActivityScene parts = SampleGround();
     Transform* canvas = parts.canvasRect.get();
     auto* sample = GameObject::Create("SampleSensorsDrags")->AddComponent<SampleSensorsDrags>();
 
@@ -145,7 +139,7 @@ void SampleSensorsDrags::Build() {
     Label(canvas, Vector2(0.27f, 0.08f), "Stick");
 
     // Right: the tile on its home; dragged away it comes back.
-    Shape("Home", canvas, Vector2(0.72f, 0.5f), Vector2(200, 200), kSand, kGrey, false, false);
+    Shape("Home", canvas, Vector2(0.72f, 0.5f), Vector2(200, 200), SAMPLE_SAND, kGrey, false, false);
     RectTransform* tileRect =
         Shape("Tile", canvas, Vector2(0.72f, 0.5f), Vector2(160, 160), kNature, kNatureDark, false, true);
     tileRect->gameObject()->AddComponent<EventTrigger>();
