@@ -14,7 +14,7 @@
 #include "util/layout/FillBorders.h"
 #include "util/layout/FixRoundedImageCenter.h"
 #include "util/layout/ImitateUIRect.h"
-#include "util/layout/SpriteRendererByAspectRatio.h"
+#include "util/layout/SpriteRendererByScreenRatio.h"
 #include "util/layout/SpriteShadow.h"
 #include "util/layout/TransformKeyPoints.h"
 

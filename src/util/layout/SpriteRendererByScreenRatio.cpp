@@ -1,4 +1,4 @@
-#include "util/layout/SpriteRendererByAspectRatio.h"
+#include "util/layout/SpriteRendererByScreenRatio.h"
 
 #include <cmath>
 
