@@ -307,9 +307,10 @@ TEST_F(UIPassportGridTest, TheTutorialsBookGivesStepThreeOnlyWhileTheTutorialWai
 }
 
 TEST_F(UIPassportGridTest, ATabWithoutAGridStillSelectsItself) {
+    OpenPassport();
     UIPassportTab* tab = grid->tabs[1].get();
     tab->uiPassportGrid = nullptr;
-    tab->TouchTab();
+    Tap(tab);
     EXPECT_TRUE(log.Contains(" - Need set UIPassportGrid"));
     EXPECT_TRUE(tab->selected);
 }
