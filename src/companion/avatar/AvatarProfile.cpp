@@ -16,6 +16,10 @@ void AvatarProfile::SetIntelligenceSuit(engine::GameObject* avatar, Intelligence
     if (avatar && setIntelligenceSuit) setIntelligenceSuit(avatar, suit);
 }
 
+void AvatarProfile::WearAccessory(engine::GameObject* avatar, const std::string& accessoryId) {
+    if (avatar && !accessoryId.empty() && wearAccessory) wearAccessory(avatar, accessoryId);
+}
+
 void AvatarProfile::DressWithoutModels(engine::GameObject* avatar, IntelligencesSuits suit) {
     if (!avatar || avatar->transform()->childCount() == 0) return;
     engine::Transform* first = avatar->transform()->GetChild(0);

@@ -26,14 +26,21 @@ public:
     struct State {
         // Dresses the companion model `avatar` in the suit; unset, nothing is worn.
         std::function<void(engine::GameObject* avatar, IntelligencesSuits suit)> setIntelligenceSuit;
+        // Puts the accessory `accessoryId` (and its dependent objects) on the companion model
+        // `avatar`; unset, nothing is worn.
+        std::function<void(engine::GameObject* avatar, const std::string& accessoryId)> wearAccessory;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline auto& setIntelligenceSuit = state().setIntelligenceSuit;
+    static inline auto& wearAccessory = state().wearAccessory;
 
     // The accessories of a suit, in the order they are put on (empty for a suit without a
     // fixed set here).
     static std::vector<std::string> SuitAccessories(IntelligencesSuits suit);
     static void SetIntelligenceSuit(engine::GameObject* avatar, IntelligencesSuits suit);
+    // Wears one accessory by id (e.g. "music_companion_headphones", "cc_accessory_body_hat_chef")
+    // through `wearAccessory`; nothing without an avatar or before the application sets it.
+    static void WearAccessory(engine::GameObject* avatar, const std::string& accessoryId);
     // Dressing without the avatar's accessory models: under the avatar's first child,
     // "body_controller", "body", every accessory of the suit becomes an empty object named
     // after it with "(Clone)" and every other "(Clone)" there is removed.
