@@ -1,6 +1,7 @@
 #include "games/visual/VisualGames.h"
 
 #include "games/visual/K5_LVN_DCC/K5_LVN_DCCScene.h"
+#include "games/visual/K5_MVL_VCR/K5_MVL_VCRScene.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
 
 namespace vandoria {
@@ -10,6 +11,7 @@ const engine::SceneTable& VisualGames() {
     static const engine::SceneTable table = {
         {"K5_MVL_VFR", K5_MVL_VFRScene::Build},
         {"K5_LVN_DCC", K5_LVN_DCCScene::Build},
+        {"K5_MVL_VCR", K5_MVL_VCRScene::Build},
     };
     return table;
 }
