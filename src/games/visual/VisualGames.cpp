@@ -3,6 +3,7 @@
 #include "games/visual/K5_LVN_DCC/K5_LVN_DCCScene.h"
 #include "games/visual/K5_MVL_VCR/K5_MVL_VCRScene.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
+#include "games/visual/K5_MVL_VPR/K5_MVL_VPRScene.h"
 
 namespace vandoria {
 
@@ -12,6 +13,7 @@ const engine::SceneTable& VisualGames() {
         {"K5_MVL_VFR", K5_MVL_VFRScene::Build},
         {"K5_LVN_DCC", K5_LVN_DCCScene::Build},
         {"K5_MVL_VCR", K5_MVL_VCRScene::Build},
+        {"K5_MVL_VPR", K5_MVL_VPRScene::Build},
     };
     return table;
 }
