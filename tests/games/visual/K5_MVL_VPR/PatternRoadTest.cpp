@@ -32,6 +32,13 @@ TEST_F(PatternTest, TwelvePicturesInFourLevelsFinishOnlyFromNextAndSendTheAttemp
         UntilButtons();
         ASSERT_EQ(game->level, level);
         const std::string asked = VisualRecognitionTypeName(game->currentOption.type);
+        // The picture asked, alone in its holder once the cross-fade is over.
+        Transform* holder = game->pictureHolderImage->transform()->parent();
+        ASSERT_EQ(holder->childCount(), 1) << "question " << question;
+        EXPECT_EQ(game->pictureHolderImage->gameObject()->name, "Image");
+        EXPECT_FLOAT_EQ(game->pictureHolderImage->color.a, 1.0f);
+        ASSERT_TRUE(game->pictureHolderImage->sprite) << game->currentPictureName;
+        EXPECT_EQ(game->pictureHolderImage->sprite->name, game->currentPictureName);
         askedByLevel[level].insert(game->currentOption.type);
         EXPECT_EQ(LevelOf(*game, asked), level);
         const auto buttons = Buttons();
