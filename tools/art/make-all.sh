@@ -11,6 +11,9 @@ for script in language_icons signup_option_pictures hint_pictures preview_pictur
 done
 echo "art: story-sounds"
 "$here/../story-sounds.sh"
+echo "art: dj_content"
+"$py" "$here/dj_content.py"
+"$here/../dj-sounds.sh"
 echo "art: xylophone_content"
 "$py" "$here/xylophone_content.py"
 echo "art: ride_sounds"
