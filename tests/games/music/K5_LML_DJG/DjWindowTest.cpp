@@ -19,7 +19,7 @@ drag 0.35 0.815 0.5 0.5 0.6
 wait 0.5
 drag 0.65 0.815 0.5 0.5 0.6
 wait 0.5
-shot party.png
+shot dance.png
 wait 29
 drag 0.35 0.815 0.5 0.5 0.6
 wait 0.5
