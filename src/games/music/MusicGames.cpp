@@ -1,5 +1,7 @@
 #include "games/music/MusicGames.h"
 
+#include "games/music/K5_LML_DJG/K5_LML_DJGScene.h"
+#include "games/music/K5_LML_IST/K5_LML_ISTScene.h"
 #include "games/music/K5_LML_RMN/K5_LML_RMNScene.h"
 #include "games/music/K5_LML_XMN/K5_LML_XMNScene.h"
 
@@ -11,6 +13,9 @@ const engine::SceneTable& MusicGames() {
         {"K5_LML_XMN", K5_LML_XMNScene::Build},
         {"K5_LML_RMN1", K5_LML_RMNScene::Build1},
         {"K5_LML_RMN2", K5_LML_RMNScene::Build2},
+        {"K5_LML_DJG1", K5_LML_DJGScene::Build1},
+        {"K5_LML_DJG2", K5_LML_DJGScene::Build2},
+        {"K5_LML_IST", K5_LML_ISTScene::Build},
     };
     return table;
 }

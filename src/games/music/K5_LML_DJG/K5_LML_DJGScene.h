@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/scene/Scene.h"
+
+namespace vandoria {
+
+// The DJ scenes, one per mode ("K5_LML_DJG1" genres, "K5_LML_DJG2" tones): the standard
+// activity parts, a stage with the companion behind the table's place and two dancers, the
+// stage lights, the music player, the message bar, the record buttons' row and template with
+// the mixer's drop areas on screen, and the game.
+struct K5_LML_DJGScene {
+    static void Build1(engine::Scene scene);
+    static void Build2(engine::Scene scene);
+};
+
+}  // namespace vandoria
