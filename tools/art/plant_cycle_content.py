@@ -136,31 +136,38 @@ def backdrop():
     return {"prefab": "K5_LNL_CVP/Parts", "animator": "Backdrop", "parts": parts}
 
 
+def grown(parts, k):
+    """The parts wrapped in one child scaled by k, so a tool shows large enough to grab."""
+    return [part("model", None, (0, 0, 0), (k, k, k), parts=parts)]
+
+
 def shovel():
     bits = [part("soil_bit_%d" % i, "sphere", (x, -0.24, z), (0.12, 0.12, 0.12), color=col(SOIL),
                  collider="sphere", colliderRadius=0.5, body=True)
             for i, (x, z) in enumerate([(-0.08, 0), (0.08, 0), (0, 0.07), (0, -0.07), (0, 0)])]
     return {"prefab": "K5_LNL_CVP/Parts", "animator": "Tool", "release": True, "audio": True,
-            "collider": "box", "colliderSize": [0.5, 0.9, 0.3], "colliderCenter": [0, 0.3, 0],
-            "parts": [part("handle", "cylinder", (0, 0.35, 0), (0.08, 0.35, 0.08), color=col(BROWN)),
-                      part("grip", "cylinder", (0, 0.72, 0), (0.26, 0.05, 0.08), (0, 0, 90), color=col(BROWN)),
-                      part("blade", "cube", (0, -0.12, 0), (0.36, 0.18, 0.3), color=col(GREY_STEEL))] + bits}
+            "collider": "box", "colliderSize": [0.9, 1.6, 0.6], "colliderCenter": [0, 0.55, 0],
+            "parts": grown([part("handle", "cylinder", (0, 0.35, 0), (0.08, 0.35, 0.08), color=col(BROWN)),
+                            part("grip", "cylinder", (0, 0.72, 0), (0.26, 0.05, 0.08), (0, 0, 90), color=col(BROWN)),
+                            part("blade", "cube", (0, -0.12, 0), (0.36, 0.18, 0.3), color=col(GREY_STEEL))] + bits,
+                           1.8)}
 
 
 def seed():
-    return {"prefab": "K5_LNL_CVP/Parts", "collider": "box", "colliderSize": [0.5, 0.5, 0.5],
-            "parts": [part("seed_body", "sphere", (0, 0, 0), (0.22, 0.14, 0.14), (0, 0, 20), color=col(BROWN))]}
+    return {"prefab": "K5_LNL_CVP/Parts", "collider": "box", "colliderSize": [0.7, 0.6, 0.6],
+            "parts": grown([part("seed_body", "sphere", (0, 0, 0), (0.22, 0.14, 0.14), (0, 0, 20), color=col(BROWN))],
+                           2.0)}
 
 
 def water_dropper():
     return {"prefab": "K5_LNL_CVP/Parts", "animator": "Tool", "release": True,
-            "collider": "box", "colliderSize": [0.45, 0.9, 0.45], "colliderCenter": [0, 0.1, 0],
-            "parts": [part("bulb", "sphere", (0, 0.42, 0), (0.3, 0.34, 0.3), color=col((0xE2, 0x4B, 0x4B))),
+            "collider": "box", "colliderSize": [0.8, 1.6, 0.8], "colliderCenter": [0, 0.2, 0],
+            "parts": grown([part("bulb", "sphere", (0, 0.42, 0), (0.3, 0.34, 0.3), color=col((0xE2, 0x4B, 0x4B))),
                       part("glass", "cylinder", (0, 0.05, 0), (0.2, 0.25, 0.2), color=col(WATER)),
                       part("tip", "cylinder", (0, -0.28, 0), (0.07, 0.1, 0.07), color=col(WATER)),
                       part("drops", None, (0, -0.38, 0), (1, 1, 1), (90, 0, 0),
                            particles={"color": col(WATER), "size": 0.08, "rate": 14, "speed": 0.3,
-                                      "lifetime": 0.9, "gravity": 0.5, "angle": 5})]}
+                                      "lifetime": 0.9, "gravity": 0.5, "angle": 5})], 1.8)}
 
 
 def bud():

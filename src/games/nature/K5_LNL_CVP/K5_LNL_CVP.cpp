@@ -20,6 +20,7 @@
 #include "ui/banner/UICompanionMessage.h"
 #include "util/behaviours/Rotator.h"
 #include "util/drag/SimpleDrag.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/scene/SceneUtils.h"
 
 namespace vandoria {
@@ -112,8 +113,7 @@ void K5_LNL_CVP::LoadAssets() {
         audioLoader.useAB = true;
         for (int i = 0; i < 4; ++i) pictures[i] = ab->GetSprite(SPRITES_BUNDLE, names[i]);
     } else {
-        VFS images;
-        for (int i = 0; i < 4; ++i) pictures[i] = images.Get<engine::Sprite>(root + "Images/" + names[i]);
+        for (int i = 0; i < 4; ++i) pictures[i] = BuiltInSprite::Load(root + "Images/" + names[i]);
         audioLoader = VFS();
         for (const char* sub :
              {"1. Sprouted/", "2. Seedling/", "3. Adult Plant/", "4. Seed/", "Elements/", "Stage Names/", "Tips/"})
@@ -298,7 +298,7 @@ void K5_LNL_CVP::NextStep() {
                 [this] {
                     if (!currentStep.displayBanner) return;
                     if (cgOptionsBar) {
-                        StartCoroutine(ViewManager::FadeInCanvasGroup(cgOptionsBar, 0.5f));
+                        barFadeIn = StartCoroutine(ViewManager::FadeInCanvasGroup(cgOptionsBar, 0.5f));
                         cgOptionsBar->interactable = true;
                         cgOptionsBar->blocksRaycasts = true;
                     }
@@ -330,7 +330,13 @@ void K5_LNL_CVP::SelectOption(int id) {
     if (correct) {
         freeOption = false;
         if (audioRight) audioRight->Play();
-        if (cgOptionsBar) cgOptionsBar->alpha = 0.0f;
+        // A choice made while the bar still fades in ends the fade, so the bar stays hidden.
+        if (barFadeIn.IsRunning()) StopCoroutine(barFadeIn);
+        if (cgOptionsBar) {
+            cgOptionsBar->alpha = 0.0f;
+            // Hidden, it takes no touches either: the tool's drag may start under it.
+            cgOptionsBar->blocksRaycasts = false;
+        }
         switch (id) {
             case WATER:
                 DisplayDragnHandHint();

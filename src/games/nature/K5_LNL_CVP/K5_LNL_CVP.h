@@ -112,7 +112,8 @@ public:
     engine::ObjectTemplatePtr seedPrefab, shovelPrefab, waterDropperPrefab, budPrefab, leavePrefab;
     engine::ObjectTemplatePtr bgPrefab, tallTemplate, rootsTemplate;
     engine::AudioClipPtr shovelClip, waterClip, clockClip, sunClip, growClip, seedClip;
-    bool finished = false;  // the finish view was asked for
+    bool finished = false;        // the finish view was asked for
+    engine::Coroutine barFadeIn;  // the option bar's fade-in, stopped by a right choice
 
     // Scene.
     engine::Ref<engine::Camera> bgCam;

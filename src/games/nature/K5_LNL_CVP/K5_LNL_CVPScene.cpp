@@ -81,9 +81,9 @@ void K5_LNL_CVPScene::Build(engine::Scene) {
         dragHint = copy ? copy->GetComponent<UIHandMove>() : nullptr;
         if (dragHint) dragHint->interaction = UIHandMove::MODE_INTERACTION::DRAG;
         RectTransform* from = RectTransform::Create("DragFrom", parts.canvasRect.get());
-        from->SetAnchoredPosition(Vector2(-330.0f, 40.0f));
+        from->SetAnchoredPosition(Vector2(-240.0f, 40.0f));
         RectTransform* to = RectTransform::Create("DragTo", parts.canvasRect.get());
-        to->SetAnchoredPosition(Vector2(40.0f, 60.0f));
+        to->SetAnchoredPosition(Vector2(60.0f, 60.0f));
         if (dragHint) {
             dragHint->firstTargetHand = from;
             dragHint->finalTargetHand = to;
@@ -96,6 +96,9 @@ void K5_LNL_CVPScene::Build(engine::Scene) {
     auto* game = go->AddComponent<K5_LNL_CVP>();
     ActivitySceneBuilder::Attach(*game, parts);
     game->clockSpeed = 6.0f;
+    // Stems thick enough to see from the camera (the plant stands at 0.3 scale in the pot).
+    game->tallSiz = 0.2f;
+    game->leavesTSize = 0.1f;
     game->daySkyColor = Color(0.55f, 0.8f, 0.97f, 1.0f);
     game->nightSkyColor = Color(0.05f, 0.07f, 0.2f, 1.0f);
     game->bgCam = parts.camera;

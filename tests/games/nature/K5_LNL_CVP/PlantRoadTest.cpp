@@ -85,7 +85,7 @@ TEST_F(PlantGameTest, TheTwentyOneStepsFromThePortalToTheFinishWithOneWrongChoic
             EXPECT_GT(game->plant->growTime, grownBefore);
             ++nights;
             ASSERT_TRUE(StepUntil([&] { return game->stepid > s + 1; }, 64 * 30));
-            EXPECT_EQ(game->bgCam->backgroundColor.b, game->daySkyColor.b) << "the day sky back";
+            EXPECT_NEAR(game->bgCam->backgroundColor.b, game->daySkyColor.b, 1e-4f) << "the day sky back";
         } else {
             // An option: nothing moves on until the choice and its tool or sun.
             UntilBarFree();
