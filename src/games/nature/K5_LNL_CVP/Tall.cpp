@@ -94,8 +94,9 @@ Vector3 Tall::Eval(float time) const {
 }
 
 engine::MaterialPtr Tall::StemMaterial() {
-    auto* r = GetComponent<engine::MeshRenderer>();
-    return r ? r->material() : nullptr;
+    if (!cache_.material)
+        if (auto* r = GetComponent<engine::MeshRenderer>()) cache_.material = r->material();
+    return cache_.material;
 }
 
 }  // namespace vandoria

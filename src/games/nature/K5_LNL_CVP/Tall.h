@@ -34,6 +34,19 @@ public:
 
     // The segment i of the curve through `c` at s in [0, 1], from c[i] to c[i + 1].
     static engine::Vector3 Segment(const std::vector<engine::Vector3>& c, int i, float s);
+
+private:
+    // The material found once; an object copy finds its own.
+    struct Cache {
+        engine::MaterialPtr material;
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) {
+            material.reset();
+            return *this;
+        }
+    };
+    Cache cache_;
 };
 
 }  // namespace vandoria
