@@ -302,7 +302,8 @@ void K5_LNL_CVP::NextStep() {
                         cgOptionsBar->interactable = true;
                         cgOptionsBar->blocksRaycasts = true;
                     }
-                    if (handHint && !handHint->showed) handHint->StartCoroutine(handHint->ShowHandHint(1));
+                    if (handHint && !handHint->showed)
+                        tapHintDelay = handHint->StartCoroutine(handHint->ShowHandHint(1));
                     freeOption = true;
                 },
                 false);
@@ -320,7 +321,11 @@ engine::Routine K5_LNL_CVP::PlayLater(Ref<engine::AudioSource> source, engine::A
 }
 
 void K5_LNL_CVP::SelectOption(int id) {
-    if (handHint) handHint->HideHand();
+    if (handHint) {
+        // A choice before the hint's start keeps it from coming up afterwards.
+        if (tapHintDelay.IsRunning()) handHint->StopCoroutine(tapHintDelay);
+        handHint->HideHand();
+    }
     if (id <= 0 || !freeOption || id > 4) return;
     StartCoroutine(
         PlayLater(companionAudio,

@@ -114,6 +114,7 @@ public:
     engine::AudioClipPtr shovelClip, waterClip, clockClip, sunClip, growClip, seedClip;
     bool finished = false;        // the finish view was asked for
     engine::Coroutine barFadeIn;  // the option bar's fade-in, stopped by a right choice
+    engine::Coroutine tapHintDelay;  // the tap hint's start, stopped by any choice
 
     // Scene.
     engine::Ref<engine::Camera> bgCam;

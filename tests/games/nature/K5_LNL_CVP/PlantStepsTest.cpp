@@ -52,6 +52,11 @@ TEST_F(PlantGameTest, TheBarTakesOneRightChoiceOfOneToFourOnlyWhileItIsUp) {
     Seconds(2.0f);
     EXPECT_EQ(game->stepid, 2) << "the shovel waits to pass the pot";
     EXPECT_TRUE(Tool());
+    // Chosen before the tap hint's second, the hint stays away.
+    ASSERT_TRUE(game->handHint && game->handHint->handToMove && game->handHint->handImage);
+    EXPECT_FALSE(game->handHint->handToMove->gameObject()->activeInHierarchy() &&
+                 game->handHint->handImage->color.a > 0.01f)
+        << "the tap hint came up after the choice";
 }
 
 TEST_F(PlantGameTest, AMissingClipWaitsOneSecondAndSaysSo) {
