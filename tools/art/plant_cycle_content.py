@@ -72,7 +72,16 @@ def col(c, a=1.0):
     return [round(c[0] / 255, 4), round(c[1] / 255, 4), round(c[2] / 255, 4), a]
 
 
+MAX_TURN = 60  # the parts' reader keeps each number within 64
+
+
 def part(name, mesh=None, pos=(0, 0, 0), scale=(1, 1, 1), rot=(0, 0, 0), color=None, **extra):
+    if max(abs(a) for a in rot) > MAX_TURN:
+        # A larger turn about one axis: half of it on a holder, half on the part inside.
+        assert sum(1 for a in rot if a) == 1, "one axis only"
+        half = tuple(a / 2 for a in rot)
+        return part(name + "_turn", None, pos, rot=half,
+                    parts=[part(name, mesh, (0, 0, 0), scale, half, color, **extra)])
     p = {"name": name, "position": list(pos)}
     if mesh:
         p["mesh"] = mesh
@@ -120,11 +129,12 @@ def backdrop():
         parts.append(part("tallh%d" % k, None, (0, 0.95 + 0.3 * 0.4 * (k + 1), 0)))
     hand = lambda name, length, width, c: part(name, None, (0, 0, -0.07), parts=[
         part("hand", "cube", (0, length / 2, 0), (width, length, 0.03), color=c)])
-    parts.append(part("plant_clock", None, (-2.3, 3.0, 1.0), parts=[
+    parts.append(part("plant_clock", None, (-3.6, 3.3, 1.0), parts=[
         part("rim", "cylinder", (0, 0, 0.02), (1.0, 0.04, 1.0), (90, 0, 0), color=col(INK)),
-        part("face", "cylinder", (0, 0, -0.02), (0.88, 0.04, 0.88), (90, 0, 0), color=col(WHITE)),
-        hand("indicator_hours", 0.25, 0.07, col(INK)),
-        hand("indicator_minutes", 0.38, 0.045, col((0xE2, 0x4B, 0x4B))),
+        part("face", "cylinder", (0, 0, -0.02), (0.88, 0.04, 0.88), (90, 0, 0), color=col(WHITE),
+             emission=col((0x50, 0x50, 0x50))),
+        hand("indicator_hours", 0.26, 0.09, col(INK)),
+        hand("indicator_minutes", 0.38, 0.06, col((0xE2, 0x4B, 0x4B))),
         part("pin", "sphere", (0, 0, -0.1), (0.08, 0.08, 0.08), color=col(INK)),
     ]))
     parts.append(part("plant_sun", "sphere", (2.2, 3.6, 3.0), (0.9, 0.9, 0.9), color=col(GOLD),
@@ -148,7 +158,7 @@ def shovel():
     return {"prefab": "K5_LNL_CVP/Parts", "animator": "Tool", "release": True, "audio": True,
             "collider": "box", "colliderSize": [0.9, 1.6, 0.6], "colliderCenter": [0, 0.55, 0],
             "parts": grown([part("handle", "cylinder", (0, 0.35, 0), (0.08, 0.35, 0.08), color=col(BROWN)),
-                            part("grip", "cylinder", (0, 0.72, 0), (0.26, 0.05, 0.08), (0, 0, 90), color=col(BROWN)),
+                            part("grip", "cylinder", (0, 0.72, 0), (0.09, 0.15, 0.09), (0, 0, 90), color=col(BROWN)),
                             part("blade", "cube", (0, -0.12, 0), (0.36, 0.18, 0.3), color=col(GREY_STEEL))] + bits,
                            1.8)}
 
