@@ -188,9 +188,11 @@ def bud():
 
 
 def leave():
+    # The blade stands upright along its stalk (which leaves the stem sideways), so it shows its
+    # face to the camera; the vein shows through on both sides.
     return {"prefab": "Parts", "parts": [
-        part("blade", "sphere", (0, 0, 0.9), (0.8, 0.12, 1.8), color=col(GREEN)),
-        part("vein", "cube", (0, 0.05, 0.8), (0.06, 0.04, 1.4), color=col(darker(GREEN)))]}
+        part("blade", "sphere", (0, 0, 0.9), (0.12, 0.8, 1.8), color=col(GREEN)),
+        part("vein", "cube", (0, 0, 0.8), (0.14, 0.05, 1.4), color=col(darker(GREEN)))]}
 
 
 def write(name, data):
