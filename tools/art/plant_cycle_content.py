@@ -181,10 +181,11 @@ def water_dropper():
 
 
 def bud():
+    # The flower turns its +z to the camera: the heart sits in front of the petals.
     petals = [part("petal_%d" % k, "sphere", (0.55 * math.cos(2 * math.pi * k / 5), 0.55 * math.sin(2 * math.pi * k / 5), 0),
                    (0.65, 0.65, 0.2), color=col((0xFF, 0x64, 0xC2))) for k in range(5)]
-    return {"prefab": "Parts", "parts": [part("flower", None, (0, 0, 0), parts=petals + [
-        part("heart", "sphere", (0, 0, -0.08), (0.5, 0.5, 0.3), color=col(GOLD))])]}
+    return {"prefab": "Parts", "parts": [part("flower", None, (0, 0, 0), (1.6, 1.6, 1.6), parts=petals + [
+        part("heart", "sphere", (0, 0, 0.12), (0.5, 0.5, 0.3), color=col(GOLD))])]}
 
 
 def leave():
