@@ -12,12 +12,17 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureST;
+uniform int uStem;    // a stem: pushed out along the normal by uSiz, arc length in uv.y
+uniform float uSiz;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+out float vArc;
 void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 local = uStem != 0 ? aPosition + aNormal * uSiz : aPosition;
+    vec4 world = aModel * vec4(local, 1.0);
+    vArc = aUv.y;
     vWorld = world.xyz;
     vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vUv = aUv * uTextureST.xy + uTextureST.zw;
@@ -31,6 +36,7 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+in float vArc;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -41,8 +47,11 @@ uniform vec4 uLightPosition[4];  // w = 0: a direction the light travels; w = 1:
 uniform vec4 uLightColor[4];     // rgb x intensity; a = range of a point light
 uniform float uCutoff;           // alpha test: fragments under it are dropped (negative: off)
 uniform int uPremultiply;        // colour multiplied by alpha, for a (One, OneMinusSrcAlpha) blend
+uniform int uStem;               // a stem: nothing past the arc length uPos
+uniform float uPos;
 out vec4 fragColor;
 void main() {
+    if (uStem != 0 && vArc > uPos) discard;
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
     if (base.a < uCutoff) discard;
     vec3 light = vec3(1.0);

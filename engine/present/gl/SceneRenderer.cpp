@@ -34,6 +34,10 @@ constexpr int kMaxLights = 4;
 // Light from the upper left, a little from behind the viewer, for scenes without a light.
 const Vector3 kDefaultLight = Vector3(0.6f, -0.9f, 0.3f).normalized();
 
+// The growing stem's material: a tube of zero width pushed out along its normals by "_Siz",
+// drawn up to the arc length (texture v) "_Pos".
+bool Stem(const Material& m) { return m.shaderName == "Plant/Stem"; }
+
 bool Unlit(const Material& m) {
     const std::string& s = m.shaderName;
     return s.find("Unlit") != std::string::npos || s.rfind("UI/", 0) == 0 || s.rfind("Sprites/", 0) == 0;
@@ -412,6 +416,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                                                  ? (m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f)
                                                  : -1.0f);
         glUniform1i(lit_.Uniform("uPremultiply"), m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 1 : 0);
+        const bool stem = Stem(m);
+        glUniform1i(lit_.Uniform("uStem"), stem ? 1 : 0);
+        glUniform1f(lit_.Uniform("uSiz"), stem ? m.GetFloat("_Siz") : 0.0f);
+        glUniform1f(lit_.Uniform("uPos"), stem ? m.GetFloat("_Pos") : 0.0f);
         const Vector2 sc = m.mainTextureScale(), of = m.mainTextureOffset();
         glUniform4f(lit_.Uniform("uTextureST"), sc.x, sc.y, of.x, of.y);
         glActiveTexture(GL_TEXTURE0);

@@ -1,6 +1,7 @@
 #include "games/nature/NatureGames.h"
 
 #include "games/nature/K5_LNK_RCL/K5_LNK_RCLScene.h"
+#include "games/nature/K5_LNL_CVP/K5_LNL_CVPScene.h"
 
 namespace vandoria {
 
@@ -8,6 +9,7 @@ const engine::SceneTable& NatureGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/nature/<CODE>/.
     static const engine::SceneTable table = {
         {"K5_LNK_RCL", K5_LNK_RCLScene::Build},
+        {"K5_LNL_CVP", K5_LNL_CVPScene::Build},
     };
     return table;
 }

@@ -47,6 +47,23 @@ TEST(PrimitiveMeshes, EachKindIsClosedFacingOutWithNormalsAndUvs) {
     }
 }
 
+TEST(Mesh, RecalculatedNormalsAreUnitAndPointOut) {
+    auto box = Mesh::Box(Vector3(2, 1, 3));
+    box->RecalculateNormals();
+    ASSERT_EQ(box->normals.size(), box->vertices.size());
+    for (size_t i = 0; i < box->vertices.size(); ++i) {
+        EXPECT_NEAR(box->normals[i].magnitude(), 1.0f, 1e-5f);
+        EXPECT_GT(Vector3::Dot(box->normals[i], box->vertices[i]), 0.0f) << "corner " << i << " points out";
+    }
+    // A flat quad facing -z; a vertex no triangle uses, and a triangle out of range, change nothing.
+    Mesh quad;
+    quad.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {5, 5, 5}};
+    quad.triangles = {0, 1, 2, 0, 2, 3, 0, 1, 9};
+    quad.RecalculateNormals();
+    for (int i = 0; i < 4; ++i) EXPECT_LT(Vector3::Distance(quad.normals[i], Vector3(0, 0, -1)), 1e-5f) << i;
+    EXPECT_EQ(quad.normals[4], Vector3::up()) << "a lone vertex faces up";
+}
+
 TEST(Mesh, SubMeshesAndBlendShapes) {
     auto m = Mesh::Box();
     m->SetTriangles({0, 1, 2}, 1);
