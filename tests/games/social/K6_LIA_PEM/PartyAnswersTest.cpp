@@ -210,3 +210,38 @@ TEST_F(PartyAnswersTest, ARightAnswerWithinHalfASecondOfAWrongOneStillGetsTheWro
 
 }  // namespace
 }  // namespace partytest
+
+namespace partytest {
+namespace {
+
+TEST_F(PartyAnswersTest, TheCameraAimsAtTheFirstButtonGroupByItsChildren) {
+    Transform* ui = GameObject::Create("UI")->transform();
+    game->UI = ui;
+    GameObject::Create("Companion DialogueBubble", ui->gameObject());
+    GameObject* hidden = GameObject::Create("Hidden", ui->gameObject());
+    GameObject::Create("Child", hidden)->transform()->SetPosition(Vector3(9, 9, 9));
+    hidden->SetActive(false);
+    GameObject::Create("Empty", ui->gameObject());
+    GameObject* group = GameObject::Create("Buttons", ui->gameObject());
+    GameObject::Create("Later", ui->gameObject());
+    const Vector3 at[3] = {Vector3(-1, 0.5f, 2), Vector3(0.5f, 0.7f, 2.5f), Vector3(3, 0.9f, 3)};
+    Camera* cam = parts.camera.get();
+    struct Case {
+        int children;
+        Vector3 expected;
+    };
+    for (const Case& c :
+         {Case{1, at[0]}, Case{2, Vector3((at[0].x + at[1].x) / 2, at[0].y, at[0].z)}, Case{3, at[1]}}) {
+        while (group->transform()->childCount() > 0) group->transform()->GetChild(0)->SetParent(nullptr);
+        for (int i = 0; i < c.children; ++i) GameObject::Create("Button", group)->transform()->SetPosition(at[i]);
+        Vector3 point;
+        ASSERT_TRUE(game->AimPoint(point)) << c.children;
+        EXPECT_EQ(point, c.expected) << c.children << " children";
+        game->EnableOrientationMan(false);
+        const Vector3 look = Vector3(c.expected.x, c.expected.y + 1.1f, c.expected.z) - cam->transform()->position();
+        EXPECT_GT(Vector3::Dot(cam->transform()->forward(), look.normalized()), 0.9999f) << c.children;
+    }
+}
+
+}  // namespace
+}  // namespace partytest
