@@ -1,5 +1,5 @@
 """The birthday party game's content so far: the pinata's template ("PartyPinata",
-`Prefabs/Pinhata`) and its swing controller (`Animators/Pinhata`, trigger "hitting"), built-in
+`Prefabs/Pinhata`), its four treats (`Prefabs/activity_intra_party_<treat>`) and its swing controller (`Animators/Pinhata`, trigger "hitting"), built-in
 under resources/AssetBundle/K6_LIA_PEM/. Its sound effects come from tools/party-sounds.sh."""
 import os
 
@@ -30,7 +30,28 @@ def controller():
     }
 
 
+# The pinata's four treats, of simple shapes: (name, parts).
+TREATS = {
+    "candy": [("Sweet", "sphere", [1.0, 0.42, 0.62], [0, 0, 0], [0.12, 0.09, 0.09]),
+              ("Wrap L", "cube", [1.0, 0.85, 0.3], [-0.09, 0, 0], [0.05, 0.08, 0.08]),
+              ("Wrap R", "cube", [1.0, 0.85, 0.3], [0.09, 0, 0], [0.05, 0.08, 0.08])],
+    "chocolate": [("Bar", "cube", [0.48, 0.28, 0.16], [0, 0, 0], [0.14, 0.04, 0.08]),
+                  ("Foil", "cube", [0.2, 0.55, 0.95], [0.04, 0, 0], [0.07, 0.05, 0.09])],
+    "chupeta": [("Candy", "sphere", [0.95, 0.3, 0.3], [0, 0.1, 0], [0.1, 0.1, 0.04]),
+                ("Stick", "cylinder", [1.0, 1.0, 1.0], [0, 0, 0], [0.015, 0.08, 0.015])],
+    "cookie": [("Cookie", "cylinder", [0.86, 0.62, 0.33], [0, 0, 0], [0.12, 0.02, 0.12]),
+               ("Chip", "sphere", [0.35, 0.2, 0.1], [0.03, 0.02, 0.02], [0.03, 0.02, 0.03])],
+}
+
+
+def treat(parts):
+    return {"prefab": "widgets/primitive_model",
+            "parts": [{"name": n, "mesh": m, "color": c, "position": p, "scale": s} for n, m, c, p, s in parts]}
+
+
 def main():
+    for name, parts in TREATS.items():
+        write_json(os.path.join(GAME, "Prefabs", "activity_intra_party_%s.json" % name), treat(parts))
     write_json(os.path.join(GAME, "Prefabs", "Pinhata.json"), pinata())
     write_json(os.path.join(GAME, "Animators", "Pinhata.json"), controller())
 

@@ -19,6 +19,7 @@
 #include "ui/effects/AnimateScaleUpDown.h"
 #include "ui/hints/UIHintVR.h"
 #include "util/behaviours/RotateTowards.h"
+#include "widgets/base/PrimitiveModel.h"
 
 namespace vandoria {
 
@@ -88,6 +89,7 @@ void K6_LIA_PEM::Awake() {
 }
 
 void K6_LIA_PEM::Start() {
+    PrimitiveModel::RegisterTemplates();  // the treats' shapes
     if (uiHintVR) uiHintVR->Show();
     LearningActivity::Start();
     const std::string lang = LangName();

@@ -4,11 +4,13 @@
 // buttons with icons, one dropped onto the companion's speech bubble. Between questions the
 // child walks the companion through the party; an arrow then points to the next area.
 // One class in several sources: the flow and questions (K6_LIA_PEM.cpp, the tables in
-// K6_LIA_PEMTables.cpp), the answer buttons and bubble (K6_LIA_PEMButtons.cpp).
+// K6_LIA_PEMTables.cpp), the answer buttons and bubble (K6_LIA_PEMButtons.cpp), the camera and
+// scripted scenes (K6_LIA_PEMCamera.cpp, K6_LIA_PEMScenes.cpp).
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -22,12 +24,17 @@
 
 #include "activity/base/LearningActivity.h"
 #include "games/social/K6_LIA_PEM/ArrowHintSimple.h"
+#include "games/social/K6_LIA_PEM/CompanionHands.h"
 #include "games/social/K6_LIA_PEM/Pinhata.h"
 #include "util/assets/VFS.h"
 
 namespace vandoria {
 
 class AnimateScaleUpDown;
+class CameraPositions;
+class CameraRotations;
+class FootballPlayers;
+class GyroRadialPosition;
 class BubbleDialogue3D;
 class ButtonBasicsAnimations;
 class CharacterMovementSimple;
@@ -127,6 +134,36 @@ public:
     engine::Ref<engine::Transform> UI;
     engine::Ref<OrientationMan> cameraGyroCtrl;
 
+    // 15.103: the camera and the scripted scenes.
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::Transform> camTransform;
+    engine::Ref<CameraPositions> cameraPositions;
+    engine::Ref<CameraRotations> cameraRotations;
+    engine::Ref<GyroRadialPosition> cameraRadialPositionOverCompanion;
+    engine::Vector3 positionFixFollowingCompanion{0, 1.6f, -3.2f};
+    engine::Vector3 rotationFixFollowingCompanion{15, 0, 0};
+    engine::Ref<engine::Transform> camera3rdPersonPosition;
+    engine::Ref<engine::Camera> UICamera;
+    std::vector<engine::Ref<engine::Animator>> childrenOnPinnata;
+    engine::Ref<engine::Animator> childCryingOnPinnata;
+    std::array<engine::Ref<engine::GameObject>, 2> childCryingTears;
+    std::vector<CompanionHands> childrenHands;
+    CompanionHands companionHands, childCryingHands;
+    engine::Ref<engine::Transform> shareCandyPosition;
+    std::vector<engine::Ref<engine::Animator>> adultMusicPeople;
+    bool onDanceArea = false;
+    float timerToDance = 1.5f;
+    int danceAnimationHash = engine::Animator::StringToHash("Base Layer.dance");
+    engine::Quaternion lastCamRot;
+    engine::Vector3 lastCamPos;
+    bool adjustCameraTo3rdPerson = false;
+    float fixingInterpolator = 1.0f;
+    float fixingCameraDuration = 2.0f;
+    engine::Coroutine companionMoved;
+    std::array<engine::Ref<engine::GameObject>, 40> candies;
+    engine::Ref<FootballPlayers> footballPlayers;
+    std::vector<engine::Ref<RotateTowards>> rotateToLookBall;
+
     // What was said or shown last (read by the tests and the road).
     std::string lastBannerText;
     int bannersShown = 0;
@@ -183,6 +220,28 @@ public:
     void EnableOrientationMan(bool enabled);
     // The point `EnableOrientationMan(false)` turns the camera toward; false when no group.
     bool AimPoint(engine::Vector3& out) const;
+
+    // 15.103.
+    void SetCameraIn3rdPerson(bool companionWalks);
+    void SetCameraInHistoryMode();
+    void PrepareTo3rdPerson();
+    // Called late in each frame: the return to follow mode.
+    void LateUpdate() override;
+    // Called every frame: the dance check on the dance floor.
+    void Update() override;
+    engine::Routine UpdateCamera(engine::Vector3 toPos, engine::Quaternion toRot, float fieldOfView);
+    void SetCameraRotationLimits(float xMin, float xMax, float yMin, float yMax);
+    void SetCompanionMoveCallback();
+    engine::Routine CompanionMoved();
+    void SetDancingPeople();
+    void OnDanceAreaEnter();
+    void OnDanceAreaExit();
+    void OnFootballEnter();
+    void OnFootballExit();
+    void CreateCandiesOnPinnata();
+    // The candies' hand-out of the pinata scene: the first twelve to the first six hand
+    // anchors, the rest destroyed.
+    engine::Routine HandOutCandies();
 
 private:
     void SayWithCompanion(const engine::AudioClipPtr& clip);
