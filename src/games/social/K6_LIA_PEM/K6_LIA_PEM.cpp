@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ObjectTemplates.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/ObjectCopy.h"
 
@@ -10,6 +11,8 @@
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
 #include "companion/CompanionBehavior.h"
+#include "companion/eyes/EyeLook.h"
+#include "companion/movement/CharacterMovementSimple.h"
 #include "companion/voice/Speak.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
@@ -20,6 +23,7 @@
 #include "ui/hints/UIHintVR.h"
 #include "util/behaviours/RotateTowards.h"
 #include "widgets/base/PrimitiveModel.h"
+#include "widgets/scene/ActionOnTrigger.h"
 
 namespace vandoria {
 
@@ -104,6 +108,7 @@ void K6_LIA_PEM::Start() {
         vfs.AddLocation("AssetBundle/Sounds/Common/" + lang + "/");
         vfs.AddLocation("AssetBundle/Companion/Instructions/Sounds/" + lang + "/");
     }
+    CreatePartyAmbient();
     ActivityManager* host = ActivityManager::instance;
     if (host && host->bar) host->bar->SetInfo(QUESTIONS, false);
     if (host) {
@@ -111,7 +116,48 @@ void K6_LIA_PEM::Start() {
         host->InitAttemps(INFO_INTELLIGENCE_SIMULATE, false);
     }
     LoadResources();
+    if (footballArea) {
+        footballArea->actionOnTriggerEnter = [this](engine::GameObject* g) { ShowFootballAreaQuestion(g); };
+        footballArea->gameObject()->SetActive(false);
+    }
+    if (pinhataArea) {
+        pinhataArea->actionOnTriggerEnter = [this](engine::GameObject* g) { ShowPinhataQuestion(g); };
+        pinhataArea->gameObject()->SetActive(false);
+    }
+    if (cakeArea) {
+        cakeArea->actionOnTriggerEnter = [this](engine::GameObject* g) { ShowCakeQuestion(g); };
+        cakeArea->gameObject()->SetActive(false);
+    }
+    if (danceArea) {
+        danceArea->actionOnTriggerEnter = [this](engine::GameObject*) { OnDanceAreaEnter(); };
+        danceArea->actionOnTriggerExit = [this](engine::GameObject*) { OnDanceAreaExit(); };
+    }
+    if (playFootballTrigger) {
+        playFootballTrigger->actionOnTriggerEnter = [this](engine::GameObject*) { OnFootballEnter(); };
+        playFootballTrigger->actionOnTriggerExit = [this](engine::GameObject*) { OnFootballExit(); };
+    }
+    SetDancingPeople();
     if (host) host->PlayTimer();
+    StartCoroutine(StartRoutine());
+    EnableOrientationMan(false);
+}
+
+void K6_LIA_PEM::CreatePartyAmbient() {
+    const engine::ObjectTemplatePtr party = vfs.Get<engine::ObjectTemplate>("Prefabs/TheParty", true, true);
+    if (!party) return;
+    engine::GameObject* made = engine::ObjectTemplates::Instantiate(*party, world.get());
+    if (!made) return;
+    made->transform()->localPosition = engine::Vector3::zero();
+    made->transform()->localRotation = engine::Quaternion::identity();
+    if (engine::Transform* c = made->transform()->Find("Cake")) cake = c->gameObject();
+    if (engine::Transform* p = made->transform()->Find("Pinhata Holder/Rope Axis/Force Holder/pinhata"))
+        pinhataScr = p->gameObject()->GetComponent<Pinhata>();
+    for (size_t i = 0; i < candles.size() && cake; ++i)
+        if (engine::Transform* f = cake->transform()->Find("Candles/Candle" + std::to_string(i + 1) + "/Flare"))
+            candles[i] = f->gameObject();
+    engine::Transform* part = pinhataScr ? pinhataScr->transform()->Find("intra_pinata_part_1") : nullptr;
+    for (const auto& eye : childrenOnPinnataEyesScr)
+        if (eye) eye->setTarget(part);
 }
 
 void K6_LIA_PEM::LoadResources() {
@@ -239,6 +285,17 @@ void K6_LIA_PEM::SetNextQuest() {
     switch (currentQuestionsIndex) {
         case 0: StartCoroutine(CreateDraggableQuestion(1, 3, 0, true)); break;
         case 1: StartCoroutine(CreateDraggableQuestion(2, 4, 0, true)); break;
+        case 2:
+            StartCoroutine(SetFreeWalk(2));
+            if (companionMvmtScr) companionMvmtScr->WalkTo(engine::Vector3(0.33f, 0, -2.53f));
+            break;
+        case 3:
+            StartCoroutine(SetFreeWalk(3));
+            readyToPlayFootball = true;
+            OnFootballEnter();
+            break;
+        case 4: StartCoroutine(AnimateCompanionSharingCandy(4)); break;
+        case 5: StartCoroutine(FinishAnimation()); break;
         default: break;
     }
     currentQuestionsIndex += 1;

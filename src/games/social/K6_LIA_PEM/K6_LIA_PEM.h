@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,7 +31,9 @@
 
 namespace vandoria {
 
+class ActionOnTrigger;
 class AnimateScaleUpDown;
+class EyeLook;
 class CameraPositions;
 class CameraRotations;
 class FootballPlayers;
@@ -84,6 +87,9 @@ public:
     engine::Ref<engine::GameObject> takenPicture;
     engine::Ref<engine::GameObject> pictureCamera;
     engine::Ref<engine::Transform> world;
+    engine::Ref<ActionOnTrigger> footballArea, playFootballTrigger, pinhataArea, cakeArea, danceArea;
+    engine::Ref<engine::Transform> footballStayArea, pinhataStayArea, cakeStayArea;
+    std::vector<engine::Ref<engine::Transform>> viewingAreas;
     engine::Ref<Pinhata> pinhataScr;
     engine::Ref<engine::GameObject> cake;
     bool readyToPlayFootball = false;
@@ -93,6 +99,7 @@ public:
     VFS vfs;
     bool hiddenBehindMom = false;
     std::array<engine::Ref<engine::GameObject>, 8> candles;
+    std::vector<engine::Ref<EyeLook>> childrenOnPinnataEyesScr;
 
     // 15.102: the answer buttons and the speech bubble.
     engine::Ref<engine::GameObject> companionBubbleDialogue;
@@ -161,6 +168,11 @@ public:
     float fixingCameraDuration = 2.0f;
     engine::Coroutine companionMoved;
     std::array<engine::Ref<engine::GameObject>, 40> candies;
+    std::vector<engine::Ref<CharacterMovementSimple>> childrenMvmtScr;
+    std::vector<engine::Ref<engine::BoxCollider>> childrenColliders;
+    std::vector<engine::Ref<RotateTowards>> childrenRotateScr;
+    std::vector<engine::Ref<engine::NavMeshObstacle>> childrenNavMeshObstacle;
+    std::vector<engine::Ref<engine::Transform>> cakePositions;
     engine::Ref<FootballPlayers> footballPlayers;
     std::vector<engine::Ref<RotateTowards>> rotateToLookBall;
 
@@ -176,6 +188,8 @@ public:
     void Start() override;
 
     void LoadResources();
+    // The party from its template "Prefabs/TheParty" under `world`, when the locator has it.
+    void CreatePartyAmbient();
     void ShowCompanionBanner(int clipIndex, bool playWithCompanion, float duration, bool showInTop = true);
     // The instruction clip at `index`; null, with a log line, when the locator had none.
     engine::AudioClipPtr Instruction(int index) const;
@@ -189,6 +203,18 @@ public:
     engine::Routine CreateDraggableQuestion(int questIndex, int instructionsIndex, int buttonsPositionsIndex,
                                             bool playClipsWithCompanion);
     void PlayCongratsSound();
+    engine::Routine StartRoutine();
+    engine::Routine SetFreeWalk(int questionIndex);
+    void ShowFootballAreaQuestion(engine::GameObject* entering);
+    void ShowPinhataQuestion(engine::GameObject* entering);
+    void ShowCakeQuestion(engine::GameObject* entering);
+    engine::Routine CompanionOnFootballArea();
+    engine::Routine CompanionOnPinhataArea();
+    engine::Routine CompanionOnCakeArea();
+    engine::Routine FinishAnimation();
+    void CompanionMovementFinished(CharacterMovementSimple* character);
+    // The area the free walk after a question opens; null for other questions.
+    ActionOnTrigger* AreaAfter(int questionIndex) const;
 
     // The answer table.
     static const std::vector<Answer>& Answers();
@@ -242,9 +268,14 @@ public:
     // The candies' hand-out of the pinata scene: the first twelve to the first six hand
     // anchors, the rest destroyed.
     engine::Routine HandOutCandies();
+    engine::Routine AnimatePinhataDown();
+    engine::Routine AnimateCompanionSharingCandy(int nextQuestionIndex);
+    engine::Routine MoveCharactersToCake();
 
 private:
     void SayWithCompanion(const engine::AudioClipPtr& clip);
+    void SetEyesHappy(engine::Animator* animator, bool happy);
+    void FlyTo(int preset, float fieldOfView);
     bool IsBubble(const engine::GameObject* go) const;
 };
 

@@ -1,5 +1,8 @@
 // The party's camera return to follow mode, the dance floor, the football game and the
 // pinata's candies, with the built-in companion.
+#include <cmath>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/ObjectTemplates.h"
@@ -10,6 +13,7 @@
 #include "companion/characters/FootballPlayers.h"
 #include "games/social/K6_LIA_PEM/PartyFixture.h"
 #include "util/behaviours/RotateTowards.h"
+#include "widgets/scene/ActionOnTrigger.h"
 
 namespace partytest {
 namespace {
@@ -29,6 +33,12 @@ protected:
               back->transform()->localPosition = Vector3(0, 1.6f, -3.2f);
               back->transform()->SetLocalEulerAngles(Vector3(15, 0, 0));
               g.camera3rdPersonPosition = back->transform();
+              auto* hint = companion->AddComponent<ArrowHintSimple>();
+              hint->arrow = GameObject::Create("Arrow", companion);
+              hint->arrowRotationScr = hint->arrow->AddComponent<RotateTowards>();
+              hint->arrow->SetActive(false);
+              GameObject* area = GameObject::Create("Football Area");
+              g.footballArea = area->AddComponent<ActionOnTrigger>();
           }) {}
 };
 
@@ -84,6 +94,34 @@ TEST_F(PartyCameraTest, OnTheDanceFloorTheCompanionIsToldToDanceEveryThreeSecond
     EXPECT_EQ(log.Count("Dancing!!!"), 3u);
     Seconds(0.5f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.dance"));
+}
+
+TEST_F(PartyCameraTest, AFreeWalkOpensTheNextAreaOneSecondPlus30To59SecondsAfterItBegins) {
+    ASSERT_TRUE(game->companionArrowHint);
+    GameObject* area = game->footballArea->gameObject();
+    EXPECT_FALSE(area->activeSelf()) << "the areas wait, switched off";
+    std::set<int> waits;
+    for (int seed : {1, 2}) {
+        area->SetActive(false);
+        game->companionArrowHint->DeativateHint();
+        Random::InitState(seed);
+        const float begun = Time::time();
+        const int banners = game->bannersShown;
+        game->StartCoroutine(game->SetFreeWalk(2));
+        ASSERT_TRUE(StepUntil([&] { return game->bannersShown > banners; }, 64 * 2));
+        EXPECT_NEAR(Time::time() - begun, 1.0f, 0.05f) << "banner 10 after 1 s";
+        EXPECT_EQ(game->lastBannerText, DataManager::GetTextActivities("companion_the_party_walk_and_enjoy"));
+        ASSERT_TRUE(StepUntil([&] { return area->activeSelf(); }, 64 * 62));
+        const float wait = Time::time() - begun - 1.0f;
+        EXPECT_GE(wait, 29.95f);
+        EXPECT_LE(wait, 59.05f);
+        EXPECT_NEAR(wait, std::round(wait), 0.05f) << "a whole number of seconds";
+        waits.insert(static_cast<int>(std::round(wait)));
+        EXPECT_TRUE(game->companionArrowHint->arrow->activeSelf());
+        EXPECT_EQ(game->companionArrowHint->arrowRotationScr->target.get(), area->transform());
+        EXPECT_EQ(game->lastBannerText, DataManager::GetTextActivities("companion_the_party_waiting_play_football"));
+    }
+    EXPECT_GT(waits.size(), 1u) << "the wait is drawn";
 }
 
 TEST_F(PartyCameraTest, LeavingTheFootballGameBeforeItsQuestionDoesNothing) {
