@@ -1,6 +1,10 @@
-"""The birthday party game's content so far: the pinata's template ("PartyPinata",
-`Prefabs/Pinhata`), its four treats (`Prefabs/activity_intra_party_<treat>`) and its swing controller (`Animators/Pinhata`, trigger "hitting"), built-in
-under resources/AssetBundle/K6_LIA_PEM/. Its sound effects come from tools/party-sounds.sh."""
+"""The birthday party game's content: the party's template (`Prefabs/TheParty`, builder
+"PartyAmbient", with the pinata's data), the pinata's own template ("PartyPinata",
+`Prefabs/Pinhata`), its four treats (`Prefabs/activity_intra_party_<treat>`), its swing
+controller (`Animators/Pinhata`, trigger "hitting") and the guests' controller
+(`Animators/PartyGuest`), built-in under resources/AssetBundle/K6_LIA_PEM/; the party and the
+treats also in the bundle activities/k6_lia_pem (prefabs/). Its sounds come from
+tools/party-sounds.sh, its pictures from party_pictures.py."""
 import os
 
 import style
@@ -49,11 +53,43 @@ def treat(parts):
             "parts": [{"name": n, "mesh": m, "color": c, "position": p, "scale": s} for n, m, c, p, s in parts]}
 
 
+def guest_controller():
+    """Every parameter the party sets on its guests and the companion's dance state."""
+    triggers = ["dance", "grab_from_ground", "sad", "celebrate"]
+    states = [{"name": "idle", "length": 1.0, "loop": True},
+              {"name": "dance", "length": 2.0, "loop": True},
+              {"name": "grab_from_ground", "length": 1.0, "loop": False},
+              {"name": "sad", "length": 1.0, "loop": True},
+              {"name": "celebrate", "length": 1.5, "loop": False}]
+    return {
+        "name": "PartyGuest",
+        "parameters": [{"name": t, "type": "Trigger"} for t in triggers]
+        + [{"name": "eyes_happy", "type": "Bool"}, {"name": "right_hand_up", "type": "Bool"}],
+        "layers": [{
+            "name": "Base Layer",
+            "defaultState": "idle",
+            "anyState": [{"to": t, "conditions": [{"parameter": t, "mode": "If"}], "duration": 0.1}
+                         for t in triggers],
+            "states": states,
+        }],
+    }
+
+
+def party():
+    return {"prefab": "PartyAmbient", "pinata": pinata()}
+
+
 def main():
     for name, parts in TREATS.items():
         write_json(os.path.join(GAME, "Prefabs", "activity_intra_party_%s.json" % name), treat(parts))
     write_json(os.path.join(GAME, "Prefabs", "Pinhata.json"), pinata())
     write_json(os.path.join(GAME, "Animators", "Pinhata.json"), controller())
+    write_json(os.path.join(GAME, "Animators", "PartyGuest.json"), guest_controller())
+    write_json(os.path.join(GAME, "Prefabs", "TheParty.json"), party())
+    bundle = os.path.join(style.RESOURCES, "AssetBundlesSource", "activities", "k6_lia_pem", "prefabs")
+    write_json(os.path.join(bundle, "theparty.prefab.json"), party())
+    for name, parts in TREATS.items():
+        write_json(os.path.join(bundle, "activity_intra_party_%s.prefab.json" % name), treat(parts))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "games/social/SocialGames.h"
 
+#include "games/social/K6_LIA_PEM/K6_LIA_PEMScene.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
 #include "games/social/K7_LIA_CFE/K7_LIA_CFEScene.h"
 
@@ -10,6 +11,7 @@ const engine::SceneTable& SocialGames() {
     static const engine::SceneTable table = {
         {"K7_LIA_CEM", K7_LIA_CEMScene::Build},
         {"K7_LIA_CFE", K7_LIA_CFEScene::Build},
+        {"K6_LIA_PEM", K6_LIA_PEMScene::Build},
     };
     return table;
 }

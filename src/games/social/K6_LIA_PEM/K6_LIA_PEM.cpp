@@ -24,6 +24,7 @@
 #include "util/behaviours/RotateTowards.h"
 #include "widgets/base/PrimitiveModel.h"
 #include "widgets/scene/ActionOnTrigger.h"
+#include "widgets/scene/BubbleDialogue3D.h"
 
 namespace vandoria {
 
@@ -74,13 +75,25 @@ void K6_LIA_PEM::Awake() {
     LearningActivity::Awake();
     if (UICompanionMessage* banner = TheBanner()) banner->SetBannerWhite();
     if (ActivityManager::instance && ActivityManager::instance->bar) ActivityManager::instance->bar->SetBlackBar();
-    if (engine::Camera* cam = engine::Camera::main()) audioSrc = cam->GetComponent<engine::AudioSource>();
+    if (!cam) cam = engine::Camera::main();
+    if (cam) {
+        camTransform = cam->transform();
+        audioSrc = cam->GetComponent<engine::AudioSource>();
+    }
+    if (companionBubbleDialogue) {
+        if (!companionBubbleDialogueScaleAnim)
+            companionBubbleDialogueScaleAnim = companionBubbleDialogue->GetComponent<AnimateScaleUpDown>();
+        if (!bubbleDialoguePositionScr)
+            bubbleDialoguePositionScr = companionBubbleDialogue->GetComponent<BubbleDialogue3D>();
+    }
     if (companion) {
         companionTransform = companion->transform();
         companionScr = companion->GetComponent<CompanionBehavior>();
         companionRotationScr = companion->GetComponent<RotateTowards>();
+        companionMvmtScr = companion->GetComponent<CharacterMovementSimple>();
         companionArrowHint = companion->GetComponent<ArrowHintSimple>();
     }
+    SetCompanionMoveCallback();
     if (companionMa) {
         maRotationScr = companionMa->GetComponent<RotateTowards>();
         maSpeakScr = companionMa->GetComponent<Speak>();

@@ -275,6 +275,9 @@ public:
 private:
     void SayWithCompanion(const engine::AudioClipPtr& clip);
     void SetEyesHappy(engine::Animator* animator, bool happy);
+    // Clears the companion's arrival callback; called last inside that callback, which it
+    // destroys.
+    void ClearArrival();
     void FlyTo(int preset, float fieldOfView);
     bool IsBubble(const engine::GameObject* go) const;
 };

@@ -113,8 +113,8 @@ engine::Routine K6_LIA_PEM::AnimateCompanionSharingCandy(int nextQuestionIndex) 
         companionMvmtScr->onMove = nullptr;
         companionMvmtScr->movementFinished = [this, arrived](CharacterMovementSimple*) {
             if (companionScr) companionScr->LeftHandUp();
-            if (companionMvmtScr) companionMvmtScr->movementFinished = nullptr;
             *arrived = true;
+            ClearArrival();
         };
         companionMvmtScr->WalkTo(shareCandyPosition->position());
     }

@@ -37,6 +37,10 @@ void K6_LIA_PEM::FlyTo(int preset, float fieldOfView) {
 
 void K6_LIA_PEM::CompanionMovementFinished(CharacterMovementSimple*) { hiddenBehindMom = true; }
 
+void K6_LIA_PEM::ClearArrival() {
+    if (companionMvmtScr) companionMvmtScr->movementFinished = nullptr;
+}
+
 engine::Routine K6_LIA_PEM::StartRoutine() {
     SetCameraIn3rdPerson(false);
     if (cameraRadialPositionOverCompanion) {
@@ -128,8 +132,8 @@ void K6_LIA_PEM::ShowFootballAreaQuestion(engine::GameObject*) {
                 companionRotationScr->target = camTransform;
             }
             if (companionScr && camTransform) companionScr->LookTo(camTransform.get());
-            if (companionMvmtScr) companionMvmtScr->movementFinished = nullptr;
             StartCoroutine(CompanionOnFootballArea());
+            ClearArrival();  // last: this callback goes with it
         };
         companionMvmtScr->WalkTo(footballStayArea->position());
     }
@@ -158,9 +162,9 @@ void K6_LIA_PEM::ShowPinhataQuestion(engine::GameObject*) {
                 companionRotationScr->target = part;
             }
             if (companionScr && part) companionScr->LookTo(part);
-            if (companionMvmtScr) companionMvmtScr->movementFinished = nullptr;
             StartCoroutine(CompanionOnPinhataArea());
             if (pinhataScr) pinhataScr->ableToDecreaseHits = true;
+            ClearArrival();
         };
         companionMvmtScr->WalkTo(pinhataStayArea->position());
     }
@@ -197,7 +201,6 @@ void K6_LIA_PEM::ShowCakeQuestion(engine::GameObject*) {
             }
             if (companionScr && camTransform) companionScr->LookTo(camTransform.get());
             if (companionMvmtScr) {
-                companionMvmtScr->movementFinished = nullptr;
                 if (companionMvmtScr->navMeshAgent) companionMvmtScr->navMeshAgent->SetEnabled(false);
                 companionMvmtScr->SetEnabled(false);
             }
@@ -208,6 +211,7 @@ void K6_LIA_PEM::ShowCakeQuestion(engine::GameObject*) {
                 SetEyesHappy(companionScr->animator.get(), false);
             }
             StartCoroutine(CompanionOnCakeArea());
+            ClearArrival();
         };
         companionMvmtScr->WalkTo(cakeStayArea->position());
     }
