@@ -47,6 +47,16 @@ def button_face():
     c.save(os.path.join(UI, "button_face"))
 
 
+def icon_yes_no():
+    c = Canvas(256, 256)
+    c.line([(52, 134), (106, 188), (204, 72)], WHITE, 34)
+    c.save(os.path.join(UI, "icon_yes"))
+    c = Canvas(256, 256)
+    c.line([(66, 66), (190, 190)], WHITE, 34)
+    c.line([(66, 190), (190, 66)], WHITE, 34)
+    c.save(os.path.join(UI, "icon_no"))
+
+
 def face(c, cx, cy, r, mouth, skin=SKIN, brows=None):
     c.disc(cx, cy, r, skin, outline=style.darker(skin, 0.75), width=max(2, r / 14))
     e = r * 0.12
@@ -119,6 +129,7 @@ def pictures():
     icon_frame()
     button_shadow()
     button_face()
+    icon_yes_no()
     icon("talk_parents", lambda c: (face(c, 92, 110, 70, "smile"), face(c, 180, 160, 50, "smile"),
                                     c.rounded((150, 30, 236, 84), 22, BLUE), c.text(193, 57, "...", 30, WHITE)))
     icon("share_others", lambda c: (face(c, 80, 140, 58, "smile"), face(c, 176, 140, 58, "smile"),

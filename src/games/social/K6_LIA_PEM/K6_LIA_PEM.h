@@ -278,6 +278,7 @@ private:
     // Clears the companion's arrival callback; called last inside that callback, which it
     // destroys.
     void ClearArrival();
+    bool atShareCandyPosition = false;
     void FlyTo(int preset, float fieldOfView);
     bool IsBubble(const engine::GameObject* go) const;
 };

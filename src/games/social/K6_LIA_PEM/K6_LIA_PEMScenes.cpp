@@ -108,17 +108,17 @@ engine::Routine K6_LIA_PEM::AnimatePinhataDown() {
 
 engine::Routine K6_LIA_PEM::AnimateCompanionSharingCandy(int nextQuestionIndex) {
     if (companionRotationScr) companionRotationScr->SetEnabled(false);
-    auto arrived = std::make_shared<bool>(!companionMvmtScr || !shareCandyPosition);
-    if (!*arrived) {
+    atShareCandyPosition = !companionMvmtScr || !shareCandyPosition;
+    if (!atShareCandyPosition) {
         companionMvmtScr->onMove = nullptr;
-        companionMvmtScr->movementFinished = [this, arrived](CharacterMovementSimple*) {
+        companionMvmtScr->movementFinished = [this](CharacterMovementSimple*) {
             if (companionScr) companionScr->LeftHandUp();
-            *arrived = true;
+            atShareCandyPosition = true;
             ClearArrival();
         };
         companionMvmtScr->WalkTo(shareCandyPosition->position());
     }
-    co_await engine::Wait::Until([arrived] { return *arrived; });
+    co_await engine::Wait::Until([this] { return atShareCandyPosition; });
     co_await engine::Wait::Seconds(1.0f);
     engine::Transform* crying = childCryingOnPinnata ? childCryingOnPinnata->transform() : nullptr;
     if (childCryingOnPinnata) childCryingOnPinnata->SetBool("right_hand_up", true);

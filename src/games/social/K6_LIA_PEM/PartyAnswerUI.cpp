@@ -55,7 +55,9 @@ GameObject* BuildButton(const engine::ObjectTemplate& t) {
     engine::SpriteRenderer* face =
         Sprite("Wrapper", shadow->transform(), faceColor, "button_face", engine::Vector2(0.56f, 0.56f), 11);
     face->transform()->localPosition = Vector3(0, 0.02f, -0.005f);
-    Sprite("Icon", face->transform(), engine::Color::white(), nullptr, engine::Vector2(0.42f, 0.42f), 12)
+    // Yes and no carry a tick and a cross; drag buttons get their answer's icon.
+    const char* mark = kind == "yes" ? "icon_yes" : kind == "no" ? "icon_no" : nullptr;
+    Sprite("Icon", face->transform(), engine::Color::white(), mark, engine::Vector2(0.42f, 0.42f), 12)
         ->transform()
         ->localPosition = Vector3(0, 0, -0.005f);
     GameObject::Create("Animations", root)->AddComponent<ButtonBasicsAnimations>();

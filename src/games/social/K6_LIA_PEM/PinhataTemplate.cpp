@@ -56,9 +56,15 @@ GameObject* Shape(const std::string& name, engine::Transform* parent, engine::Pr
     return go;
 }
 
-engine::ParticleSystem* Particles(const std::string& name, engine::Transform* parent, bool active) {
+// Small bright bits: sparks of gold, confetti of many colours.
+engine::ParticleSystem* Particles(const std::string& name, engine::Transform* parent, bool active,
+                                  engine::Color color = engine::Color(1.0f, 0.78f, 0.18f, 1.0f)) {
     GameObject* go = GameObject::Create(name, parent);
     auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->main.startSize = 0.06f;
+    ps->main.startSpeed = 1.5f;
+    ps->main.startLifetime = 1.0f;
+    ps->main.startColor = color;
     go->SetActive(active);
     return ps;
 }
@@ -113,7 +119,9 @@ GameObject* PinhataTemplate::Build(const std::string& name, const json& data) {
         game->pinnataParts[i] = body;
         game->pinnataPartsNavMeshObstacles[i] = obstacle;
         GameObject* inside =
-            Particles("Confetti Inside " + std::to_string(i + 1), pinata->transform(), false)->gameObject();
+            Particles("Confetti Inside " + std::to_string(i + 1), pinata->transform(), false,
+                      i == 0 ? engine::Color(1.0f, 0.39f, 0.76f, 1.0f) : engine::Color(0.2f, 0.8f, 0.96f, 1.0f))
+                ->gameObject();
         game->conffetisInsidePinnata[i] = inside;
         GameObject* point = GameObject::Create("Floor Point " + std::to_string(i + 1), holder);
         point->transform()->localPosition =
@@ -122,7 +130,9 @@ GameObject* PinhataTemplate::Build(const std::string& name, const json& data) {
     }
     game->hitParticles = Particles("Sparks", pinata->transform(), true);
     game->hitParticles->emission.rateOverTime = 80.0f;
-    game->conffetis = Particles("Confetti", holder->transform(), false)->gameObject();
+    game->hitParticles->emission.enabled = false;  // on only for a moment at each hit
+    game->conffetis =
+        Particles("Confetti", holder->transform(), false, engine::Color(0.09f, 0.8f, 0.56f, 1.0f))->gameObject();
     for (const char* n : {"Hit Sound", "Filling Sound"}) {
         auto* source = GameObject::Create(n, pinata)->AddComponent<engine::AudioSource>();
         source->playOnAwake = false;
