@@ -68,7 +68,7 @@ public:
         const char* clip;
     };
 
-    // 15.101: the flow.
+    // The flow.
     engine::Ref<UIHintVR> uiHintVR;
     std::string INFO_INTELLIGENCE_SIMULATE = CODE;
     engine::Ref<engine::AudioSource> audioSrc;
@@ -101,7 +101,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, 8> candles;
     std::vector<engine::Ref<EyeLook>> childrenOnPinnataEyesScr;
 
-    // 15.102: the answer buttons and the speech bubble.
+    // The answer buttons and the speech bubble.
     engine::Ref<engine::GameObject> companionBubbleDialogue;
     engine::Ref<engine::BoxCollider> bubbleDialogueCollider;
     engine::Ref<engine::SpriteRenderer> bubbleDialogueContainer, bubbleDialogueIconContainer, bubbleDialogueIcon,
@@ -141,7 +141,7 @@ public:
     engine::Ref<engine::Transform> UI;
     engine::Ref<OrientationMan> cameraGyroCtrl;
 
-    // 15.103: the camera and the scripted scenes.
+    // The camera and the scripted scenes.
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::Transform> camTransform;
     engine::Ref<CameraPositions> cameraPositions;
@@ -224,7 +224,7 @@ public:
     // The full clip name of an answer id; "" outside the table.
     std::string ButtonClipName(const std::string& id) const;
 
-    // 15.102.
+    // The answer buttons and the bubble.
     void CreateClickButtons(const engine::ObjectTemplatePtr& affirmative, const engine::ObjectTemplatePtr& negative,
                             const std::array<engine::Vector3, 2>& positions);
     engine::Routine CreateDraggableButtons(engine::ObjectTemplatePtr buttonModel,
@@ -247,7 +247,7 @@ public:
     // The point `EnableOrientationMan(false)` turns the camera toward; false when no group.
     bool AimPoint(engine::Vector3& out) const;
 
-    // 15.103.
+    // The camera and the scenes.
     void SetCameraIn3rdPerson(bool companionWalks);
     void SetCameraInHistoryMode();
     void PrepareTo3rdPerson();
