@@ -1,6 +1,8 @@
 #include "games/social/SocialGames.h"
 
+#include "games/social/K6_LIA_PEM/K6_LIA_PEMScene.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
+#include "games/social/K7_LIA_CFE/K7_LIA_CFEScene.h"
 
 namespace vandoria {
 
@@ -8,6 +10,8 @@ const engine::SceneTable& SocialGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/social/<CODE>/.
     static const engine::SceneTable table = {
         {"K7_LIA_CEM", K7_LIA_CEMScene::Build},
+        {"K7_LIA_CFE", K7_LIA_CFEScene::Build},
+        {"K6_LIA_PEM", K6_LIA_PEMScene::Build},
     };
     return table;
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/math/Math.h"
+#include "engine/scene/Scene.h"
+
+namespace vandoria {
+
+// The party scene: the standard activity parts; the companion (tap-to-walk, turning, the
+// hint arrow, hand anchors); its mother, the old man, the children at the pinata, the one
+// left without candies, the football players and the dancers; the areas and stop points;
+// the camera with its presets, finger look-around and follow circle; the speech bubble and
+// the answer buttons' templates; the photo; and the game with its scene references. The
+// place itself ("Prefabs/TheParty") is made by the game from its locator.
+struct K6_LIA_PEMScene {
+    static void Build(engine::Scene scene);
+    static inline const engine::Vector3 COMPANION_START{2.6f, 0.0f, -0.6f};
+    static inline const engine::Vector3 MOTHER_AT{0.75f, 0.0f, 2.35f};
+};
+
+}  // namespace vandoria
