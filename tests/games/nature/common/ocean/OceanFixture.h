@@ -57,6 +57,21 @@ protected:
             return piece->m_sphereCollider->transform()->TransformPoint(piece->m_sphereCollider->center);
         return piece->transform()->position();
     }
+    // A point where a drag of `d` starts on the view itself, not on a piece, and stays on screen.
+    Vector2 FreeStart(const Vector2& d) const {
+        for (float y = 780; y >= 20; y -= 40)
+            for (float x = 40; x <= 1240; x += 40) {
+                const Vector2 p(x, y), q = p + d;
+                if (q.x < 10 || q.x > 1270 || q.y < 10 || q.y > 790) continue;
+                RaycastHit hit;
+                if (Physics::Raycast(Cam()->ScreenPointToRay(Vector3(x, y, 0)), hit, 1000.0f) &&
+                    (hit.gameObject()->GetComponentInParent<DragWasteObject>() ||
+                     hit.gameObject()->GetComponent<DragWasteTouch>()))
+                    continue;
+                return p;
+            }
+        return Vector2(640, 400);
+    }
     // Drags on the water above the sea floor (0.25 degrees a pixel) until the point is in
     // the upper middle of the view, clear of the basket.
     void LookAt(const Vector3& world) {
@@ -70,8 +85,17 @@ protected:
             const float pitch =
                 -std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * Mathf::Rad2Deg + 8.0f;
             const Vector2 d(Mathf::Clamp(yaw / 0.25f, -500.0f, 500.0f), Mathf::Clamp(-pitch / 0.25f, -250.0f, 250.0f));
-            const Vector2 from(640 - d.x * 0.5f, 760 - std::max(0.0f, d.y));
+            const Vector2 from = FreeStart(d);
             Drag(from, from + d);
+        }
+    }
+    // A finger pressed at `from` and drawn to `to`, still down.
+    void Hold(Vector2 from, Vector2 to) {
+        InputSimulator::PressFinger(0, from);
+        Step();
+        for (int i = 1; i <= 8; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (i / 8.0f));
+            Step();
         }
     }
     // Waits for the pieces to take drags (the intro's hand-over, or a basket trip).
