@@ -110,14 +110,17 @@ engine::Routine K6_LNK_RCA::RestartMiniGame() {
     if (cameraInitialRotationAnimation) cameraInitialRotationAnimation->RestartToInitialRotationAnimated(2.0f);
     co_await engine::Wait::Seconds(2.0f);
     CleanBasket();
-    // A replay is the first play again: the sea floor level, nothing counted, no littering,
-    // and an animal left waiting free to swim.
+    // A replay is the first play again: the sea floor level, nothing counted, full oxygen (a
+    // piece in before the clock starts counts), no littering, and an animal left waiting free.
     level = 0;
     totalWasteCollected = 0;
+    oxygenEmpty = false;
     StopCoroutine(throwingWasteOnAnimals);
     ReleaseAnimalToHelp();
     CleanAllWasteOfOcean();
     CreateWaste();
+    // The new pieces wait for the hand-over, as at set-up.
+    DisableWasteDragging();
     if (basket && companionBody) {
         basket->transform()->SetParent(companionBody->transform(), true);
         if (basketPositionOnCompanion) basket->transform()->SetPosition(basketPositionOnCompanion->position());

@@ -202,7 +202,7 @@ K6_LNK_RCA* OceanScene::Build(bool night) {
     game->isMiniGame = night;
 
     if (night) {
-        game->timerDuration = 60.0f;
+        game->timerDuration = 150.0f;  // five littered animals can take two minutes
         game->basketBorderNormalColor = Color(0.55f, 0.9f, 1.0f, 1.0f);
         // The oxygen clock: a round dial at the top left with a hand that turns back to 0.
         RectTransform* dial = RectTransform::Create("OxygenClock", parts.canvasRect.get());
