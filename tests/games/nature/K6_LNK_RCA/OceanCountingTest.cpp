@@ -58,6 +58,56 @@ TEST_F(OceanTest, TwoPiecesWithinASecondBothCountAndBothProgressChecksRun) {
     EXPECT_EQ(game->indexOpt, 2);
 }
 
+TEST_F(OceanTest, APieceArrivingWhileTheBasketIsEmptiedIsReportedButNotCounted) {
+    Open();
+    game->levelWasteLimit = {1, 5};  // a scene whose first basket holds one piece
+    ASSERT_TRUE(UntilDraggable());
+    auto inView = [&](DragWasteObject* p) {
+        const Vector3 v = Cam()->WorldToViewportPoint(TouchPoint(p));
+        return v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.4f && v.y < 0.95f;
+    };
+    std::pair<DragWasteObject*, DragWasteObject*> two;
+    for (int i = 0; i < 5 && !two.second; ++i) {
+        two = TwoInView(*this, game->wasteDragScr, inView);
+        if (!two.second) LookAt(TouchPoint(game->wasteDragScr[static_cast<size_t>(i)].get()));
+    }
+    ASSERT_TRUE(two.first && two.second) << "no two pieces in one view";
+    Ref<DragWasteObject> a(two.first), b(two.second);
+    const Vector2 low = ScreenOf(game->basket->transform()->position());
+    const Vector2 fromB = ScreenOf(TouchPoint(b.get()));
+    Hold(ScreenOf(TouchPoint(a.get())), low);
+    InputSimulator::ReleaseFinger(0);
+    Step();
+    Hold(fromB, low);
+    InputSimulator::ReleaseFinger(0);
+    // The first to arrive fills the basket; the other comes in while it is emptied.
+    GameObject* first = nullptr;
+    bool lateWhileCleaning = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!first && (a->onCollectedInvoked || b->onCollectedInvoked))
+                first = a->onCollectedInvoked ? a->gameObject() : b->gameObject();
+            const bool both = a->onCollectedInvoked && b->onCollectedInvoked;
+            if (both) lateWhileCleaning = game->cleaningBasket;
+            return both;
+        },
+        64 * 4));
+    EXPECT_TRUE(lateWhileCleaning);
+    // Both are reported as right on their card; only the first is in the basket and on the bar.
+    ASSERT_EQ(host->attempts.size(), 2u);
+    for (const auto& attempt : host->attempts) {
+        EXPECT_TRUE(attempt.success);
+        EXPECT_EQ(attempt.achievementCardSlug, "UAC_IRCEN");
+    }
+    EXPECT_EQ(host->bar->winned, 1);
+    EXPECT_EQ(game->totalWasteCollected, 1);
+    ASSERT_EQ(game->wasteCollectedOnLevel.size(), 1u);
+    EXPECT_EQ(game->wasteCollectedOnLevel[0].get(), first);
+    // The basket is emptied and comes back for the second level.
+    ASSERT_TRUE(StepUntil([&] { return game->level == 1 && !game->cleaningBasket; }, 64 * 20));
+    EXPECT_EQ(host->bar->winned, 1);
+}
+
 TEST_F(OceanTest, AfterAPieceTheCompanionSpeaksOnlyWhenSilent) {
     Open();
     ASSERT_TRUE(UntilDraggable());

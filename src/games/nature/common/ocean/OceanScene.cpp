@@ -20,6 +20,7 @@
 #include "activity/base/SourceVoice.h"
 #include "games/nature/common/ocean/K6_LNK_RCA.h"
 #include "games/nature/common/ocean/OceanTemplates.h"
+#include "games/nature/common/ocean/ViewPointsAnchor.h"
 #include "util/behaviours/RandomMovement.h"
 #include "util/behaviours/RotateTowards.h"
 #include "util/images/BuiltInSprite.h"
@@ -133,13 +134,20 @@ K6_LNK_RCA* OceanScene::Build(bool night) {
     engine::Transform* withBasket = Point("CompanionOnCameraWithBasket", cam, Vector3(0.0f, -0.05f, 1.35f));
     engine::Transform* toEmpty = Point("CompanionToEmptyBasket", cam, Vector3(5.0f, 1.5f, 7.0f));
     engine::Transform* basketOnCamera = Point("BasketOnCamera", cam, Vector3(0.0f, -0.36f, 1.05f));
-    // Where each littered animal waits: across the view, a little ahead.
-    engine::Transform* crabPoint = Point("CrabCameraPosition", cam, Vector3(0.5f, -1.0f, 4.0f), Vector3(0, -90, 0));
-    engine::Transform* sharkPoint = Point("SharkCameraPosition", cam, Vector3(0.4f, 0.1f, 5.5f), Vector3(0, -90, 0));
-    engine::Transform* turtlePoint = Point("TurtleCameraPosition", cam, Vector3(0.4f, 0.0f, 3.2f), Vector3(0, -90, 0));
-    engine::Transform* fishPoint = Point("FishCameraPosition", cam, Vector3(0.4f, 0.05f, 2.6f), Vector3(0, -90, 0));
+    // Where each littered animal waits: across the view, a little ahead (the crab off to the
+    // side, clear of the basket), on an anchor that turns with the view but hardly tilts, so
+    // a look down at the sand keeps them above it.
+    GameObject* anchor = GameObject::Create("AnimalPoints");
+    anchor->AddComponent<ViewPointsAnchor>()->view = cam;
+    anchor->transform()->SetPosition(cam->position());
+    anchor->transform()->SetRotation(cam->rotation());
+    engine::Transform* points = anchor->transform();
+    engine::Transform* crabPoint = Point("CrabCameraPosition", points, Vector3(1.4f, -1.0f, 5.0f), Vector3(0, -90, 0));
+    engine::Transform* sharkPoint = Point("SharkCameraPosition", points, Vector3(0.4f, 0.1f, 5.5f), Vector3(0, -90, 0));
+    engine::Transform* turtlePoint = Point("TurtleCameraPosition", points, Vector3(0.4f, 0.0f, 3.2f), Vector3(0, -90, 0));
+    engine::Transform* fishPoint = Point("FishCameraPosition", points, Vector3(0.4f, 0.05f, 2.6f), Vector3(0, -90, 0));
     engine::Transform* octopusPoint =
-        Point("OctopusCameraPosition", cam, Vector3(0.4f, 0.0f, 3.0f), Vector3(0, 180, 0));
+        Point("OctopusCameraPosition", points, Vector3(0.4f, 0.0f, 3.0f), Vector3(0, 180, 0));
 
     // The hint arrow: a yellow dart above the basket that points at the animal.
     GameObject* arrow = GameObject::Create("HintArrow", main);

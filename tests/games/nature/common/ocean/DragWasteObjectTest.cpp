@@ -52,6 +52,49 @@ TEST_F(OceanTest, AHeldPieceGrowsWithItsDistanceAndKeepsTheLastTouchWhenDragging
     EXPECT_EQ(game->wasteCollectedOnLevel.size(), 1u);
 }
 
+TEST_F(OceanTest, ARockInTheWayEndsTheDrag) {
+    Debug::Capture log;
+    Open();
+    ASSERT_TRUE(UntilDraggable());
+    DragWasteObject* piece = ASeaFloorPiece();
+    ASSERT_TRUE(piece);
+    LookAt(TouchPoint(piece));
+    Ref<DragWasteObject> held(piece);
+    // Held until its depth is the basket's.
+    const Vector2 from = ScreenOf(TouchPoint(piece));
+    const Vector2 at = from + Vector2(0.0f, 30.0f);
+    Hold(from, at);
+    Seconds(0.6f);
+    ASSERT_TRUE(held->isDragging);
+    ASSERT_FALSE(held->dropped);
+    // A small rock of the sea floor's stands in the way of the finger, at that depth.
+    GameObject* rock = nullptr;
+    for (GameObject* o : GameObject::FindGameObjectsWithTag("OBSTACLE"))
+        if (o->name == "rock_0") rock = o;
+    ASSERT_TRUE(rock);
+    const float side = at.x < 640.0f ? 1.0f : -1.0f;
+    const float depth = Cam()->WorldToScreenPoint(Basket()).z;
+    rock->transform()->localScale = Vector3(0.25f, 0.25f, 0.25f);
+    rock->transform()->SetPosition(Cam()->ScreenToWorldPoint(Vector3(at.x + side * 200.0f, at.y, depth)));
+    Step();
+    bool ended = false;
+    for (int i = 1; i <= 20 && !ended; ++i) {
+        InputSimulator::MoveFinger(0, at + Vector2(side * 400.0f * i / 20.0f, 0.0f));
+        Step();
+        ended = !held->isDragging;
+    }
+    EXPECT_TRUE(ended) << "the piece went through the rock";
+    EXPECT_GE(log.Count("Collision Enter: OBSTACLE"), 1u);
+    // The finger goes on and lets go: the piece no longer follows it.
+    const Vector3 left = held->lastInputPos;
+    InputSimulator::MoveFinger(0, at + Vector2(side * 420.0f, 0.0f));
+    Step();
+    InputSimulator::ReleaseFinger(0);
+    Step();
+    EXPECT_FALSE(held->isDragging);
+    EXPECT_EQ(held->lastInputPos.x, left.x);
+}
+
 TEST_F(OceanTest, TheSpawnerFillsTheSeaKindByKindWithTheCrabOnTheFloor) {
     Open();
     UnderwaterAnimals* sea = game->underwaterAnimalsScr.get();

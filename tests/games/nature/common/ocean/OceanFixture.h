@@ -155,10 +155,27 @@ protected:
     void FreeAnimal() {
         DragWasteObject* waste = UntilAnimalWaits();
         ASSERT_TRUE(waste) << "no animal came to be helped";
+        // The arrow points at it; the child looks round to it when it is out of view.
+        if (!OnScreen(TouchPoint(waste), 0.1f)) LookAt(TouchPoint(waste));
         ASSERT_TRUE(OnScreen(TouchPoint(waste), 0.02f)) << "the littered animal's waste is not in view";
         Ref<DragWasteObject> held(waste);
-        Drag(ScreenOf(TouchPoint(waste)), ScreenOf(Basket()), 12);
-        ASSERT_TRUE(held && held->onCollectedInvoked) << "letting go of the waste did not count it";
+        const std::string name = waste->gameObject()->name;
+        const Vector2 at = ScreenOf(TouchPoint(waste));
+        RaycastHit hit;
+        const bool any = Physics::Raycast(Cam()->ScreenPointToRay(Vector3(at.x, at.y, 0)), hit, 1000.0f);
+        std::string under = any ? hit.gameObject()->name : "nothing";
+        if (waste->m_sphereCollider) {
+            const Vector3 c = TouchPoint(waste), cam = Cam()->transform()->position();
+            const Vector3 ls = waste->m_sphereCollider->transform()->lossyScale();
+            under += " touch " + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + " r " +
+                     std::to_string(waste->m_sphereCollider->radius * ls.x) + " cam " + std::to_string(cam.x) + "," +
+                     std::to_string(cam.y) + "," + std::to_string(cam.z) + " kind " +
+                     game->animalToHelp.animalTransform->gameObject()->name;
+        }
+        Drag(at, ScreenOf(Basket()), 12);
+        ASSERT_TRUE(held && held->onCollectedInvoked)
+            << "letting go of the waste did not count it: " << name << (held ? "" : " (gone)") << ", under the finger "
+            << under << (held ? held->isDragging ? ", still held" : ", not held" : "");
     }
     // Fills a basket with the sea floor's pieces.
     void FillFromSeaFloor(int pieces) {
