@@ -1,4 +1,6 @@
 // The second level's littered animals: one at a time, each freed the moment its waste is let go.
+#include <map>
+
 #include "engine/physics/BoxCollider.h"
 
 #include "games/nature/common/ocean/OceanFixture.h"
@@ -93,6 +95,65 @@ TEST_F(OceanTest, APassWhileTheBasketIsEmptiedLittersNothingAndLaterBasketsTakeT
     EXPECT_TRUE(game->cleaningBasket);
     ASSERT_TRUE(StepUntil([&] { return game->level == 3; }, 64 * 25));
     EXPECT_TRUE(game->wasteCollectedOnLevel.empty());
+}
+
+// The kind of the animal waiting for help, by the spawner's lists.
+std::string KindOf(UnderwaterAnimals& sea, Transform* animal) {
+    const std::pair<const char*, const std::vector<Ref<GameObject>>*> kinds[] = {
+        {"crab", &sea.crabsInstances},   {"shark", &sea.sharkInstances},        {"turtle", &sea.turtlesInstances},
+        {"fish", &sea.fishesInstances}, {"octopus", &sea.octopusesInstances}, {"dolphin", &sea.dolphinsInstances}};
+    for (const auto& [name, list] : kinds)
+        for (const auto& a : *list)
+            if (a && a->transform() == animal) return name;
+    return "?";
+}
+
+TEST_F(OceanTest, EveryKindIsLitteredAndTheCrabKeepsToTheFloor) {
+    std::map<std::string, int> drawn;
+    int crabs = 0;
+    Open();
+    // A scene of a one-piece first basket, a nine-piece second and quick littering; each
+    // pass is drawn from a seed of its own.
+    game->levelWasteLimit = {1, 9};
+    game->minDelayThrowWasteOnAnimal = game->maxDelayThrowWasteOnAnimal = 0.5f;
+    FillFromSeaFloor(1);
+    ASSERT_TRUE(StepUntil([&] { return game->level == 1; }, 64 * 20));
+    for (int seed = 1; seed <= 9; ++seed) {
+        Random::InitState(static_cast<uint32_t>(seed));
+        ASSERT_TRUE(StepUntil([&] { return game->helpingAnimal && game->animalToHelp.animalTransform; }, 64 * 5));
+        Ref<Transform> t = game->animalToHelp.animalTransform;
+        const std::string kind = KindOf(*game->underwaterAnimalsScr, t.get());
+        ++drawn[kind];
+        if (kind == "crab") {
+            // On its way to the camera the crab walks on the sea floor, at its own height.
+            ++crabs;
+            const float y = t->position().y;
+            float highest = y, lowest = y;
+            StepUntil(
+                [&] {
+                    highest = std::max(highest, t->position().y);
+                    lowest = std::min(lowest, t->position().y);
+                    DragWasteObject* w = game->animalToHelp.dragWasteObject.get();
+                    return w && w->isActiveAndEnabled();
+                },
+                64 * 10);
+            EXPECT_NEAR(highest, y, 1e-3f);
+            EXPECT_NEAR(lowest, y, 1e-3f);
+        }
+        FreeAnimal();
+    }
+    ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 40)) << "no finish screen; " << Active();
+    // Nine passes: only the five kinds, most of them, none drawn far more than one time in five.
+    std::string all;
+    int kinds = 0;
+    for (const auto& [kind, n] : drawn) all += " " + kind + " " + std::to_string(n);
+    for (const char* kind : {"crab", "shark", "turtle", "fish", "octopus"}) {
+        kinds += drawn[kind] > 0;
+        EXPECT_LE(drawn[kind], 4) << kind << all;
+    }
+    EXPECT_GE(kinds, 4) << all;
+    EXPECT_EQ(drawn["dolphin"] + drawn["?"], 0) << all;
+    EXPECT_GT(crabs, 0) << all;
 }
 
 }  // namespace

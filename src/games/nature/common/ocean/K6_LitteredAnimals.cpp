@@ -152,6 +152,8 @@ engine::Routine K6_LNK_RCA::ThrowWasteOnAnimal() {
         co_await engine::Wait::Seconds(engine::Random::Range(minDelayThrowWasteOnAnimal, maxDelayThrowWasteOnAnimal));
         if (cleaningBasket) continue;  // a pass while the basket is emptied litters nothing
         DisableWasteDragging();
+        // Set first: a kind without animals clears it again at once.
+        helpingAnimal = true;
         switch (engine::Random::Range(0, 5)) {
             case CRAB: StartCoroutine(SetWasteOnCrab()); break;
             case SHARK: StartCoroutine(SetWasteOnShark()); break;
@@ -159,7 +161,6 @@ engine::Routine K6_LNK_RCA::ThrowWasteOnAnimal() {
             case FISH: StartCoroutine(SetWasteOnFish()); break;
             default: StartCoroutine(SetWasteOnOctopus()); break;
         }
-        helpingAnimal = true;
     }
 }
 
