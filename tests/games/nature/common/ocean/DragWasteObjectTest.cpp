@@ -1,7 +1,12 @@
 // The draggable pieces and the sea life on the real ocean scene, played with a finger.
+#include <map>
+#include <set>
+
 #include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Player.h"
 
+#include "activity/host/AudioManager.h"
 #include "games/nature/common/ocean/OceanFixture.h"
 #include "util/behaviours/RandomMovement.h"
 
@@ -93,6 +98,47 @@ TEST_F(OceanTest, ARockInTheWayEndsTheDrag) {
     Step();
     EXPECT_FALSE(held->isDragging);
     EXPECT_EQ(held->lastInputPos.x, left.x);
+}
+
+TEST_F(OceanTest, PiecesKnockingInTheBasketSoundOnceInTenSecondsAndPlasticNever) {
+    Debug::Capture log;
+    Open();
+    // After every physics step: the times each piece played a hit, and the hit clips the
+    // scene's sound pool started.
+    std::map<DragWasteObject*, std::vector<float>> played;
+    std::map<DragWasteObject*, float> last;
+    std::set<std::pair<AudioSource*, AudioClip*>> sounding;
+    int started = 0;
+    const int hook = Player::Current().AddHook(FramePhase::AfterFixed, [&] {
+        if (!game) return;
+        for (const auto& p : game->wasteDragScr) {
+            if (!p) continue;
+            auto [it, fresh] = last.emplace(p.get(), p->lastHitPlayedTime);
+            if (!fresh && it->second != p->lastHitPlayedTime) played[p.get()].push_back(p->lastHitPlayedTime);
+            it->second = p->lastHitPlayedTime;
+        }
+        std::set<std::pair<AudioSource*, AudioClip*>> now;
+        for (const auto& source : AudioManager::instance->audioSources)
+            if (source && source->isPlaying() && source->clip && source->clip->name.rfind("underwater_", 0) == 0)
+                now.insert({source.get(), source->clip.get()});
+        for (const auto& s : now) started += !sounding.count(s);
+        sounding = now;
+    });
+    FillFromSeaFloor(5);
+    Seconds(3.0f);
+    Player::Current().RemoveHook(hook);
+    EXPECT_GT(log.Count("Collision Enter: Waste"), 0u) << "no piece knocked on another";
+    int plays = 0;
+    for (const auto& [piece, times] : played) {
+        EXPECT_NE(piece->wasteType, WasteType::PLASTIC) << "a plastic piece made a hit sound";
+        for (size_t i = 1; i < times.size(); ++i)
+            EXPECT_GE(times[i] - times[i - 1], 10.0f) << "a second hit within 10 s sounded";
+        plays += static_cast<int>(times.size());
+    }
+    EXPECT_GT(plays, 0) << "no piece played a hit";
+    EXPECT_GT(started, 0) << "no hit sounded in the scene's sound pool";
+    // More knocks than sounds: the repeats stayed silent.
+    EXPECT_GT(log.Count("Collision Enter: Waste"), static_cast<size_t>(plays));
 }
 
 TEST_F(OceanTest, TheSpawnerFillsTheSeaKindByKindWithTheCrabOnTheFloor) {
