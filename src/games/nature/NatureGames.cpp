@@ -2,6 +2,8 @@
 
 #include "games/nature/K5_LNK_RCL/K5_LNK_RCLScene.h"
 #include "games/nature/K5_LNL_CVP/K5_LNL_CVPScene.h"
+#include "games/nature/K6_GME_ROX/K6_GME_ROXScene.h"
+#include "games/nature/K6_LNK_RCA/K6_LNK_RCAScene.h"
 
 namespace vandoria {
 
@@ -10,6 +12,8 @@ const engine::SceneTable& NatureGames() {
     static const engine::SceneTable table = {
         {"K5_LNK_RCL", K5_LNK_RCLScene::Build},
         {"K5_LNL_CVP", K5_LNL_CVPScene::Build},
+        {"K6_LNK_RCA", K6_LNK_RCAScene::Build},
+        {"K6_GME_ROX", K6_GME_ROXScene::Build},
     };
     return table;
 }
