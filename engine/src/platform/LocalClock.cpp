@@ -1,0 +1,73 @@
+#include "engine/platform/LocalClock.h"
+
+#include <ctime>
+
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+
+namespace {
+// Days from 0001-01-01 to the civil date (H. Hinnant's days-from-civil, shifted to year 1).
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 306;  // 0 on 0001-01-01
+}
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+    z += 306;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+}  // namespace
+
+int64_t LocalDateTime::TotalSeconds() const {
+    // Months out of range carry into years first, so day 0 of March is the last of February.
+    const int64_t months = static_cast<int64_t>(year) * 12 + (month - 1);
+    const int64_t y = FloorDiv(months, 12), m = months - y * 12 + 1;
+    const int64_t days = DaysFromCivil(y, m, 1) + (day - 1);
+    return ((days * 24 + hour) * 60 + minute) * 60 + second;
+}
+
+LocalDateTime LocalDateTime::FromTotalSeconds(int64_t seconds) {
+    LocalDateTime t;
+    const int64_t days = FloorDiv(seconds, 86400);
+    int64_t rest = seconds - days * 86400;
+    CivilFromDays(days, t.year, t.month, t.day);
+    t.hour = static_cast<int>(rest / 3600);
+    rest %= 3600;
+    t.minute = static_cast<int>(rest / 60);
+    t.second = static_cast<int>(rest % 60);
+    return t;
+}
+
+LocalClock::State& LocalClock::state() { return StaticReset::Of<State>(); }
+
+LocalDateTime LocalClock::Now() {
+    if (state().fixed) return *state().fixed;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void LocalClock::Set(const LocalDateTime& at) { state().fixed = at; }
+
+void LocalClock::Advance(int64_t seconds) {
+    if (state().fixed) state().fixed = state().fixed->AddSeconds(seconds);
+}
+
+void LocalClock::UseDevice() { state().fixed.reset(); }
+
+bool LocalClock::isSet() { return state().fixed.has_value(); }
+
+}  // namespace engine
