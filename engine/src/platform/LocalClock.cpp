@@ -1,5 +1,7 @@
 #include "engine/platform/LocalClock.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/StaticReset.h"
@@ -52,12 +54,35 @@ LocalDateTime LocalDateTime::FromTotalSeconds(int64_t seconds) {
 
 LocalClock::State& LocalClock::state() { return StaticReset::Of<State>(); }
 
+namespace {
+// "YYYY-MM-DDTHH:MM" within the calendar's ranges, or none.
+std::optional<LocalDateTime> ParseStart(const char* text) {
+    if (!text) return std::nullopt;
+    LocalDateTime t;
+    char tail = 0;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute, &tail) != 5)
+        return std::nullopt;
+    if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 ||
+        t.hour > 23 || t.minute < 0 || t.minute > 59)
+        return std::nullopt;
+    return t;
+}
+}  // namespace
+
 LocalDateTime LocalClock::Now() {
-    if (state().fixed) return *state().fixed;
+    State& s = state();
+    if (s.fixed) return *s.fixed;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    const LocalDateTime device{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                               local.tm_hour,        local.tm_min,     local.tm_sec};
+    if (!s.startRead) {
+        s.startRead = true;
+        if (const auto start = ParseStart(std::getenv(START_VARIABLE)))
+            s.deviceOffset = start->TotalSeconds() - device.TotalSeconds();
+    }
+    return s.deviceOffset ? device.AddSeconds(*s.deviceOffset) : device;
 }
 
 void LocalClock::Set(const LocalDateTime& at) { state().fixed = at; }
@@ -66,7 +91,11 @@ void LocalClock::Advance(int64_t seconds) {
     if (state().fixed) state().fixed = state().fixed->AddSeconds(seconds);
 }
 
-void LocalClock::UseDevice() { state().fixed.reset(); }
+void LocalClock::UseDevice() {
+    state().fixed.reset();
+    state().startRead = false;
+    state().deviceOffset.reset();
+}
 
 bool LocalClock::isSet() { return state().fixed.has_value(); }
 

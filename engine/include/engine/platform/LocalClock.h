@@ -23,18 +23,23 @@ struct LocalDateTime {
 };
 
 struct LocalClock {
-    // Now on the set clock, or on the device's clock in its local time zone.
+    // A driven run's start ("YYYY-MM-DDTHH:MM"): the device's clock then runs on from it.
+    static constexpr const char* START_VARIABLE = "VANDORIA_LOCAL_TIME";
+    // Now on the set clock, or on the device's clock in its local time zone (moved to the
+    // START_VARIABLE's time when the environment gives a readable one).
     static LocalDateTime Now();
     // Fixes the clock at `at`.
     static void Set(const LocalDateTime& at);
     // Moves a set clock on (a device clock is not moved).
     static void Advance(int64_t seconds);
-    // Back to the device's clock.
+    // Back to the device's clock (the environment is read again).
     static void UseDevice();
     static bool isSet();
 
     struct State {
         std::optional<LocalDateTime> fixed;
+        bool startRead = false;
+        std::optional<int64_t> deviceOffset;  // seconds from the device to the run's start
     };
     static State& state();
 };
