@@ -24,10 +24,11 @@ engine::GameObject* Make(const std::string& name) {
     auto* trigger = coin->AddComponent<engine::SphereCollider>();
     trigger->radius = TRIGGER_RADIUS / 0.5f;
     trigger->isTrigger = true;
-    // The disc faces along its object's forward axis: a cylinder turned on its side.
+    // A cylinder tipped 30 degrees off flat: turning about the coin's up axis, it wobbles like a
+    // spun coin and shows its face to the camera above.
     engine::GameObject* disc = engine::GameObject::Create("disc", coin);
-    disc->transform()->localScale = engine::Vector3(0.8f, 0.08f, 0.8f);
-    disc->transform()->SetLocalEulerAngles({90, 0, 0});
+    disc->transform()->localScale = engine::Vector3(1.0f, 0.1f, 1.0f);
+    disc->transform()->SetLocalEulerAngles({30, 0, 0});
     disc->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Cylinder();
     auto* renderer = disc->AddComponent<engine::MeshRenderer>();
     auto gold = std::make_shared<engine::Material>("coin_gold");
