@@ -1,5 +1,7 @@
 #include "engine/platform/LocalClock.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/ShortDate.h"
@@ -50,6 +52,30 @@ TEST(LocalClockTest, ASetClockStandsStillMovesOnlyByAdvanceAndGivesBackTheDevice
     LocalClock::UseDevice();
     EXPECT_FALSE(LocalClock::isSet());
     EXPECT_GE(LocalClock::Now().year, 2024);
+}
+
+TEST(LocalClockTest, ADrivenRunsStartMovesTheDeviceClockAndAnUnreadableOneIsIgnored) {
+    struct Case {
+        const char* start;
+        bool moved;
+    } cases[] = {{"2026-05-04T12:00", true}, {"2026-13-04T12:00", false}, {"noon", false}, {"2026-05-04T25:00", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ::setenv(LocalClock::START_VARIABLE, c.start, 1);
+        LocalClock::UseDevice();
+        const LocalDateTime now = LocalClock::Now();
+        if (c.moved) {
+            EXPECT_EQ(now.year, 2026);
+            EXPECT_EQ(now.month, 5);
+            EXPECT_EQ(now.day, 4);
+            EXPECT_EQ(now.hour, 12);
+            EXPECT_LE(now.minute, 1);
+        } else {
+            EXPECT_GE(now.year, 2024) << "the device's own";
+        }
+    }
+    ::unsetenv(LocalClock::START_VARIABLE);
+    LocalClock::UseDevice();
 }
 
 }  // namespace
