@@ -234,6 +234,15 @@ TEST_F(CoinsInLandsTest, TheSaveHoldsEveryLandAndARestoredRoundKeepsItsStart) {
     EXPECT_LT(Vector3::Distance(saved->coins[0].positions[0].ToVector3(), spot), 1e-3f);
     EXPECT_TRUE(saved->coins[1].positions.empty());
     EXPECT_FALSE(Manager()->runGenerationCoins) << "the flags wait for the next visit";
+    // The season's eggs are saved after the coins, only at Easter.
+    EXPECT_EQ(recorder->Count("PersistEggs"), 0);
+    recorder->inSeason = true;
+    Manager()->PersistCurrentCoinsInWorld();
+    EXPECT_EQ(recorder->Count("PersistEggs"), 0) << "another season";
+    recorder->easter = true;
+    Manager()->PersistCurrentCoinsInWorld();
+    EXPECT_EQ(recorder->Count("PersistEggs"), 1);
+    recorder->inSeason = recorder->easter = false;
 }
 
 }  // namespace
