@@ -24,6 +24,8 @@ ENGINE_COPYABLE(TileVehicle);
 ENGINE_COPYABLE(TileWater);
 
 namespace {
+// How far below a tile's top its upward rays start.
+constexpr float INSIDE_TOP = 0.05f;
 // The first hit along the ray that is not one of `self`'s colliders; none when nothing else.
 std::optional<engine::RaycastHit> FirstOther(const engine::Vector3& from, const engine::Vector3& direction,
                                              float length, const engine::GameObject* self) {
@@ -60,8 +62,10 @@ void TileBasic::LaunchRays() {
     if (notCoinInThisTile) return;
     const engine::Vector3 p = transform()->position();
     const float top = TopOf(gameObject());
-    // Something standing on the tile (a house, a tree, a prop) keeps coins off it.
-    if (FirstOther({p.x, top + 0.01f, p.z}, engine::Vector3::up(), RAY, gameObject())) return;
+    // Something standing on the tile (a house, a tree, a prop) keeps coins off it. The ray
+    // starts just inside the tile's own top, so a collider resting flush on it is entered
+    // from outside and counts (a ray that starts inside a collider does not see it).
+    if (FirstOther({p.x, top - INSIDE_TOP, p.z}, engine::Vector3::up(), RAY + INSIDE_TOP, gameObject())) return;
     canDisplayCoin = true;
     canDisplayForward = Walkable(transform()->forward());
     canDisplayBack = Walkable(transform()->forward() * -1.0f);
@@ -86,8 +90,8 @@ void TileCorner::FixedUpdate() {
     if (tested_) return;
     tested_ = true;
     const engine::Vector3 p = transform()->position();
-    canDisplayCoin = !notCoinInThisTile &&
-                     !FirstOther({p.x, TopOf(gameObject()) + 0.01f, p.z}, engine::Vector3::up(), rayDistance, gameObject());
+    canDisplayCoin = !notCoinInThisTile && !FirstOther({p.x, TopOf(gameObject()) - INSIDE_TOP, p.z},
+                                                       engine::Vector3::up(), rayDistance + INSIDE_TOP, gameObject());
 }
 
 void TileBridge::OnCollisionStay(const engine::Collision& collision) {
