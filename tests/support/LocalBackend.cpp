@@ -111,7 +111,9 @@ std::vector<std::pair<std::string, std::string>> LocalBackend::GameEnvironment()
             {"VANDORIA_ASSETS_URL", base + "/assets/"},
             {"VANDORIA_BUNDLES_URL_PROD", base + "/bundles"},
             {"VANDORIA_BUNDLES_URL_STAG", base + "/bundles"},
-            {"VANDORIA_WEBSITE_URL", base + "/site/"}};
+            {"VANDORIA_WEBSITE_URL", base + "/site/"},
+            // Shots of the worlds by day, whatever the hour of the run.
+            {"VANDORIA_LOCAL_TIME", "2026-05-04T12:00"}};
 }
 
 }  // namespace testsupport

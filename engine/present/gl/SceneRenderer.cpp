@@ -165,7 +165,14 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     glScissor(x0, y0, x1 - x0, y1 - y0);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    const Color bg = camera.backgroundColor;
+    Color bg = camera.backgroundColor;
+    const MaterialPtr sky = RenderSettings::skybox;
+    const bool skyTint = sky && camera.clearFlags == Camera::ClearFlags::Skybox && sky->HasProperty("_SkyTint");
+    if (skyTint) {
+        // The procedural sky as its tint, brightened or dimmed by its exposure.
+        const float exposure = sky->HasProperty("_Exposure") ? sky->GetFloat("_Exposure") : 1.0f;
+        bg = sky->GetColor("_SkyTint") * std::clamp(exposure, 0.0f, 2.0f);
+    }
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
         case Camera::ClearFlags::SolidColor:
@@ -175,7 +182,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
         case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case Camera::ClearFlags::Nothing: break;
     }
-    if (camera.backgroundGradient && camera.clearFlags != Camera::ClearFlags::Depth &&
+    if (!skyTint && camera.backgroundGradient && camera.clearFlags != Camera::ClearFlags::Depth &&
         camera.clearFlags != Camera::ClearFlags::Nothing) {
         // The gradient from the bottom of the view to its top, in rows.
         glDisable(GL_DEPTH_TEST);
@@ -374,7 +381,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(lit_.Uniform("uTexture"), 0);
     {
-        const Color amb = RenderSettings::ambientLight;
+        const Color amb = RenderSettings::ambient();
         glUniform3f(lit_.Uniform("uAmbient"), amb.r, amb.g, amb.b);
         float pos[kMaxLights * 4] = {}, col[kMaxLights * 4] = {};
         int count = 0;

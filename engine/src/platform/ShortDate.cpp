@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Ascii.h"
+#include "engine/platform/LocalClock.h"
 
 namespace engine {
 
@@ -18,10 +19,8 @@ std::string ShortDate::Format(const CalendarDate& date, const std::string& langu
 }
 
 CalendarDate ShortDate::Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const LocalDateTime now = LocalClock::Now();
+    return {now.year, now.month, now.day};
 }
 
 }  // namespace engine

@@ -41,6 +41,13 @@ void Material::DisableKeyword(const std::string& keyword) { keywords_.erase(keyw
 
 bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
 
+std::vector<std::string> Material::shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
+
+void Material::SetShaderKeywords(const std::vector<std::string>& keywords) {
+    keywords_ = std::set<std::string>(keywords.begin(), keywords.end());
+    keywords_.erase(std::string());
+}
+
 TexturePtr Material::GetTexture(const std::string& property) const {
     auto it = textures_.find(property);
     return it != textures_.end() ? it->second.texture : nullptr;

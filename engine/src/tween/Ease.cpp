@@ -115,6 +115,9 @@ float Easing::Evaluate(Ease ease, float t, const EaseShape& shape) {
         case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+        case Ease::Spring:
+            return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
+                   (1.0f + 1.2f * (1.0f - t));
     }
     return t;
 }

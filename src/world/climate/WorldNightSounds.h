@@ -13,10 +13,16 @@ public:
     engine::AudioClipPtr nightClip;
     bool playOnAwake = false;  // play after each switch
 
-    // With a world manager: takes (or adds) the object's source and applies the day part.
+    // With a world manager: takes (or adds) the object's source, listens to the day part's
+    // changes and applies the current one.
     void Start() override;
-    // Picks the clip of the day part and plays it when playOnAwake.
+    // Removes its listener, while the world manager lives.
+    void OnDestroy() override;
+    // The night clip at a night hour, else the day clip; played when playOnAwake.
     void onTimeChange();
+
+private:
+    int listener_ = 0;
 };
 
 }  // namespace vandoria

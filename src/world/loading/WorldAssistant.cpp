@@ -22,7 +22,6 @@
 
 namespace vandoria {
 
-ENGINE_COPYABLE(Land);
 ENGINE_COPYABLE(WorldAssistant);
 ENGINE_COPYABLE(WorldCreator);
 

@@ -18,6 +18,7 @@
 #include "ui/hud/UIWorldView.h"
 #include "ui/hud/UIWorldViewZoomIntro.h"
 #include "ui/hud/WorldScene.h"
+#include "world/climate/DayAndNightScene.h"
 #include "world/loading/HandlerResources.h"
 #include "world/loading/LoadWord.h"
 #include "world/loading/TileTemplates.h"
@@ -82,6 +83,7 @@ void BuildWorldScene(engine::Scene scene) {
     CharCamera* camera = BuildWorldCamera();
     BuildWorldSceneHud(scene);
     EnsureWorldServices();
+    BuildDayAndNight();
     GameObject* runners = GameObject::Create("WorldRunners");
     runners->AddComponent<LogsRunnerWorld>();
     runners->AddComponent<UIWorldViewZoomIntro>()->zoomControl = camera;

@@ -7,6 +7,7 @@
 #include "companion/camera/WorldCameraLink.h"  // the follow camera
 #include "companion/citizens/TimeOfTheDay.h"
 #include "core/PassportHandlerInfo.h"
+#include "world/lands/EggsInWorld.h"
 
 namespace vandoria {
 
@@ -24,34 +25,31 @@ public:
     virtual ~ClimateLink() = default;
     virtual void Refresh() = 0;
     virtual bool IsNightHour() const = 0;
-    // The part of the day the climate shows.
-    virtual TimeOfTheDay timeOfTheDay() const { return TimeOfTheDay::NONE; }
     // Restores the ambient light recorded at start.
     virtual void SetInitialRenderSettings() {}
 };
 
-// Coins lying in the world's lands.
-class WorldCoinsLink {
-public:
-    virtual ~WorldCoinsLink() = default;
-    virtual void ReviewCoinsInWorld() = 0;
-    virtual void PersistCurrentCoinsInWorld() = 0;
-};
-
-// Seasonal events (SpecialEventsManager).
+// Seasonal events (SpecialEventsManager): when eggs are made, and their saved round.
 class SeasonLink {
 public:
     virtual ~SeasonLink() = default;
     virtual bool InSeason() const = 0;
     virtual bool IsEaster() const = 0;
+    // Decides how eggs start on this visit (sets the flags below).
     virtual void ReviewEggsInWorld() = 0;
-};
-
-// The end of a passport journey into this world.
-class PassportArrivalLink {
-public:
-    virtual ~PassportArrivalLink() = default;
-    virtual void ArrivedInPortalNewWorld() = 0;
+    virtual bool runGenerationEggs() const { return false; }
+    virtual bool generateEggsByNew() const { return false; }
+    virtual bool generateEggsByFile() const { return false; }
+    // Seconds left of a restored egg round.
+    virtual int timeRestEggs() const { return 0; }
+    // The restored record; none without one.
+    virtual const EggsInWorld* eggsInWorld() const { return nullptr; }
+    // Records now as the egg round's start.
+    virtual void GetTimeBeginGeneration() {}
+    // Gives a new egg one of the season's egg materials.
+    virtual void SetMaterialEgg(engine::GameObject* /*egg*/) {}
+    // Saves, per land of the running world, the eggs still lying there.
+    virtual void PersistCurrentEggsInWorld() {}
 };
 
 // The passport's travel view (UIPassportConsumed), made from the template

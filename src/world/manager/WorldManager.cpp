@@ -11,6 +11,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/view/ViewManager.h"
+#include "world/climate/ClimateController.h"
 #include "world/effectors/TileTeleporter.h"
 #include "world/loading/HandlerResources.h"
 #include "world/loading/LoadWord.h"
@@ -46,6 +47,8 @@ void WorldManager::Awake() {
     HintWorldLinks::world = &hintSide_;
     onboardingSide_.manager = this;
     OnboardingLinks::world = &onboardingSide_;
+    climateController = GetComponent<ClimateController>();
+    if (!climateController) climateController = gameObject()->AddComponent<ClimateController>();
 }
 
 void WorldManager::Start() {
@@ -71,12 +74,11 @@ std::string WorldManager::CompanionSide::worldId() const {
 }
 
 TimeOfTheDay WorldManager::CompanionSide::timeOfTheDay() const {
-    const auto* climate = FindWorldLink<ClimateLink>();
-    return climate ? climate->timeOfTheDay() : TimeOfTheDay::NONE;
+    return manager->climateController ? manager->climateController->timeOfTheDay : TimeOfTheDay::NONE;
 }
 
 void WorldManager::CompanionSide::RefreshClimate() {
-    if (auto* climate = FindWorldLink<ClimateLink>()) climate->Refresh();
+    if (manager->climateController) manager->climateController->Refresh();
 }
 
 void WorldManager::ReviewWorldSystemData() {
@@ -112,10 +114,8 @@ void WorldManager::RefreshWorld() {
     FindStoryPortals();
     EnablePortals();
     FindCircleTeleporters();
-    if (auto* climate = FindWorldLink<ClimateLink>()) climate->Refresh();
-    if (needTravelToNewWorld) {
-        if (auto* passport = FindWorldLink<PassportArrivalLink>()) passport->ArrivedInPortalNewWorld();
-    }
+    if (climateController) climateController->Refresh();
+    if (needTravelToNewWorld) ArrivedInPortalNewWorld();
     if (processLater_) StopCoroutine(processLater_);
     processLater_ = StartCoroutine(ProcessLater());
 }
@@ -150,13 +150,6 @@ void WorldManager::OnApplicationPause(bool paused) {
     if (paused && instance == this) SaveOnLeave();
 }
 
-void WorldManager::ReviewCoinsInWorld() {
-    if (auto* coins = FindWorldLink<WorldCoinsLink>()) coins->ReviewCoinsInWorld();
-}
-
-void WorldManager::PersistCurrentCoinsInWorld() {
-    if (auto* coins = FindWorldLink<WorldCoinsLink>()) coins->PersistCurrentCoinsInWorld();
-}
 
 void WorldManager::FindCircleTeleporters() {
     // Those of an earlier visit were destroyed with their scene.

@@ -2,9 +2,12 @@
 // The service that owns the running world's state: its lands, portals and teleporters, the
 // companion look-up and the child's world record. Kept across scene changes; every arrival
 // in the world runs one refresh once the world is built.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/LocalClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Singleton.h"
@@ -15,9 +18,11 @@
 #include "core/Links.h"
 #include "core/data/DataManager.h"
 #include "core/progress/WorldSystemData.h"
+#include "world/lands/CoinsInWorld.h"
 
 namespace vandoria {
 
+class ClimateController;
 class Land;
 class TilePortal;
 class TileBookStory;
@@ -48,6 +53,8 @@ public:
     std::vector<engine::Ref<TileBookStory>> storyPortals;
     std::vector<engine::Ref<TileTeleporter>> tileTeleporterList;
     static constexpr float TIME_DISPLAYED_VIEW_TRAVEL = 5.0f;
+    // Day and night, on the manager's object (made with it, kept as long as it lives).
+    engine::Ref<ClimateController> climateController;
 
     // Delays of the refresh's later part, from the refresh.
     static constexpr float TIME_COINS = 2.5f;
@@ -65,13 +72,24 @@ public:
     void SetNeedRefreshWorld() override { needRefreshWorld = true; }
     void SetEnableVoices(bool enable) override { enableVoices = enable; }
     // A played passport book: top bar and banners hidden, the passport window closed, the
-    // travel view made from its template in the book's mode and removed after
-    // TIME_DISPLAYED_VIEW_TRAVEL; the destination is kept for the journey.
+    // travel view made from its template in the book's mode for TIME_DISPLAYED_VIEW_TRAVEL;
+    // then the landing by the book's portal here, or the reload of the book's world.
     void OpenPassportPortal(const PassportHandlerInfo& info, bool activity) override;
-    // The world tutorial's book: the travel view in activity mode, removed likewise.
+    // The world tutorial's book: the travel view in activity mode, removed after its time.
     void OpenPassportOnboarding(const PassportHandlerInfo& info) override;
     // The travel view made from its template, in the book's mode; null without a template.
     engine::GameObject* CreatePassportTravelView(const PassportHandlerInfo& info, bool activity);
+    // The end of a journey into another world, during its first refresh: the landing by the
+    // destination's portal.
+    void ArrivedInPortalNewWorld();
+    // The companion falls from above the portal and lands beside it in TIME_PARACHUTE.
+    void StartParachuteLanding(engine::GameObject* location);
+    void EndParachuteLanding();
+    engine::Routine RunViewPassportTravelInSameWorld();
+    engine::Routine RunViewPassportTravelInOtherWorld();
+    static constexpr float TIME_PARACHUTE = 3.0f;
+    engine::Ref<engine::GameObject> objView;  // the travel view on screen
+    engine::Ref<engine::GameObject> obj;      // the destination portal
 
     // The refresh of one arrival: portals, teleporters, day part, passport, then ProcessLater.
     void RefreshWorld();
@@ -98,9 +116,31 @@ public:
     // Hides the three letter-tracing portals in Arabic, once per change of language.
     void ReviewArabicPortals();
 
-    // Coins lying in the world (kept by the coins in lands).
+    // Coins lying in the world's lands (WorldManager_Coins.cpp).
+    engine::Ref<engine::AudioSource> coinSound;
+    engine::Ref<engine::AudioSource> eggSound;
+    engine::Ref<engine::Component> coinsIndicator;  // the top bar's counter (UICoinsIndicator)
+    std::optional<CoinsInWorld> coinsInWorld;
+    engine::LocalDateTime dateGenerationCoins;  // when land "L0" began the current round
+    bool runGenerationCoins = false;
+    bool generateCoinsByFile = false;
+    bool generateCoinsByNew = false;
+    int timeRest = 0;  // seconds left of a restored round
+    static constexpr int TIME_LIFE_ROUND_COINS = 1800;
+
+    // How coins start on this visit, from the world's saved record (the refresh's late part).
     void ReviewCoinsInWorld();
+    void GenerateCoinsByNew();
+    void GenerateCoinsByFile();
+    void ResetBoolsCoinsGeneration();
+    // dateGenerationCoins = now.
+    void GetTimeBeginGeneration();
+    // Copies dateGenerationCoins into coinsInWorld.
+    void SetTimeBeginGeneration();
+    // Saves the coins lying in every land, empty lands too (leaving, losing focus, pausing).
     void PersistCurrentCoinsInWorld();
+    // One coin collected: paid to the child, with the coin sound and the counter refreshed.
+    void PayCoinFromWorld();
 
     // True while the active scene is the world scene.
     static bool InWorldScene();

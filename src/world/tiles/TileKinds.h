@@ -7,15 +7,35 @@
 
 namespace vandoria {
 
-// Ground tiles; their coin tests come with the coins in lands.
+// The layer of objects a row of coins must not run onto.
+inline constexpr const char* TILE_NOT_WALK = "Tile_Not_Walk";
+
+// Ground tiles. Once, a tenth of a second after starting, each tests whether it takes a coin
+// (nothing stands on it) and whether a row of coins may run across it (walkable neighbours
+// forward and back, or left and right).
 class TileBasic : public TileLand {
 public:
-    void Start() override { TakeMaterialAndTint(nullptr); }
+    static constexpr float RAY = 0.6f;  // up from the top, and beyond the tile's edge sideways
+    engine::Ref<engine::Renderer> rendererTile;
+    bool launchRay = true;  // the test is still to run
+    bool canDisplayForward = false, canDisplayBack = false, canDisplayLeft = false, canDisplayRight = false;
+
+    void Start() override;
+    void LaunchRays();
+
+private:
+    bool Walkable(const engine::Vector3& direction) const;
 };
 
+// Corner tiles take a coin when nothing stands on them; they never start rows.
 class TileCorner : public TileLand {
 public:
-    void Start() override { TakeMaterialAndTint(nullptr); }
+    float rayDistance = 1.0f;
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    bool tested_ = false;
 };
 
 class TileStaircase : public TileLand {

@@ -72,6 +72,14 @@ TEST_F(RenderStateTest, MaterialIntegersKeywordsAndTheShadersOwnQueue) {
     EXPECT_FALSE(m->IsKeywordEnabled("_ALPHABLEND_ON"));
     EXPECT_TRUE(copy->IsKeywordEnabled("_ALPHABLEND_ON")) << "a copy keeps its own keywords";
     EXPECT_EQ(copy->GetInt("_SrcBlend"), 5);
+    // The whole list: read in name order, replaced at once.
+    copy->EnableKeyword("_EMISSION");
+    EXPECT_EQ(copy->shaderKeywords(), (std::vector<std::string>{"_ALPHABLEND_ON", "_EMISSION"}));
+    copy->SetShaderKeywords({"_NORMALMAP", "", "_NORMALMAP"});
+    EXPECT_EQ(copy->shaderKeywords(), std::vector<std::string>{"_NORMALMAP"});
+    EXPECT_FALSE(copy->IsKeywordEnabled("_EMISSION"));
+    copy->SetShaderKeywords({});
+    EXPECT_TRUE(copy->shaderKeywords().empty());
 }
 
 TEST_F(RenderStateTest, ShaderSupportIsASettingByName) {

@@ -44,7 +44,7 @@ void ExpectVec(const Vector3& got, const Vector3& want) {
 }
 
 TEST(EaseTest, EndPointsAndMidpoints) {
-    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::Spring); ++e) {
         SCOPED_TRACE(e);
         EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(e), 0.0f), 0.0f);
         EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(e), 1.0f), 1.0f);
@@ -68,6 +68,7 @@ TEST(EaseTest, EndPointsAndMidpoints) {
         {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutElastic, 0.5f, 1.015625f},
         {Ease::InOutElastic, 0.5f, 0.5f},    {Ease::OutBounce, 0.5f, 0.765625f},
         {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::Spring, 0.5f, 1.0510158f},
     };
     for (const auto& m : mids) {
         SCOPED_TRACE(static_cast<int>(m.ease));

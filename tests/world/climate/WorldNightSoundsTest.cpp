@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "world/climate/ClimateController.h"
 #include "world/support/WorldTestSupport.h"
 
 using namespace engine;
@@ -29,15 +30,28 @@ TEST_F(WorldNightSoundsTest, TheClipFollowsTheDayPartOnlyWithAWorldManager) {
     EXPECT_EQ(alone->aSrc, nullptr) << "does nothing without a world manager";
 
     EnsureWorldServices();
-    worldtest::Recorder* climate = worldtest::Recorder::Make();
-    for (bool night : {false, true}) {
-        climate->night = night;
+    ClimateController* climate = WorldManager::instance->climateController.get();
+    ASSERT_NE(climate, nullptr);
+    for (int hour : {12, 21}) {
+        climate->ForceTime(hour);
         WorldNightSounds* s = Make();
         Frames(1);
         ASSERT_NE(s->aSrc, nullptr) << "a source is added";
-        EXPECT_EQ(s->aSrc->clip, night ? s->nightClip : s->dayClip);
+        EXPECT_EQ(s->aSrc->clip, hour == 21 ? s->nightClip : s->dayClip);
         EXPECT_TRUE(s->aSrc->isPlaying());
     }
+    // A change of day part switches the clip of a sound already there; once destroyed, it
+    // leaves the event.
+    WorldNightSounds* s = Make();
+    Frames(1);
+    const int listeners = climate->timeOfTheDayChanged.listenerCount();
+    climate->ForceTime(12);
+    EXPECT_EQ(s->aSrc->clip, s->dayClip);
+    climate->ForceTime(2);
+    EXPECT_EQ(s->aSrc->clip, s->nightClip);
+    Destroy(s->gameObject());
+    Frames(1);
+    EXPECT_EQ(climate->timeOfTheDayChanged.listenerCount(), listeners - 1);
 }
 
 }  // namespace

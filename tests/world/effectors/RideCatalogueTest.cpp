@@ -8,6 +8,7 @@
 #include "world/effectors/RideFixture.h"
 #include "world/effectors/TileBalance.h"
 #include "world/effectors/TileCustomizer.h"
+#include "world/effectors/TileFloater.h"
 #include "world/effectors/TileJumper.h"
 #include "world/effectors/TileJumperSplash.h"
 #include "world/effectors/TileParkBalance.h"
@@ -185,6 +186,32 @@ TEST_F(RideCatalogueTest, AJumpPadThrowsAtOnceWhenTheCompanionCannotWalk) {
     Frames(3);
     EXPECT_TRUE(pad->isEntering);
     EXPECT_GT(Here().y, from.y) << "in the air without walking";
+}
+
+TEST_F(RideCatalogueTest, AFloaterHoversThroughATapOnTheBarAndFliesOffAtAWorldTap) {
+    ASSERT_TRUE(EnterWorld());
+    GameObject* g = Spawn("tile_effector_floater", {-2, 0, 1.5f});
+    auto* floater = g->GetComponent<TileFloater>();
+    WalkTo(Floor(g));
+    ASSERT_TRUE(Within(6, [&] { return floater->isFloating; }));
+    ASSERT_TRUE(Within(4, [&] { return Here().y > 1.9f; })) << "hovering";
+    Frames(8);
+    const float high = Here().y;
+    const int music = DataManager::SOUND_BACKGROUND_APP;
+    TapOn("SwitchSound");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(DataManager::SOUND_BACKGROUND_APP, music) << "the bar over the world took the tap";
+    Frames(16);
+    EXPECT_TRUE(floater->isFloating) << "a tap on the bar does not end the hover";
+    EXPECT_NEAR(Here().y, high, 0.3f) << "still over the spot";
+    TapAt({-3.5f, 0, -0.5f});
+    Frames(2);
+    EXPECT_FALSE(floater->isFloating) << "tap at " << input->touchPosition.x << "," << input->touchPosition.z;
+    ASSERT_TRUE(Within(4, [&] { return !floater->isEntering; })) << "re-armed";
+    ASSERT_TRUE(Within(4, [&] { return agent->AgentEnabled(); })) << "landed and walking";
+    EXPECT_LT(Vector3::Distance(Here(), {-3.5f, 0, -0.5f}), 1.0f)
+        << "flew to the tapped point, now at " << Here().x << "," << Here().y << "," << Here().z;
+    EXPECT_TRUE(HintsShown());
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/core/Debug.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 
 #include "companion/hints/HintSystemManager.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "companion/world/CompanionWorldInput.h"
+#include "util/scene/ScreenTarget.h"
 #include "world/loading/HandlerResources.h"
 #include "world/support/WorldSceneFixture.h"
 
@@ -54,6 +57,25 @@ protected:
     // Walks the companion to a point, as a tap on the ground there would.
     void WalkTo(const engine::Vector3& p) { agent->MoveAgent(p); }
     static bool HintsShown() { return vandoria::HintSystemManager::instance->show; }
+    // A finger down in one frame and up in the next, where the scene's camera shows `world`.
+    void TapAt(const engine::Vector3& world) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        TapScreen({s.x, s.y});
+    }
+    // The same at the middle of a shown screen object (a button of the bar over the world).
+    void TapOn(const std::string& name) {
+        engine::GameObject* target = vandoria::ScreenTarget::Find(name);
+        ASSERT_NE(target, nullptr) << name << " is not shown";
+        const auto rect = vandoria::ScreenTarget::RectOf(target);
+        ASSERT_TRUE(rect.has_value()) << name << " has no place on the screen";
+        TapScreen(rect->center());
+    }
+    void TapScreen(const engine::Vector2& at) {
+        engine::InputSimulator::PressFinger(0, at);
+        Frames(1);
+        engine::InputSimulator::ReleaseFinger(0);
+        Frames(1);
+    }
     // Steps until `done` holds, at most `seconds` of play.
     bool Within(float seconds, const std::function<bool()>& done) {
         return StepUntil(done, static_cast<int>(seconds * 64.0f) + 1);

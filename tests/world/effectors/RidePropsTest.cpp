@@ -12,6 +12,7 @@
 #include "world/props/TilePaintDrop.h"
 #include "world/props/TileSpeakerDance.h"
 #include "world/props/TileTetrisCube.h"
+#include "world/props/TileWaterPool.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -55,6 +56,26 @@ TEST_F(RidePropsTest, TwoPaintDropsInARowRecolourTheFootprintsAndReArmTenSeconds
     EXPECT_NEAR(Time::time() - firstAt, 10.0f, 0.05f);
     ASSERT_TRUE(Within(3, [&] { return !second->interaction; }));
     EXPECT_NEAR(Time::time() - secondAt, 10.0f, 0.05f);
+}
+
+TEST_F(RidePropsTest, APoolSplashesOnceWhileItsSplashPlaysForTapsAndForTheCompanionInIt) {
+    ASSERT_TRUE(EnterWorld("PK_NAT_World", "NAT"));
+    GameObject* g = GameObject::Find("LNWP0");
+    ASSERT_NE(g, nullptr);
+    auto* pool = g->GetComponent<TileWaterPool>();
+    ASSERT_NE(pool->waterSplash, nullptr);
+    const Vector3 at = g->transform()->position();
+    TapAt(at);
+    ASSERT_TRUE(pool->waterSplash->isPlaying()) << "a tap splashes";
+    Frames(4);
+    const float into = pool->waterSplash->time();
+    TapAt(at);
+    EXPECT_GT(pool->waterSplash->time(), into) << "a second tap does not start it again";
+    Debug::Capture log;
+    WalkTo(at);
+    ASSERT_TRUE(Within(6, [&] { return pool->waterSplashBig->isPlaying(); })) << "walking in splashes";
+    RunFor(2.5f);
+    EXPECT_EQ(log.Count("<analytics> = LogEvent() child tile_used tile_water_pool"), 1u) << "standing in it";
 }
 
 TEST_F(RidePropsTest, ACogWheelWithATinyRangeTurnsOneDegreeAStep) {

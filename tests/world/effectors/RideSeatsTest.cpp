@@ -14,17 +14,7 @@ using namespace vandoria;
 
 namespace {
 
-class RideSeatsTest : public worldtest::RideTest {
-protected:
-    // A finger down and up on the world point, through the scene's camera.
-    void TapAt(const Vector3& world) {
-        const Vector3 s = Camera::main()->WorldToScreenPoint(world);
-        InputSimulator::PressFinger(0, {s.x, s.y});
-        Frames(1);
-        InputSimulator::ReleaseFinger(0);
-        Frames(1);
-    }
-};
+class RideSeatsTest : public worldtest::RideTest {};
 
 TEST_F(RideSeatsTest, ThePlatformCarriesTheCompanionIgnoresTapsOnTheWayAndSetsItDownAtAnEnd) {
     ASSERT_TRUE(EnterWorld());
@@ -46,6 +36,23 @@ TEST_F(RideSeatsTest, ThePlatformCarriesTheCompanionIgnoresTapsOnTheWayAndSetsIt
     EXPECT_FALSE(platform->isTraveling);
     EXPECT_NEAR(platform->timeBeforeRenable, Time::time() + 2.0f, 0.1f);
     ASSERT_TRUE(Within(3, [&] { return Here().x < -3.0f; })) << "walking to the tapped point";
+}
+
+TEST_F(RideSeatsTest, APlatformLeftAtAnEndTakesTheCompanionAgainOnlyAfterTwoSeconds) {
+    ASSERT_TRUE(EnterWorld());
+    GameObject* g = Spawn("tile_effector_transporter_circle", {-2, 0.5f, 0.5f});
+    auto* platform = g->GetComponent<TileTransporterCircle>();
+    platform->destiny = {-2, 0.5f, 2.5f};
+    WalkTo({-2, 0, 0.5f});
+    ASSERT_TRUE(Within(4, [&] { return platform->isTraveling; }));
+    ASSERT_TRUE(Within(4, [&] { return platform->moving(); }));
+    ASSERT_TRUE(Within(4, [&] { return !platform->moving(); })) << "at the far end";
+    TapAt({-2, 0.5f, 2.5f});  // on the platform: the companion steps down and stays beside it
+    ASSERT_EQ(core->transform()->parent(), nullptr);
+    const float released = Time::time();
+    ASSERT_TRUE(Within(2.5f, [&] { return core->transform()->parent() == g->transform(); })) << "taken again";
+    EXPECT_GE(Time::time() - released, 2.0f) << "not before the guard";
+    EXPECT_TRUE(platform->isTraveling);
 }
 
 TEST_F(RideSeatsTest, APlatformAboveTheCompanionHaltsUntilItLeaves) {
@@ -112,6 +119,32 @@ TEST_F(RideBoatTest, TheBoatsSavedPlaceServesOneReloadOnly) {
     ASSERT_NE(Boat(), nullptr);
     EXPECT_NEAR(Boat()->transform()->position().x, 6.0f, 1e-3f) << "back at the world file's place";
     EXPECT_NEAR(Boat()->transform()->position().z, 6.0f, 1e-3f);
+}
+
+TEST_F(RideBoatTest, EveryWaterTapSteersAndAFarLandTapKeepsRowing) {
+    ASSERT_TRUE(EnterWorld("PK_NAT_World", "NAT"));
+    TileBoat* boat = Boat();
+    ASSERT_NE(boat, nullptr);
+    RunFor(2.5f);  // the boat's agent comes on
+    const Vector3 seat = boat->sitPos->position();
+    WalkTo({seat.x - 2.5f, 0, seat.z});
+    RunFor(3.0f);
+    TapAt(boat->transform()->position());  // the boat comes to the shore
+    ASSERT_TRUE(Within(8, [&] { return boat->isOnBoat; })) << "aboard, at " << Here().x << "," << Here().z;
+    // Taps at every phase of the 0.1 s tick: each one steers, also those between ticks.
+    const Vector3 taps[] = {{7.2f, -0.1f, 7.2f}, {5.0f, -0.1f, 7.4f}, {6.4f, -0.1f, 7.6f}, {5.2f, -0.1f, 6.6f}};
+    for (const Vector3& water : taps) {
+        SCOPED_TRACE(water.x + water.z);
+        TapAt(water);
+        Frames(13);
+        const Vector3 d = boat->boatAgent->destination();
+        EXPECT_NEAR(d.x, water.x, 0.3f);
+        EXPECT_NEAR(d.z, water.z, 0.3f);
+    }
+    TapAt({-4, 0, -4});  // land, far from the companion
+    Frames(16);
+    EXPECT_TRUE(boat->isOnBoat) << "still rowing";
+    EXPECT_EQ(core->transform()->parent(), boat->sitPos.get());
 }
 
 }  // namespace

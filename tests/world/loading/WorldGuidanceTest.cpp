@@ -12,6 +12,7 @@
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldCore.h"
 #include "companion/world/CompanionWorldInput.h"
+#include "core/progress/ChildProgressFiles.h"
 #include "world/portals/TilePortal.h"
 #include "world/support/WorldSceneFixture.h"
 #include "world/tiles/TileEffector.h"
@@ -53,6 +54,10 @@ TEST_F(WorldGuidanceTest, TheManagerPublishesTheWorldToTheHintsAndTheTutorialFor
 
 TEST_F(WorldGuidanceTest, AHintIsOfferedAboutThirtySecondsAfterTheWorldIsReadyOnTheRealTiles) {
     DataManager::ONBOARDING_COMPLETED_APP = 1;
+    // No coins on this visit (a saved round of year 0): their rows draw from the generator too.
+    ChildProgressFiles::keyWorld = "LIN";
+    ASSERT_TRUE(ChildProgressFiles::SaveCoinsInCurrentWorld(
+        nlohmann::ordered_json{{"year", 0}, {"coins", {{{"land", "L0"}, {"positions", nlohmann::json::array()}}}}}));
     ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
     // The hint's kind is drawn from the shared generator; without citizens drawing from it
     // too, the first round's draw is the one this test knows.

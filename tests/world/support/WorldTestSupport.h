@@ -1,10 +1,13 @@
 #pragma once
 // Pieces the world tests share: a companion with a walking agent, a recorder of the calls
 // the world makes into later work, and builders of small worlds on the real catalogues.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Debug.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/Time.h"
@@ -79,7 +82,6 @@ public:
 class Recorder : public engine::Behaviour,
                  public vandoria::WorldHintsLink,
                  public vandoria::ClimateLink,
-                 public vandoria::WorldCoinsLink,
                  public vandoria::SeasonLink {
 public:
     struct Call {
@@ -92,20 +94,45 @@ public:
     void Note(const std::string& what) { calls.push_back({what, engine::Time::timeSinceLevelLoad()}); }
     void Init() override { Note("HintsInit"); }
     void HideAll() override { Note("HideAll"); }
-    void Refresh() override { Note("ClimateRefresh"); }
+    void Refresh() override {}
     bool IsNightHour() const override { return night; }
-    void ReviewCoinsInWorld() override { Note("Coins"); }
-    void PersistCurrentCoinsInWorld() override { Note("PersistCoins"); }
     bool InSeason() const override { return inSeason; }
     bool IsEaster() const override { return easter; }
     void ReviewEggsInWorld() override { Note("Eggs"); }
+    // A fake season: the egg flags, the restored record and the calls the lands make.
+    bool eggsRun = false, eggsByNew = false, eggsByFile = false;
+    int eggsRest = 0;
+    std::optional<vandoria::EggsInWorld> eggsRecord;
+    bool runGenerationEggs() const override { return eggsRun; }
+    bool generateEggsByNew() const override { return eggsByNew; }
+    bool generateEggsByFile() const override { return eggsByFile; }
+    int timeRestEggs() const override { return eggsRest; }
+    const vandoria::EggsInWorld* eggsInWorld() const override { return eggsRecord ? &*eggsRecord : nullptr; }
+    void GetTimeBeginGeneration() override { Note("EggRound"); }
+    void SetMaterialEgg(engine::GameObject*) override { Note("EggMaterial"); }
+    void PersistCurrentEggsInWorld() override { Note("PersistEggs"); }
+
+    // The manager's own coin steps, read from its log lines as they come: "Coins" for the
+    // visit's decision, "PersistCoins" for a save.
+    void LateUpdate() override { Sync(); }
+    void Sync() {
+        const auto& lines = log_->entries();
+        for (; seen_ < lines.size(); ++seen_) {
+            const std::string& m = lines[seen_].message;
+            if (m.find("<worldmanager><coins> = ReviewCoinsInWorld()") != std::string::npos) Note("Coins");
+            if (m.find("<data><coins> = SaveCoinsInCurrentWorld") != std::string::npos) Note("PersistCoins");
+            // The manager refreshes its own climate controller at each refresh.
+            if (m.find("<worldmanager> - REFRESH WORLD") != std::string::npos) Note("ClimateRefresh");
+        }
+    }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& c : calls) out.push_back(c.what);
         return out;
     }
-    int Count(const std::string& what) const {
+    int Count(const std::string& what) {
+        Sync();
         int n = 0;
         for (const auto& c : calls) n += c.what == what;
         return n;
@@ -116,6 +143,10 @@ public:
         return nullptr;
     }
     static Recorder* Make() { return engine::GameObject::Create("Recorder")->AddComponent<Recorder>(); }
+
+private:
+    std::unique_ptr<engine::Debug::Capture> log_ = std::make_unique<engine::Debug::Capture>();
+    size_t seen_ = 0;
 };
 
 // A tile record.

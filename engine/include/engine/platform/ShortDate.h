@@ -15,7 +15,7 @@ struct CalendarDate {
 namespace ShortDate {
 // `language` is a two-letter code in either case ("EN", "es").
 std::string Format(const CalendarDate& date, const std::string& language);
-// Today on the device's clock, in its local time zone.
+// Today on the local clock (engine/platform/LocalClock.h).
 CalendarDate Today();
 }  // namespace ShortDate
 

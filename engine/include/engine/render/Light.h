@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,10 +25,18 @@ public:
 struct RenderSettings {
     struct State {
         Color ambientLight = Color(0.4f, 0.4f, 0.45f, 1.0f);
+        float ambientIntensity = 1.0f;
+        MaterialPtr skybox;
     };
     static State& state();
-    // Added to every lit surface's light.
+    // Added to every lit surface's light, scaled by `ambientIntensity`.
     static inline Color& ambientLight = state().ambientLight;
+    static inline float& ambientIntensity = state().ambientIntensity;
+    // The sky's material (a procedural sky: "_SkyTint", "_GroundColor", "_AtmosphereThickness",
+    // "_Exposure"), or none; the window clears to its tint.
+    static inline MaterialPtr& skybox = state().skybox;
+    // The ambient term a lit surface receives.
+    static Color ambient() { return ambientLight * ambientIntensity; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
@@ -48,6 +49,9 @@ public:
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;
+    // The whole list of keywords switched on, in name order; setting it replaces the list.
+    std::vector<std::string> shaderKeywords() const;
+    void SetShaderKeywords(const std::vector<std::string>& keywords);
 
     // Textures by property with their tiling ("_MainTex" is the main one); a missing
     // texture reads as null with scale (1, 1) and offset (0, 0).

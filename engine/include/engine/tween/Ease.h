@@ -35,6 +35,8 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
+    // A spring: overshoots past 1 and settles back, damped (the classic "spring" curve).
+    Spring,
 };
 
 // Shape of the curves that take one: the Back overshoot, the Elastic amplitude (below 1
