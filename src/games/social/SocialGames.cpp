@@ -1,6 +1,7 @@
 #include "games/social/SocialGames.h"
 
 #include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
+#include "games/social/S2G8_LIE_INC/S2G8_LIE_INCScene.h"
 
 namespace vandoria {
 
@@ -8,6 +9,7 @@ const engine::SceneTable& SocialGames() {
     // One line per game: {"<CODE>", <CODE>Scene::Build}, its header from games/social/<CODE>/.
     static const engine::SceneTable table = {
         {"K7_LIA_CEM", K7_LIA_CEMScene::Build},
+        {"S2G8_LIE_INC", S2G8_LIE_INCScene::Build},
     };
     return table;
 }
