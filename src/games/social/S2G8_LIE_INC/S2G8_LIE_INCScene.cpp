@@ -102,7 +102,9 @@ GameObject* FaceModel(engine::Transform* parent, FaceExpression e, const std::ar
     }
     RectTransform* star = Fill("StarShape", face, Vector2(-0.12f, -0.12f), Vector2(1.12f, 1.12f));
     auto* starImage = star->gameObject()->AddComponent<engine::Image>();
-    BuiltInSprite::Apply(starImage, std::string("AssetBundle/Shapes/Images Filled/") + FaceExpressionUICreator::STAR_SHAPE);
+    // The white star, so the face's colour tints it (the shapes' filled star is red).
+    BuiltInSprite::Apply(starImage, UIParticleTemplates::STAR_SPRITE);
+    creator->starShape = starImage->sprite;
     starImage->raycastTarget = true;
     star->gameObject()->SetActive(false);
     creator->starShapeContainer = starImage;
@@ -125,7 +127,7 @@ std::array<Ref<GameObject>, 3> HairModels(engine::Transform* parent) {
     RectTransform* spikes = Fill("hair_3", parent, Vector2(0, 0), Vector2(1, 1));
     for (int i = 0; i < 3; ++i) {
         const float x = 0.22f + 0.2f * static_cast<float>(i);
-        Disc(Fill("Spike", spikes, Vector2(x, 0.84f), Vector2(x + 0.16f, 1.06f))->gameObject(), HAIR);
+        Disc(Fill("Spike", spikes, Vector2(x, 0.74f), Vector2(x + 0.16f, 0.96f))->gameObject(), HAIR);
     }
     out = {Ref<GameObject>(cap->gameObject()), Ref<GameObject>(tufts->gameObject()),
            Ref<GameObject>(spikes->gameObject())};
