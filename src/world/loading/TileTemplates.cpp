@@ -30,6 +30,7 @@
 #include "world/tiles/TileEffector.h"
 #include "world/tiles/TileKinds.h"
 #include "world/tiles/TileModels.h"
+#include "world/traffic/TrafficTemplates.h"
 
 namespace vandoria {
 
@@ -239,7 +240,8 @@ GameObject* Build(const engine::ObjectTemplate& t) {
         engine::Destroy(root);
         return nullptr;
     }
-    RideTemplates::AddParts(root, d);  // rides, effectors and props
+    RideTemplates::AddParts(root, d);     // rides, effectors and props
+    TrafficTemplates::AddParts(root, d);  // the town's road and traffic
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
@@ -252,6 +254,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
 
 void Register() {
     if (!engine::ObjectTemplates::Has(BUILDER)) engine::ObjectTemplates::Register(BUILDER, Build);
+    TrafficTemplates::Register();
 }
 
 }  // namespace vandoria::TileTemplates
