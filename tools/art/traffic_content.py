@@ -68,15 +68,16 @@ def vec(x, y, z):
 
 
 def town_land(h):
-    """A 16 by 16 land: the outer ring of 4 by 4 tiles is road (crossings halfway along the
-    west and east sides), the inner block is grass; the town object stands at its centre."""
+    """A 16 by 16 land: the outer ring of 4 by 4 tiles is road, with crossings halfway along
+    the north side (toward the start land) and the south side; the inner block is grass; the
+    town object stands at its centre."""
     grid = [-6, -2, 2, 6]
     counts = {}
     basic = []
     for x in grid:
         for z in grid:
             ring = abs(x) == 6 or abs(z) == 6
-            cross = abs(x) == 6 and abs(z) == 2
+            cross = abs(z) == 6 and abs(x) == 2
             cid = "LTBCROSS" if cross else ("LTBROAD" if ring else "LTB")
             i = counts.get(cid, 0)
             counts[cid] = i + 1

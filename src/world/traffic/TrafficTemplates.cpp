@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
@@ -277,6 +278,11 @@ TileTrafficLightpost* Crossing(Town& town, int i, bool mirrored) {
 
     GameObject* zebra = Child("pedestrian_lines", cg, Vector3(0, 0.5f, mid));
     Trigger(zebra, Vector3(kRoadWidth + 1.0f, 1.0f, 2.0f));
+    // A kinematic body, so its trigger meets the land's tiles (which have none) and the
+    // companion.
+    auto* body = zebra->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
     auto* lines = zebra->AddComponent<PedestrianLines>();
     lines->trafficLightPost = light;
     for (int s = 0; s < 5; ++s)
@@ -308,8 +314,8 @@ void Football(Town& town) {
 void BuildTown(GameObject* root, const json& d) {
     Town town{root, Num(d, "half", 6.0f, 3.0f, 7.0f)};
     Corners(town);
-    // Speed marks on the far stretch: slow down, then speed up again.
-    CarTrafficCornerController* far = town.corners[1];
+    // Speed marks on the west stretch: slow down, then speed up again.
+    CarTrafficCornerController* far = town.corners[0];
     const float reductor = Num(d, "reductorSpeed", 3.0f, 0.5f, 10.0f);
     for (auto [z, type] :
          {std::pair{2.0f, TrafficSpeedControl::REDUCTOR}, std::pair{8.0f, TrafficSpeedControl::ACCELERATOR}}) {
@@ -322,8 +328,9 @@ void BuildTown(GameObject* root, const json& d) {
         sc->maxSpeed = reductor;
         far->speedControls.emplace_back(sc);
     }
-    Crossing(town, 0, true);
-    Crossing(town, 2, false);
+    // Crossings halfway along the north and the south stretches.
+    Crossing(town, 1, true);
+    Crossing(town, 3, false);
 
     std::vector<engine::ObjectTemplatePtr> cars;
     if (auto it = d.find("cars"); it != d.end() && it->is_array())
