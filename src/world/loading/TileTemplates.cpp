@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 
+#include "world/characters/CharacterTemplates.h"
 #include "world/effectors/RideTemplates.h"
 #include "world/effectors/TileBallGravity.h"
 #include "world/effectors/TileJumper.h"
@@ -240,8 +241,9 @@ GameObject* Build(const engine::ObjectTemplate& t) {
         engine::Destroy(root);
         return nullptr;
     }
-    RideTemplates::AddParts(root, d);     // rides, effectors and props
-    TrafficTemplates::AddParts(root, d);  // the town's road and traffic
+    RideTemplates::AddParts(root, d);       // rides, effectors and props
+    TrafficTemplates::AddParts(root, d);    // the town's road and traffic
+    CharacterTemplates::AddParts(root, d);  // a toy or animal character on the tile
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
