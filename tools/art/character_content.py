@@ -102,10 +102,29 @@ MODELS = {
                                     rot=[0, 0, 90])],
                    "wheels": [{"path": "wheel_left", "radius": 0.3}, {"path": "wheel_right", "radius": 0.3}]},
 }
+GHOST, OWL, BOX = [1.0, 0.39, 0.76, 1], [0.62, 0.42, 0.25, 1], [0.91, 0.24, 0.99, 1]
+MODELS.update({
+    # A friendly phantom that follows the companion about and comes back.
+    "phantom_follower": {"character": "FollowObject", "distanceFromObject": 1.2, "sources": 0,
+                         "shapes": [piece("body", "capsule", [0, 0.55, 0], [0.45, 0.45, 0.45], GHOST),
+                                    piece("eye_l", "sphere", [0.1, 0.75, 0.2], [0.1, 0.12, 0.05], DARK),
+                                    piece("eye_r", "sphere", [-0.1, 0.75, 0.2], [0.1, 0.12, 0.05], DARK)]},
+    # An owl on a post that turns its head toward the companion.
+    "owl_looker": {"character": "LookAtObject", "sources": 0,
+                   "shapes": [piece("post", "cylinder", [0, 0.4, 0], [0.12, 0.4, 0.12], WOOD),
+                              piece("body", "sphere", [0, 1.0, 0], [0.4, 0.45, 0.35], OWL),
+                              piece("eye_l", "sphere", [0.08, 1.1, 0.15], [0.12, 0.12, 0.05], WHITE),
+                              piece("eye_r", "sphere", [-0.08, 1.1, 0.15], [0.12, 0.12, 0.05], WHITE),
+                              piece("beak", "sphere", [0, 1.02, 0.18], [0.06, 0.06, 0.06], [0.96, 0.78, 0.0, 1])]},
+    # A music box that plays while the companion is near.
+    "music_box": {"character": "NearSound", "mindis": 2.5, "sources": 1,
+                  "shapes": [piece("box", "cube", [0, 0.2, 0], [0.5, 0.4, 0.4], BOX),
+                             piece("lid", "cube", [0, 0.43, -0.1], [0.5, 0.05, 0.3], [0.96, 0.78, 0.0, 1])]},
+})
 CLIPS = {
     "lion": ["lion_roar_1"], "jaguar": ["jaguar_1", "jaguar_2", "jaguar_3"], "turtle": [],
     "dolphin": ["dolphin_1", "dolphin_2", "dolphin_3", "dolphin_4"],
-    "organ": [f"organ_note_{i}" for i in range(8)],
+    "organ": [f"organ_note_{i}" for i in range(8)], "music_box": ["music_box_loop"],
 }
 
 
@@ -176,7 +195,9 @@ def characters():
 # Deco tiles standing the characters and the props in the town's grass block.
 PLACES = [("LCLION", "lion", (-3.2, -3.0), 45), ("LCJAGUAR", "jaguar", (3.2, -3.0), -45),
           ("LCTURTLE", "turtle", (-3.3, 0.4), 90), ("LCDOLPHIN", "dolphin", (3.3, -0.4), -90),
-          ("LCORGAN", "organ", (-3.0, 2.6), 160), ("LCWHEELCHAIR", "wheelchair", (3.1, 2.6), 200)]
+          ("LCORGAN", "organ", (-3.0, 2.6), 160), ("LCWHEELCHAIR", "wheelchair", (3.1, 2.6), 200),
+          ("LCPHANTOM", "phantom_follower", (-0.8, -2.9), 0), ("LCOWL", "owl_looker", (0.9, 2.9), 180),
+          ("LCMUSICBOX", "music_box", (2.4, -3.2), 0)]
 IDS = {cid for cid, _, _, _ in PLACES}
 
 

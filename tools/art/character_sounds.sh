@@ -21,6 +21,10 @@ for i in 1 2 3 4; do clip "$out/dolphin_$i.wav" 0.5 sine $((1500 + 300 * i))-$((
 notes=(261.63 293.66 329.63 349.23 392.00 440.00 493.88 523.25)
 for i in "${!notes[@]}"; do clip "$out/organ_note_$i.wav" 0.8 square "${notes[$i]}" gain -8 lowpass 1800; done
 
+# The music box: a little tune of four notes.
+sox -R -D -n -r 8000 -c 1 -b 16 "$out/music_box_loop.wav" synth 0.3 sine 784 : synth 0.3 sine 659 : \
+    synth 0.3 sine 523 : synth 0.3 sine 659 vol 0.4
+
 bundles="$res/AssetBundlesSource/prefabs/experiences"
 clip "$bundles/lion/lion_roar_1.wav" 1.2 brownnoise lowpass 500 tremolo 9 70
 clip "$bundles/monkey/monkey_1.wav" 0.5 sine 700-1400 tremolo 12 50

@@ -20,7 +20,8 @@ TIPS = {
 ROAD = [0.42, 0.43, 0.47, 1]
 TOWN_IDS = {"LTBROAD", "LTBCROSS", "LTTOWN"}
 TEMPLATES = [
-    ("basic", "LTBROAD", "tile_basic_road", {"kind": "basic", "color": ROAD, "parts": ["road"]}),
+    # The road is on the crossing's not-walkable layer (12), where no citizen is placed.
+    ("basic", "LTBROAD", "tile_basic_road", {"kind": "basic", "color": ROAD, "parts": ["road"], "layer": 12}),
     ("basic", "LTBCROSS", "tile_basic_crossing", {"kind": "basic", "color": ROAD}),
     ("effector", "LTTOWN", "tile_town_traffic",
      {"kind": "effector", "size": [0.1, 0.1, 0.1], "center": [0, 0.05, 0], "parts": ["town"],

@@ -18,12 +18,18 @@
 #include "engine/scene/GameObject.h"
 
 #include "util/json/JsonLimits.h"
+#include "util/scene/PartsTemplate.h"
 #include "world/characters/CharacterMarkers.h"
 #include "world/characters/Organ.h"
 #include "world/characters/PlayOnTouch.h"
 #include "world/characters/StateCharacters.h"
 #include "world/characters/TriggerCharacters.h"
 #include "world/characters/Wheelchair.h"
+#include "world/props/FollowObject.h"
+#include "world/props/IntrapersonalPhantom.h"
+#include "world/props/LookAtObject.h"
+#include "world/props/NearSound.h"
+#include "world/props/VisualCubeClones.h"
 
 namespace vandoria::CharacterTemplates {
 
@@ -86,6 +92,12 @@ const std::map<std::string, Add>& Classes() {
         {"Shark", Adder<Shark>()},
         {"Worm", Adder<Worm>()},
         {"Yeti", Adder<Yeti>()},
+        // The props near the companion, made the same way.
+        {"LookAtObject", Adder<LookAtObject>()},
+        {"FollowObject", Adder<FollowObject>()},
+        {"IntrapersonalPhantom", Adder<IntrapersonalPhantom>()},
+        {"NearSound", Adder<NearSound>()},
+        {"VisualCubeClones", Adder<VisualCubeClones>()},
     };
     return table;
 }
@@ -189,6 +201,19 @@ GameObject* Build(const engine::ObjectTemplate& t) {
                         character->clips.push_back(p.is_string() ? engine::LoadAudioClip(p.get<std::string>())
                                                                  : nullptr);
         }
+        if (auto* near = dynamic_cast<NearSound*>(made)) {
+            near->mindis = Num(d.value("mindis", json()), 2.0f);
+            auto c = d.find("clips");
+            if (auto* s = root->GetComponent<engine::AudioSource>();
+                s && c != d.end() && c->is_array() && !c->empty() && (*c)[0].is_string()) {
+                s->clip = engine::LoadAudioClip((*c)[0].get<std::string>());
+                s->loop = true;
+                s->spatialBlend = 1.0f;
+                near->audio = s;
+            }
+        }
+        if (auto* follower = dynamic_cast<FollowObject*>(made))
+            follower->distanceFromObject = Num(d.value("distanceFromObject", json()), 1.0f);
         if (auto* chair = dynamic_cast<Wheelchair*>(made))
             if (auto w = d.find("wheels"); w != d.end() && w->is_array())
                 for (const json& e : *w) {
@@ -237,6 +262,7 @@ void AddParts(GameObject* root, const json& d) {
 }
 
 void Register() {
+    PartsTemplate::Register();  // the built-in models the characters stand on
     if (!engine::ObjectTemplates::Has(BUILDER)) engine::ObjectTemplates::Register(BUILDER, Build);
 }
 

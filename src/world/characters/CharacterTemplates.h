@@ -6,7 +6,9 @@
 //   [{"name", "parent": path, "shape": box|sphere|cylinder|capsule, "at", "size", "color"}]),
 //   "collider" ({"size", "center"}), "controller" (animator resource), "clips" (built-in
 //   clip paths, in order), "sources" (audio sources to add, default 2),
-//   "wheels" ([{"path", "radius"}], the wheelchair's).
+//   "wheels" ([{"path", "radius"}], the wheelchair's). The props near the companion
+//   ("LookAtObject", "FollowObject", "IntrapersonalPhantom", "NearSound" with "mindis" and its
+//   first clip looping, "VisualCubeClones") are made the same way ("distanceFromObject").
 #include <string>
 
 #include <nlohmann/json.hpp>

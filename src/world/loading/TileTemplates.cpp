@@ -10,6 +10,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +28,7 @@
 #include "world/portals/TileBookStory.h"
 #include "world/portals/TilePortal.h"
 #include "world/portals/TileQuestion.h"
+#include "world/props/ObjectLook.h"
 #include "world/tiles/TileDecorations.h"
 #include "world/tiles/TileEffector.h"
 #include "world/tiles/TileKinds.h"
@@ -151,6 +153,10 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->iconPortal->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Quad();
     portal->iconPortal->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
         std::make_shared<engine::Material>("Icon")};
+    // The picture turns (about its upright) to face the main camera, a little late.
+    auto* look = portal->iconPortal->AddComponent<ObjectLook>();
+    look->vec = Vector3(0, 0, -1);  // the quad's picture side
+    if (engine::Camera* cam = engine::Camera::main()) look->target = cam->gameObject();
     GameObject* question =
         Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
     question->AddComponent<TileQuestion>()->speedRotate = 90.0f;
