@@ -41,7 +41,20 @@ CarTrafficCornerController* CarInTheCity::ParentCorner() const {
     return p ? p->GetComponent<CarTrafficCornerController>() : nullptr;
 }
 
-void CarInTheCity::Start() { StartCoroutine(StartRoutine()); }
+void CarInTheCity::Start() {
+    begun_ = true;
+    StartCoroutine(StartRoutine());
+}
+
+void CarInTheCity::OnEnable() {
+    if (!begun_) return;
+    if (rb && !rb->isKinematic) rb->isKinematic = true;
+    if (handlingCornerRotation && turnFrom_) {
+        handlingCornerRotation = false;
+        StartCoroutine(CornerRotation(turnFrom_));
+    }
+    if (ramping_) SetSpeed(rampTarget_, rampDuration_);
+}
 
 engine::Routine CarInTheCity::StartRoutine() {
     rb = GetComponent<engine::Rigidbody>();
@@ -155,6 +168,9 @@ void CarInTheCity::Break() {
 }
 
 void CarInTheCity::SetSpeed(float speedValue, float duration) {
+    ramping_ = true;
+    rampTarget_ = speedValue;
+    rampDuration_ = duration;
     StopCoroutine(speedControl);
     speedControl = StartCoroutine(SetSpeedRoutine(speedValue, duration));
 }
@@ -167,7 +183,10 @@ engine::Routine CarInTheCity::SetSpeedRoutine(float speedValue, float duration) 
         // Held at 1 so the ramp ends on the asked speed whatever the step's rounding.
         const float eased = std::clamp(std::sin(std::min(t, 1.0f) * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
         currentSpeed = start + eased * (speedValue - start);
-        if (t >= 1.0f) co_return;
+        if (t >= 1.0f) {
+            ramping_ = false;
+            co_return;
+        }
         co_await engine::Wait::Frame();
     }
 }
@@ -274,9 +293,12 @@ engine::Routine CarInTheCity::CornerRotation(engine::Ref<CarTrafficCornerControl
     if (!pointA || !pointA->nextCorner) co_return;
     straight = false;
     handlingCornerRotation = true;
+    turnFrom_ = pointA;
     engine::Ref<CarTrafficCornerController> pointB = pointA->nextCorner;
+    const bool resumed = transform()->parent() == pointB->transform() && turnD0_ != 0.0f;
     transform()->SetParent(pointB->transform(), true);
-    const float d0 = Vector3(transform()->localPosition).x;
+    const float d0 = resumed ? turnD0_ : Vector3(transform()->localPosition).x;
+    turnD0_ = d0;
     for (;;) {
         if (!pointA || !pointB) break;
         const float x = Vector3(transform()->localPosition).x;
@@ -287,6 +309,7 @@ engine::Routine CarInTheCity::CornerRotation(engine::Ref<CarTrafficCornerControl
     }
     straight = true;
     handlingCornerRotation = false;
+    turnD0_ = 0.0f;
 }
 
 }  // namespace vandoria

@@ -61,6 +61,9 @@ public:
     // After every frame: lane keeping while straight.
     void LateUpdate() override;
     void OnDestroy() override;
+    // Called when its land comes back after culling (which stops routines): a turn or a
+    // speed change cut short goes on, and the body is kinematic.
+    void OnEnable() override;
 
     void ValidateIfMove();
     void Move();
@@ -80,6 +83,11 @@ public:
 
 private:
     void StopListening();
+    bool begun_ = false;
+    engine::Ref<CarTrafficCornerController> turnFrom_;
+    float turnD0_ = 0.0f;  // the turn's first distance to the next corner's line
+    bool ramping_ = false;
+    float rampTarget_ = 0.0f, rampDuration_ = 0.0f;
 };
 
 }  // namespace vandoria

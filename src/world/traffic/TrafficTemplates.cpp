@@ -21,6 +21,7 @@
 
 #include "companion/characters/FootballPlayers.h"
 #include "util/json/JsonLimits.h"
+#include "util/scene/PartsTemplate.h"
 #include "util/scene/TileTrafficLightpost.h"
 #include "world/traffic/AircraftOnSky.h"
 #include "world/traffic/CarDistanceTriggers.h"
@@ -44,7 +45,12 @@ namespace {
 
 constexpr float kBound = 64.0f;
 constexpr float kRoadWidth = 3.0f;
-constexpr float kTurnDistance = 2.5f;
+// A turn starts about this much plus the short trigger's reach (2) before the next corner's line;
+// it ends some 1.7 times that far along the next stretch, well before its own turn trigger.
+constexpr float kTurnDistance = 1.0f;
+// Marks stand on the road, their middle at the height of the cars' triggers: a car drives at
+// height 2 with its model 1 higher, on ground at 3 (the town's own height).
+constexpr float kMarkHeight = 0.5f;
 
 float Num(const json& d, const char* key, float fallback, float lo = -kBound, float hi = kBound) {
     auto it = d.find(key);
@@ -95,7 +101,12 @@ GameObject* Piece(const std::string& name, GameObject* parent, const Vector3& at
     return go;
 }
 
-engine::BoxCollider* Trigger(GameObject* go, const Vector3& size, const Vector3& center = {}) {
+// Marks, triggers and cars are left out of rays ("Ignore Raycast"), so a tap or a citizen's
+// placement meets the road or the ground below them.
+constexpr int kIgnoreRaycast = 2;
+
+engine::BoxCollider* Trigger(GameObject* go, const Vector3& size, const Vector3& center = {}, bool raycast = false) {
+    if (!raycast) go->layer = kIgnoreRaycast;
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->size = size;
@@ -118,6 +129,7 @@ GameObject* BuildCar(const engine::ObjectTemplate& t) {
     const json& d = t.data;
     GameObject* root = GameObject::Create(t.name);
     root->SetActive(false);
+    root->layer = kIgnoreRaycast;  // its parts take the root's layer
     const float lift = Num(d, "lift", 1.0f, 0.0f, 8.0f);
     GameObject* model = Child(t.name, root, Vector3(0, lift, 0));
     GameObject* chasis = Piece("car_chasis", model, Vector3(0, 0.45f, 0), Kind::Cube, Vector3(1.2f, 0.5f, 2.4f),
@@ -200,7 +212,7 @@ void Corners(Town& town) {
     for (int i = 0; i < 4; ++i) {
         GameObject* go = Child("corner_" + std::to_string(i), town.root, at[i], yaw[i]);
         town.corners[i] = go->AddComponent<CarTrafficCornerController>();
-        GameObject* turn = Child("corner_trigger", go, Vector3(0, 1.5f, 2 * h - kTurnDistance));
+        GameObject* turn = Child("corner_trigger", go, Vector3(0, kMarkHeight, 2 * h - kTurnDistance));
         turn->tag = "StreetCorner";
         Trigger(turn, Vector3(kRoadWidth, 1.0f, 0.4f));
     }
@@ -208,11 +220,11 @@ void Corners(Town& town) {
 }
 
 GameObject* Line(const std::string& name, GameObject* parent, float z, const char* tag, const Color& color) {
-    GameObject* go = Child(name, parent, Vector3(0, 1.5f, z));
+    GameObject* go = Child(name, parent, Vector3(0, kMarkHeight, z));
     go->tag = tag;
     Trigger(go, Vector3(kRoadWidth, 1.0f, 0.3f));
     // The painted line on the road.
-    Piece("paint", go, Vector3(0, -1.45f, 0), Kind::Cube, Vector3(kRoadWidth, 0.02f, 0.25f), color);
+    Piece("paint", go, Vector3(0, 0.02f - kMarkHeight, 0), Kind::Cube, Vector3(kRoadWidth, 0.02f, 0.25f), color);
     return go;
 }
 
@@ -221,9 +233,9 @@ GameObject* Head(const std::string& name, GameObject* parent, const Vector3& at,
     GameObject* post = Child(name, parent, at, yaw);
     Piece("pole", post, Vector3(0, 1.0f, 0), Kind::Cylinder, Vector3(0.14f, 1.0f, 0.14f), kDark);
     Piece("head", post, Vector3(0, 2.3f, 0), Kind::Cube, Vector3(0.45f, 0.9f, 0.3f), kDark);
-    lamps[0] = Piece("lamp_green", post, Vector3(0, 2.05f, -0.16f), Kind::Sphere, Vector3(0.3f, 0.3f, 0.1f), kDark)
+    lamps[0] = Piece("lamp_green", post, Vector3(0, 2.05f, -0.2f), Kind::Sphere, Vector3(0.34f, 0.34f, 0.34f), kDark)
                    ->GetComponent<engine::MeshRenderer>();
-    lamps[1] = Piece("lamp_red", post, Vector3(0, 2.55f, -0.16f), Kind::Sphere, Vector3(0.3f, 0.3f, 0.1f), kDark)
+    lamps[1] = Piece("lamp_red", post, Vector3(0, 2.55f, -0.2f), Kind::Sphere, Vector3(0.34f, 0.34f, 0.34f), kDark)
                    ->GetComponent<engine::MeshRenderer>();
     for (int i = 0; i < 2; ++i) {
         GameObject* g =
@@ -250,21 +262,25 @@ void Wire(L* light, const std::array<engine::Renderer*, 2>& lamps, const std::ar
     light->redTimerText = texts[1];
 }
 
-// A crossing halfway along stretch `i`, its light on the inner side, its stop line before it
-// and its release line after it; the stripes are drawn on the road.
-TileTrafficLightpost* Crossing(Town& town, int i, bool mirrored) {
+// A crossing halfway along stretch `i`, its light beside the road (on the cars' right, or
+// their left with `leftSide`), its stop line before it and its release line after it; the
+// stripes are drawn on the road.
+TileTrafficLightpost* Crossing(Town& town, int i, bool mirrored, bool leftSide) {
     CarTrafficCornerController* corner = town.corners[i];
     GameObject* cg = corner->gameObject();
     const float mid = town.half;
     std::array<engine::Renderer*, 2> lamps{};
     std::array<engine::TextMesh*, 2> texts{};
-    GameObject* post = Head("traffic_light", cg, Vector3(kRoadWidth / 2 + 0.6f, 0, mid - 1.6f), 90, lamps, texts);
+    const float side = (kRoadWidth / 2 + 0.6f) * (leftSide ? -1.0f : 1.0f);
+    // The lamps face the cars coming.
+    const float yaw = 180.0f;
+    GameObject* post = Head("traffic_light", cg, Vector3(side, 0, mid - 1.6f), yaw, lamps, texts);
     auto* light = post->AddComponent<TileTrafficLightpost>();
     Wire(light, lamps, texts);
     if (mirrored) {
         std::array<engine::Renderer*, 2> l2{};
         std::array<engine::TextMesh*, 2> t2{};
-        GameObject* head = Head("traffic_light_child", cg, Vector3(kRoadWidth / 2 + 0.6f, 0, mid + 1.6f), 90, l2, t2);
+        GameObject* head = Head("traffic_light_child", cg, Vector3(side, 0, mid + 1.6f), 0.0f, l2, t2);
         auto* child = head->AddComponent<TrafficLightpostChild>();
         Wire(child, l2, t2);
         child->parentTrafficLightpost = light;
@@ -277,7 +293,7 @@ TileTrafficLightpost* Crossing(Town& town, int i, bool mirrored) {
     corner->routeLightpostInvalidator.emplace_back(release);
 
     GameObject* zebra = Child("pedestrian_lines", cg, Vector3(0, 0.5f, mid));
-    Trigger(zebra, Vector3(kRoadWidth + 1.0f, 1.0f, 2.0f));
+    Trigger(zebra, Vector3(kRoadWidth + 1.0f, 1.0f, 2.0f), {}, true);  // tapped on red
     // A kinematic body, so its trigger meets the land's tiles (which have none) and the
     // companion.
     auto* body = zebra->AddComponent<engine::Rigidbody>();
@@ -329,8 +345,9 @@ void BuildTown(GameObject* root, const json& d) {
         far->speedControls.emplace_back(sc);
     }
     // Crossings halfway along the north and the south stretches.
-    Crossing(town, 1, true);
-    Crossing(town, 3, false);
+    // The north one's lamps stand on the start land's side, where the companion comes from.
+    Crossing(town, 1, true, true);
+    Crossing(town, 3, false, false);
 
     std::vector<engine::ObjectTemplatePtr> cars;
     if (auto it = d.find("cars"); it != d.end() && it->is_array())
@@ -358,6 +375,7 @@ void BuildTown(GameObject* root, const json& d) {
 }  // namespace
 
 void Register() {
+    PartsTemplate::Register();  // the built-in zeppelin is a model of parts
     if (!engine::ObjectTemplates::Has(CAR_BUILDER)) engine::ObjectTemplates::Register(CAR_BUILDER, BuildCar);
     if (!engine::ObjectTemplates::Has(AIRCRAFT_BUILDER))
         engine::ObjectTemplates::Register(AIRCRAFT_BUILDER, BuildAircraft);

@@ -102,6 +102,8 @@ protected:
         return n;
     }
 
+    void TurnOnce(bool culled);
+
     CarTrafficCornerController* a = nullptr;
     CarTrafficCornerController* b = nullptr;
 };
@@ -263,19 +265,38 @@ TEST_F(CarInTheCityTest, ACarQueuesBehindTheCarAheadAndLetsGoWhenItDrawsAway) {
     EXPECT_TRUE(second->moving);
 }
 
+// A turn ends straight under the next corner, also when the land is culled mid-turn (which
+// stops the car's routines) and shown again.
 TEST_F(CarInTheCityTest, ACornerTurnEndsStraightUnderTheNextCorner) {
+    for (bool culled : {false, true}) {
+        SCOPED_TRACE(culled);
+        TurnOnce(culled);
+    }
+}
+
+void CarInTheCityTest::TurnOnce(bool culled) {
     GameObject* turn = Mark("StreetCorner", 17.5f);
     turn->transform()->SetParent(a->transform(), true);
     CarInTheCity* car = Car(0, 6);
     ASSERT_TRUE(RunUntil([&] { return car->handlingCornerRotation; }, 4));
     EXPECT_FALSE(car->straight);
     EXPECT_EQ(car->transform()->parent(), b->transform());
+    if (culled) {
+        Run(0.2f);
+        b->gameObject()->SetActive(false);
+        Run(0.5f);
+        b->gameObject()->SetActive(true);
+        EXPECT_TRUE(car->handlingCornerRotation);
+    }
     ASSERT_TRUE(RunUntil([&] { return car->straight; }, 4));
     EXPECT_FALSE(car->handlingCornerRotation);
     Run(1.0f);
     EXPECT_NEAR(car->transform()->localPosition.x, 0.0f, 0.1f);
     EXPECT_GT(engine::Quaternion::Dot(car->transform()->rotation(), b->transform()->rotation()), 0.99f);
     EXPECT_GT(car->transform()->position().x, 2.0f);  // along B's +x
+    engine::Destroy(car->gameObject());
+    engine::Destroy(turn);
+    Frames(1, kStep);
 }
 
 TEST_F(CarInTheCityTest, ASpawnerKeepsAtMostItsMaximumAliveAndADestroyedCarFreesAPlace) {

@@ -1,5 +1,9 @@
 // The town of the linguistic world, on the World scene with the game's companion: the
 // crossing with its light, the tip on red, the road's red marker and the football area.
+#include <cmath>
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/fx/ParticleSystem.h"
@@ -15,6 +19,7 @@
 #include "ui/banner/UICompanionMessage.h"
 #include "world/effectors/RideFixture.h"
 #include "world/tiles/TileKinds.h"
+#include "world/traffic/CarInTheCity.h"
 #include "world/traffic/NotWalkableAreaIndicator.h"
 #include "world/traffic/PedestrianLines.h"
 #include "world/traffic/PlayFootballArea.h"
@@ -140,6 +145,29 @@ TEST_F(TownWorldTest, TheCompanionJoinsTheFootballGameInTheAreaAndLeavesItOutsid
             EXPECT_FALSE(r->enabled());
             EXPECT_FALSE(r->target);
         }
+}
+
+// The spawned cars go round the town's loop: each turn ends before the next corner's turn
+// trigger, so no car drives off the end of a stretch.
+TEST_F(TownWorldTest, CarsGoRoundTheLoopOfCornersWithoutLeavingTheirStretch) {
+    ASSERT_TRUE(EnterTown());
+    std::set<CarInTheCity*> cars;
+    int turns = 0;
+    std::map<CarInTheCity*, engine::Transform*> under;
+    for (int f = 0; f < 60 * 12; ++f) {
+        Frames(1);
+        for (auto* c : engine::FindObjectsOfType<CarInTheCity>()) {
+            cars.insert(c);
+            engine::Transform* corner = c->transform()->parent();
+            if (under.count(c) && under[c] != corner) ++turns;
+            under[c] = corner;
+            const Vector3 local = c->transform()->localPosition;
+            ASSERT_LT(local.z, 12.5f) << "frame " << f << " past the end of " << corner->name();
+            ASSERT_LT(std::fabs(local.x), 3.5f) << "frame " << f;
+        }
+    }
+    EXPECT_GE(cars.size(), 2u);
+    EXPECT_GE(turns, 4);
 }
 
 }  // namespace
