@@ -1,6 +1,7 @@
-// The town in the running game: a seeded account opens the linguistic world, a tap walks the
-// companion to the edge of the start land by the town, and shots in the window catch the
-// cars on the road, the lamps of the lights and the crossing.
+// The town in the running game: a seeded account opens the linguistic world, taps walk the
+// companion south onto the town's north crossing, and shots in the window catch the cars
+// waiting on the road, the lamps of the lights and the crossing.
+#include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -22,8 +23,10 @@ expect scene World
 expect log <world> = LoadWorldFile PK_LIN_World
 expect log <world><ai> - AddNavMeshAgent() - DONE
 wait 2
-tap L0/LTB4
-wait 6
+tap 0.5 0.9
+wait 3
+tap LTBCROSS1
+wait 5
 shot town0.png
 wait 1
 shot town1.png
@@ -56,9 +59,10 @@ quit
 
 constexpr int kShots = 14;
 
+// Pixels of the scene (the top bar and the bottom buttons left out) that match.
 int Count(const engine::Texture2D& t, bool (*pred)(const engine::Color&)) {
     int n = 0;
-    for (int y = 0; y < t.height(); y += 2)
+    for (int y = t.height() / 8; y < t.height() * 7 / 8; y += 2)
         for (int x = 0; x < t.width(); x += 2) n += pred(t.GetPixel(x, y));
     return n;
 }
@@ -74,9 +78,12 @@ bool CarPaint(const engine::Color& c) {
 bool GreenLamp(const engine::Color& c) { return c.g > 0.75f && c.r < 0.4f && c.b < 0.5f && c.b > 0.15f; }
 // A lit red lamp (1, 0.25, 0.25).
 bool RedLamp(const engine::Color& c) { return c.r > 0.85f && c.g > 0.15f && c.g < 0.35f && c.b > 0.15f && c.b < 0.35f; }
-// The road's grey (0.42, 0.43, 0.47) and the white stripes of the crossing.
-bool Road(const engine::Color& c) { return c.r > 0.3f && c.r < 0.5f && c.b > c.r && c.b - c.r < 0.1f && c.g >= c.r; }
-bool Stripe(const engine::Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+// The road's bluish grey (0.42, 0.43, 0.47 lit to about 0.6, 0.61, 0.68) and the white
+// stripes of the crossing.
+bool Road(const engine::Color& c) {
+    return c.r > 0.4f && c.r < 0.75f && std::fabs(c.g - c.r) < 0.05f && c.b - c.r > 0.02f && c.b - c.r < 0.15f;
+}
+bool Stripe(const engine::Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; }
 
 class TownRoadTest : public ::testing::Test {
 protected:
