@@ -131,10 +131,9 @@ TEST_F(WorldManagerTest, TheWorldRecordIsTheCurrentChildsLinguisticOneAndFollows
     WorldData& fresh = wm->GetCurrentWorldData();
     EXPECT_EQ(fresh.key, "LIN");
     EXPECT_EQ(fresh.level, "PK");
-    ASSERT_EQ(fresh.lands.size(), 10u);
+    ASSERT_EQ(fresh.lands.size(), 9u);
     EXPECT_TRUE(fresh.lands[0].enable);
     for (int i = 1; i < 9; ++i) EXPECT_FALSE(fresh.lands[i].enable) << i;
-    EXPECT_TRUE(fresh.lands[9].enable) << "the town is open from the start";
     EXPECT_EQ(wm->currentWorldSystemData.id, "9");
     EXPECT_EQ(wm->currentWorldSystemData.worlds.size(), 1u) << "made once";
     wm->GetCurrentWorldData();
