@@ -1,6 +1,7 @@
 // The town in the running game: a seeded account opens the linguistic world, taps walk the
-// companion south onto the town's north crossing, and shots in the window catch the cars
-// waiting on the road, the lamps of the lights and the crossing.
+// companion to the south edge of the start land and onto the town's north crossing, and
+// shots in the window catch the cars waiting on the road, the lamps of the lights and the
+// crossing.
 #include <cmath>
 #include <fstream>
 
@@ -23,8 +24,8 @@ expect scene World
 expect log <world> = LoadWorldFile PK_LIN_World
 expect log <world><ai> - AddNavMeshAgent() - DONE
 wait 2
-tap 0.5 0.9
-wait 3
+tap L0/LTB4
+wait 4
 tap LTBCROSS1
 wait 5
 shot town0.png
