@@ -26,8 +26,17 @@ engine::Routine CarTrafficCreator::InstantiateAfterDelay() {
     InstantiateCar();
 }
 
+bool CarTrafficCreator::PlaceIsFree() const {
+    const engine::Vector3 at = transform()->position();
+    for (CarInTheCity* car : engine::FindObjectsOfType<CarInTheCity>()) {
+        const engine::Vector3 p = car->transform()->position();
+        if (engine::Vector2(p.x - at.x, p.z - at.z).magnitude() < CLEAR_DISTANCE) return false;
+    }
+    return true;
+}
+
 void CarTrafficCreator::InstantiateCar() {
-    if (currentCars >= maxCarsInstances || carPrefabs.empty()) return;
+    if (currentCars >= maxCarsInstances || carPrefabs.empty() || !PlaceIsFree()) return;
     const auto& chosen = carPrefabs[engine::Random::Range(0, static_cast<int>(carPrefabs.size()))];
     if (!chosen) return;
     engine::GameObject* go = engine::ObjectTemplates::Instantiate(*chosen);

@@ -1,7 +1,8 @@
 #pragma once
 // A spawner at the start of a route: after a random cool-down between the two times it
 // waits 1.5 s and makes a car from one of its templates, under the first corner, while
-// fewer than `maxCarsInstances` of its cars are alive.
+// fewer than `maxCarsInstances` of its cars are alive and no car stands or passes within
+// `CLEAR_DISTANCE` of it (a car made there would drive inside that one for good).
 #include <vector>
 
 #include "engine/assets/ObjectTemplate.h"
@@ -18,6 +19,7 @@ public:
     static constexpr float SPAWN_DELAY = 1.5f;
     static constexpr float MIN_CAR_SPEED = 5.0f;
     static constexpr float MAX_CAR_SPEED = 7.5f;
+    static constexpr float CLEAR_DISTANCE = 5.0f;  // a car's follow reach
 
     std::vector<engine::ObjectTemplatePtr> carPrefabs;
     engine::Ref<CarTrafficCornerController> cornerController;
@@ -30,8 +32,10 @@ public:
     // Every frame: the cool-down; when it runs out, a car 1.5 s later.
     void Update() override;
     engine::Routine InstantiateAfterDelay();
-    // A car now, unless the maximum is alive.
+    // A car now, unless the maximum is alive or the place is taken.
     void InstantiateCar();
+    // No car within CLEAR_DISTANCE of the spawner, on the ground plane.
+    bool PlaceIsFree() const;
 };
 
 }  // namespace vandoria

@@ -299,6 +299,22 @@ void CarInTheCityTest::TurnOnce(bool culled) {
     Frames(1, kStep);
 }
 
+// A spawner does not drop a car onto one standing at its place; it spends its attempts and
+// makes the car once the place is clear.
+TEST_F(CarInTheCityTest, ASpawnerMakesNoCarOntoOneAtItsPlace) {
+    CarInTheCity* parked = Car(1.5f, 0.0f);
+    auto* spawner = GameObject::Create("spawner")->AddComponent<CarTrafficCreator>();
+    spawner->carPrefabs = {
+        std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate{"car_test", {{"prefab", "traffic_car"}}})};
+    spawner->cornerController = a;
+    spawner->minTimeToInstantiate = spawner->maxTimeToInstantiate = 0.5f;
+    Run(4.0f);
+    EXPECT_EQ(spawner->currentCars, 0);
+    engine::Destroy(parked->gameObject());
+    Run(2.5f);
+    EXPECT_GE(spawner->currentCars, 1);
+}
+
 TEST_F(CarInTheCityTest, ASpawnerKeepsAtMostItsMaximumAliveAndADestroyedCarFreesAPlace) {
     engine::Random::InitState(5);
     auto* spawner = GameObject::Create("spawner")->AddComponent<CarTrafficCreator>();

@@ -148,13 +148,13 @@ TEST_F(TownWorldTest, TheCompanionJoinsTheFootballGameInTheAreaAndLeavesItOutsid
 }
 
 // The spawned cars go round the town's loop: each turn ends before the next corner's turn
-// trigger, so no car drives off the end of a stretch.
-TEST_F(TownWorldTest, CarsGoRoundTheLoopOfCornersWithoutLeavingTheirStretch) {
+// trigger, so no car drives off the end of a stretch, and no two cars overlap.
+TEST_F(TownWorldTest, CarsGoRoundTheLoopWithoutLeavingTheirStretchOrOverlapping) {
     ASSERT_TRUE(EnterTown());
     std::set<CarInTheCity*> cars;
     int turns = 0;
     std::map<CarInTheCity*, engine::Transform*> under;
-    for (int f = 0; f < 60 * 12; ++f) {
+    for (int f = 0; f < 60 * 15; ++f) {
         Frames(1);
         for (auto* c : engine::FindObjectsOfType<CarInTheCity>()) {
             cars.insert(c);
@@ -165,6 +165,12 @@ TEST_F(TownWorldTest, CarsGoRoundTheLoopOfCornersWithoutLeavingTheirStretch) {
             ASSERT_LT(local.z, 12.5f) << "frame " << f << " past the end of " << corner->name();
             ASSERT_LT(std::fabs(local.x), 3.5f) << "frame " << f;
         }
+        // No car drives inside another: a new car is not made onto one passing its spawner.
+        auto all = engine::FindObjectsOfType<CarInTheCity>();
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                ASSERT_GT(Vector3::Distance(all[i]->transform()->position(), all[j]->transform()->position()), 2.4f)
+                    << "frame " << f;
     }
     EXPECT_GE(cars.size(), 2u);
     EXPECT_GE(turns, 4);
