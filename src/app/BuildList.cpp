@@ -28,6 +28,7 @@
 #include "widgets/audio/ClapSampleScene.h"
 #include "widgets/camera/CameraSampleScene.h"
 #include "widgets/relations/RelationSampleScene.h"
+#include "world/characters/CharacterTemplates.h"
 #include "world/loading/WorldSceneBuilder.h"
 
 namespace vandoria {
@@ -39,6 +40,8 @@ void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     if (!ActivityManager::instance) ActivityHostBuilder::CreateHost();
     // The world's kept services come with the first scene too.
     EnsureWorldServices();
+    // The toy and animal characters' models, made by name by the worlds and letter games.
+    CharacterTemplates::Register();
     // The parents' gate and the screen-time window live on the view service.
     ParentsShared::Ensure();
     // The kept top bar makes the pet selection screen.

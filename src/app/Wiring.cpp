@@ -33,6 +33,8 @@
 #include "util/behaviours/RandomMaterialColor.h"
 #include "util/effects/EffectSources.h"
 #include "util/orientation/OrientationSources.h"
+#include "widgets/small/MusicNotes.h"
+#include "world/characters/CharacterSources.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
@@ -53,6 +55,12 @@ void WireSources() {
                                     const std::string& name) -> VFS::AssetRef {
         if (kind != VFS::Kind::AudioClip || !ABManager::instance) return {};
         return ABManager::instance->GetAsset<engine::AudioClip>(bundle, name);
+    };
+
+    // The organ's music notes are the interaction widgets' (the world cannot include them).
+    CharacterSources::addMusicNotes = [](engine::GameObject* ob, const std::vector<engine::AudioSource*>& audios,
+                                         const engine::Vector3& pos, const engine::Vector3& rot) {
+        MusicNotes::addMusicNotes(ob, audios, pos, rot);
     };
 
     // The look-around driver's turn-the-device hint is the interface's VR hint panel.

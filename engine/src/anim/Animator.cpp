@@ -45,6 +45,15 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     Rebind();
 }
 
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= layerCount() || !std::isfinite(weight)) return;
+    layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer < 0 || layer >= layerCount() ? 0.0f : layers_[layer].weight;
+}
+
 void Animator::Rebind() {
     layers_.clear();
     values_.clear();

@@ -267,6 +267,17 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
         b.body->setLinearVelocity(linear);
         b.body->setAngularVelocity(angular);
     }
+    b.builtDetection = rb->collisionDetectionMode;
+    if (!b.kinematic && b.builtDetection != CollisionDetectionMode::Discrete && !b.childShapes.empty()) {
+        // A sphere inside the body is swept along each step (see SweepFastBodies).
+        btVector3 mn, mx;
+        b.shape->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 extent = mx - mn;
+        const float thinnest = std::max(std::min({extent.x(), extent.y(), extent.z()}), 1e-3f);
+        b.ccdRadius = thinnest * 0.4f;
+    } else {
+        b.ccdRadius = 0.0f;
+    }
     b.appliedMass = rb->mass;
     AddToWorld(b);
     b.lastPos = rb->transform()->position();
@@ -442,7 +453,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
 
 bool PhysicsWorld::Impl::NeedsBuild(const BodyEntry& b) const {
     return b.shapeDirty || !b.body || b.kinematic != b.rb->isKinematic ||
-           !Near(b.rb->transform()->lossyScale(), b.builtScale);
+           b.builtDetection != b.rb->collisionDetectionMode || !Near(b.rb->transform()->lossyScale(), b.builtScale);
 }
 
 void PhysicsWorld::Impl::Sync(float dt) {
@@ -572,6 +583,60 @@ void PhysicsWorld::Impl::ApplySettings(BodyEntry& b, float dt) {
     keep.movePosition = p.movePosition;
     keep.moveRotation = p.moveRotation;
     p = keep;
+}
+
+namespace {
+
+// The nearest solid collider a swept sphere meets, leaving out the body itself and triggers.
+struct SolidSweep : btCollisionWorld::ClosestConvexResultCallback {
+    const btCollisionObject* me;
+    SolidSweep(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestConvexResultCallback(from, to), me(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (other == me || !other->hasContactResponse()) return false;
+        return ClosestConvexResultCallback::needsCollision(proxy);
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::SweepFastBodies(float dt) {
+    // Bullet's own continuous detection skips compound shapes (every body here is one), so
+    // bodies that ask for it are swept here: a sphere inside the body from its pose before
+    // the step to the pose after; when it meets a solid collider on the way, the body stops
+    // just short of it and loses its speed toward it, and the next step's contact resolves.
+    struct Start {
+        BodyEntry* b;
+        btVector3 from;
+    };
+    std::vector<Start> starts;
+    for (BodyEntry* b : bodyList)
+        if (b->body && !b->kinematic && b->ccdRadius > 0.0f)
+            starts.push_back({b, b->body->getWorldTransform().getOrigin()});
+    world.stepSimulation(dt, 0);
+    for (const Start& s : starts) {
+        btRigidBody* body = s.b->body.get();
+        btTransform pose = body->getWorldTransform();
+        const btVector3 to = pose.getOrigin();
+        const btVector3 travel = to - s.from;
+        if (travel.length() <= s.b->ccdRadius) continue;
+        btSphereShape sphere(s.b->ccdRadius);
+        SolidSweep hit(s.from, to, body);
+        hit.m_collisionFilterGroup = body->getBroadphaseHandle()->m_collisionFilterGroup;
+        hit.m_collisionFilterMask = body->getBroadphaseHandle()->m_collisionFilterMask;
+        world.convexSweepTest(&sphere, btTransform(pose.getRotation(), s.from), btTransform(pose.getRotation(), to),
+                              hit);
+        if (!hit.hasHit()) continue;
+        pose.setOrigin(s.from + travel * hit.m_closestHitFraction);
+        body->setWorldTransform(pose);
+        body->setInterpolationWorldTransform(pose);
+        btVector3 v = body->getLinearVelocity();
+        const btVector3 n = hit.m_hitNormalWorld;
+        const btScalar in = v.dot(n);
+        if (in < 0) v -= n * in;
+        body->setLinearVelocity(v);
+    }
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -719,7 +784,7 @@ void PhysicsWorld::Step(float dt) {
     impl_->world.setGravity(Bt(gravity));
     impl_->gravity2D = gravity2D;
     impl_->Sync(dt);
-    impl_->world.stepSimulation(dt, 0);
+    impl_->SweepFastBodies(dt);
     impl_->WriteBack();
     // Calls run after the world is consistent; objects destroyed in them go at the end of
     // the frame, and refs guard against components removed at once.

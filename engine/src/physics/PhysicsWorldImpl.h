@@ -62,6 +62,8 @@ struct BodyEntry {
     std::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
     bool shapeDirty = true;               // its compound must be built again
     Vector3 builtScale;
+    CollisionDetectionMode builtDetection = CollisionDetectionMode::Discrete;
+    float ccdRadius = 0.0f;  // the swept sphere of a continuous body; 0 for discrete ones
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;  // compound, or empty
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
@@ -196,6 +198,8 @@ struct PhysicsWorld::Impl {
     void ApplyPose(BodyEntry& b, bool forQuery);
     bool NeedsBuild(const BodyEntry& b) const;
 
+    // Steps the world; bodies with continuous detection do not pass through solid colliders.
+    void SweepFastBodies(float dt);
     void WriteBack();
 
     Vector3 VelocityOf(Rigidbody* rb) const;

@@ -19,6 +19,7 @@ Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
     useGravity = o.useGravity;
     isKinematic = o.isKinematic;
     constraints = o.constraints;
+    collisionDetectionMode = o.collisionDetectionMode;
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
@@ -76,6 +77,9 @@ int AIWorldManager::Scatter(int n) {
             continue;
         if (!engine::Physics::Raycast(from, engine::Vector3::down(), hit, engine::Mathf::Infinity, generationLayers))
             continue;
+        // Only where a citizen can walk: not on a tree top or a roof of the generation layers.
+        engine::NavMeshHit ground;
+        if (!engine::NavMesh::SamplePosition(hit.point, ground, WALK_REACH, engine::NavMesh::AllAreas)) continue;
         const auto& t =
             citizenTemplates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(citizenTemplates.size())))];
         if (!t) continue;

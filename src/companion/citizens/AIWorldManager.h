@@ -21,6 +21,7 @@ public:
 
     static inline const std::string CONTAINER_NAME = "Citizens_AI";
     static constexpr float RAY_HEIGHT = 20.0f;
+    static constexpr float WALK_REACH = 0.5f;  // how far a placement may lie from the walkable mesh
 
     Templates citizenTemplates;  // scene
     int citizensToGenerate = 10;

@@ -10,12 +10,14 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 
+#include "world/characters/CharacterTemplates.h"
 #include "world/effectors/RideTemplates.h"
 #include "world/effectors/TileBallGravity.h"
 #include "world/effectors/TileJumper.h"
@@ -26,10 +28,12 @@
 #include "world/portals/TileBookStory.h"
 #include "world/portals/TilePortal.h"
 #include "world/portals/TileQuestion.h"
+#include "world/props/ObjectLook.h"
 #include "world/tiles/TileDecorations.h"
 #include "world/tiles/TileEffector.h"
 #include "world/tiles/TileKinds.h"
 #include "world/tiles/TileModels.h"
+#include "world/traffic/TrafficTemplates.h"
 
 namespace vandoria {
 
@@ -149,6 +153,10 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     portal->iconPortal->AddComponent<engine::MeshFilter>()->sharedMesh = engine::PrimitiveMeshes::Quad();
     portal->iconPortal->AddComponent<engine::MeshRenderer>()->sharedMaterials = {
         std::make_shared<engine::Material>("Icon")};
+    // The picture turns (about its upright) to face the main camera, a little late.
+    auto* look = portal->iconPortal->AddComponent<ObjectLook>();
+    look->vec = Vector3(0, 0, -1);  // the quad's picture side
+    if (engine::Camera* cam = engine::Camera::main()) look->target = cam->gameObject();
     GameObject* question =
         Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
     question->AddComponent<TileQuestion>()->speedRotate = 90.0f;
@@ -239,7 +247,9 @@ GameObject* Build(const engine::ObjectTemplate& t) {
         engine::Destroy(root);
         return nullptr;
     }
-    RideTemplates::AddParts(root, d);  // rides, effectors and props
+    RideTemplates::AddParts(root, d);       // rides, effectors and props
+    TrafficTemplates::AddParts(root, d);    // the town's road and traffic
+    CharacterTemplates::AddParts(root, d);  // a toy or animal character on the tile
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
@@ -252,6 +262,7 @@ GameObject* Build(const engine::ObjectTemplate& t) {
 
 void Register() {
     if (!engine::ObjectTemplates::Has(BUILDER)) engine::ObjectTemplates::Register(BUILDER, Build);
+    TrafficTemplates::Register();
 }
 
 }  // namespace vandoria::TileTemplates

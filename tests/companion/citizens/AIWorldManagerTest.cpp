@@ -86,6 +86,21 @@ TEST_F(AIWorldManagerTest, AnAvoidedRoofRefusesEveryTryAndTheTriesAreBounded) {
     EXPECT_EQ(engine::Random::Range(0, 1 << 30), after);
 }
 
+// A roof on the generation layer that is not walkable (a tree top, say) gets no citizen.
+TEST_F(AIWorldManagerTest, AGenerationRoofOffTheWalkableGroundGetsNoCitizen) {
+    engine::GameObject* roof = engine::GameObject::Create("roof");
+    roof->layer = 8;
+    roof->transform()->SetPosition({10, 10, 10});
+    roof->AddComponent<engine::BoxCollider>()->size = {100, 0.5f, 100};
+    Manager("PK_INTRA_World");
+    player->Tick(kDt);
+    engine::Random::InitState(3);
+    EXPECT_EQ(manager->Scatter(4), 0);
+    engine::Destroy(roof);
+    player->Tick(kDt);
+    EXPECT_EQ(manager->Scatter(4), 4) << "the ground below is walkable";
+}
+
 TEST_F(AIWorldManagerTest, NothingSpawnsDuringTheOnboardingOrBeforeTheWorldIsBaked) {
     vandoria::DataManager::ONBOARDING_COMPLETED_APP = 0;
     Manager("PK_LIN_World");

@@ -91,6 +91,19 @@ TEST_F(AnimatorTest, StartsAtTheDefaultStateWithParameterDefaults) {
     EXPECT_EQ(Animator::StringToHash("abc"), static_cast<int>(0x352441C2u));
 }
 
+TEST_F(AnimatorTest, LayerWeightsAreClampedAndBackToOneOnRebind) {
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 1.0f);
+    for (auto [set, read] : {std::pair{0.25f, 0.25f}, std::pair{-1.0f, 0.0f}, std::pair{3.0f, 1.0f}}) {
+        animator->SetLayerWeight(0, set);
+        EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), read);
+    }
+    animator->SetLayerWeight(0, 0.5f);
+    animator->SetLayerWeight(7, 0.5f);  // no such layer
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(7), 0.0f);
+    animator->Rebind();
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 1.0f);
+}
+
 // A state plays the clip it names, else the clip of its own name; none without a controller.
 TEST_F(AnimatorTest, TheCurrentClipOfALayerIsTheStatesClip) {
     EXPECT_EQ(animator->GetCurrentAnimatorClipName(0), "idle");

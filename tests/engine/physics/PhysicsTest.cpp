@@ -135,6 +135,25 @@ TEST_F(PhysicsTest, ForcesImpulsesAndVelocity) {
     EXPECT_NEAR(a->transform()->position().z, 1.0f, 0.02f);
 }
 
+// A small ball fired at a thin wall passes through it between two discrete steps; with
+// continuous detection it is stopped by the wall.
+TEST_F(PhysicsTest, ContinuousDetectionStopsAFastBallAtAThinWall) {
+    for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+        Restart();
+        player->clock().fixedDeltaTime = kDt;
+        Box("wall", {0, 0, 5}, {4, 4, 0.05f});
+        Rigidbody* ball = Ball("ball", {0, 0, 0}, 0.1f);
+        ball->useGravity = false;
+        ball->collisionDetectionMode = mode;
+        ball->SetVelocity({0, 0, 200});  // about 3 units a step
+        Steps(8);
+        if (mode == CollisionDetectionMode::Discrete)
+            EXPECT_GT(ball->transform()->position().z, 6.0f);
+        else
+            EXPECT_LT(ball->transform()->position().z, 5.0f);
+    }
+}
+
 TEST_F(PhysicsTest, SameSceneSteppedTwiceGivesTheSamePositions) {
     auto run = [this] {
         Box("ground", {0, 0, 0}, {10, 1, 10});

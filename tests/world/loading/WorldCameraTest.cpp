@@ -48,14 +48,14 @@ TEST_F(WorldCameraTest, TheFollowCameraGlidesInFollowsTheCompanionAndCullsTheFar
     const Vector3 toCompanion = Vector3(Body()->transform()->position() - cam->transform()->position()).normalized();
     EXPECT_GT(Vector3::Dot(cam->transform()->forward(), toCompanion), 0.95f) << "and looks down at it";
 
-    // Of the nine lands, culling keeps those near the companion.
+    // Of the ten lands, culling keeps those near the companion.
     ChunkCulling* culling = World::_instance->chunkCulling.get();
     ASSERT_NE(culling, nullptr);
-    ASSERT_EQ(culling->chunks.size(), 9u);
+    ASSERT_EQ(culling->chunks.size(), 10u);
     int active = 0;
     for (const auto& land : culling->chunks) active += land && land->activeSelf();
     EXPECT_GT(active, 0);
-    EXPECT_LT(active, 9) << "the far lands are culled";
+    EXPECT_LT(active, 10) << "the far lands are culled";
     const float limit = culling->maxDistanceCulling + cam->orthographicSize;
     for (const auto& land : culling->chunks) {
         Vector3 d = land->transform()->position() - Body()->transform()->position();

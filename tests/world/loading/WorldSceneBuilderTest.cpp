@@ -27,7 +27,7 @@ TEST_F(WorldSceneBuilderTest, TheWorldSceneHasTheHudTheCompanionAndTheLandsOfThe
     EXPECT_EQ(WorldCompanion::Current()->companionObject(), companion);
     std::vector<std::string> lands;
     for (const auto& l : WorldManager::instance->landsInWorld) lands.push_back(l->id);
-    EXPECT_EQ(lands, (std::vector<std::string>{"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8"}));
+    EXPECT_EQ(lands, (std::vector<std::string>{"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}));
     EXPECT_NE(GameObject::Find("PK_LIN_World/L0"), nullptr);
 
     // The companion is placed once the lands are baked, on the start tile.

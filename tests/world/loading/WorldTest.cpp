@@ -157,8 +157,8 @@ TEST_F(WorldTest, TheLinguisticWorldCarriesEveryKindOfRecord) {
     World* world = worldtest::MakeWorld();
     world->LoadWorldFile("PK_LIN_World");
     const WorldJSON& w = world->worldData;
-    ASSERT_EQ(w.lands.size(), 9u);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(w.lands[i].id, "L" + std::to_string(i));
+    ASSERT_EQ(w.lands.size(), 10u);  // the town is L9
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.lands[i].id, "L" + std::to_string(i));
     auto any = [&](auto member) {
         for (const auto& l : w.lands)
             if (!(l.*member).empty()) return true;

@@ -77,6 +77,10 @@ public:
 
     int layerCount() const { return static_cast<int>(layers_.size()); }
     std::string GetLayerName(int layer) const;
+    // How much a layer counts over the ones below it, 0 to 1 (clamped); 1 when the
+    // controller is set or rebound; out-of-range layers are ignored (0 is read back).
+    void SetLayerWeight(int layer, float weight);
+    float GetLayerWeight(int layer) const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // The clip the layer's current state plays; empty without a controller or a state.
     std::string GetCurrentAnimatorClipName(int layer) const;
@@ -101,6 +105,7 @@ private:
         Playing current, next;
         bool inTransition = false;
         float transitionTime = 0, transitionDuration = 0;
+        float weight = 1.0f;
     };
     struct Value {
         float f = 0;

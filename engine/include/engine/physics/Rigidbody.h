@@ -8,6 +8,10 @@ namespace engine {
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+// How a moving body meets thin or fast-passed colliders: discrete checks the pose at each
+// step; the continuous modes sweep the body's core between steps so it cannot pass through.
+enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+
 // Axes a body may not move or turn along (flags, combined with |).
 namespace RigidbodyConstraints {
 enum : int {
@@ -39,6 +43,8 @@ public:
     // False: the body neither pushes nor is pushed (contacts give no response).
     bool detectCollisions = true;
     int constraints = RigidbodyConstraints::None;
+    // Read when the body is (re)built; a change re-builds it at the next step.
+    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
 
     // An object copy takes the settings; the copy starts at rest, with nothing pending.
     Rigidbody& operator=(const Rigidbody& o);
