@@ -222,10 +222,41 @@ void K5_GME_CMP::Update() {
     }
     if (leftIndicator) leftIndicator->SetActive(upright);
     if (bottomIndicator) bottomIndicator->SetActive(!upright);
+    PlaceIndicators();
     if (static_cast<int>(upright) != lastOrientation_) {
         lastOrientation_ = static_cast<int>(upright);
         SizeBoard();
     }
+}
+
+void K5_GME_CMP::PlaceIndicators() {
+    // The tracks and arrows keep beside the board as shown: left of it and under it.
+    if (!containerNotes) return;
+    const auto corners = containerNotes->GetWorldCorners();
+    float left = corners[0].x, bottom = corners[0].y, top = corners[0].y, right = corners[0].x;
+    for (const Vector3& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    const float gap = 40.0f * containerNotes->lossyScale().x / std::max(containerNotes->localScale.x, 0.01f);
+    auto put = [](engine::Transform* t, Vector3 at) {
+        if (t) t->SetPosition(Vector3(at.x, at.y, t->position().z));
+    };
+    if (leftIndicator) {
+        auto* track = dynamic_cast<engine::RectTransform*>(leftIndicator->transform());
+        put(track, Vector3(left - gap, (top + bottom) * 0.5f, 0));
+        if (track) track->SetSizeDelta(Vector2(track->sizeDelta().x, (top - bottom) / track->lossyScale().y));
+    }
+    if (bottomIndicator) {
+        auto* track = dynamic_cast<engine::RectTransform*>(bottomIndicator->transform());
+        put(track, Vector3((left + right) * 0.5f, bottom - gap, 0));
+        if (track) track->SetSizeDelta(Vector2((right - left) / track->lossyScale().x, track->sizeDelta().y));
+    }
+    if (arrowIndicatorLeft) put(arrowIndicatorLeft.get(), Vector3(left - gap, arrowIndicatorLeft->position().y, 0));
+    if (arrowIndicatorBottom)
+        put(arrowIndicatorBottom.get(), Vector3(arrowIndicatorBottom->position().x, bottom - gap, 0));
 }
 
 void K5_GME_CMP::PlaySound(const std::string& soundName) {

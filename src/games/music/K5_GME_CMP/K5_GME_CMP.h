@@ -128,6 +128,7 @@ private:
     engine::Routine StartSequence();
     engine::Routine Instructions();
     void SizeBoard();
+    void PlaceIndicators();
     void FitToPlace(engine::GameObject* icon, int step, int row) const;
     engine::Coroutine songRoutine_;
     std::shared_ptr<VFSClipLocator> clipLocator_;

@@ -101,13 +101,10 @@ void K5_GME_CMPScene::Build(engine::Scene) {
 
     // The tracks the arrows run along: left of the board when it stands, under it when it
     // lies across.
-    RectTransform* leftTrack = Filling("Left Indicator", area, Vector2(0, 0), Vector2(0, 1));
-    leftTrack->SetOffsetMin(Vector2(-46.0f, 0.0f));
-    leftTrack->SetOffsetMax(Vector2(-34.0f, 0.0f));
+    RectTransform* leftTrack = Placed("Left Indicator", area, Vector2(0, 0.5f), Vector2(-40.0f, 0), Vector2(12, 100));
     Panel(leftTrack->gameObject(), Color(MUSIC.r, MUSIC.g, MUSIC.b, 0.25f), 6.0f);
-    RectTransform* bottomTrack = Filling("Bottom Indicator", area, Vector2(0, 0), Vector2(1, 0));
-    bottomTrack->SetOffsetMin(Vector2(0.0f, -46.0f));
-    bottomTrack->SetOffsetMax(Vector2(0.0f, -34.0f));
+    RectTransform* bottomTrack =
+        Placed("Bottom Indicator", area, Vector2(0.5f, 0), Vector2(0, -40.0f), Vector2(100, 12));
     Panel(bottomTrack->gameObject(), Color(MUSIC.r, MUSIC.g, MUSIC.b, 0.25f), 6.0f);
     RectTransform* arrowLeft = Placed("Arrow Left", area, Vector2(0, 0.5f), Vector2(-40.0f, 0), Vector2(56, 56));
     Picture(arrowLeft, "images/arrow_right");
@@ -120,7 +117,7 @@ void K5_GME_CMPScene::Build(engine::Scene) {
     // The panel down the left: a white strip; its list scrolls when taller than the screen.
     RectTransform* panel = Filling("Instruments Panel", root, Vector2(0, 0), Vector2(0, 1));
     panel->SetOffsetMin(Vector2(16.0f, 16.0f));
-    panel->SetOffsetMax(Vector2(16.0f + PANEL_WIDTH, -16.0f));
+    panel->SetOffsetMax(Vector2(16.0f + PANEL_WIDTH, -110.0f));  // under the exit button
     auto* strip = Panel(panel->gameObject(), engine::Color::white(), 28.0f);
     strip->borderWidth = 0.0f;
     RectTransform* outline = Filling("Outline", panel, Vector2(0, 0), Vector2(1, 1));
