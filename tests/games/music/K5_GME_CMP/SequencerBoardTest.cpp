@@ -143,3 +143,32 @@ TEST_F(SequencerTest, UnknownButtonMethodsDoNothing) {
 
 }  // namespace
 }  // namespace sequencertest
+
+namespace sequencertest {
+namespace {
+
+// The 14 buttons do not fit a landscape screen: the list follows a finger held between
+// them, up to its last button and down to where it started, and a revealed button places.
+TEST_F(SequencerTest, ThePanelScrollsToItsLastInstrumentsAndBack) {
+    Open();
+    UntilComposing();
+    Transform* list = game->containerInstruments.get();
+    Transform* afro = PanelButton("afro")->transform();
+    const float top = list->position().y;
+    ASSERT_LT(afro->position().y, 0.0f) << "the last button starts below the screen";
+    const float grip = list->position().x + 55.0f;  // right of the buttons, on the list
+    DragAndRest(Vector2(grip, 200), Vector2(grip, 500));
+    EXPECT_NEAR(list->position().y, top + 300.0f, 1.0f);
+    DragAndRest(Vector2(grip, 200), Vector2(grip, 700), 16);
+    EXPECT_LT(list->position().y, top + 620.0f) << "past the last button";
+    EXPECT_GT(afro->position().y, 60.0f) << "the last button not shown";
+    DragInstrumentTo("afro", 0, 0);
+    EXPECT_EQ(game->musicPatternBoard[0][0], "icons_compositor_atlas_afro");
+    DragAndRest(Vector2(grip, 650), Vector2(grip, 40), 16);
+    DragAndRest(Vector2(grip, 650), Vector2(grip, 40), 16);
+    EXPECT_LT(list->position().y, top + 1.0f);
+    EXPECT_GT(list->position().y, top - 60.0f) << "past the first button";
+}
+
+}  // namespace
+}  // namespace sequencertest
