@@ -1,6 +1,7 @@
 #include "games/music/MusicGames.h"
 
 #include "games/music/K5_GME_CMP/K5_GME_CMPScene.h"
+#include "games/music/K5_GME_RUN/K5_GME_RUNScene.h"
 #include "games/music/K5_LML_RMN/K5_LML_RMNScene.h"
 #include "games/music/K5_LML_XMN/K5_LML_XMNScene.h"
 
@@ -13,6 +14,7 @@ const engine::SceneTable& MusicGames() {
         {"K5_LML_RMN1", K5_LML_RMNScene::Build1},
         {"K5_LML_RMN2", K5_LML_RMNScene::Build2},
         {"K5_GME_CMP", K5_GME_CMPScene::Build},
+        {"K5_GME_RUN", K5_GME_RUNScene::Build},
     };
     return table;
 }
