@@ -52,7 +52,8 @@ void K5_GME_RUN::OnDestroy() {
 
 void K5_GME_RUN::Start() {
     const std::string lang = RoundLocator::Lang();
-    if (ABManager::instance) {
+    // The other runner's mode reads the game's built-in resources only.
+    if (ABManager::instance && !variant) {
         vfs = VFS("/" + lang + "/", "/");
         vfs.useAB = true;
     } else {

@@ -161,3 +161,30 @@ TEST_F(RunnerTest, AnObstacleLosesOnTheLastCaughtNoteAndPlayAgainStartsAnew) {
 
 }  // namespace
 }  // namespace runnertest
+
+namespace runnertest {
+namespace {
+
+// The catalogue's other runner, a mode of the same pieces: built-in content, a slow road that
+// keeps its speed, no host set-up and nothing recorded.
+TEST_F(RunnerTest, TheOtherRunnersModeRunsSlowlyAndRecordsNothing) {
+    SceneRegistry::Register("PK5_GME_RUN", K5_GME_RUNScene::BuildVariant);
+    SceneManager::LoadScene("PK5_GME_RUN");
+    ASSERT_TRUE(StepUntil([] { return FindObjectOfType<K5_GME_RUN>() != nullptr; }));
+    Step();
+    Ref<K5_GME_RUN> runner(FindObjectOfType<K5_GME_RUN>());
+    ASSERT_TRUE(runner->variant);
+    EXPECT_FALSE(ActivityManager::isGame);
+    ASSERT_EQ(runner->roadPieces.size(), 10u);
+    EXPECT_EQ(runner->runNotes->noteCount, 8);
+    Tap(runner->buttonPlay.get());
+    ASSERT_TRUE(StepUntil([&] { return runner->gameStatus == Status::playing; }, 64 * 5));
+    const float z = runner->roadPieces[2]->transform()->position().z;
+    Seconds(2.0f);
+    EXPECT_EQ(runner->speed, 1.0f) << "the road sped up";
+    EXPECT_NEAR(z - runner->roadPieces[2]->transform()->position().z, 2.0f, 0.05f);
+    EXPECT_TRUE(host->attempts.empty());
+}
+
+}  // namespace
+}  // namespace runnertest
