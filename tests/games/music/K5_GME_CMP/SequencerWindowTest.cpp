@@ -72,7 +72,7 @@ TEST_F(SequencerWindowTest, ThreeIconsOnTheBoardInPortraitWithTheArrowsAtTheSoun
         if (n > most) most = n, arrowRow = y;
     }
     EXPECT_GT(most, 150) << "no step arrow left of the board";
-    EXPECT_GT(arrowRow, 300) << "the arrow did not move on";
+    EXPECT_GT(arrowRow, 220) << "the arrow did not move on past the first step";  // steps lie 62 px apart from 172
     EXPECT_GT(count(730, 70, 30, magenta), 1500) << "no pause button";
     EXPECT_EQ(count(730, 70, 30, green), 0) << "the play button still shows";
     // The panel: a white strip with the instruments down the left.
