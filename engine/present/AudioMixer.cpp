@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Transform.h"
 
@@ -42,7 +43,9 @@ std::vector<float> AudioMixer::Mix(const std::vector<MixVoice>& voices, const Mi
         const double step = std::fabs(v.pitch) * c.frequency / format.rate;
         double pos = v.start * c.frequency;
         if (v.loop) pos = std::fmod(pos, static_cast<double>(c.samples));
-        for (int i = 0; i < frames; ++i, pos += step) {
+        int last = frames;
+        if (v.stopAfter >= 0.0) last = static_cast<int>(std::min<double>(frames, std::ceil(v.stopAfter * format.rate)));
+        for (int i = 0; i < last; ++i, pos += step) {
             if (!v.loop && pos >= c.samples) break;
             for (int ch = 0; ch < oc; ++ch) {
                 float s;
@@ -104,7 +107,12 @@ std::vector<MixVoice> AudioMixer::VoicesOf(const std::vector<AudioSource*>& sour
             vol *= (1.0f - blend) + blend * gain;
             pan = (1.0f - blend) * pan + blend * side;
         }
-        if (s->clipSounding() && s->clip) out.push_back({s->clip, s->time(), vol, s->pitch, s->loop, pan});
+        if (s->clipSounding() && s->clip) {
+            double stopAfter = -1.0;
+            if (s->scheduledEndTime() >= 0.0)
+                stopAfter = std::max(0.0, s->scheduledEndTime() - AudioSettings::dspTime());
+            out.push_back({s->clip, s->time(), vol, s->pitch, s->loop, pan, stopAfter});
+        }
         for (const auto& shot : s->oneShots())
             out.push_back({shot.clip, shot.elapsed, vol * shot.volumeScale, s->pitch, false, pan});
     }

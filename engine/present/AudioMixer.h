@@ -16,7 +16,8 @@ struct MixVoice {
     float volume = 1.0f;
     float pitch = 1.0f;  // speed; 0 holds the sound (silence), the sign is ignored
     bool loop = false;
-    float pan = 0.0f;  // -1 left, 0 centre, 1 right (a stereo output only)
+    float pan = 0.0f;         // -1 left, 0 centre, 1 right (a stereo output only)
+    double stopAfter = -1.0;  // output seconds it may still sound (a scheduled end); negative: no limit
 };
 
 // The output's sample format: interleaved floats.
@@ -39,6 +40,7 @@ public:
     // Sources with a spatial blend are placed from `listener` (its position and right axis;
     // without one, at the origin facing +Z): quieter with distance (DistanceGain) and panned
     // toward their side, blended with their plain volume and panStereo by spatialBlend.
+    // A clip with a scheduled end sounds only until the audio clock reaches it.
     static std::vector<MixVoice> VoicesOf(const std::vector<AudioSource*>& sources, bool listenerPaused,
                                           const Transform* listener = nullptr);
 

@@ -39,6 +39,27 @@ TEST_F(SoundPresenterTest, NullOutputKeepsTheFramesTimingWithFractions) {
     EXPECT_EQ(null->framesWritten, 100);
 }
 
+// The mixer stops a clip where its scheduled end falls on the audio clock, mid-frame too.
+TEST_F(SoundPresenterTest, ScheduledEndCutsTheSoundOnTheClock) {
+    std::vector<float> heard;
+    SoundPresenter sound(std::make_unique<RecordingOutput>(heard));
+    std::vector<float> ones(64, 1.0f);
+    auto clip = AudioClip::Create("ones", 64, 1, 64);
+    clip->SetData(ones, 0);
+    auto* src = GameObject::Create("src")->AddComponent<AudioSource>();
+    src->playOnAwake = false;
+    src->clip = clip;
+    src->Play();
+    src->SetScheduledEndTime(AudioSettings::dspTime() + 0.5 - 1.0 / 64);  // 31 frames of the clip
+    for (int i = 0; i < 16; ++i) {
+        sound.Frame(1.0f / 16);
+        player->Tick(1.0f / 16);
+    }
+    ASSERT_EQ(heard.size(), 64u);
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i] > 0.5f, i < 31) << i;
+    EXPECT_FALSE(src->isPlaying());
+}
+
 TEST_F(SoundPresenterTest, EachFrameCarriesOnWhereTheSourceStands) {
     std::vector<float> heard;
     SoundPresenter sound(std::make_unique<RecordingOutput>(heard));

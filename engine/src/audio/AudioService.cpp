@@ -10,9 +10,14 @@ namespace engine {
 
 AudioService::AudioService() : player_(&Player::Current()) {
     hook_ = player_->AddHook(FramePhase::Update, [this] { Update(); });
+    clockHook_ = player_->AddHook(
+        FramePhase::Input, [this] { dspTime += Time::deltaTime(); }, HookOrder::First);
 }
 
-AudioService::~AudioService() { player_->RemoveHook(hook_); }
+AudioService::~AudioService() {
+    player_->RemoveHook(hook_);
+    player_->RemoveHook(clockHook_);
+}
 
 AudioService& AudioService::Get() { return Player::Current().Service<AudioService>(); }
 

@@ -6,6 +6,7 @@ namespace engine {
 
 int AudioSettings::outputSampleRate() { return AudioService::Get().outputSampleRate; }
 int AudioSettings::outputChannels() { return AudioService::Get().outputChannels; }
+double AudioSettings::dspTime() { return AudioService::Get().dspTime; }
 
 void AudioSettings::SetOutputFormat(int rate, int channels) {
     AudioService& s = AudioService::Get();

@@ -45,6 +45,7 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     delay_ = 0.0;
+    scheduledEnd_ = -1.0;
     startFrame_ = Time::frameCount();
     Register();
 }
@@ -55,6 +56,7 @@ void AudioSource::PlayDelayed(float delay) {
     playing_ = true;
     paused_ = false;
     delay_ = delay > 0.0f ? delay : 0.0f;
+    scheduledEnd_ = -1.0;
     startFrame_ = Time::frameCount();
     Register();
 }
@@ -64,7 +66,12 @@ void AudioSource::Stop() {
     paused_ = false;
     time_ = 0.0;
     delay_ = 0.0;
+    scheduledEnd_ = -1.0;
     shots_.clear();
+}
+
+void AudioSource::SetScheduledEndTime(double dspTime) {
+    if (playing_) scheduledEnd_ = dspTime;
 }
 
 void AudioSource::Pause() {
@@ -141,12 +148,19 @@ void AudioSource::Advance(float dt) {
         } else {
             time_ += step;
         }
+        if (playing_ && scheduledEnd_ >= 0.0 && AudioService::Get().dspTime >= scheduledEnd_) {
+            playing_ = false;
+            time_ = 0.0;
+            delay_ = 0.0;
+            scheduledEnd_ = -1.0;
+        }
         if (playing_ && delay_ <= 0.0 && time_ >= clip->length) {
             if (loop && clip->length > 0.0f) {
                 time_ = std::fmod(time_, static_cast<double>(clip->length));
             } else {
                 playing_ = false;
                 time_ = 0.0;
+                scheduledEnd_ = -1.0;
             }
         }
     }

@@ -56,6 +56,11 @@ TweenPtr Tween::SetAutoKill(bool autoKill) {
     return shared_from_this();
 }
 
+TweenPtr Tween::SetSpeedBased(bool speedBased) {
+    if (!started_) speedBased_ = speedBased;
+    return shared_from_this();
+}
+
 void Tween::BindTarget(const Object* target) {
     targetKey_ = target;
     guard_ = target ? target->handle() : nullptr;
@@ -215,6 +220,10 @@ void Tween::Render(double time) {
         started_ = true;
         Startup();
         if (!TargetAlive()) return EndQuietly();
+        if (speedBased_ && !nested_) {
+            const float speed = duration_;
+            duration_ = speed > 0.0f ? ChangeSize() / speed : 0.0f;
+        }
         if (!Fire(onStart_)) return;
     }
 

@@ -1,5 +1,7 @@
 #include "games/music/MusicGames.h"
 
+#include "games/music/K5_GME_CMP/K5_GME_CMPScene.h"
+#include "games/music/K5_GME_RUN/K5_GME_RUNScene.h"
 #include "games/music/K5_LML_DJG/K5_LML_DJGScene.h"
 #include "games/music/K5_LML_IST/K5_LML_ISTScene.h"
 #include "games/music/K5_LML_RMN/K5_LML_RMNScene.h"
@@ -16,6 +18,8 @@ const engine::SceneTable& MusicGames() {
         {"K5_LML_DJG1", K5_LML_DJGScene::Build1},
         {"K5_LML_DJG2", K5_LML_DJGScene::Build2},
         {"K5_LML_IST", K5_LML_ISTScene::Build},
+        {"K5_GME_CMP", K5_GME_CMPScene::Build},
+        {"K5_GME_RUN", K5_GME_RUNScene::Build},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
 
 #include "support/EngineFixture.h"
@@ -178,6 +179,40 @@ TEST_F(AudioTest, LoopPauseDelayAndListener) {
     EXPECT_FLOAT_EQ(late->effectiveVolume(), 0.4f);
     late->mute = true;
     EXPECT_EQ(late->effectiveVolume(), 0.0f);
+}
+
+// The audio clock runs with the frames; a clip scheduled to end on it plays exactly until
+// then, from wherever it started, and a new Play clears the schedule.
+TEST_F(AudioTest, ScheduledEndOnTheAudioClock) {
+    auto* s = NewSource(Clip(3.0f));
+    const double start = AudioSettings::dspTime();
+    player->RunFor(0.5f, kDt);
+    EXPECT_DOUBLE_EQ(AudioSettings::dspTime() - start, 0.5);
+
+    s->SetScheduledEndTime(AudioSettings::dspTime() + 0.1);
+    EXPECT_LT(s->scheduledEndTime(), 0.0) << "nothing playing: nothing to end";
+    s->SetTime(2.0f);
+    s->Play();
+    s->PlayOneShot(Clip(2.0f));
+    s->SetScheduledEndTime(AudioSettings::dspTime() + 1.0);
+    player->RunFor(1.0f - kDt, kDt);
+    EXPECT_TRUE(s->clipSounding());
+    EXPECT_NEAR(s->time(), 3.0f - kDt, 1e-5f);
+    player->Tick(kDt);
+    EXPECT_FALSE(s->clipSounding()) << "one second on the clock after it began";
+    EXPECT_EQ(s->time(), 0.0f);
+    EXPECT_LT(s->scheduledEndTime(), 0.0);
+    EXPECT_TRUE(s->isPlaying()) << "the one-shot plays on";
+
+    s->SetTime(0.0f);
+    s->Play();
+    s->SetScheduledEndTime(AudioSettings::dspTime() + 0.25);
+    s->Play();  // clears it
+    player->RunFor(1.0f, kDt);
+    EXPECT_TRUE(s->clipSounding());
+    s->SetScheduledEndTime(AudioSettings::dspTime() - 0.5);
+    player->Tick(kDt);
+    EXPECT_FALSE(s->clipSounding()) << "a time already passed ends it at the next frame";
 }
 
 TEST_F(AudioTest, OneShotsPlayOverTheClipWithoutChangingIt) {

@@ -333,3 +333,44 @@ TEST_F(TweenTest, PathsAndRotations) {
 }
 
 }  // namespace
+
+namespace {
+
+// Speed-based tweens take their duration from the change they make: distance, degrees or
+// value per second, worked out when they start (after the delay, from the values then).
+TEST_F(TweenTest, SpeedBasedTweensTakeTheirDurationFromTheChange) {
+    Transform* slide = NewTransform("slide");
+    slide->SetPosition(Vector3(4, 0, 0));
+    auto move = Tween::Move(slide, Vector3(0, 0, 0), 2.0f)->SetSpeedBased()->SetEase(Ease::Linear);
+    EXPECT_TRUE(move->IsSpeedBased());
+    Transform* turn = NewTransform("turn");
+    auto rotate = Tween::Rotate(turn, Vector3(0, 90, 0), 45.0f)->SetSpeedBased()->SetEase(Ease::Linear);
+    float v = 1.0f;
+    auto value = Tween::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 4.0f, 1.5f);
+    value->SetSpeedBased()->SetEase(Ease::Linear)->SetDelay(0.5f);
+    v = 7.0f;  // read when it starts: 3 units at 1.5 a second
+    auto still = Tween::MoveX(NewTransform("still"), 0.0f, 2.0f)->SetSpeedBased();
+
+    player->RunFor(1.0f, kDt);
+    EXPECT_NEAR(slide->position().x, 2.0f, 1e-4f) << "2 units a second";
+    EXPECT_FLOAT_EQ(move->Duration(), 2.0f);
+    EXPECT_FLOAT_EQ(rotate->Duration(), 2.0f);
+    EXPECT_NEAR(turn->eulerAngles().y, 45.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(value->Duration(), 2.0f);
+    EXPECT_NEAR(v, 6.25f, 1e-4f);
+    EXPECT_FALSE(still->IsActive()) << "no change: done at once";
+    player->RunFor(1.0f, kDt);
+    EXPECT_FALSE(move->IsActive());
+    EXPECT_NEAR(slide->position().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(turn->eulerAngles().y, 90.0f, 1e-3f);
+    player->RunFor(0.5f, kDt);
+    EXPECT_FLOAT_EQ(v, 4.0f);
+
+    // Set once started, it changes nothing.
+    auto late = Tween::MoveX(slide, 1.0f, 0.5f);
+    player->Tick(kDt);
+    late->SetSpeedBased();
+    EXPECT_FALSE(late->IsSpeedBased());
+}
+
+}  // namespace

@@ -21,6 +21,12 @@ public:
     // The sources that sounded or were started since the last Update (some may be gone).
     const std::vector<Ref<AudioSource>>& sources() const { return sources_; }
 
+    // The audio clock (`AudioSettings::dspTime`): seconds of sound since the service began,
+    // advanced at the start of each frame (before Update) by the frame's game time, the
+    // time the sources play by, so a source started in a frame and scheduled to end one
+    // second later on it plays exactly one second.
+    double dspTime = 0.0;
+
     float listenerVolume = 1.0f;
     bool listenerPaused = false;
     // The output's format (AudioSettings): 48,000 Hz stereo until an output sets its own.
@@ -30,6 +36,7 @@ public:
 private:
     Player* player_;
     int hook_ = 0;
+    int clockHook_ = 0;
     std::vector<Ref<AudioSource>> sources_;
 };
 

@@ -8,6 +8,8 @@ class AudioSettings {
 public:
     static int outputSampleRate();
     static int outputChannels();
+    // The audio clock in seconds (see AudioService::dspTime): scheduled ends are read on it.
+    static double dspTime();
     // Set by the output when it opens (before any filter runs).
     static void SetOutputFormat(int rate, int channels);
 };

@@ -42,6 +42,12 @@ public:
     void Play();
     // Plays after `delay` seconds; the source counts as playing meanwhile.
     void PlayDelayed(float delay);
+    // Ends the clip when the audio clock (AudioSettings::dspTime) reaches `dspTime`, as
+    // though stopped then (one-shots play on). A new Play or Stop clears it; a time
+    // already passed ends the clip at the next frame.
+    void SetScheduledEndTime(double dspTime);
+    // The scheduled end on the audio clock, or a negative value when there is none.
+    double scheduledEndTime() const { return scheduledEnd_; }
     // Stops the clip and every one-shot, and rewinds.
     void Stop();
     void Pause();
@@ -108,6 +114,7 @@ private:
     bool paused_ = false;
     double time_ = 0.0;
     double delay_ = 0.0;
+    double scheduledEnd_ = -1.0;
     int64_t startFrame_ = -1;
     std::vector<Shot> shots_;
 };

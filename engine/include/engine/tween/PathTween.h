@@ -28,6 +28,7 @@ public:
 protected:
     void Startup() override;
     void Evaluate(float e, int cycle) override;
+    float ChangeSize() const override { return path_.length(); }
 
 private:
     Vector3 Position() const;

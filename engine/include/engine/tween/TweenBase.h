@@ -59,6 +59,12 @@ public:
     TweenPtr SetRelative(bool relative = true);
     // False: a completed tween stays (it can be restarted) until it is killed.
     TweenPtr SetAutoKill(bool autoKill);
+    // True: the factory's duration is a speed, units of change per second (distance for
+    // moves and paths, degrees for rotations, the value's change for the rest), and the
+    // duration is worked out from the start and end values when the tween starts. Inside a
+    // sequence the value stays seconds.
+    TweenPtr SetSpeedBased(bool speedBased = true);
+    bool IsSpeedBased() const { return speedBased_; }
     // The key that Kill(target) and IsTweening(target) match. An engine object (or a
     // shared object) also bounds the tween's life: once it is gone the tween ends quietly.
     TweenPtr SetTarget(const Object* target);
@@ -163,6 +169,8 @@ protected:
     virtual void Evaluate(float e, int cycle) = 0;
     // A loop has just ended and the next begins.
     virtual void OnLoopStart() {}
+    // How much one loop changes, once Startup has run (speed-based tweens).
+    virtual float ChangeSize() const { return 0.0f; }
     // The tween is sent back to its start.
     virtual void OnRewind() {}
     // Sequences: kill the parts with this target.
@@ -218,6 +226,7 @@ private:
     float timeScale_ = 1.0f;
     bool relative_ = false;
     bool autoKill_ = true;
+    bool speedBased_ = false;
 
     const void* targetKey_ = nullptr;
     std::shared_ptr<ObjectHandle> guard_;

@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/math/Math.h"
 #include "engine/tween/TweenBase.h"
@@ -20,6 +23,12 @@ struct TweenTraits {
     static T Add(const T& a, const T& b) { return a + b; }
     static T Offset(const T& a, const T& change, int cycles) { return a + change * static_cast<float>(cycles); }
     static T Change(const T& a, const T& b) { return b - a; }
+    static float Size(const T& a, const T& b) {
+        if constexpr (std::is_same_v<T, float>)
+            return b > a ? b - a : a - b;
+        else
+            return glm::length(b - a);
+    }
 };
 
 template <>
@@ -34,6 +43,10 @@ struct TweenTraits<Color> {
         return a + change * static_cast<float>(cycles);
     }
     static Color Change(const Color& a, const Color& b) { return {b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a}; }
+    // The largest change of one channel.
+    static float Size(const Color& a, const Color& b) {
+        return std::max({std::fabs(b.r - a.r), std::fabs(b.g - a.g), std::fabs(b.b - a.b), std::fabs(b.a - a.a)});
+    }
 };
 
 // Rotations: the shortest arc; relative means "then turn by"; loops never accumulate.
@@ -47,6 +60,8 @@ struct TweenTraits<Quaternion> {
     static Quaternion Add(const Quaternion& a, const Quaternion& b) { return glm::quat(a) * glm::quat(b); }
     static Quaternion Offset(const Quaternion& a, const Quaternion&, int) { return a; }
     static Quaternion Change(const Quaternion& a, const Quaternion&) { return a; }
+    // Degrees of the shortest turn from a to b.
+    static float Size(const Quaternion& a, const Quaternion& b) { return Quaternion::Angle(a, b); }
 };
 
 template <class T>
@@ -90,6 +105,7 @@ protected:
         if (plan_) plan_(start_, end_);
         change_ = Traits::Change(start_, end_);
     }
+    float ChangeSize() const override { return Traits::Size(start_, end_); }
     void Evaluate(float e, int cycle) override {
         if (!setter_) return;
         if (cycle == 0) {
