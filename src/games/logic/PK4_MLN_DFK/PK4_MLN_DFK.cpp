@@ -158,6 +158,7 @@ engine::Routine PK4_MLN_DFK::StartRoutine() {
             if (HaveUnit(o)) o.clip_unit = Clip(sounds + GetFinalIDUnit(o));
         }
     if (!oneES) oneES = Clip("oneES");
+    ResizeUIElements();
     ShowButtonAndCheckmark(false);
 
     ActivityManager* host = ActivityManager::instance;
@@ -326,6 +327,23 @@ void PK4_MLN_DFK::SetNewOption() {
         engine::Debug::Log("CONTINUE");
         indexOpt += 1;
     }
+}
+
+void PK4_MLN_DFK::ResizeUIElements() {
+    engine::Debug::Log(">> ResizeUIElements");
+    if (!bannerMsg) return;
+    auto* area = dynamic_cast<engine::RectTransform*>(bannerMsg->transform()->parent());
+    if (!area) return;
+    const engine::Rect r = area->rect();
+    const bool tablet = ViewManager::instance && ViewManager::instance->IsTablet();
+    wB = r.width * (tablet ? 50.0f : 60.0f) / 100.0f;
+    hB = wB / 3.5f;
+    for (engine::RectTransform* b : {bannerMsg.get(), bannerMsgDummy.get()}) {
+        if (!b) continue;
+        b->SetSizeDelta(engine::Vector2(wB, hB));
+        b->SetAnchoredPosition(engine::Vector2(0.0f, -3.0f * r.height / 100.0f));
+    }
+    SetMsgBar(textMsg ? textMsg->text : std::string(), 1);
 }
 
 void PK4_MLN_DFK::SetMsgBar(const std::string& msg, int typeLine) {

@@ -137,6 +137,8 @@ public:
 
     void SetNewLevel();
     void SetNewOption();
+    // The banner's size from the screen's width (half on a tablet, else 60 %).
+    void ResizeUIElements();
     void SetMsgBar(const std::string& msg, int typeLine);
     void ShowNextButton(bool show);
     void ShowCheckmarkCorrect(bool show);

@@ -108,7 +108,7 @@ void PK4_MLN_DFKScene::Build(engine::Scene) {
     auto* arrow = arrowRect->gameObject()->AddComponent<SpeechBubbleArrow>();
     arrow->range = 60.0f;
     arrow->angleOffset = 0.0f;
-    RectTransform* check = Anchored("Checkmark", banner, Vector2(0.95f, 0.5f), Vector2(hB * 0.7f, hB * 0.7f));
+    RectTransform* check = Anchored("Checkmark", banner, Vector2(0.93f, 0.5f), Vector2(80.0f, 80.0f));
     Picture(check, "UI/Panels/button_green", Color::white(), false);
     Label(check, "Tick", 44, Color::white())->text = "OK";
     auto* checkGroup = check->gameObject()->AddComponent<engine::CanvasGroup>();
