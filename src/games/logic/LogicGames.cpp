@@ -5,6 +5,7 @@
 #include "games/logic/PK3_GME_RIN/PK3_GME_RINScene.h"
 #include "games/logic/PK3_MLN_SN10/PK3_MLN_SN10Scene.h"
 #include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5Scene.h"
+#include "games/logic/PK4_MLN_DFK/PK4_MLN_DFKScene.h"
 #include "games/logic/S1G7_MLV_PR1/S1G7_MLV_PR1.h"
 #include "games/logic/S1G7_MLV_PR2/S1G7_MLV_PR2.h"
 
@@ -18,6 +19,7 @@ const engine::SceneTable& LogicGames() {
         {"K6_MLV_CNB", K6_MLV_CNBScene::Build},
         {"K6_MLV_MFG", K6_MLV_MFGScene::Build},
         {"PK3_GME_RIN", PK3_GME_RINScene::Build},
+        {"PK4_MLN_DFK", PK4_MLN_DFKScene::Build},
     };
     return table;
 }
