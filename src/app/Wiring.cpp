@@ -46,6 +46,7 @@ void WireSources() {
     // The games dress the companion in a suit; until the avatar's accessory models come,
     // the suit's pieces are named places on the model.
     AvatarProfile::setIntelligenceSuit = AvatarProfile::DressWithoutModels;
+    AvatarProfile::wearAccessory = AvatarProfile::WearWithoutModel;
     // The effect behaviours' strong colours and bundle clips (bundles carry no materials).
     EffectSources::randomStrongColor = [] {
         return ViewManager::instance ? ViewManager::instance->GetColor(true, false) : engine::Color::white();

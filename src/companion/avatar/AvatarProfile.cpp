@@ -5,6 +5,19 @@
 
 namespace vandoria {
 
+namespace {
+
+const std::string kClone = "(Clone)";
+
+// Where accessories go: the avatar's first child, "body_controller", "body".
+engine::Transform* BodyOf(engine::GameObject* avatar) {
+    if (!avatar || avatar->transform()->childCount() == 0) return nullptr;
+    engine::Transform* controller = avatar->transform()->GetChild(0)->Find("body_controller");
+    return controller ? controller->Find("body") : nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> AvatarProfile::SuitAccessories(IntelligencesSuits suit) {
     if (suit != IntelligencesSuits::NATURALISTIC) return {};
     return {"cc_accessory_arm_left_suit_naturalistic",  "cc_accessory_arm_right_suit_naturalistic",
@@ -21,12 +34,9 @@ void AvatarProfile::WearAccessory(engine::GameObject* avatar, const std::string&
 }
 
 void AvatarProfile::DressWithoutModels(engine::GameObject* avatar, IntelligencesSuits suit) {
-    if (!avatar || avatar->transform()->childCount() == 0) return;
-    engine::Transform* first = avatar->transform()->GetChild(0);
-    engine::Transform* controller = first->Find("body_controller");
-    engine::Transform* body = controller ? controller->Find("body") : nullptr;
+    engine::Transform* body = BodyOf(avatar);
     if (!body) return;
-    const std::string clone = "(Clone)";
+    const std::string& clone = kClone;
     for (int i = body->childCount() - 1; i >= 0; --i) {
         engine::GameObject* worn = body->GetChild(i)->gameObject();
         const std::string& n = worn->name;
@@ -36,6 +46,12 @@ void AvatarProfile::DressWithoutModels(engine::GameObject* avatar, Intelligences
         }
     }
     for (const std::string& accessory : SuitAccessories(suit)) engine::GameObject::Create(accessory + clone, body);
+}
+
+void AvatarProfile::WearWithoutModel(engine::GameObject* avatar, const std::string& accessoryId) {
+    engine::Transform* body = BodyOf(avatar);
+    if (!body || accessoryId.empty() || body->Find(accessoryId + kClone)) return;
+    engine::GameObject::Create(accessoryId + kClone, body);
 }
 
 }  // namespace vandoria

@@ -45,6 +45,8 @@ public:
     // "body_controller", "body", every accessory of the suit becomes an empty object named
     // after it with "(Clone)" and every other "(Clone)" there is removed.
     static void DressWithoutModels(engine::GameObject* avatar, IntelligencesSuits suit);
+    // Wearing one accessory the same way: an empty "<id>(Clone)" under "body", once.
+    static void WearWithoutModel(engine::GameObject* avatar, const std::string& accessoryId);
 };
 
 }  // namespace vandoria
