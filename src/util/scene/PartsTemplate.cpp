@@ -27,23 +27,18 @@ using nlohmann::json;
 
 namespace {
 
-// Lengths and scales are bounded to the size of a scene; angles, queues and font sizes have
-// bounds of their own.
 constexpr float kMax = 64.0f;
-constexpr float kMaxAngle = 720.0f;
-constexpr float kMaxCount = 1.0e6f;
 
-float Num(const json& v, float fallback, float bound = kMax) {
+float Num(const json& v, float fallback) {
     if (!v.is_number()) return fallback;
     const float f = v.get<float>();
-    return std::isfinite(f) ? std::clamp(f, -bound, bound) : fallback;
+    return std::isfinite(f) ? std::clamp(f, -kMax, kMax) : fallback;
 }
 
-Vector3 Vec(const json& d, const char* key, Vector3 fallback, float bound = kMax) {
+Vector3 Vec(const json& d, const char* key, Vector3 fallback) {
     auto it = d.find(key);
     if (it == d.end() || !it->is_array() || it->size() != 3) return fallback;
-    return Vector3(Num((*it)[0], fallback.x, bound), Num((*it)[1], fallback.y, bound),
-                   Num((*it)[2], fallback.z, bound));
+    return Vector3(Num((*it)[0], fallback.x), Num((*it)[1], fallback.y), Num((*it)[2], fallback.z));
 }
 
 bool Col(const json& d, const char* key, engine::Color& out) {
@@ -148,7 +143,7 @@ void Part(const json& d, GameObject* parent, int depth, int& budget) {
     GameObject* go = GameObject::Create(name, parent);
     engine::Transform* t = go->transform();
     t->localPosition = Vec(d, "position", Vector3::zero());
-    t->SetLocalEulerAngles(Vec(d, "rotation", Vector3::zero(), kMaxAngle));
+    t->SetLocalEulerAngles(Vec(d, "rotation", Vector3::zero()));
     t->localScale = Vec(d, "scale", Vector3::one());
     const std::string kind = Str(d, "mesh");
     if (engine::MeshPtr mesh = kind == "own" ? OwnMesh(d) : MeshOf(kind)) {
@@ -158,7 +153,7 @@ void Part(const json& d, GameObject* parent, int depth, int& budget) {
         engine::Color c;
         if (Col(d, "color", c)) m->SetColor(c);
         if (Col(d, "emission", c)) m->SetColor("_EmissionColor", c);
-        if (d.contains("queue")) m->renderQueue = static_cast<int>(std::clamp(Num(d["queue"], 2000, kMaxCount), 1000.0f, 5000.0f));
+        if (d.contains("queue")) m->renderQueue = static_cast<int>(std::clamp(Num(d["queue"], 2000), 1000.0f, 5000.0f));
         r->sharedMaterials = {m};
     }
     if (auto text = d.find("text"); text != d.end() && text->is_string()) {
@@ -167,7 +162,7 @@ void Part(const json& d, GameObject* parent, int depth, int& budget) {
         tm->anchor = engine::TextMesh::Anchor::MiddleCenter;
         tm->alignment = engine::TextMesh::Alignment::Center;
         tm->characterSize = std::max(0.0f, Num(d.value("characterSize", json(1.0f)), 1.0f));
-        tm->fontSize = static_cast<int>(std::clamp(Num(d.value("fontSize", json(0)), 0, kMaxCount), 0.0f, 256.0f));
+        tm->fontSize = static_cast<int>(std::clamp(Num(d.value("fontSize", json(0)), 0), 0.0f, 256.0f));
         engine::Color c;
         if (Col(d, "textColor", c)) tm->color = c;
         // The text's own material, for a shader of its own.

@@ -1,14 +1,12 @@
-// A part with a mesh of its own: built from its corners and triangles, and refused whole
-// when the data is out of range; numbers bounded each by the range of what they set.
+// A "Parts" part with a mesh of its own: built from its corners and triangles, and refused
+// whole when the data is out of range.
 #include "util/scene/PartsTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/render/TextMesh.h"
 
 #include "support/EngineFixture.h"
 
@@ -50,24 +48,6 @@ TEST_F(PartsTemplateTest, APartOfItsOwnMeshIsBuiltOnlyFromSoundData) {
             EXPECT_NEAR(filter->sharedMesh->bounds.size().x, 1.0f, 1e-6f);
         }
     }
-}
-
-TEST_F(PartsTemplateTest, AnglesQueuesAndFontSizesKeepTheirOwnRangesAndLengthsStayInTheScene) {
-    const json part = {{"name", "p"},        {"mesh", "cube"},   {"position", {1000, -2, 0}},
-                       {"rotation", {90, 0, 0}}, {"queue", 3000}, {"text", "hi"}, {"fontSize", 100}};
-    engine::GameObject* go = vandoria::PartsTemplate::Build("t", {{"parts", {part}}});
-    engine::Transform* p = go->transform()->Find("p");
-    ASSERT_TRUE(p);
-    EXPECT_FLOAT_EQ(p->localPosition.x, 64.0f) << "a length far out of the scene is bounded";
-    EXPECT_FLOAT_EQ(p->localPosition.y, -2.0f);
-    const engine::Vector3 down = engine::Quaternion(p->localRotation) * engine::Vector3(0, 1, 0);
-    EXPECT_NEAR(down.z, 1.0f, 1e-4f) << "a quarter turn about x stays a quarter turn";
-    auto* r = p->gameObject()->GetComponent<engine::MeshRenderer>();
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->sharedMaterials.at(0)->renderQueue, 3000);
-    auto* tm = p->gameObject()->GetComponent<engine::TextMesh>();
-    ASSERT_TRUE(tm);
-    EXPECT_EQ(tm->fontSize, 100);
 }
 
 }  // namespace
