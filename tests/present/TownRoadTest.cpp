@@ -96,10 +96,15 @@ protected:
         std::ofstream(seed) << R"({"account": "ana@mail.com", "password": "secret-1", "language": "EN",
             "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}], "world": "LIN"})";
     }
+    // The back end knows the family too, so the coins the companion picks up are taken.
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(backend.Start(&error)) << error;
         run.environment = backend.GameEnvironment();
+        const testsupport::BackendReply r = backend.Seed(nlohmann::json::parse(
+            R"({"account": {"email": "ana@mail.com"}, "password": "secret-1",
+                "children": [{"name": "Leo", "age": 5, "colorAvatar": "FF8800"}]})"));
+        ASSERT_EQ(r.status, 200) << r.body;
     }
 
     testsupport::TempDir folder;

@@ -105,7 +105,13 @@ TEST_F(ForDebugPanelTest, ListsActivitiesUnderTheirGroupThenGamesThenStories) {
     const int games = IndexOf(labels, ForDebugManager::GAMES_HEADER);
     ASSERT_GE(games, 0);
     EXPECT_TRUE(Labelled(ForDebugManager::GAMES_HEADER)->button->interactable);
-    EXPECT_EQ(static_cast<int>(labels.size()) - games - 1, 8) << "no free game in the index, eight stories";
+    int stories = 0;
+    for (size_t i = static_cast<size_t>(games) + 1; i < labels.size(); ++i) {
+        const bool story = Labelled(labels[i])->story;
+        EXPECT_TRUE(story || stories == 0) << labels[i] << ": the free games come before the stories";
+        stories += story ? 1 : 0;
+    }
+    EXPECT_EQ(stories, 8) << "eight stories";
     EXPECT_EQ(labels.back(), "PK_MAT_Numbers_Cookies");
     EXPECT_TRUE(Labelled("PK_MAT_Numbers_Cookies")->story);
     // Each button adds 105 units to the list.

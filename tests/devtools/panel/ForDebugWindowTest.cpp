@@ -13,9 +13,11 @@
 namespace {
 
 constexpr const char* kPanelRoad = R"(timeout 60
-expect text ____ DOWNLOAD KIN ACTIVITIES ____ visible
+expect text ____ DOWNLOAD INTRA ACTIVITIES ____ visible
 wait 1
 shot list.png
+drag 0.5 0.8 0.5 0.3 1.0
+wait 1
 drag 0.5 0.8 0.5 0.3 1.0
 wait 2
 tap PK3_LKV_TVU

@@ -173,7 +173,8 @@ TEST_F(CoinsInLandsTest, ANewRoundLaysRowsAlongXOrZAndNeverMoreThanEight) {
     }
     for (TileCoin* c : coins) {
         ASSERT_NE(c->tileBasic, nullptr) << "stands on a basic tile";
-        EXPECT_TRUE(c->tileBasic->withCoin);
+        // A coin collected by a passing citizen frees its tile while it flies off.
+        EXPECT_TRUE(c->tileBasic->withCoin || c->launchCoin);
     }
 }
 

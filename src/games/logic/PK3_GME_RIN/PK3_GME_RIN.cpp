@@ -17,6 +17,7 @@
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
+#include "activity/host/GameShortcuts.h"
 #include "companion/CompanionTemplate.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
@@ -39,13 +40,6 @@ namespace {
 
 constexpr const char* COMPANION_TEMPLATE = "Companion/Templates/Companion";
 constexpr float COMPANION_ON_BASE = 0.3f;  // height of the base's top
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
 
 std::string TowerName(int n) { return "ring_tower_0" + std::to_string(n); }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
+#include "activity/host/GameShortcuts.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "games/logic/PK3_GME_RIN/PK3_GME_RIN.h"
@@ -22,15 +23,6 @@ ENGINE_COPYABLE(RIN_Ring);
 
 using engine::Vector3;
 using Status = PK3_GME_RIN::GAME_STATUS;
-
-namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-}  // namespace
 
 PK3_GME_RIN* RIN_Ring::Game() {
     if (!mainScript) mainScript = PK3_GME_RIN::instance;

@@ -14,6 +14,7 @@
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
 #include "activity/rounds/RoundSounds.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
 #include "games/logic/PK3_MLN_SN5/AnimalClick.h"
@@ -34,8 +35,6 @@ namespace {
 bool EndsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
@@ -33,11 +34,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
 
 void Show(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);

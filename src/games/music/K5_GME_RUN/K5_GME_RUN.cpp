@@ -11,6 +11,7 @@
 
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
+#include "activity/host/GameShortcuts.h"
 #include "companion/CompanionTemplate.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
@@ -32,11 +33,6 @@ namespace Wait = engine::Wait;
 namespace {
 
 constexpr const char* COMPANION_TEMPLATE = "Companion/Templates/Companion";
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "companion/avatar/AvatarProfile.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
@@ -36,11 +37,6 @@ namespace {
 
 K5_LNK_RCL::ResidueDef Def(const std::string& name, const std::string& audio) {
     return K5_LNK_RCL::ResidueDef{name, audio, name.substr(10), nullptr};
-}
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -32,15 +33,6 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-std::string LangName() {
-    return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));
-}
 
 engine::Transform* Under(GameObject* root, const std::string& name) {
     return root ? SceneUtils::GetObject(root->transform(), name) : nullptr;

@@ -10,6 +10,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "companion/CompanionBehavior.h"
 #include "companion/eyes/EyeLook.h"
 #include "companion/movement/CharacterMovementSimple.h"
@@ -31,15 +32,6 @@ namespace vandoria {
 ENGINE_COPYABLE(K6_LIA_PEM);
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-std::string LangName() {
-    return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));
-}
 
 // The instruction clips by index; 16 ends in the crying child's "her" or "him".
 const std::array<const char*, K6_LIA_PEM::INSTRUCTION_CLIPS> INSTRUCTIONS = {

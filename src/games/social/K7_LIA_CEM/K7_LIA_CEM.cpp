@@ -16,6 +16,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -32,21 +33,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
-
-void Play(const engine::AudioClipPtr& clip) {
-    if (clip && AudioManager::instance) AudioManager::instance->PlayClip(clip);
-}
-
-std::string LangName() {
-    return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));
-}
 
 // The first letter upper-cased (ASCII letters only; other scripts have no case here).
 std::string Capitalised(std::string s) {

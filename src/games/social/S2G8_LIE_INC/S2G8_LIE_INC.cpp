@@ -15,6 +15,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -40,21 +41,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
-
-void Play(const engine::AudioClipPtr& clip) {
-    if (clip && AudioManager::instance) AudioManager::instance->PlayClip(clip);
-}
-
-std::string LangName() {
-    return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));
-}
 
 float PlaneDistance(const Vector3& a, const Vector3& b) { return Vector2::Distance(Vector2(a.x, a.y), Vector2(b.x, b.y)); }
 

@@ -8,6 +8,7 @@
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -24,21 +25,6 @@ namespace vandoria {
 ENGINE_COPYABLE(K5_LVN_DCC);
 
 using namespace K5_LVN_DCC_Scripts;
-
-namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
-
-std::string LangName() {
-    return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));
-}
-
-}  // namespace
 
 K5_LVN_DCC::K5_LVN_DCC() {
     levels = {

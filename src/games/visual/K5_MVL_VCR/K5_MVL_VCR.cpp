@@ -12,6 +12,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -30,21 +31,6 @@ using engine::Color;
 using engine::Ref;
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
-
-void Play(const engine::AudioClipPtr& clip) {
-    if (clip && AudioManager::instance) AudioManager::instance->PlayClip(clip);
-}
-
-std::string LangName() {
-    return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));
-}
 
 Color Rgb(int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 

@@ -12,6 +12,7 @@
 
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -27,17 +28,6 @@ using engine::Debug;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
-
-namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
-
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->length : 0.0f; }
-
-}  // namespace
 
 K5_MVL_VFR::K5_MVL_VFR() {
     levels = {

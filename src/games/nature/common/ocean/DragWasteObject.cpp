@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 
 #include "activity/host/AudioManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "util/orientation/NoGyro.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 engine::AudioClipPtr BundleClip(const std::string& bundle, const std::string& name) {
     return ABManager::instance ? ABManager::instance->GetAsset<engine::AudioClip>(bundle, name) : nullptr;
-}
-
-void Play(const engine::AudioClipPtr& clip) {
-    if (clip && AudioManager::instance) AudioManager::instance->PlayClip(clip);
 }
 
 }  // namespace

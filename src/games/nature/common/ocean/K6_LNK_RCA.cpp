@@ -10,6 +10,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
+#include "activity/host/GameShortcuts.h"
 #include "core/bundles/ABManager.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageCode.h"
@@ -35,11 +36,6 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
-
-UICompanionMessage* TheBanner() {
-    return ViewManager::instance ? dynamic_cast<UICompanionMessage*>(ViewManager::instance->bannerCompanion.get())
-                                 : nullptr;
-}
 
 float EaseClamped(float i) { return engine::Mathf::Clamp01(LerpUtils::EaseOut(i)); }
 
