@@ -149,7 +149,7 @@ public:
     // through the backdrop's "tallh" markers with its leaves and bud, and `growAmounts`.
     void BuildRoots();
     void BuildStem();
-    void AddRoots(Plant::TallSpec& spec, engine::Vector3 v, int level);
+    void AddRoots(Plant::TallSpec& desc, engine::Vector3 v, int level);
 
     engine::Routine SunCR();
     engine::Routine MoonCR(float g);

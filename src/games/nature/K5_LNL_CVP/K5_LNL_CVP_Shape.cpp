@@ -27,26 +27,26 @@ Tall* StemOf(const engine::ObjectTemplatePtr& t, engine::Transform* holder) {
 
 }  // namespace
 
-void K5_LNL_CVP::AddRoots(Plant::TallSpec& spec, Vector3 v, int level) {
-    spec.controlPoints.push_back(Vector3::zero());
+void K5_LNL_CVP::AddRoots(Plant::TallSpec& desc, Vector3 v, int level) {
+    desc.controlPoints.push_back(Vector3::zero());
     for (int i = 1; i < rootsSub; ++i) {
         const float r = Random::Range(-1.0f, 1.0f);
-        spec.controlPoints.push_back(v * (static_cast<float>(i) / static_cast<float>(rootsSub)) +
+        desc.controlPoints.push_back(v * (static_cast<float>(i) / static_cast<float>(rootsSub)) +
                                      Vector3(-v.z, v.x, 0) * r * rootRandSub);
     }
-    spec.controlPoints.push_back(v);
-    const float len = spec.ComputeLength(10);
+    desc.controlPoints.push_back(v);
+    const float len = desc.ComputeLength(10);
     if (level <= 0) return;
     const int count = Random::Range(2, 4);
     for (int k = 0; k < count; ++k) {
         Plant::TallSpec sub;
         sub.time = len;
-        sub.size = spec.size * 0.6f;
+        sub.size = desc.size * 0.6f;
         const float s =
             (static_cast<float>(k) + 0.5f - static_cast<float>(count) * 0.5f) * rootSpread * Random::Range(0.3f, 1.1f);
         const float f = Random::Range(0.9f, 1.0f) * rootStep;
         AddRoots(sub, (Vector3(0, -1, 0) + Vector3(1, 0, 0) * s) * f, level - 1);
-        spec.childrem.push_back(std::move(sub));
+        desc.childrem.push_back(std::move(sub));
     }
 }
 

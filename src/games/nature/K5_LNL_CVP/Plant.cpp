@@ -57,29 +57,29 @@ void Plant::TallSpec::Eval(float s, int r, Vector3& P, Vector3& T) const {
     });
 }
 
-Tall* Plant::InitTall(TallSpec& spec) {
+Tall* Plant::InitTall(TallSpec& desc) {
     if (!tallPrefab) return nullptr;
     engine::GameObject* copy = engine::Object::Instantiate(tallPrefab->gameObject());
     Tall* tall = copy ? copy->GetComponent<Tall>() : nullptr;
     if (!tall) return nullptr;
     copy->SetActive(true);
-    spec.tall = tall;
-    tall->controlPoints = spec.controlPoints;
+    desc.tall = tall;
+    tall->controlPoints = desc.controlPoints;
     tall->res = tallResolution;
     tall->resx = ringResolution;
     tall->Init();
-    if (engine::MaterialPtr m = tall->StemMaterial()) m->SetFloat("_Siz", spec.size);
+    if (engine::MaterialPtr m = tall->StemMaterial()) m->SetFloat("_Siz", desc.size);
 
-    if (spec.leave) {
-        engine::Transform* leaf = spec.leave->transform();
+    if (desc.leave) {
+        engine::Transform* leaf = desc.leave->transform();
         leaf->SetParent(tall->transform(), false);
         Vector3 P, T;
-        spec.Eval(tall->totalLength, 10, P, T);
+        desc.Eval(tall->totalLength, 10, P, T);
         leaf->localPosition = P;
         leaf->LookAt(tall->transform()->TransformPoint(P + T * 10.0f));
         leaf->localScale = Vector3::zero();
     }
-    for (TallSpec& child : spec.childrem) {
+    for (TallSpec& child : desc.childrem) {
         Tall* stem = InitTall(child);
         if (!stem) continue;
         stem->transform()->SetParent(tall->transform(), false);
@@ -88,18 +88,18 @@ Tall* Plant::InitTall(TallSpec& spec) {
     return tall;
 }
 
-void Plant::UpdateTall(TallSpec& spec, float time) {
-    Tall* tall = spec.tall.get();
+void Plant::UpdateTall(TallSpec& desc, float time) {
+    Tall* tall = desc.tall.get();
     if (!tall) return;
     if (engine::MaterialPtr m = tall->StemMaterial())
-        m->SetFloat("_Pos", std::min(tall->totalLength + maxOverGrow, time - spec.time));
-    if (spec.leave) {
-        const float grown = time - spec.time - tall->totalLength;
+        m->SetFloat("_Pos", std::min(tall->totalLength + maxOverGrow, time - desc.time));
+    if (desc.leave) {
+        const float grown = time - desc.time - tall->totalLength;
         const float k =
             leaveGrowSpeed > 0 ? engine::Mathf::Clamp01(grown / leaveGrowSpeed) : (grown >= 0 ? 1.0f : 0.0f);
-        spec.leave->transform()->localScale = Vector3::one() * (spec.leaveSize * k);
+        desc.leave->transform()->localScale = Vector3::one() * (desc.leaveSize * k);
     }
-    for (TallSpec& child : spec.childrem) UpdateTall(child, time - spec.time);
+    for (TallSpec& child : desc.childrem) UpdateTall(child, time - desc.time);
 }
 
 void Plant::Init() {

@@ -40,10 +40,10 @@ public:
     float leaveGrowSpeed = 2;
     bool started = false;  // Init returns at once when set
 
-    // Builds the spec's stem, its leaf and its children's stems; null without a template.
-    Tall* InitTall(TallSpec& spec);
-    // "_Pos" and the leaf scale of the spec's stem and, below it, its children's.
-    void UpdateTall(TallSpec& spec, float time);
+    // Builds the description's stem, its leaf and its children's stems; null without a template.
+    Tall* InitTall(TallSpec& desc);
+    // "_Pos" and the leaf scale of the description's stem and, below it, its children's.
+    void UpdateTall(TallSpec& desc, float time);
     // Builds the whole tree under the plant's object.
     void Init();
 

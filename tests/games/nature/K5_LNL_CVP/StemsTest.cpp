@@ -77,24 +77,24 @@ TEST_F(StemsTest, ATubeHasTwentyRingsPerSegmentOfTenVerticesOnTheCurveWithUnitOu
 }
 
 TEST_F(StemsTest, ArcLengthLookUpsStopAtTheEnds) {
-    Plant::TallSpec spec;
-    spec.controlPoints = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {1, 3, 0}};
-    const float L = spec.ComputeLength(10);
+    Plant::TallSpec desc;
+    desc.controlPoints = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {1, 3, 0}};
+    const float L = desc.ComputeLength(10);
     EXPECT_GT(L, 2.0f + std::sqrt(2.0f) - 0.05f);
     EXPECT_LT(L, 2.0f + std::sqrt(2.0f) + 0.1f);
     Vector3 P, T;
-    spec.Eval(0.5f, 10, P, T);
+    desc.Eval(0.5f, 10, P, T);
     EXPECT_NEAR(P.y, 0.5f, 1e-3f);
     EXPECT_NEAR(P.x, 0.0f, 1e-3f);
     EXPECT_NEAR(T.normalized().y, 1.0f, 1e-3f);
     for (float past : {L, L + 0.001f, L + 5.0f}) {
-        spec.Eval(past, 10, P, T);
+        desc.Eval(past, 10, P, T);
         EXPECT_EQ(P, Vector3(1, 3, 0)) << "the last control point past the end";
         EXPECT_EQ(T, Vector3(1, 1, 0));
     }
 
     Tall* tall = GameObject::Create("stem")->AddComponent<Tall>();
-    tall->controlPoints = spec.controlPoints;
+    tall->controlPoints = desc.controlPoints;
     tall->Init();
     EXPECT_EQ(tall->Eval(tall->totalLength + 1.0f), Vector3(1, 3, 0));
     EXPECT_EQ(tall->Eval(-1.0f), Vector3(0, 0, 0));
