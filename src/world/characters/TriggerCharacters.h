@@ -9,7 +9,7 @@
 
 namespace vandoria {
 
-struct TriggerCharacterSpec {
+struct TriggerCharacterSetup {
     std::vector<std::string> triggers;
     std::string bundle;               // empty: `assets` are built-in resource paths
     std::vector<std::string> assets;  // in clip order
@@ -23,7 +23,7 @@ public:
     void Start() override;
     // A touch on the model: a trigger at random, then the tap sound.
     void OnMouseDown() override;
-    virtual const TriggerCharacterSpec& Spec() const = 0;
+    virtual const TriggerCharacterSetup& Setup() const = 0;
     // The trigger drawn at the last tap.
     std::string lastTrigger;
 };
@@ -31,8 +31,8 @@ public:
 #define VANDORIA_TRIGGER_CHARACTER(Name)                                      \
     class Name : public TriggerCharacter {                                    \
     public:                                                                   \
-        static const TriggerCharacterSpec& Table();                           \
-        const TriggerCharacterSpec& Spec() const override { return Table(); } \
+        static const TriggerCharacterSetup& Table();                           \
+        const TriggerCharacterSetup& Setup() const override { return Table(); } \
     };
 
 VANDORIA_TRIGGER_CHARACTER(Bat)
