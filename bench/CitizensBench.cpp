@@ -14,21 +14,15 @@
 #include "world/loading/WorldSceneBuilder.h"
 #include "world/manager/WorldManager.h"
 
+#include "LinguisticWorld.h"
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
 // The world's lands built and baked as the World scene does, with or without its citizens.
 void BuildWorld(engine::Player& player, bool citizens) {
-    vandoria::DataManager::ONBOARDING_COMPLETED_APP = 1;
-    vandoria::EnsureWorldServices();
-    engine::GameObject* worldObject = engine::GameObject::Create("World");
-    auto* world = worldObject->AddComponent<vandoria::World>();
-    auto* ground = worldObject->AddComponent<engine::NavMeshSurface>();
-    ground->layerMask = ~(1 << vandoria::LAYER_WATER);
-    world->surfaces = {ground};
-    world->LoadWorldFile("PK_LIN_World");
-    world->CreateLandsInWorld();
+    [[maybe_unused]] vandoria::World* world = benchsupport::BuildLinguisticLands();
     // The companion the citizens look for, out of their reach (no recordings load).
     engine::GameObject* companion = engine::GameObject::Create("Companion");
     companion->tag = "COMPANION";

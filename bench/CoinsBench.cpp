@@ -13,6 +13,8 @@
 #include "world/loading/WorldSceneBuilder.h"
 #include "world/manager/WorldManager.h"
 
+#include "LinguisticWorld.h"
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -20,15 +22,7 @@ constexpr float kFrame = 1.0f / 60;
 // The world's lands built and baked as the World scene does; with coins, a new round fills
 // every land before the frames are measured.
 void BuildWorld(engine::Player& player, bool coins) {
-    vandoria::DataManager::ONBOARDING_COMPLETED_APP = 1;
-    vandoria::EnsureWorldServices();
-    engine::GameObject* worldObject = engine::GameObject::Create("World");
-    auto* world = worldObject->AddComponent<vandoria::World>();
-    auto* ground = worldObject->AddComponent<engine::NavMeshSurface>();
-    ground->layerMask = ~(1 << vandoria::LAYER_WATER);
-    world->surfaces = {ground};
-    world->LoadWorldFile("PK_LIN_World");
-    world->CreateLandsInWorld();
+    [[maybe_unused]] vandoria::World* world = benchsupport::BuildLinguisticLands();
     player.RunUntil(
         [] { return vandoria::WorldManager::instance && vandoria::WorldManager::instance->navMeshesCreated; }, 10.0f,
         kFrame);
