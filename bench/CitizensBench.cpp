@@ -14,7 +14,7 @@
 #include "world/loading/WorldSceneBuilder.h"
 #include "world/manager/WorldManager.h"
 
-#include "LinguisticWorld.h"
+#include "bench/LinguisticWorld.h"
 
 namespace {
 

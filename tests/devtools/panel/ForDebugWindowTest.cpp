@@ -25,7 +25,7 @@ expect scene PK3_LKV_TVU
 wait 3
 tap ButtonExit
 expect scene ForDebug
-expect text ____ DOWNLOAD KIN ACTIVITIES ____ visible
+expect text PK3_LKV_TVU visible
 wait 1
 shot back.png
 quit
