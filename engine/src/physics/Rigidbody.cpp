@@ -61,6 +61,10 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     }
 }
 
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
+    AddTorque(rotation() * torque, mode);
+}
+
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& at, ForceMode mode) {
     AddForce(force, mode);
     AddTorque(Vector3::Cross(at - position(), force), mode);

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -133,6 +134,39 @@ TEST_F(PhysicsTest, ForcesImpulsesAndVelocity) {
     a->AddForce({100, 0, 0});
     Steps(2);
     EXPECT_NEAR(a->transform()->position().z, 1.0f, 0.02f);
+}
+
+// A torque in the body's own axes turns it about the matching world axis of its pose, for
+// each force mode; a kinematic body takes none.
+TEST_F(PhysicsTest, RelativeTorqueActsAboutTheBodysOwnAxes) {
+    for (const ForceMode mode :
+         {ForceMode::Impulse, ForceMode::VelocityChange, ForceMode::Force, ForceMode::Acceleration}) {
+        Rigidbody* b = Ball("spun", {0, 0, 0});
+        b->useGravity = false;
+        b->angularDrag = 0.0f;
+        // Turned 90 degrees about world y: its own x axis points along world -z.
+        b->transform()->localRotation = Quaternion::Euler(0, 90, 0);
+        Rigidbody* world = Ball("plain", {5, 0, 0});
+        world->useGravity = false;
+        world->angularDrag = 0.0f;
+        b->AddRelativeTorque({2, 0, 0}, mode);
+        world->AddTorque({2, 0, 0}, mode);
+        Steps(1);
+        const Vector3 w = b->angularVelocity();
+        const Vector3 ref = world->angularVelocity();
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_GT(ref.x, 0.0f);
+        EXPECT_NEAR(w.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(w.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(-w.z, ref.x, 1e-3f * std::max(1.0f, ref.x)) << "not about its own x axis";
+        DestroyImmediate(b->gameObject());
+        DestroyImmediate(world->gameObject());
+    }
+    Rigidbody* held = Ball("held", {0, 0, 0});
+    held->isKinematic = true;
+    held->AddRelativeTorque({0, 5, 0}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_EQ(held->angularVelocity(), Vector3::zero());
 }
 
 // A small ball fired at a thin wall passes through it between two discrete steps; with

@@ -59,6 +59,8 @@ public:
 
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+    // The torque in the body's own axes, turned to world axes by its present rotation.
+    void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
     // Kinematic bodies travel to the pose at the next step (pushing what is in the way);
     // dynamic bodies are placed there.
