@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Application.h"
+#include "engine/present/SensorSimulator.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ bool InputPump::Handle(const SDL_Event& e, float scale, int height) {
             Vector2 p = ToScreen(e.motion.x, e.motion.y, scale, height);
             InputSimulator::MoveMouse(p);
             if (e.motion.state & SDL_BUTTON_LMASK) InputSimulator::MoveFinger(0, p);
+            if (e.motion.state & SDL_BUTTON_RMASK)
+                SensorSimulator::Get().RightDrag(Vector2(e.motion.xrel * scale, -e.motion.yrel * scale));
             return false;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -94,6 +97,7 @@ bool InputPump::Handle(const SDL_Event& e, float scale, int height) {
                 return false;
             }
             const KeyCode k = KeyOf(e.key.keysym.sym);
+            SensorSimulator::Get().Key(k, e.type == SDL_KEYDOWN);
             if (e.type == SDL_KEYDOWN) {
                 if (k != KeyCode::None) InputSimulator::PressKey(k);
                 if (k == KeyCode::Backspace) InputSimulator::TypeText("\b");

@@ -8,7 +8,8 @@ namespace engine {
 // Turns window events into the engine's input, through InputSimulator (applied at the
 // start of the next frame): the left mouse button is touch 0 and mouse button 0 at once,
 // right and middle are buttons 1 and 2, the wheel scrolls, keys become KeyCodes and typed
-// text becomes Input::inputString. Closing the window asks Application to quit.
+// text becomes Input::inputString. Arrows and WASD also tilt the simulated device and a right
+// drag turns its gyroscope (SensorSimulator). Closing the window asks Application to quit.
 class InputPump {
 public:
     // Positions arrive in window points, `pixelScale` drawable pixels each, y down; the

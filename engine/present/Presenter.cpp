@@ -10,6 +10,7 @@
 #include "engine/present/DrawListBuilder.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/InputPump.h"
+#include "engine/present/SensorSimulator.h"
 #include "engine/present/Painter.h"
 #include "engine/present/SdlAudioOutput.h"
 #include "engine/present/SdlClipboard.h"
@@ -122,6 +123,10 @@ void Presenter::PumpEvents() {
         resized = InputPump::Handle(e, window_->pixelScale(), window_->pixelHeight()) || resized;
     }
     if (resized) FollowWindow();
+    // The simulated device's tilt, once a frame, by the real time since the last.
+    const uint64_t now = SDL_GetTicks64();
+    SensorSimulator::Get().Step(lastPump_ ? static_cast<float>(now - lastPump_) / 1000.0f : 0.0f);
+    lastPump_ = now;
 }
 
 void Presenter::Draw() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,7 @@ private:
     void Draw();
 
     PresenterSettings settings_;
+    uint64_t lastPump_ = 0;  // SDL ticks of the last PumpEvents
     std::unique_ptr<SdlSession> sdl_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Painter> painter_;

@@ -43,6 +43,7 @@ struct Options {
     std::string seed;           // an account and its children to log in as first
     std::string soundFile;      // the window's mixed sound as a WAV file, in place of the device
     std::string mic;            // the microphone: a WAV file played once, or "none"
+    std::string sensors;        // "gyro": the window's simulated device has a gyroscope
     int width = 0, height = 0;  // the window's (or headless screen's) size; 0: the default
     float dpi = 0.0f;           // the screen's dots per inch as the game reads them; 0: the default
 };
@@ -122,6 +123,12 @@ bool Parse(int argc, char** argv, Options& o) {
             o.seed = argv[++i];
         } else if (a == "--sound-file" && i + 1 < argc) {
             o.soundFile = argv[++i];
+        } else if (a == "--sensors" && i + 1 < argc) {
+            o.sensors = argv[++i];
+            if (o.sensors != "gyro" && o.sensors != "none") {
+                std::cerr << "--sensors takes gyro or none\n";
+                return false;
+            }
         } else if (a == "--mic" && i + 1 < argc) {
             o.mic = argv[++i];
         } else if (a == "--dpi" && i + 1 < argc) {
@@ -143,6 +150,7 @@ bool Parse(int argc, char** argv, Options& o) {
                 << "usage: vandoria [--headless] [--seconds N] [--screenshot FILE.png] [--data DIR] [--deeplink URL]\n"
                    "                [--script FILE] [--shots DIR] [--seed FILE.json] [--scene NAME]\n"
                    "                [--sound-file FILE.wav] [--mic FILE.wav|none] [--size WxH] [--dpi N]\n"
+                   "                [--sensors gyro|none]\n"
                    "  --headless         no window, even with a display (also the case without one)\n"
                    "  --seconds N        quit after N seconds\n"
                    "  --screenshot FILE  write the last frame as a PNG when quitting\n"
@@ -156,7 +164,9 @@ bool Parse(int argc, char** argv, Options& o) {
                    "  --sound-file FILE  write the window's sound to this WAV file instead of playing it\n"
                    "  --mic FILE.wav     the microphone hears this file once, then silence; 'none': no microphone\n"
                    "  --size WxH         the window's size (headless: the screen's), in pixels\n"
-                   "  --dpi N            the screen's dots per inch as the game reads them\n";
+                   "  --dpi N            the screen's dots per inch as the game reads them\n"
+                   "  --sensors gyro     a window's device has a gyroscope, turned by right-button drags\n"
+                   "                     (arrows and WASD always tilt its accelerometer)\n";
             std::exit(0);
         } else {
             std::cerr << "unknown option: " << a << " (try --help)\n";
@@ -264,6 +274,7 @@ int GameMain(int argc, char** argv, const std::function<void()>& registerMore) {
     // The presenter module reads its window's size and where its sound goes from the
     // environment.
     if (!opt.soundFile.empty()) setenv("VANDORIA_SOUND_FILE", opt.soundFile.c_str(), 1);
+    if (!opt.sensors.empty()) setenv("VANDORIA_SENSORS", opt.sensors.c_str(), 1);
     if (opt.width > 0) {
         setenv("VANDORIA_WINDOW_SIZE", (std::to_string(opt.width) + "x" + std::to_string(opt.height)).c_str(), 1);
         engine::Screen::SetResolution(opt.width, opt.height);

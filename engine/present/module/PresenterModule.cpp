@@ -2,11 +2,13 @@
 // and headless screenshots (GL on surfaceless EGL, else SDL's software renderer).
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/Frontend.h"
 #include "engine/present/OffscreenRenderer.h"
+#include "engine/present/SensorSimulator.h"
 #include "engine/present/Presenter.h"
 #include "engine/present/gl/GlOffscreen.h"
 #include "engine/present/gl/GlyphAtlas.h"
@@ -32,8 +34,10 @@ private:
 
 // The window is VANDORIA_WINDOW_SIZE ("1920x1080") large and reports VANDORIA_WINDOW_DPI dots
 // per inch, when set; its sound goes to the WAV file VANDORIA_SOUND_FILE names, when it names
-// one.
+// one; VANDORIA_SENSORS "gyro" gives the simulated device a gyroscope.
 extern "C" __attribute__((visibility("default"))) engine::Frontend* vandoria_present_open_window() {
+    if (const char* sensors = std::getenv("VANDORIA_SENSORS"))
+        engine::SensorSimulator::Get().gyro = std::string(sensors) == "gyro";
     engine::PresenterSettings settings;
     if (const char* file = std::getenv("VANDORIA_SOUND_FILE"); file && *file) settings.soundFile = file;
     int w = 0, h = 0;
