@@ -111,7 +111,7 @@ TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
         {"off the list without a bundle set",
          {activitysupport::TEST_FREE_GAME},
          &freeBuilt,
-         {"PK3_GME_RKT has no bundle-set file"}},
+         {"PK3_GME_SPI has no bundle-set file"}},
         {"a game outside the catalogue",
          {"XX_TEST_GAME"},
          &allowed,

@@ -4,6 +4,8 @@
 #include "games/visual/K5_MVL_VCR/K5_MVL_VCRScene.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
 #include "games/visual/K5_MVL_VPR/K5_MVL_VPRScene.h"
+#include "games/visual/K6_GME_LBR/K6_GME_LBRScene.h"
+#include "games/visual/PK3_GME_RKT/PK3_GME_RKTScene.h"
 
 namespace vandoria {
 
@@ -14,6 +16,8 @@ const engine::SceneTable& VisualGames() {
         {"K5_LVN_DCC", K5_LVN_DCCScene::Build},
         {"K5_MVL_VCR", K5_MVL_VCRScene::Build},
         {"K5_MVL_VPR", K5_MVL_VPRScene::Build},
+        {"K6_GME_LBR", K6_GME_LBRScene::Build},
+        {"PK3_GME_RKT", PK3_GME_RKTScene::Build},
     };
     return table;
 }
