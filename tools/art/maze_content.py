@@ -14,8 +14,8 @@ from style import Canvas, GREEN, RESOURCES, WHITE, darker
 BUNDLE = "AssetBundlesSource/activities/k6_gme_lbr"
 BUILT_IN = "AssetBundle/K6_GME_LBR"
 
-FLOOR = [0.98, 0.93, 0.78, 1]
-FLOOR_EDGE = [0.86, 0.78, 0.6, 1]
+FLOOR = [0.9, 0.76, 0.5, 1]
+FLOOR_EDGE = [0.72, 0.58, 0.38, 1]
 WALLS = {"obstacle": [0.16, 0.62, 0.78, 1], "obstacle3": [0.55, 0.38, 0.82, 1], "obstacle2": [0.93, 0.42, 0.36, 1]}
 PIT = [0.12, 0.12, 0.22, 1]
 START = [0.09, 0.8, 0.56, 1]

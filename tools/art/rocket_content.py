@@ -63,7 +63,7 @@ def templates():
     nose_v, nose_t = cone(0.5, 0.8)
     # Nose along +z and top (the window) along +y: the game hangs it so that the nose leads
     # the way it flies and the top faces the view.
-    ship = {"prefab": "RocketPart", "parts": [
+    ship = {"prefab": "RocketPart", "parts": [{"name": "hull", "scale": [2.6, 2.6, 2.6], "parts": [
         {"name": "body", "mesh": "cylinder", "rotation": [90, 0, 0], "scale": [1.0, 0.9, 1.0], "color": HULL},
         {"name": "nose", "mesh": "own", "position": [0, 0, 0.9], "rotation": [90, 0, 0], "vertices": nose_v,
          "triangles": nose_t, "color": RED},
@@ -73,7 +73,7 @@ def templates():
         {"name": "fin_right", "mesh": "cube", "position": [0.6, 0, -0.65], "scale": [0.5, 0.08, 0.6], "color": RED},
         {"name": "fin_low", "mesh": "cube", "position": [0, -0.6, -0.65], "scale": [0.08, 0.5, 0.6], "color": RED},
         {"name": "particles", "position": [0, 0, -1.0], "rotation": [0, 180, 0]},
-    ]}
+    ]}]}
     ring_v, ring_t = torus_xy(1.8, 0.14)
     ring = {"prefab": "RocketPart", "parts": [
         {"name": "torus", "mesh": "own", "vertices": ring_v, "triangles": ring_t, "color": GOLD,
@@ -83,7 +83,7 @@ def templates():
          "color": [0.25, 0.55, 1.0, 1]},
         {"name": "rim", "mesh": "cylinder", "position": [0, 0, 0.001], "rotation": [90, 0, 0],
          "scale": [0.1, 0.001, 0.1], "color": WHITE_F},
-        {"name": "label", "text": "1", "position": [0, 0, -0.003], "rotation": [0, 180, 0], "characterSize": 0.006,
+        {"name": "label", "text": "1", "position": [0, 0, -0.012], "rotation": [0, 180, 0], "characterSize": 0.008,
          "fontSize": 96,
          "textColor": [1, 1, 1, 1]},
     ]}

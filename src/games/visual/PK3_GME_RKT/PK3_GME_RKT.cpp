@@ -358,8 +358,11 @@ void PK3_GME_RKT::Track() {
             tailGuide->SetPosition(TailStep(C, lastTGp, tailRadius));
             const Vector3 lp = tailGuide->localPosition;
             if (lp.magnitude() > 0) tailGuide->localPosition = lp.normalized() * worldRadius;
-            const Vector3 look = shipPivot->position() * 2.0f - tailGuide->position();
-            shipPivot->LookAt(look, -F);
+            // Looks at S' - T with up -F, the look kept exact and the up made square to it, so
+            // the body (its up axis) lies along the way it moves.
+            const Vector3 fwd = Vector3(-tailGuide->position()).normalized();
+            const Vector3 up = Vector3(-F - fwd * Vector3::Dot(-F, fwd));
+            if (up.sqrMagnitude() > 1e-12f) shipPivot->SetRotation(Quaternion::LookRotation(fwd, up.normalized()));
         }
         lmo = shipPivot->position();
     }
