@@ -4,6 +4,7 @@
 // 10x, within 20x.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 
 #include "bench/BenchSupport.h"
@@ -32,12 +33,16 @@ void GenPath(int segments) {
 }
 
 void BM_GenMaze(benchmark::State& state) {
+    // Each maze logs its end cell; as in the game with logging off, that costs nothing here.
+    const bool logging = engine::Debug::logEnabled();
+    engine::Debug::SetLogEnabled(false);
     engine::Random::InitState(1);
     const int R = static_cast<int>(state.range(0));
     const auto start = bench::Clock::now();
     for (auto _ : state) GenMaze(R);
     const double seconds = bench::SecondsSince(start);
     const double small = bench::SecondsPerCall([] { GenMaze(16); }, 50);
+    engine::Debug::SetLogEnabled(logging);
     bench::ReportRatio(state, "small", bench::MeasuredPerIteration(state, seconds), small);
 }
 BENCHMARK(BM_GenMaze)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
