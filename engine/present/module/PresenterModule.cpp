@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/Frontend.h"
 #include "engine/present/OffscreenRenderer.h"
@@ -36,8 +37,10 @@ private:
 // per inch, when set; its sound goes to the WAV file VANDORIA_SOUND_FILE names, when it names
 // one; VANDORIA_SENSORS "gyro" gives the simulated device a gyroscope.
 extern "C" __attribute__((visibility("default"))) engine::Frontend* vandoria_present_open_window() {
-    if (const char* sensors = std::getenv("VANDORIA_SENSORS"))
-        engine::SensorSimulator::Get().gyro = std::string(sensors) == "gyro";
+    if (const char* sensors = std::getenv("VANDORIA_SENSORS"); sensors && std::string(sensors) == "gyro") {
+        engine::SensorSimulator::Get().gyro = true;
+        engine::SystemInfo::SetSupportsGyroscope(true);
+    }
     engine::PresenterSettings settings;
     if (const char* file = std::getenv("VANDORIA_SOUND_FILE"); file && *file) settings.soundFile = file;
     int w = 0, h = 0;
