@@ -1,6 +1,5 @@
 // The rocket in the game's executable on an X server, opened by its scene name: Play tapped,
-// the view dragged round to the path's start, where the rocket is caught, and on along the
-// path. The shot shows dark space, the path's light blue ribbon, its blue markers and the
+// the view dragged round to the path's start, where the rocket is caught. The shot shows dark space, the path's light blue ribbon, its blue markers and the
 // white and red rocket in the middle of the view.
 #include <gtest/gtest.h>
 
@@ -16,7 +15,7 @@ tap Play
 wait 1
 drag 0.7 0.5 0.42 0.5 0.5
 wait 1
-drag 0.5 0.5 0.44 0.4 0.5
+drag 0.5 0.5 0.425 0.345 0.02
 wait 1
 shot rocket.png
 quit
