@@ -1,17 +1,42 @@
 #pragma once
+// The companion model's attachment points (one per BodyParts slot) and the further pieces
+// world animations pose and tiles read.
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include "companion/world/BodyParts.h"
+
 namespace vandoria {
 
-// The avatar's body pieces on the companion that world animations pose and tiles read.
 class AvatarBodyParts : public engine::Behaviour {
 public:
-    engine::Ref<engine::Transform> legs;
+    // The slots, in the enumeration's order; hiding a slot deactivates its object.
+    engine::Ref<engine::Transform> head, eyes, ears, mouth, nose, body, waist, crotch, hair, leftHand, rightHand,
+        leftKnee, rightKnee, leftAnkle, rightAnkle, leftFoot, rightFoot, leftShoulder, rightShoulder, legs, leg_left,
+        leg_right, external;
+    // Further points of the model, not slots.
     engine::Ref<engine::Transform> arms;
     engine::Ref<engine::Transform> leftHandFinger;
     engine::Ref<engine::Transform> rightHandFinger;
+
+    // The attachment transform of a slot; null for a value outside the enumeration or a slot
+    // the model lacks.
+    engine::Transform* GetBodyPartParentTransform(int slot) const;
+    engine::Transform* GetBodyPartParentTransform(BodyParts slot) const {
+        return GetBodyPartParentTransform(static_cast<int>(slot));
+    }
+    // Deactivate (activate) each listed slot's object; values outside the enumeration are skipped.
+    void DisableBodyParts(const std::vector<int>& slots);
+    void EnableBodyParts(const std::vector<int>& slots);
+    // Every slot the model lacks becomes an empty child of the model named after the slot
+    // ("HEAD", "LEFT_HAND", ...), so an accessory always has somewhere to hang.
+    void CreateMissingSlots();
+
+private:
+    std::vector<engine::Ref<engine::Transform>*> Slots();
 };
 
 }  // namespace vandoria
