@@ -19,10 +19,28 @@ engine::Transform* BodyOf(engine::GameObject* avatar) {
 }  // namespace
 
 std::vector<std::string> AvatarProfile::SuitAccessories(IntelligencesSuits suit) {
-    if (suit != IntelligencesSuits::NATURALISTIC) return {};
-    return {"cc_accessory_arm_left_suit_naturalistic",  "cc_accessory_arm_right_suit_naturalistic",
-            "cc_accessory_body_suit_naturalistic",      "cc_accessory_leg_left_suit_naturalistic",
-            "cc_accessory_leg_right_suit_naturalistic", "cc_accessory_body_magnifying_glass"};
+    switch (suit) {
+        case IntelligencesSuits::INTERPERSONAL: return {"cc_accessory_arm_right_cane", "cc_accessory_body_hair_old"};
+        case IntelligencesSuits::INTRAPERSONAL: return {};
+        case IntelligencesSuits::MUSICAL: return {"cc_accessory_body_guitar", "cc_accessory_body_hat"};
+        case IntelligencesSuits::VISUAL:
+            return {"cc_accessory_body_beret", "cc_accessory_body_paint_brush", "cc_accessory_body_paint_holder"};
+        case IntelligencesSuits::KINESTHETIC:
+            return {"cc_accessory_arm_left_suit_kinesthetic", "cc_accessory_arm_right_suit_kinesthetic",
+                    "cc_accessory_body_suit_kinesthetic",     "cc_accessory_container_football",
+                    "cc_accessory_leg_left_suit_kinesthetic", "cc_accessory_leg_right_suit_kinesthetic"};
+        case IntelligencesSuits::LINGUISTIC: return {"cc_accessory_body_book", "cc_accessory_body_eyeglass_linguistic"};
+        case IntelligencesSuits::LOGICAL:
+            return {"cc_accessory_arm_left_suit_logical", "cc_accessory_arm_right_suit_logical",
+                    "cc_accessory_body_calculator",       "cc_accessory_body_eyeglass_logical",
+                    "cc_accessory_body_suit_logical",     "cc_accessory_leg_left_suit_logical",
+                    "cc_accessory_leg_right_suit_logical"};
+        case IntelligencesSuits::NATURALISTIC:
+            return {"cc_accessory_arm_left_suit_naturalistic",  "cc_accessory_arm_right_suit_naturalistic",
+                    "cc_accessory_body_suit_naturalistic",      "cc_accessory_leg_left_suit_naturalistic",
+                    "cc_accessory_leg_right_suit_naturalistic", "cc_accessory_body_magnifying_glass"};
+    }
+    return {};
 }
 
 void AvatarProfile::SetIntelligenceSuit(engine::GameObject* avatar, IntelligencesSuits suit) {

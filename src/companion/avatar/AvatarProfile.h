@@ -34,8 +34,8 @@ public:
     static inline auto& setIntelligenceSuit = state().setIntelligenceSuit;
     static inline auto& wearAccessory = state().wearAccessory;
 
-    // The accessories of a suit, in the order they are put on (empty for a suit without a
-    // fixed set here).
+    // The accessories of a suit, in the order they are put on (none for INTRAPERSONAL: the
+    // plain look).
     static std::vector<std::string> SuitAccessories(IntelligencesSuits suit);
     static void SetIntelligenceSuit(engine::GameObject* avatar, IntelligencesSuits suit);
     // Wears one accessory by id (e.g. "music_companion_headphones", "cc_accessory_body_hat_chef")

@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 
+#include "companion/avatar/AvatarProfile.h"
 #include "companion/world/AccessoriesPaths.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/AvatarItem.h"
@@ -87,6 +88,25 @@ TEST_F(AvatarAccessoriesTest, DependentsComeAlongAndReplaceWhatTheirSlotsWore) {
     model->WearSuit({T("cc_accessory_body_suit_logical"), T("cc_accessory_body_calculator")});
     EXPECT_EQ(model->getAccessoriesIds(),
               (std::vector<std::string>{"cc_accessory_body_suit_logical", "cc_accessory_body_calculator"}));
+}
+
+// Each intelligence's suit is worn whole from the table; the intrapersonal one is the plain look.
+TEST_F(AvatarAccessoriesTest, EverySuitIsWornFromTheTable) {
+    const std::pair<IntelligencesSuits, std::size_t> suits[] = {
+        {IntelligencesSuits::INTERPERSONAL, 2}, {IntelligencesSuits::INTRAPERSONAL, 0},
+        {IntelligencesSuits::MUSICAL, 2},       {IntelligencesSuits::VISUAL, 3},
+        {IntelligencesSuits::KINESTHETIC, 6},   {IntelligencesSuits::LINGUISTIC, 2},
+        {IntelligencesSuits::LOGICAL, 7},       {IntelligencesSuits::NATURALISTIC, 6}};
+    AvatarAccessories* model = Model();
+    model->PutItem(T("cc_accessory_body_hat_chef"));
+    for (const auto& [suit, count] : suits) {
+        const auto ids = AvatarProfile::SuitAccessories(suit);
+        ASSERT_EQ(ids.size(), count);
+        std::vector<ObjectTemplatePtr> templates;
+        for (const auto& id : ids) templates.push_back(T(id));
+        model->WearSuit(templates);
+        EXPECT_EQ(model->getAccessoriesIds(), ids) << "every piece on its own slot";
+    }
 }
 
 TEST_F(AvatarAccessoriesTest, ARandomLookIsSavedAndWornAgain) {
