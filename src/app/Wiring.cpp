@@ -25,6 +25,7 @@
 #include "rewards/daily/DailyRewardsBuilder.h"
 #include "rewards/daily/DailyRewardsManager.h"
 #include "rewards/passport/PassportWindowBuilder.h"
+#include "rewards/seasons/SpecialEventsManager.h"
 #include "rewards/stories/Story.h"
 #include "ui/banner/UICompanionMessage.h"
 #include "ui/buttons/UICoinsIndicator.h"
@@ -142,8 +143,15 @@ void WireSources() {
     };
     // The parents' area's menu companion waits for the avatar.
 
-    // The season file's list sets the seasonal events' switches.
-    SyncRoad::applySeasons = [](const std::vector<Season>& seasons) { SeasonSwitches::CheckSeasonData(seasons); };
+    // The season file's list sets the seasonal events' switches, kept by the events' manager
+    // when it is there.
+    SyncRoad::applySeasons = [](const std::vector<Season>& seasons) {
+        auto* events =
+            DataManager::instance ? DataManager::instance->gameObject()->GetComponent<SpecialEventsManager>() : nullptr;
+        if (!events) return SeasonSwitches::CheckSeasonData(seasons);
+        events->dataSeason = seasons;
+        events->CheckSeasonData();
+    };
 
     // Random colours of scene objects come from the view service's strong palette.
     RandomMaterialColor::strongColors = [] {
@@ -190,6 +198,9 @@ void WireSources() {
 }
 
 void WireTopBar() {
+    // The seasonal events stay with the data store for the run; the world finds them.
+    if (DataManager::instance && !DataManager::instance->gameObject()->GetComponent<SpecialEventsManager>())
+        DataManager::instance->gameObject()->AddComponent<SpecialEventsManager>();
     if (!ViewManager::instance) return;
     if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && !bar->canvasPetSelector)
         bar->canvasPetSelector = [] { return PetSelectorBuilder::Create(); };
