@@ -30,6 +30,16 @@ engine::Transform* AvatarBodyParts::GetBodyPartParentTransform(int slot) const {
     return const_cast<AvatarBodyParts*>(this)->Slots()[slot]->get();
 }
 
+engine::Color AvatarBodyParts::SetBodyColor(const engine::Color& colour) {
+    if (companionBodyMesh)
+        if (const auto& m = companionBodyMesh->sharedMaterial()) m->SetColor("_BaseColor", colour);
+    for (const auto& lid : eyelids)
+        if (lid)
+            for (const auto& m : lid->sharedMaterials)
+                if (m) m->SetColor("_Color", colour);
+    return colour;
+}
+
 void AvatarBodyParts::DisableBodyParts(const std::vector<int>& slots) {
     for (int s : slots)
         if (engine::Transform* t = GetBodyPartParentTransform(s)) t->gameObject()->SetActive(false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -21,6 +22,12 @@ public:
     engine::Ref<engine::Transform> arms;
     engine::Ref<engine::Transform> leftHandFinger;
     engine::Ref<engine::Transform> rightHandFinger;
+    // The body mesh: its material's "_BaseColor" is the body colour; the eyelids follow it.
+    engine::Ref<engine::Renderer> companionBodyMesh;
+    std::vector<engine::Ref<engine::Renderer>> eyelids;
+
+    // Paints the body (and the eyelids' "_Color"); returns the colour.
+    engine::Color SetBodyColor(const engine::Color& colour);
 
     // The attachment transform of a slot; null for a value outside the enumeration or a slot
     // the model lacks.

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include "backend/API.h"
+#include "companion/world/AvatarAccessories.h"
+#include "companion/world/AvatarBodyParts.h"
+#include "companion/world/AvatarItem.h"
+#include "core/progress/ChildProgressFiles.h"
 #include "support/EngineFixture.h"
+#include "ui/support/ServicesFixture.h"
 
 namespace {
 
@@ -35,11 +43,91 @@ TEST_F(AvatarProfileTest, OneAccessoryIsWornOnceBesideTheSuitAndTheSuitReplacesI
 
     AvatarProfile::DressWithoutModels(avatar, vandoria::IntelligencesSuits::NATURALISTIC);
     EXPECT_FALSE(body->Find("cc_accessory_body_hat_chef(Clone)")) << "a suit takes off what was worn";
-    EXPECT_EQ(body->childCount(), static_cast<int>(AvatarProfile::SuitAccessories(
-                                      vandoria::IntelligencesSuits::NATURALISTIC).size()));
+    EXPECT_EQ(body->childCount(),
+              static_cast<int>(AvatarProfile::SuitAccessories(vandoria::IntelligencesSuits::NATURALISTIC).size()));
 
     AvatarProfile::WearAccessory(nullptr, "cc_accessory_body_hat_chef");
     AvatarProfile::WearAccessory(engine::GameObject::Create("bare"), "cc_accessory_body_hat_chef");
 }
 
 }  // namespace
+
+// The child's saved look on a companion model: created from the child's colour, saved on
+// each change, read back in the order worn.
+namespace profiletest {
+
+using namespace engine;
+using namespace vandoria;
+
+class AvatarProfileFileTest : public uitest::ServicesTest {
+protected:
+    AvatarProfileFileTest() {
+        Boot();
+        LogIn();
+    }
+    AvatarProfile* Model() {
+        GameObject* model = GameObject::Create("Companion");
+        auto* parts = model->AddComponent<AvatarBodyParts>();
+        parts->CreateMissingSlots();
+        auto* mesh = GameObject::Create("body", model->transform())->AddComponent<MeshRenderer>();
+        mesh->sharedMaterials = {std::make_shared<Material>("cc_body")};
+        parts->companionBodyMesh = mesh;
+        auto* profile = model->AddComponent<AvatarProfile>();
+        Frames(1);
+        return profile;
+    }
+    static std::optional<AvatarProfileJSON> File() {
+        auto json = ChildProgressFiles::LoadAvatarProfileData("9");
+        AvatarProfileJSON record;
+        if (!json || !TryParseJson(json->dump(), record)) return std::nullopt;
+        return record;
+    }
+    Debug::Capture log;
+};
+
+TEST_F(AvatarProfileFileTest, AFirstLoadSavesTheChildsColourAndChangesComeBackInOrder) {
+    AvatarProfile* first = Model();
+    ASSERT_TRUE(File());
+    EXPECT_EQ(File()->bodyColor, "#0088FF");
+    EXPECT_EQ(File()->skinColor, "#F1C300");
+    EXPECT_EQ(File()->extremitiesColor, "#F7602C");
+    first->PutItem(AvatarItem::LoadById("cc_accessory_body_hat"));
+    first->PutItem(AvatarItem::LoadById("cc_accessory_body_eyeglass_linguistic"));
+    const std::vector<std::string> worn = {"cc_accessory_body_hat", "cc_accessory_body_eyeglass_linguistic"};
+    EXPECT_EQ(File()->accesoriesIds, worn);
+
+    AvatarProfile* second = Model();
+    EXPECT_EQ(second->avatarAccessories->getAccessoriesIds(), worn);
+    EXPECT_EQ(second->avatarBodyParts->companionBodyMesh->sharedMaterial()->GetColor("_BaseColor"),
+              Color::FromBytes(0x00, 0x88, 0xFF));
+
+    // A suit is not saved; the plain look takes everything off.
+    second->SetIntelligenceSuit(IntelligencesSuits::INTRAPERSONAL);
+    EXPECT_TRUE(second->avatarAccessories->items.empty());
+    EXPECT_EQ(File()->accesoriesIds, worn);
+}
+
+TEST_F(AvatarProfileFileTest, AnUnknownIdIsSkippedAndTheRestIsWorn) {
+    AvatarProfileJSON record{"#123456", "#F1C300", "#F7602C", {"cc_accessory_gone", "cc_accessory_body_beret"}};
+    ASSERT_TRUE(ChildProgressFiles::SaveAvatarProfileData("9", ToOrderedJson(record)));
+    AvatarProfile* profile = Model();
+    EXPECT_EQ(profile->avatarAccessories->getAccessoriesIds(), std::vector<std::string>{"cc_accessory_body_beret"});
+    EXPECT_EQ(File()->accesoriesIds, std::vector<std::string>{"cc_accessory_body_beret"});
+    EXPECT_EQ(File()->bodyColor, "#123456");
+    EXPECT_TRUE(log.Contains("unknown accessory cc_accessory_gone"));
+}
+
+TEST_F(AvatarProfileFileTest, WithTheBackEndSwitchedOffTheLoadEndsWithoutAFile) {
+    API::disconnect = true;
+    AvatarProfile* profile = Model();
+    EXPECT_TRUE(profile->initialized);
+    EXPECT_FALSE(File());
+    EXPECT_EQ(log.Count("NULL avatarProfileJSON"), 1u) << "created once, not again and again";
+}
+
+TEST(AvatarProfileHex, ChannelsAreClampedAndRounded) {
+    EXPECT_EQ(AvatarProfile::Hex(Color(1.2f, -0.1f, 0.5f, 0.3f)), "#FF0080");
+    EXPECT_EQ(AvatarProfile::Hex(AvatarProfile::BODY_COLOR), "#1EC169");
+}
+
+}  // namespace profiletest
