@@ -94,8 +94,9 @@ GameObject* ClaimedMark(RectTransform* card) {
 
 AnimateScalePopUp* Pulse(GameObject* card) {
     auto* anim = card->AddComponent<AnimateScalePopUp>();
-    anim->scale = 1.08f;
-    anim->secondsCicle = 0.8f;
+    // A slow breath: about a second up and a second down.
+    anim->scale = 1.07f;
+    anim->secondsCicle = 14.0f;
     anim->SetEnabled(false);
     return anim;
 }
