@@ -12,6 +12,9 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "ui/support/ServicesFixture.h"
 #include "world/lands/EggTemplate.h"
+#include "world/lands/Land.h"
+#include "world/lands/TileEgg.h"
+#include "world/manager/WorldManager.h"
 
 namespace {
 
@@ -90,6 +93,44 @@ TEST_F(SpecialEventsTest, SavedEggsComeBackWithinTwelveHours) {
     events->ResetBoolsEggsGeneration();
     events->ReviewEggsInWorld();
     EXPECT_TRUE(events->generateEggsByNew());
+}
+
+// The eggs left lie per land, in the world's land order, and come back on the next visit
+// within their round; eggs only restored in this run save with the earliest date.
+TEST_F(SpecialEventsTest, TheEggsLeftAreSavedPerLandInOrder) {
+    auto* world = GameObject::Create("WorldManager")->AddComponent<WorldManager>();
+    std::vector<Land*> lands;
+    for (const char* id : {"L0", "L1"}) {
+        auto* land = GameObject::Create(id)->AddComponent<Land>();
+        land->id = id;
+        world->landsInWorld.emplace_back(land);
+        lands.push_back(land);
+    }
+    // No frame runs: an egg off the ground would go by itself.
+    GameObject* egg = EggTemplate::Make("egg");
+    GameObject* collected = EggTemplate::Make("collected");
+    egg->GetComponent<TileEgg>()->originalPos = Vector3(1, 0, 2);
+    lands[0]->eggsGenerated = {Ref<GameObject>(egg), Ref<GameObject>(collected)};
+    DestroyImmediate(collected);  // a collected egg's entry no longer exists
+
+    events->PersistCurrentEggsInWorld();
+    events->ReviewEggsInWorld();
+    EXPECT_TRUE(events->generateEggsByNew()) << "restored only: saved with the earliest date";
+
+    events->GetTimeBeginGeneration();
+    LocalClock::Advance(3600);
+    events->PersistCurrentEggsInWorld();
+    EXPECT_FALSE(events->runGenerationEggs());
+    events->ReviewEggsInWorld();
+    ASSERT_TRUE(events->generateEggsByFile());
+    EXPECT_EQ(events->timeRestEggs(), 43200 - 3600);
+    const auto& saved = events->eggsInWorld()->eggs;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].land, "L0");
+    ASSERT_EQ(saved[0].positions.size(), 1u);
+    EXPECT_EQ(saved[0].positions[0].ToVector3(), Vector3(1, 0, 2));
+    EXPECT_EQ(saved[1].land, "L1");
+    EXPECT_TRUE(saved[1].positions.empty());
 }
 
 TEST_F(SpecialEventsTest, EggColoursNeverRepeatOneAfterAnother) {
