@@ -12,6 +12,7 @@
 #include "companion/world/AccessoriesPaths.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/AvatarItem.h"
+#include "companion/world/PutItemsToAvatar.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -139,6 +140,36 @@ TEST_F(AvatarAccessoriesTest, SlotsOutsideTheEnumerationAreSkipped) {
     model->PutItem(nullptr);
     model->WearItem(AvatarItem::LoadTemplate("Items/Prefabs/none"));
     EXPECT_TRUE(model->items.empty());
+}
+
+// A scene's list of ids keeps the model dressed: off until enabled, dressed again from
+// scratch when an id changes, bare with no known id; two ids on one slot: the later one.
+TEST_F(AvatarAccessoriesTest, AListOfIdsKeepsTheModelDressed) {
+    AvatarAccessories* model = Model();
+    auto* put = model->gameObject()->AddComponent<PutItemsToAvatar>();
+    put->accessoriesIds = {"cc_accessory_body_hat", "cc_accessory_body_eyeglass_logical"};
+    Frames(2);
+    EXPECT_TRUE(model->items.empty()) << "nothing until the scene enables it";
+    put->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(model->getAccessoriesIds(), put->accessoriesIds);
+    AvatarItem* hat = model->items.front().get();
+    Frames(3);
+    EXPECT_EQ(model->items.front().get(), hat) << "an unchanged list is not worn again";
+
+    put->accessoriesIds[0] = "cc_accessory_body_beret";
+    Frames(1);
+    EXPECT_EQ(model->getAccessoriesIds(),
+              (std::vector<std::string>{"cc_accessory_body_beret", "cc_accessory_body_eyeglass_logical"}));
+    put->accessoriesIds = {"cc_accessory_body_hat", "cc_accessory_body_hat_chef"};
+    Frames(1);
+    EXPECT_EQ(model->getAccessoriesIds(), std::vector<std::string>{"cc_accessory_body_hat_chef"});
+    put->accessoriesIds = {"", "cc_accessory_unknown"};
+    Frames(1);
+    EXPECT_TRUE(model->items.empty());
+    model->PutItem(T("cc_accessory_body_hat"));
+    Frames(1);
+    EXPECT_TRUE(model->items.empty()) << "a list of no known id keeps the model bare";
 }
 
 }  // namespace
