@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "backend/API.h"
+#include "companion/avatar/AvatarSelectors.h"
 #include "companion/world/AvatarAccessories.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/AvatarItem.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "support/EngineFixture.h"
+#include "ui/helpers/CentredRect.h"
+#include "ui/helpers/ScreenCanvas.h"
 #include "ui/support/ServicesFixture.h"
 
 namespace {
@@ -123,6 +132,51 @@ TEST_F(AvatarProfileFileTest, WithTheBackEndSwitchedOffTheLoadEndsWithoutAFile) 
     EXPECT_TRUE(profile->initialized);
     EXPECT_FALSE(File());
     EXPECT_EQ(log.Count("NULL avatarProfileJSON"), 1u) << "created once, not again and again";
+}
+
+// A person drags a hat icon onto the companion: it is worn and saved; dropped beside it,
+// nothing changes; the icon goes back to its place either way.
+TEST_F(AvatarProfileFileTest, AnIconDroppedOnTheCompanionDressesIt) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->localPosition = Vector3(0, 1, -5);
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    AvatarProfile* profile = Model();
+    GameObject* companion = profile->gameObject();
+    companion->tag = "COMPANION";
+    companion->transform()->localPosition = Vector3(0, 1, 0);
+    companion->AddComponent<Rigidbody>()->isKinematic = true;
+    companion->AddComponent<BoxCollider>();
+
+    RectTransform* canvas = CreateScreenCanvas("Dressing", 5);
+    RectTransform* icon = CreateCentredRect("HatIcon", canvas, Vector2(-300, -200), Vector2(80, 80));
+    icon->gameObject()->AddComponent<Image>();
+    auto* selector = icon->gameObject()->AddComponent<ItemSelector>();
+    selector->itemPrefab = AvatarItem::LoadById("cc_accessory_body_hat");
+    canvas->gameObject()->SetActive(true);
+    Frames(2);
+    const Vector2 from = icon->GetScreenRect().center();
+    const Vector3 home = icon->position();
+
+    const auto drag = [&](Vector2 to) {
+        InputSimulator::PressFinger(0, from);
+        Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            InputSimulator::MoveFinger(0, from + (to - from) * (i / 10.0f));
+            Frames(1);
+        }
+        InputSimulator::ReleaseFinger(0, to);
+        Frames(2);
+    };
+    const Vector3 onScreen = camera->WorldToScreenPoint(Vector3(0, 1, 0));
+    drag(Vector2(onScreen.x + 200, onScreen.y));
+    EXPECT_TRUE(profile->avatarAccessories->items.empty()) << "dropped beside the companion";
+    EXPECT_EQ(icon->position(), home);
+
+    drag(Vector2(onScreen.x, onScreen.y));
+    EXPECT_EQ(profile->avatarAccessories->getAccessoriesIds(), std::vector<std::string>{"cc_accessory_body_hat"});
+    EXPECT_EQ(File()->accesoriesIds, std::vector<std::string>{"cc_accessory_body_hat"});
+    EXPECT_EQ(icon->position(), home) << "the icon is back in its place";
 }
 
 TEST(AvatarProfileHex, ChannelsAreClampedAndRounded) {
