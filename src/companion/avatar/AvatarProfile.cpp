@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
@@ -195,6 +196,27 @@ void AvatarProfile::PutSuit(const std::vector<engine::ObjectTemplatePtr>& templa
     if (!avatarAccessories) return;
     avatarAccessories->WearSuit(templates);
     SaveCustomizations();
+}
+
+void AvatarProfile::SetBodyColor(float hue) {
+    if (!avatarBodyParts) return;
+    bodyColor = avatarBodyParts->SetBodyColorByHue(hue);
+    SaveCustomizationWithDelay();
+}
+
+void AvatarProfile::RandomAvatar() {
+    EnsureStart();
+    if (avatarBodyParts) {
+        avatarBodyParts->SetBodyColorByHue(engine::Random::Range(0.0f, 1.0f));
+        avatarBodyParts->SetSkinColorByHue(engine::Random::Range(0.0f, 1.0f));
+        avatarBodyParts->SetExtremitiesColorByHue(engine::Random::Range(0.0f, 1.0f));
+    }
+    if (avatarAccessories) avatarAccessories->WearRandomAccessories();
+}
+
+void AvatarProfile::LoadAvatar() {
+    if (avatarBodyParts) avatarBodyParts->LoadColors();
+    if (avatarAccessories) avatarAccessories->WearSavedItems();
 }
 
 void AvatarProfile::SetIntelligenceSuit(IntelligencesSuits suit) {

@@ -62,6 +62,13 @@ public:
     void SaveCustomizationWithDelay();
     void PutItem(const engine::ObjectTemplatePtr& itemTemplate);
     void PutSuit(const std::vector<engine::ObjectTemplatePtr>& templates);
+    // A hue on the body (stored device-wide), saved 1 s after the last change.
+    void SetBodyColor(float hue);
+    // Random hues for body, skin and extremities and ten random accessories; the profile and
+    // its file are left as they are (the world's customiser).
+    void RandomAvatar();
+    // The device-wide look: the stored hues and accessories.
+    void LoadAvatar();
     // The suit of an intelligence from the accessory table; not saved.
     void SetIntelligenceSuit(IntelligencesSuits suit);
     // The record of the current look.

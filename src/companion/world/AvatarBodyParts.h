@@ -26,8 +26,29 @@ public:
     engine::Ref<engine::Renderer> companionBodyMesh;
     std::vector<engine::Ref<engine::Renderer>> eyelids;
 
+    // Every material named "cc_body_arms (Instance)" / "cc_body_hands (Instance)" on the model.
+    std::vector<engine::MaterialPtr> skinMaterials, extremitiesMaterials;
+    // Hue, saturation and value of the body material's colour at start.
+    float defaultBodyHue = 0.0f, defaultBodySaturation = 0.0f, defaultBodyLuminance = 0.0f;
+
+    static constexpr const char* AVATAR_COLOR_BODY = "AVATAR_COLOR_BODY";
+    static constexpr const char* AVATAR_COLOR_SKIN = "AVATAR_COLOR_SKIN";
+    static constexpr const char* AVATAR_COLOR_EXT = "AVATAR_COLOR_EXT";
+
+    // Called before the first update: the default colour and the skin and extremity materials.
+    void Start() override;
+    void InitDefaultBodyColor();
+    void GetSkinAndExtremitiesMaterials();
     // Paints the body (and the eyelids' "_Color"); returns the colour.
     engine::Color SetBodyColor(const engine::Color& colour);
+    engine::Color SetSkinColor(const engine::Color& colour);
+    engine::Color SetExtremitiesColor(const engine::Color& colour);
+    // A hue with the body's default saturation and value, painted and stored (device-wide).
+    engine::Color SetBodyColorByHue(float hue);
+    engine::Color SetSkinColorByHue(float hue);
+    engine::Color SetExtremitiesColorByHue(float hue);
+    // The stored hues, when the body's is above 0.
+    void LoadColors();
 
     // The attachment transform of a slot; null for a value outside the enumeration or a slot
     // the model lacks.

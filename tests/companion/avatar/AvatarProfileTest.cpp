@@ -5,8 +5,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -177,6 +179,33 @@ TEST_F(AvatarProfileFileTest, AnIconDroppedOnTheCompanionDressesIt) {
     EXPECT_EQ(profile->avatarAccessories->getAccessoriesIds(), std::vector<std::string>{"cc_accessory_body_hat"});
     EXPECT_EQ(File()->accesoriesIds, std::vector<std::string>{"cc_accessory_body_hat"});
     EXPECT_EQ(icon->position(), home) << "the icon is back in its place";
+}
+
+// The customiser's random look: painted and dressed on the model and stored device-wide, the
+// child's file untouched; the stored look comes back on another model. Stored hues apply
+// only with a body hue above 0.
+TEST_F(AvatarProfileFileTest, ARandomLookIsDeviceWideAndColoursNeedABodyHue) {
+    Random::InitState(4);
+    AvatarProfile* first = Model();
+    const auto before = ChildProgressFiles::LoadAvatarProfileData("9");
+    first->RandomAvatar();
+    EXPECT_FALSE(first->avatarAccessories->items.empty());
+    EXPECT_EQ(ChildProgressFiles::LoadAvatarProfileData("9"), before) << "the file is not touched";
+    EXPECT_EQ(File()->skinColor, "#F1C300");
+
+    AvatarProfile* second = Model();
+    second->avatarAccessories->RemoveAllItems();
+    second->LoadAvatar();
+    EXPECT_EQ(second->avatarAccessories->getAccessoriesIds(), first->avatarAccessories->getAccessoriesIds());
+
+    Material* body = second->avatarBodyParts->companionBodyMesh->sharedMaterial().get();
+    body->SetColor("_BaseColor", Color(1, 0, 0, 1));
+    PlayerPrefs::SetFloat("AVATAR_COLOR_BODY", 0.0f);
+    second->avatarBodyParts->LoadColors();
+    EXPECT_EQ(body->GetColor("_BaseColor"), Color(1, 0, 0, 1)) << "a body hue of 0 applies nothing";
+    PlayerPrefs::SetFloat("AVATAR_COLOR_BODY", 0.5f);
+    second->avatarBodyParts->LoadColors();
+    EXPECT_NE(body->GetColor("_BaseColor"), Color(1, 0, 0, 1));
 }
 
 TEST(AvatarProfileHex, ChannelsAreClampedAndRounded) {
