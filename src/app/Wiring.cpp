@@ -17,11 +17,15 @@
 #include "core/progress/ChildProgressFiles.h"
 #include "core/screentime/NuvixScreenTimer.h"
 #include "core/view/ViewManager.h"
+#include "parents/ParentsLinks.h"
 #include "parents/section/ParentsSectionBuilder.h"
 #include "pet/scene/PetsManager.h"
 #include "pet/selector/PetSelectorBuilder.h"
 #include "pet/view/UIPetView.h"
+#include "rewards/daily/DailyRewardsBuilder.h"
+#include "rewards/daily/DailyRewardsManager.h"
 #include "rewards/passport/PassportWindowBuilder.h"
+#include "rewards/seasons/SpecialEventsManager.h"
 #include "rewards/stories/Story.h"
 #include "ui/banner/UICompanionMessage.h"
 #include "ui/buttons/UICoinsIndicator.h"
@@ -131,10 +135,23 @@ void WireSources() {
     };
     // The houses menu frames the parents' section, built by the parents' area.
     MenuHousesSources::buildParentsSection = ParentsSectionBuilder::Build;
-    // The parents' area's menu companion and daily-reward reload wait for the reward loop.
+    // The houses menu's daily-reward window and its calendar; the parents' area shows another
+    // child's calendar when it selects one.
+    MenuHousesSources::buildDailyRewards = [](UIMenuHouses& menu) { DailyRewardsBuilder::Build(menu); };
+    ParentsLinks::reloadDailyRewards = [] {
+        if (DailyRewardsManager::instance) DailyRewardsManager::instance->LoadDailyRewards();
+    };
+    // The parents' area's menu companion waits for the avatar.
 
-    // The season file's list sets the seasonal events' switches.
-    SyncRoad::applySeasons = [](const std::vector<Season>& seasons) { SeasonSwitches::CheckSeasonData(seasons); };
+    // The season file's list sets the seasonal events' switches, kept by the events' manager
+    // when it is there.
+    SyncRoad::applySeasons = [](const std::vector<Season>& seasons) {
+        auto* events =
+            DataManager::instance ? DataManager::instance->gameObject()->GetComponent<SpecialEventsManager>() : nullptr;
+        if (!events) return SeasonSwitches::CheckSeasonData(seasons);
+        events->dataSeason = seasons;
+        events->CheckSeasonData();
+    };
 
     // Random colours of scene objects come from the view service's strong palette.
     RandomMaterialColor::strongColors = [] {
@@ -181,9 +198,15 @@ void WireSources() {
 }
 
 void WireTopBar() {
+    // The seasonal events stay with the data store for the run; the world finds them.
+    if (DataManager::instance && !DataManager::instance->gameObject()->GetComponent<SpecialEventsManager>())
+        DataManager::instance->gameObject()->AddComponent<SpecialEventsManager>();
     if (!ViewManager::instance) return;
     if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && !bar->canvasPetSelector)
         bar->canvasPetSelector = [] { return PetSelectorBuilder::Create(); };
+    // The gift button takes the claim look while a day of the calendar is open.
+    if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain))
+        DailyRewardsBuilder::AttachGiftButton(*ViewManager::instance, bar->btDailyRewards.get());
     // The passport window's grid and the travel view's template.
     PassportWindowBuilder::Attach(*ViewManager::instance);
 }

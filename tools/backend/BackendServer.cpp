@@ -243,7 +243,7 @@ void BackendServer::AddStaticRoutes() {
         std::tm utc{};
         gmtime_r(&now, &utc);
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-        return Reply::Json({{"time", text}});
+        return Reply::Json({{"time", text}, {"unixtime", static_cast<long long>(now)}});
     });
     Route("GET", "/assets/Resources/InfoJSON/zuka_season_file.json", false, [this](Call&) {
         Reply r;

@@ -14,7 +14,6 @@
 
 namespace vandoria {
 
-ENGINE_COPYABLE(AvatarBodyParts);
 ENGINE_COPYABLE(CompanionWorldAnimation);
 
 CompanionWorldCore* CompanionWorldAnimation::core() const { return GetComponent<CompanionWorldCore>(); }

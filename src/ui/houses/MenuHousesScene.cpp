@@ -207,6 +207,7 @@ void BuildMenuHouses(Scene) {
         Box("CanvasDailyRewards", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 300))->gameObject();
     daily->SetActive(false);
     menu->canvasDailyRewards = daily;
+    if (MenuHousesSources::buildDailyRewards) MenuHousesSources::buildDailyRewards(*menu);
 
     if (MenuHousesSources::buildParentsSection) MenuHousesSources::buildParentsSection(*menu);
 

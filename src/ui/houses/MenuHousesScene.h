@@ -16,9 +16,12 @@ struct MenuHousesSources {
     struct State {
         // Builds the parents' section under the menu's canvas and fills the menu's fields.
         std::function<void(UIMenuHouses&)> buildParentsSection;
+        // Fills the daily-reward window (canvasDailyRewards) and adds the calendar's state.
+        std::function<void(UIMenuHouses&)> buildDailyRewards;
     };
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline std::function<void(UIMenuHouses&)>& buildParentsSection = state().buildParentsSection;
+    static inline std::function<void(UIMenuHouses&)>& buildDailyRewards = state().buildDailyRewards;
 };
 
 }  // namespace vandoria

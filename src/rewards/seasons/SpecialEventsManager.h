@@ -1,0 +1,60 @@
+#pragma once
+// The seasonal events: the stored switches set from the season file's list (Easter,
+// Christmas, school), and at Easter the order that tells the world's lands how their eggs
+// start on a visit (the saved eggs again within 12 hours of their round, else new ones), the
+// saving of the eggs left and each new egg's colour. Kept with the data store for the run;
+// the world finds it as its SeasonLink.
+#include <vector>
+
+#include "engine/platform/LocalClock.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+#include "core/navigation/SeasonData.h"
+#include "world/lands/EggsInWorld.h"
+#include "world/manager/WorldLinks.h"
+
+namespace vandoria {
+
+class SpecialEventsManager : public engine::Behaviour, public SeasonLink {
+public:
+    static constexpr int EGGS_ROUND_SECONDS = 43200;
+    static constexpr const char* EASTER_DISPLAY_WINDOWS = "EASTER_DISPLAY_WINDOWS_";
+
+    std::vector<Season> dataSeason;
+    EggsInWorld eggsInWorldRecord;
+    bool generateEggsByFileFlag = false, generateEggsByNewFlag = false, runGenerationEggsFlag = false;
+    int timeRestEggsValue = 0;
+    engine::LocalDateTime dateGenerationEggs;  // the earliest date until a round starts
+    int lastMaterialEgg = 0;
+    bool foundMaterialEgg = false;
+    int nr = 0;
+    // The eggs' colours, one material each.
+    std::vector<engine::MaterialPtr> eggsMaterials;
+
+    // Called when the component exists: the three egg materials.
+    void Awake() override;
+
+    void CheckSeasonData();
+    bool InSeason() const override { return IsEaster() || IsXmas(); }
+    bool IsEaster() const override;
+    bool IsXmas() const;
+    void ReviewEggsInWorld() override;
+    void GenerateEggsByNew();
+    void GenerateEggsByFile();
+    void ResetBoolsEggsGeneration();
+    void GetTimeBeginGeneration() override;
+    void SetTimeBeginGeneration();
+    void PersistCurrentEggsInWorld() override;
+    // A material other than the previous egg's; with a single one, that one; with none, the
+    // egg keeps its own.
+    void SetMaterialEgg(engine::GameObject* egg) override;
+
+    bool runGenerationEggs() const override { return runGenerationEggsFlag; }
+    bool generateEggsByNew() const override { return generateEggsByNewFlag; }
+    bool generateEggsByFile() const override { return generateEggsByFileFlag; }
+    int timeRestEggs() const override { return timeRestEggsValue; }
+    const EggsInWorld* eggsInWorld() const override { return &eggsInWorldRecord; }
+};
+
+}  // namespace vandoria
