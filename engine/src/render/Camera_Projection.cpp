@@ -93,6 +93,7 @@ namespace engine {
 bool Camera::InView(const Bounds& world) const {
     const Transform* t = transform();
     const Quaternion toLocal = Quaternion::Inverse(t->rotation());
+    const Vector3 eye = t->position();
     const Vector2 h = HalfExtents(*this);
     // Per plane, the number of corners beyond it: left, right, bottom, top, near, far.
     int beyond[6] = {0, 0, 0, 0, 0, 0};
@@ -100,7 +101,7 @@ bool Camera::InView(const Bounds& world) const {
         const Vector3 corner = world.center + Vector3((i & 1) ? world.extents.x : -world.extents.x,
                                                       (i & 2) ? world.extents.y : -world.extents.y,
                                                       (i & 4) ? world.extents.z : -world.extents.z);
-        const Vector3 l = toLocal * (corner - t->position());
+        const Vector3 l = toLocal * (corner - eye);
         const float sx = orthographic ? h.x : h.x * l.z, sy = orthographic ? h.y : h.y * l.z;
         beyond[0] += l.x < -sx;
         beyond[1] += l.x > sx;

@@ -134,6 +134,9 @@ void Extras(GameObject* go, const json& d) {
         sphere->isTrigger = trigger;
     }
     if (d.value("audio", false)) go->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    if (const std::string tag = Str(d, "tag"); !tag.empty()) go->tag = tag;
+    if (auto layer = d.find("layer"); layer != d.end() && layer->is_number_integer())
+        go->layer = std::clamp(layer->get<int>(), 0, 31);
 }
 
 void Part(const json& d, GameObject* parent, int depth, int& budget) {

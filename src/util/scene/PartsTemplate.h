@@ -5,7 +5,7 @@
 //    object) or "own" with "vertices" [[x, y, z]...] and "triangles" [i...], "position", "rotation" (Euler degrees),
 //    "scale", "color" [r, g, b, a], "material" (its name; the part's name by default), "shader", "queue", "emission",
 //    "text" (a 3D text), "characterSize", "fontSize", "collider": "box"|"sphere",
-//    "trigger", "audio" (a sound player), "model" (a built-in glTF model's resource path,
+//    "trigger", "tag", "layer" (0..31), "audio" (a sound player), "model" (a built-in glTF model's resource path,
 //    drawn under the part), "parts" (children)}.
 // Numbers are bounded, parts at most 128 and 6 deep; the template's own "collider" and
 // "audio" go on the root.
