@@ -108,9 +108,9 @@ std::string KindOf(UnderwaterAnimals& sea, Transform* animal) {
     return "?";
 }
 
-// Off until its crab pass is mended: one seeded pass leaves the crab's piece under the finger
-// but not taken by the press, so the second basket never fills.
-TEST_F(OceanTest, DISABLED_EveryKindIsLitteredAndTheCrabKeepsToTheFloor) {
+// One seeded pass brings the crab's piece behind a sea-floor piece whose dragging is off: the
+// press passes over it to the crab's.
+TEST_F(OceanTest, EveryKindIsLitteredAndTheCrabKeepsToTheFloor) {
     std::map<std::string, int> drawn;
     int crabs = 0;
     Open();

@@ -1,5 +1,6 @@
 #include "games/nature/common/ocean/DragWasteObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
 
@@ -20,6 +22,7 @@ namespace vandoria {
 ENGINE_COPYABLE(DragWasteObject);
 ENGINE_COPYABLE(DragWasteTouch);
 
+using engine::Ref;
 using engine::Vector3;
 
 namespace {
@@ -31,11 +34,50 @@ engine::AudioClipPtr BundleClip(const std::string& bundle, const std::string& na
 }  // namespace
 
 void DragWasteTouch::OnMouseDown() {
-    if (piece && piece->isActiveAndEnabled()) piece->OnMouseDown();
+    handed = nullptr;
+    if (piece && piece->TakesDrag()) {
+        piece->OnMouseDown();
+        return;
+    }
+    // This piece takes no drag now: the press goes to one behind it that does.
+    handed = DragWasteObject::DraggableUnderPointer();
+    if (handed)
+        handed->OnMouseDown();
+    else if (piece && piece->isActiveAndEnabled())
+        piece->OnMouseDown();
 }
 
 void DragWasteTouch::OnMouseUp() {
+    if (handed) {
+        const Ref<DragWasteObject> took = handed;
+        handed = nullptr;
+        took->OnMouseUp();
+        return;
+    }
     if (piece && piece->isActiveAndEnabled()) piece->OnMouseUp();
+}
+
+DragWasteObject* DragWasteObject::DraggableUnderPointer() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return nullptr;
+    const Vector3 p = engine::Input::mousePosition();
+    const engine::Ray ray = cam->ScreenPointToRay(Vector3(p.x, p.y, cam->nearClipPlane));
+    std::vector<engine::RaycastHit> hits =
+        engine::Physics::RaycastAll(ray, cam->farClipPlane, cam->cullingMask & engine::Physics::DefaultRaycastLayers);
+    std::sort(hits.begin(), hits.end(),
+              [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+    for (const engine::RaycastHit& hit : hits) {
+        engine::GameObject* g = hit.gameObject();
+        if (!g) continue;
+        DragWasteObject* piece = nullptr;
+        if (auto* touch = g->GetComponent<DragWasteTouch>())
+            piece = touch->piece.get();
+        else
+            piece = g->GetComponentInParent<DragWasteObject>();
+        if (!piece) return nullptr;
+        if (piece->TakesDrag()) return piece;
+    }
+    return nullptr;
 }
 
 void DragWasteObject::Awake() {
@@ -92,9 +134,26 @@ void DragWasteObject::RefreshScale() {
     }
 }
 
-void DragWasteObject::OnMouseDown() { Press(); }
+void DragWasteObject::OnMouseDown() {
+    handedPress = nullptr;
+    if (!TakesDrag())
+        if (DragWasteObject* behind = DraggableUnderPointer(); behind && behind != this) {
+            handedPress = behind;
+            behind->Press();
+            return;
+        }
+    Press();
+}
 
-void DragWasteObject::OnMouseUp() { Release(); }
+void DragWasteObject::OnMouseUp() {
+    if (handedPress) {
+        const Ref<DragWasteObject> took = handedPress;
+        handedPress = nullptr;
+        took->Release();
+        return;
+    }
+    Release();
+}
 
 void DragWasteObject::Press() {
     if (!initialized || !canDrag) return;

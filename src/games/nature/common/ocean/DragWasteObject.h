@@ -27,6 +27,7 @@ class DragWasteObject;
 class DragWasteTouch : public engine::Behaviour {
 public:
     engine::Ref<DragWasteObject> piece;
+    engine::Ref<DragWasteObject> handed;  // the piece behind that took this press, if any
     void OnMouseDown() override;
     void OnMouseUp() override;
 };
@@ -86,8 +87,14 @@ public:
     void EnableDrag() { canDrag = true; }
     void DisableDrag() { canDrag = false; }
     float DistanceToBasket() const;
+    // Whether a press now starts a drag.
+    bool TakesDrag() const { return initialized && canDrag && isActiveAndEnabled(); }
+    // The nearest piece under the pointer that takes a drag, looking past pieces that do not
+    // (dragging off, or settled in the basket); null when something else is in the way.
+    static DragWasteObject* DraggableUnderPointer();
 
 private:
+    engine::Ref<DragWasteObject> handedPress;  // the piece behind that took a press on this one
     void Press();
     void Release();
     void Contact(engine::GameObject* other);
