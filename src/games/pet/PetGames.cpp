@@ -1,0 +1,15 @@
+#include "games/pet/PetGames.h"
+
+#include "games/pet/KIN_VIS_Runner_Pets_1/KIN_VIS_Runner_Pets_1Scene.h"
+
+namespace vandoria {
+
+const engine::SceneTable& PetGames() {
+    // One line per challenge: {"<CODE>", <CODE>Scene::Build}, its header from games/pet/<CODE>/.
+    static const engine::SceneTable table = {
+        {"KIN_VIS_Runner_Pets_1", KIN_VIS_Runner_Pets_1Scene::Build},
+    };
+    return table;
+}
+
+}  // namespace vandoria
