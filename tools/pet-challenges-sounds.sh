@@ -19,7 +19,7 @@ tone() {
     local name="$1"
     shift
     mkdir -p "$(dirname "$name")"
-    sox -n -r 8000 -c 1 -b 16 "$name.wav" synth "$@" fade 0.01 -0 0.05 gain -n -3
+    sox -R -n -r 8000 -c 1 -b 16 "$name.wav" synth "$@" fade 0.01 -0 0.05 gain -n -3
 }
 
 pets="$res/AssetBundle/Realistic/Sounds"
@@ -47,9 +47,9 @@ tone "$run/impact" 0.4 brownnoise vol 0.8
 tone "$run/coin_pickup_sound" 0.12 sine 1200-1600
 music="$res/AssetBundle/Sounds/Background Sound"
 mkdir -p "$music"
-sox -n -r 8000 -c 1 -b 16 "$music/POL-chubby-cat-short.wav" synth 0.25 sine 392 : synth 0.25 sine 494 : \
+sox -R -n -r 8000 -c 1 -b 16 "$music/POL-chubby-cat-short.wav" synth 0.25 sine 392 : synth 0.25 sine 494 : \
     synth 0.25 sine 587 : synth 0.25 sine 494 gain -n -9 repeat 7
-sox -n -r 8000 -c 1 -b 16 "$music/POL-magical-sun-short.wav" synth 0.15 sine 784 : synth 0.15 sine 988 : \
+sox -R -n -r 8000 -c 1 -b 16 "$music/POL-magical-sun-short.wav" synth 0.15 sine 784 : synth 0.15 sine 988 : \
     synth 0.15 sine 1175 : synth 0.15 sine 988 gain -n -9 repeat 9
 bath="$res/AssetBundle/INTER_NAT_Home_Shower_1"
 tone "$bath/Sounds/bath_water" 1.5 pinknoise vol 0.4 highpass 800
