@@ -17,6 +17,7 @@
 #include "games/logic/LogicGames.h"
 #include "games/music/MusicGames.h"
 #include "games/nature/NatureGames.h"
+#include "games/pet/PetGames.h"
 #include "games/social/SocialGames.h"
 #include "games/visual/VisualGames.h"
 #include "parents/ParentsShared.h"
@@ -75,7 +76,8 @@ StageCompanion MakeFinishCompanion(engine::Transform* parent) {
 engine::SceneTable GameScenes() {
     engine::SceneTable all;
     for (const engine::SceneTable* family :
-         {&LettersGames(), &LogicGames(), &MusicGames(), &NatureGames(), &VisualGames(), &SocialGames()})
+         {&LettersGames(), &LogicGames(), &MusicGames(), &NatureGames(), &VisualGames(), &SocialGames(),
+          &PetGames()})
         all.insert(all.end(), family->begin(), family->end());
     return all;
 }

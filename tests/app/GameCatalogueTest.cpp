@@ -30,7 +30,8 @@ std::set<std::string> AllowList() {
     return out;
 }
 
-// The catalogue's activity codes: each intelligence's list without its story.
+// The catalogue's activity codes: each intelligence's list without its story, then the pet
+// challenges.
 std::vector<std::string> CatalogueCodes() {
     auto* host = engine::GameObject::Create("ActivityManager")->AddComponent<ActivityManager>();
     std::set<std::string> stories;
@@ -39,6 +40,7 @@ std::vector<std::string> CatalogueCodes() {
     for (const auto& [key, list] : host->pkActivities)
         for (const auto& code : list)
             if (!stories.count(code)) codes.push_back(code);
+    codes.insert(codes.end(), host->petChallenges.begin(), host->petChallenges.end());
     return codes;
 }
 

@@ -159,6 +159,9 @@ public:
     // being that intelligence's story, and the story of each key. Keys in insertion order.
     nlohmann::ordered_map<std::string, std::vector<std::string>> pkActivities;
     nlohmann::ordered_map<std::string, std::vector<std::string>> storiesIndex;
+    // The pet challenges, launched like activities but kept out of the catalogue's counts,
+    // progress and passport rows.
+    std::vector<std::string> petChallenges;
 
     // Play timer: whole minutes, whole seconds of the current minute (0 to 60), total
     // seconds fixed at the end, and the running counters.
