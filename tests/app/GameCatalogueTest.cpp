@@ -113,7 +113,7 @@ TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
         {"off the list without a bundle set",
          {activitysupport::TEST_FREE_GAME},
          &freeBuilt,
-         {"PK3_GME_SPI has no bundle-set file"}},
+         {"K5_GME_DAR has no bundle-set file"}},
         {"a game outside the catalogue",
          {"XX_TEST_GAME"},
          &allowed,
