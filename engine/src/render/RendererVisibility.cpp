@@ -28,6 +28,8 @@ void RendererVisibility::Update() {
     for (Ref<Renderer>& ref : renderers_) {
         Renderer* r = ref.get();
         GameObject* g = r->gameObject();
+        // Nobody can tell: no behaviour to call and nobody asking.
+        if (!r->asked_ && g && !g->GetComponent<Behaviour>()) continue;
         bool seen = false;
         if (r->enabled && g && g->activeInHierarchy()) {
             const Bounds b = r->bounds();

@@ -15,8 +15,9 @@ public:
     void Add(Renderer* renderer) { renderers_.emplace_back(renderer); }
 
 private:
-    // End of frame: each renderer's bounds against the enabled cameras; a change of
-    // visibility is told to its object's enabled behaviours.
+    // End of frame: the bounds of each renderer that has a behaviour on its object or was
+    // asked its visibility against the enabled cameras; a change of visibility is told to
+    // its object's enabled behaviours.
     void Update();
     Player* player_;
     int hook_;

@@ -50,12 +50,18 @@ public:
     // Whether some enabled camera that shows its layer had its bounds in view at the end of
     // the last frame (false before the first frame's end, when disabled or inactive). A change
     // sends OnBecameVisible or OnBecameInvisible to the enabled behaviours of its object.
-    bool isVisible() const { return visible_; }
+    // Only renderers whose object has a behaviour, or that were asked this, are tested at a
+    // frame's end: from the frame after the first question the answer is kept up.
+    bool isVisible() const {
+        asked_ = true;
+        return visible_;
+    }
 
 private:
     friend class RendererVisibility;
     std::vector<MaterialPtr> instances_;
     bool visible_ = false;
+    mutable bool asked_ = false;
 };
 
 // Shows the mesh of the MeshFilter on its object.
