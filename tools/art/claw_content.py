@@ -25,13 +25,14 @@ LIMIT = [1.0, 0.62, 0.11, 1]
 POSITIVE = [0.3, 0.85, 0.62, 1]
 NEGATIVE = [0.62, 0.52, 0.93, 1]
 GROUND = [0.78, 0.9, 0.96, 1]
+WHITE_RGBA = [1, 1, 1, 1]
 
 TOP = 7.0  # the carriage's top height: the drop points sit there
 DROP_X = 2.6  # drop points and bins, left of the screen is +x (the camera looks back from +z)
 FRONT = 7.0
 # The bin is shallow, so every shape on its floor lies within the claw's reach.
 BOX_DEPTH = 2.0
-BIN_Y = -1.5  # the dropping bins' floor, low enough not to hide the pile from the camera
+BIN_Y = -2.6  # the dropping bins' floor, low enough not to hide the pile from the camera
 
 
 def rgba(c):
@@ -74,7 +75,7 @@ def finger(k):
 
 
 def dropping_bin(name, x, color):
-    w, d, h = 3.4, 3.0, 1.4
+    w, d, h = 3.4, 2.6, 0.9
     return {
         "name": name, "position": [x, BIN_Y, FRONT],
         "parts": [
@@ -92,11 +93,14 @@ def darker_rgba(c, k=0.8):
 
 
 def label(side, x, color):
+    # On a white plate standing on the bin's back edge; the text is turned over in x to read
+    # right from the camera, which looks back along -z.
     return {
-        "name": side, "position": [x, BIN_Y + 0.75, FRONT + 1.62],
+        "name": side, "position": [x, BIN_Y + 1.25, FRONT - 1.2],
         "parts": [
-            {"name": "Text", "rotation": [0, 180, 0], "text": "", "characterSize": 0.09, "fontSize": 96,
-             "textColor": rgba(INK)},
+            box("plate", [0, 0, -0.06], [2.6, 0.7, 0.08], WHITE_RGBA, collider=False),
+            {"name": "Text", "position": [0, 0, 0.01], "scale": [-1, 1, 1], "text": "", "characterSize": 0.07, "fontSize": 96,
+             "textColor": rgba(darker_rgba(color, 0.55))},
         ],
     }
 
@@ -181,9 +185,9 @@ def face(expression, zf, s=1.0, cy=0.0):
     ex, ey = 0.17 * s, cy + 0.1 * s
     parts = [
         {"name": f"white_{i}", "mesh": "sphere", "position": r4([x, ey, zf - 0.04]),
-         "scale": [0.22 * s, 0.22 * s, 0.12], "color": rgba(EYE)} for i, x in ((1, ex), (2, -ex))]
+         "scale": [0.25 * s, 0.25 * s, 0.12], "color": rgba(EYE)} for i, x in ((1, ex), (2, -ex))]
     parts.append({"name": "Eyes", "position": r4([0, ey, zf - 0.4]), "parts": [
-        {"name": f"pupil_{i}", "mesh": "sphere", "position": r4([x, 0, 0.43]), "scale": [0.1 * s, 0.1 * s, 0.06],
+        {"name": f"pupil_{i}", "mesh": "sphere", "position": r4([x, 0, 0.43]), "scale": [0.13 * s, 0.13 * s, 0.06],
          "color": rgba(INK)} for i, x in ((1, ex), (2, -ex))]})
     my = cy - 0.16 * s
     if expression == "HAPPY":
@@ -248,7 +252,7 @@ def heart_outline(s=0.028):
 
 def shape(kind, expression, body_parts, zf, collider, face_scale=1.0, face_y=0.0, mass=1.0):
     data = {"prefab": "EmotionShape", "emotionType": kind, "expression": expression, "mass": mass,
-            "eyeAngle": 10, "parts": body_parts + face(expression, zf, face_scale, face_y)}
+            "eyeAngle": 8, "parts": body_parts + face(expression, zf, face_scale, face_y)}
     data.update(collider)
     return data
 

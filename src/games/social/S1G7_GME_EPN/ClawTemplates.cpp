@@ -5,6 +5,7 @@
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/core/Debug.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -61,8 +62,11 @@ engine::GameObject* ClawTemplates::BuildWorld(const std::string& name, const nlo
         body->angularDrag = 2.0f;
         t->gameObject()->AddComponent<RobotArmFinger>();
     }
-    if (engine::Transform* zone = SceneUtils::Find2(root->transform(), "CollisionDetector"))
+    // The zone under the hand is off until the hand goes down for a shape.
+    if (engine::Transform* zone = SceneUtils::Find2(root->transform(), "CollisionDetector")) {
         zone->gameObject()->AddComponent<ActionOnTrigger>();
+        if (auto* box = zone->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    }
     return root;
 }
 

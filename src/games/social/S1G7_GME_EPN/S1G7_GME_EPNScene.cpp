@@ -95,10 +95,10 @@ engine::Button* ActionButton(RectTransform* canvas) {
     return button;
 }
 
-// The time left before more shapes fall: a pill along the top left that empties.
+// The time left before more shapes fall: a pill at the top right that empties.
 engine::Image* TimerBar(RectTransform* canvas) {
-    RectTransform* rt = CreateAnchoredRect("Timer", canvas, Vector2(0.0f, 1.0f), Vector2(260.0f, 34.0f),
-                                           Vector2(40.0f, -150.0f), Vector2(0.0f, 0.5f));
+    RectTransform* rt = CreateAnchoredRect("Timer", canvas, Vector2(1.0f, 1.0f), Vector2(260.0f, 34.0f),
+                                           Vector2(-40.0f, -70.0f), Vector2(1.0f, 0.5f));
     Rounded(rt, Hex(0xFFFFFF, 0.85f), true, 0.0f, false);
     RectTransform* fill = RectTransform::CreateFilling("Fill", rt, Vector2(0.03f, 0.2f), Vector2(0.97f, 0.8f));
     auto* image = fill->gameObject()->AddComponent<engine::Image>();

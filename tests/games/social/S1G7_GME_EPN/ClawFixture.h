@@ -4,10 +4,6 @@
 // the claw is over a shape, and the action button. The tests set the game's tuning fields
 // for short plays: fewer shapes, a faster arm and, on the road, a shorter time-out.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
-#include "engine/scene/Time.h"
 #include <cmath>
 #include <limits>
 #include <string>
@@ -94,7 +90,6 @@ protected:
         EXPECT_FALSE(Arm()->Idle()) << "the button stays off while the arm works";
         ASSERT_TRUE(StepUntil([&] { return ArmIdle() || ActivityManager::activityFinished; }, 64 * 60))
             << "the arm never came back";
-        if (getenv("CLAW_DEBUG")) fprintf(stderr, "DBG t=%.1f ok=%zu bad=%zu total=%d x=%.2f held=%s pile=%s\n", Time::time(), Attempts(true), Attempts(false), game->totalEmotions, CarriageX(), Arm()->grabbedToy ? Arm()->grabbedToy->name.c_str() : "-", Pile().c_str());
 
     }
     // The highest unsorted shape of a kind, or null.
