@@ -1,11 +1,12 @@
 // The emotion claw's rules on its real scene, by slider presses and button taps: the arm's
 // trips (an empty descent, the button off while busy, the last shape in taken, the fingers
 // spread in a release), the pile (kinds alternate, odd counts raised), the time-out, a game
-// over by the held shape and the replay after it, and the end's timing.
+// over by the held shape and the replay after it, the end's timing, and missing lines.
 #include "games/social/S1G7_GME_EPN/ClawFixture.h"
 
 #include <set>
 
+#include "engine/core/Debug.h"
 #include "engine/scene/Time.h"
 
 namespace clawtest {
@@ -188,6 +189,20 @@ TEST_F(ClawTest, TheLastRightAnswerCongratulatesThenConfettiThenTheFinish) {
     EXPECT_NEAR(Time::time() - rightAt, 3.0f, 0.05f);
     ASSERT_TRUE(StepUntil([] { return ActivityManager::activityFinished; }, 64 * 7));
     EXPECT_NEAR(Time::time() - rightAt, 8.5f, 0.05f);
+}
+
+TEST_F(ClawTest, MissingLinesAreLoggedAndLastNothing) {
+    Open(2);
+    Debug::Capture log;
+    for (auto& clip : game->instructionsCompanion) clip = nullptr;  // none of the three was found
+    Tap(game->playButton.get());
+    const float played = Time::time();
+    ASSERT_TRUE(StepUntil([&] { return game->gameRunning; }, 64 * 3));
+    EXPECT_NEAR(Time::time() - played, 1.0f, 0.05f) << "the intro waits only its second";
+    EXPECT_TRUE(log.Contains("<claw> missing clip companion_help_me_arrange_emotions, silent"));
+    Step();
+    EXPECT_TRUE(log.Contains("<claw> missing clip companion_arrange_positive_emotion, silent") ||
+                log.Contains("<claw> missing clip companion_arrange_negative_emotion, silent"));
 }
 
 }  // namespace
