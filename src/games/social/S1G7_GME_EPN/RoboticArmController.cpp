@@ -425,6 +425,7 @@ void RoboticArmController::PlayRobotMotorSound(int clip, bool loop) {
     audioSrc->Play();
     audioSrc->loop = loop;
     playingRobotMotorSound = true;
+    if (clip == 3 && !audioSrc->clip) engine::Debug::LogWarning("<claw> missing clip electric_motor_3, silent");
     if (motorSound) StopCoroutine(motorSound);
     motorSound = StartCoroutine(PlayMotorSound(clip == 3 ? Length(audioSrc->clip) : -1.0f));
 }
