@@ -65,7 +65,8 @@ engine::Routine CompanionContactTriggers::HelpCompanionOnWheelchair(engine::Ref<
     companionOnWheelchair = node->GetComponentInParent<CompanionOnWheelchair>();
     if (!companionOnWheelchair || !companionMvmt) co_return;
     companionOnWheelchair->SetIdle();
-    const auto path = GameobjectNode::GetNodes(companionOnWheelchair->helpingPathNodes, node->nodeIndex, WHEELCHAIR_NODE_INDEX);
+    const auto path =
+        GameobjectNode::GetNodes(companionOnWheelchair->helpingPathNodes, node->nodeIndex, WHEELCHAIR_NODE_INDEX);
     if (path.empty()) co_return;
     engine::Ref<CompanionContactTriggers> self(this);
     engine::Ref<engine::Transform> back = path.back();
@@ -84,7 +85,8 @@ void CompanionContactTriggers::Place(const Vector3& to, float time) {
         transform()->SetPosition(next);
 }
 
-engine::Routine CompanionContactTriggers::HelpCompanionOnWheelchairPlaced(engine::Ref<engine::Transform> wheelchairBack) {
+engine::Routine CompanionContactTriggers::HelpCompanionOnWheelchairPlaced(
+    engine::Ref<engine::Transform> wheelchairBack) {
     float time = 0.0f;
     for (;;) {
         if (time >= 1.0f) break;
@@ -93,7 +95,8 @@ engine::Routine CompanionContactTriggers::HelpCompanionOnWheelchairPlaced(engine
             Vector3 look = companionOnWheelchair->transform()->position() - transform()->position();
             look.y = 0;
             if (look.sqrMagnitude() > 1e-8f)
-                transform()->SetRotation(engine::Quaternion::Slerp(transform()->rotation(), engine::Quaternion::LookRotation(look), time));
+                transform()->SetRotation(
+                    engine::Quaternion::Slerp(transform()->rotation(), engine::Quaternion::LookRotation(look), time));
         }
         if (wheelchairBack)
             Place(Vector3(wheelchairBack->position().x, transform()->position().y, wheelchairBack->position().z), time);
@@ -127,7 +130,8 @@ engine::Routine CompanionContactTriggers::HelpGrandPaPlaced(engine::Ref<engine::
         if (time >= 1.0f) break;
         time += engine::Time::deltaTime() / PLACE_SECONDS;
         if (grandPa)
-            transform()->SetRotation(engine::Quaternion::Slerp(transform()->rotation(), grandPa->transform()->rotation(), time));
+            transform()->SetRotation(
+                engine::Quaternion::Slerp(transform()->rotation(), grandPa->transform()->rotation(), time));
         if (grandPaLeftPos)
             Place(Vector3(grandPaLeftPos->position().x, transform()->position().y, grandPaLeftPos->position().z), time);
         co_await engine::Wait::Frame();
@@ -153,7 +157,8 @@ void CompanionContactTriggers::HelpDog(engine::GameObject* node) {
         dogCtrl->FollowTarget(transform());
         dogCtrl->movementArea = 1.2f;
     }
-    if (auto* caller = GetComponent<PetMasterController>(); caller && dogCtrl) caller->SetPetTarget(dogCtrl->transform());
+    if (auto* caller = GetComponent<PetMasterController>(); caller && dogCtrl)
+        caller->SetPetTarget(dogCtrl->transform());
 }
 
 }  // namespace vandoria

@@ -63,7 +63,8 @@ void CompanionOnWheelchair::Start() {
     StartCoroutine(BlinkEyes());
     wheels.clear();
     for (RotationByVelocity* w : GetComponentsInChildren<RotationByVelocity>(true)) wheels.emplace_back(w);
-    for (size_t i = 0; i < COLLISION_CLIPS.size(); ++i) collisionClips[i] = vfs.Get<engine::AudioClip>(COLLISION_CLIPS[i]);
+    for (size_t i = 0; i < COLLISION_CLIPS.size(); ++i)
+        collisionClips[i] = vfs.Get<engine::AudioClip>(COLLISION_CLIPS[i]);
     audioSrc->playOnAwake = false;
     audioSrc->loop = false;
     audioSrc->volume = 0.6f;
@@ -124,7 +125,8 @@ engine::Routine CompanionOnWheelchair::FixRotation() {
         if (Upright(Degrees360(transform()->localEulerAngles().x))) break;
         time += engine::Time::deltaTime();
         const Vector3 e = transform()->localEulerAngles();
-        transform()->localRotation = engine::Quaternion::Euler(Vector3::Lerp(e, Vector3::zero(), std::clamp(time, 0.0f, 1.0f)));
+        transform()->localRotation =
+            engine::Quaternion::Euler(Vector3::Lerp(e, Vector3::zero(), std::clamp(time, 0.0f, 1.0f)));
         engine::Debug::Log("Fixing rotation");
         co_await engine::Wait::Frame();
     }
@@ -173,7 +175,8 @@ void CompanionOnWheelchair::SetKinematic(CharacterMovementSimple* helper) {
         rb->mass = 100.0f;
         rb->drag = 1.0f;
         rb->angularDrag = 100.0f;
-        rb->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ |
+        rb->constraints = engine::RigidbodyConstraints::FreezePositionX |
+                          engine::RigidbodyConstraints::FreezePositionZ |
                           engine::RigidbodyConstraints::FreezeRotationY | engine::RigidbodyConstraints::FreezeRotationZ;
     }
     kinematicPos = transform()->localPosition;

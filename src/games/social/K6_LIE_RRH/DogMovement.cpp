@@ -39,7 +39,8 @@ void DogMovement::Start() {
 
 void DogMovement::UpdateTargetPosition() {
     if (randomIdleOrSleep) return;
-    if (randomTargets && !targets.empty()) target = targets[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
+    if (randomTargets && !targets.empty())
+        target = targets[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
     const Vector3 around = target ? target->position() : transform()->position();
     const engine::Vector2 p = engine::Random::insideUnitCircle();
     targetAreaPoint = Vector3(around.x + p.x * movementArea, 1.0f, around.z + p.y * movementArea);
@@ -69,7 +70,8 @@ void DogMovement::Update() {
     direction = to.magnitude() < 0.00001f ? Vector3::zero() : to.normalized();
     if (direction.sqrMagnitude() > 0.0f) {
         const engine::Quaternion look = engine::Quaternion::LookRotation(direction);
-        transform()->SetRotation(engine::Quaternion::Slerp(transform()->rotation(), look, engine::Time::deltaTime() * 4.0f));
+        transform()->SetRotation(
+            engine::Quaternion::Slerp(transform()->rotation(), look, engine::Time::deltaTime() * 4.0f));
     }
 }
 
@@ -84,7 +86,8 @@ void DogMovement::LateUpdate() {
 }
 
 void DogMovement::Bump(engine::GameObject* other) {
-    if (other && (other->tag == "OBSTACLE" || other->tag == "COMPANION" || other->tag == "Vehicle")) UpdateTargetPosition();
+    if (other && (other->tag == "OBSTACLE" || other->tag == "COMPANION" || other->tag == "Vehicle"))
+        UpdateTargetPosition();
 }
 
 void DogMovement::OnCollisionEnter(const engine::Collision& c) { Bump(c.gameObject); }

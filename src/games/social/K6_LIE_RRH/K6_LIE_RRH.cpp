@@ -71,7 +71,8 @@ engine::ObjectTemplatePtr K6_LIE_RRH::Template(const std::string& bundle, const 
     return builtIn.Get<engine::ObjectTemplate>(asset);
 }
 
-GameObject* K6_LIE_RRH::Create(const std::string& bundle, const std::string& asset, Vector3 at, float yaw, float scale) {
+GameObject* K6_LIE_RRH::Create(const std::string& bundle, const std::string& asset, Vector3 at, float yaw,
+                               float scale) {
     const engine::ObjectTemplatePtr t = Template(bundle, asset);
     if (!t) {
         engine::Debug::LogError("<K6_LIE_RRH> No template " + bundle + " : " + asset);
@@ -152,7 +153,8 @@ void K6_LIE_RRH::Start() {
     if (grandpa) grandpa->SetSadEyes();
     if (host) host->PlayTimer();
     // The contact questions, each asked before the help goes on.
-    const std::array<std::pair<int, const char*>, 3> asks{{{0, "magic_word_help"}, {2, "magic_word_please"}, {4, "magic_word_help"}}};
+    const std::array<std::pair<int, const char*>, 3> asks{
+        {{0, "magic_word_help"}, {2, "magic_word_please"}, {4, "magic_word_help"}}};
     for (const auto& [i, word] : asks) {
         CharacterMovementSimple* helper = companionMvmtScr[static_cast<size_t>(i)].get();
         auto* contacts = helper ? helper->GetComponent<CompanionContactTriggers>() : nullptr;
@@ -214,8 +216,10 @@ void K6_LIE_RRH::CreateCharacters() {
             bubbleDialogueImg->followObject = c->dialoguePosition->gameObject();
     if (GameObject* z = Create("prefabs/experiences/zeppelin", "zeppelin", Vector3(18.88f, 5.17f, -10.27f), 0, 6))
         zeppelin = z->transform();
-    if (GameObject* s = Create("prefabs/city/street_w_ramp", "inter_street_ramp", Vector3(2.149046f, 0.36f, 0.5433307f), 0, 0))
-        if (engine::Transform* st = s->transform()->Find("inter_street/street")) street = st->gameObject()->GetComponent<ActionOnMouseClick>();
+    if (GameObject* s =
+            Create("prefabs/city/street_w_ramp", "inter_street_ramp", Vector3(2.149046f, 0.36f, 0.5433307f), 0, 0))
+        if (engine::Transform* st = s->transform()->Find("inter_street/street"))
+            street = st->gameObject()->GetComponent<ActionOnMouseClick>();
     for (size_t i : {size_t(0), size_t(2), size_t(4)}) {
         GameObject* w = i == 0 ? w1 : i == 2 ? w2 : w3;
         if (totems[i] && w) totems[i]->activator = w;
@@ -347,10 +351,11 @@ engine::Routine K6_LIE_RRH::PrepareNextScene(bool animated) {
     cameraPosition = charactersToHelp[static_cast<size_t>(helpedCharacters)];
     helpedCharacters += 1;
     showingCompanionBanner = true;
-    auto helper = [&](int i) -> GameObject* {
-        return companionMvmtScr[static_cast<size_t>(i)] ? companionMvmtScr[static_cast<size_t>(i)]->gameObject() : nullptr;
+    auto helper = [this](int i) -> GameObject* {
+        return companionMvmtScr[static_cast<size_t>(i)] ? companionMvmtScr[static_cast<size_t>(i)]->gameObject()
+                                                        : nullptr;
     };
-    auto group = [&](bool dogOn) {
+    auto group = [this, helper](bool dogOn) {
         Switch(dog ? dog->gameObject() : nullptr, dogOn);
         Switch(totems[3] ? totems[3]->gameObject() : nullptr, dogOn);
         Switch(helper(3), dogOn);
@@ -358,12 +363,12 @@ engine::Routine K6_LIE_RRH::PrepareNextScene(bool animated) {
         Switch(totems[1] ? totems[1]->gameObject() : nullptr, !dogOn);
         Switch(helper(1), !dogOn);
     };
-    auto follow = [&](GameObject* wheelchair) {
+    auto follow = [this](GameObject* wheelchair) {
         if (!bubbleDialogue || !wheelchair) return;
         if (auto* c = wheelchair->GetComponent<CompanionOnWheelchair>(); c && c->dialoguePosition)
             bubbleDialogue->followObject = c->dialoguePosition->gameObject();
     };
-    auto pop = [&] {
+    auto pop = [this] {
         if (bubbleDialogue)
             if (auto* a = bubbleDialogue->GetComponent<AnimateScaleUpDown>()) a->SetAnimToTarget();
     };
@@ -427,7 +432,8 @@ void K6_LIE_RRH::ValidateCurrentCharacter(CharacterMovementSimple* helper) {
 
 engine::Routine K6_LIE_RRH::AnimateCameraTransformation(int initialInterpolation) {
     const size_t i = static_cast<size_t>(cameraPosition);
-    const Vector3 toPos = cameraPositions && i < cameraPositions->positions.size() ? cameraPositions->positions[i] : Vector3();
+    const Vector3 toPos =
+        cameraPositions && i < cameraPositions->positions.size() ? cameraPositions->positions[i] : Vector3();
     const engine::Quaternion toRot = engine::Quaternion::Euler(
         cameraRotations && i < cameraRotations->rotations.size() ? cameraRotations->rotations[i] : Vector3());
     const float toSize = cameraOrthographicSizes && i < cameraOrthographicSizes->sizes.size()
@@ -450,7 +456,9 @@ engine::Routine K6_LIE_RRH::AnimateCameraTransformation(int initialInterpolation
                 if (!camTrans || !cam) co_return;
                 camTrans->SetPosition(Vector3::Lerp(fromPos, toPos, s));
                 cam->orthographicSize = fromSize + (toSize - fromSize) * s;
-                if (fillLight) fillLight->transform()->localRotation = engine::Quaternion::Euler(Vector3::Lerp(fromLight, lightRotations[i], s));
+                if (fillLight)
+                    fillLight->transform()->localRotation =
+                        engine::Quaternion::Euler(Vector3::Lerp(fromLight, lightRotations[i], s));
                 camTrans->SetRotation(engine::Quaternion::Slerp(fromRot, toRot, s));
                 co_await engine::Wait::Frame();
             }
@@ -499,7 +507,8 @@ void K6_LIE_RRH::PlayNewOptionSound() {
     const engine::AudioClipPtr clip = k < instructionsCompanion.size() ? instructionsCompanion[k] : nullptr;
     // Every instruction lasts as long as the first one's clip, plus 3 s.
     const engine::AudioClipPtr measure = instructionsCompanion.size() > 1 ? instructionsCompanion[1] : nullptr;
-    StartCoroutine(ShowCompanionBanner(clip, DataManager::GetTextActivities(instructionsStrings[k]), Length(measure) + 3.0f, true));
+    StartCoroutine(ShowCompanionBanner(clip, DataManager::GetTextActivities(instructionsStrings[k]),
+                                       Length(measure) + 3.0f, true));
 }
 
 void K6_LIE_RRH::PlayCongratsSound() {
@@ -507,7 +516,8 @@ void K6_LIE_RRH::PlayCongratsSound() {
     if (!host) return;
     host->NextCongrat();
     const engine::AudioClipPtr clip = host->audioCompanion ? host->audioCompanion->clip : nullptr;
-    StartCoroutine(ShowCompanionBanner(clip, DataManager::GetTextCompanion(clip ? clip->name : ""), Length(clip) + 3.0f, true));
+    StartCoroutine(
+        ShowCompanionBanner(clip, DataManager::GetTextCompanion(clip ? clip->name : ""), Length(clip) + 3.0f, true));
 }
 
 void K6_LIE_RRH::TotemActivated(int i) {
@@ -535,10 +545,11 @@ void K6_LIE_RRH::TotemActivated(int i) {
             continueToNextAmbient = true;
             break;
         case 4:
-            lastGameobjects = {companionOnWheelchair3,
-                               zeppelin ? engine::Ref<GameObject>(zeppelin->gameObject()) : engine::Ref<GameObject>(),
-                               zeppelinCitizen1 ? engine::Ref<GameObject>(zeppelinCitizen1->gameObject()) : engine::Ref<GameObject>(),
-                               zeppelinCitizen2 ? engine::Ref<GameObject>(zeppelinCitizen2->gameObject()) : engine::Ref<GameObject>()};
+            lastGameobjects = {
+                companionOnWheelchair3,
+                zeppelin ? engine::Ref<GameObject>(zeppelin->gameObject()) : engine::Ref<GameObject>(),
+                zeppelinCitizen1 ? engine::Ref<GameObject>(zeppelinCitizen1->gameObject()) : engine::Ref<GameObject>(),
+                zeppelinCitizen2 ? engine::Ref<GameObject>(zeppelinCitizen2->gameObject()) : engine::Ref<GameObject>()};
             StartCoroutine(AnimateCompanionOnWheelchair3GoOut());
             break;
         default: break;
@@ -575,9 +586,7 @@ void Release(CharacterMovementSimple* helper, engine::Animator* animator, const 
     helper->LockMovement();
 }
 
-engine::Animator* AnimatorOf(CharacterMovementSimple* helper) {
-    return helper ? helper->animatr.get() : nullptr;
-}
+engine::Animator* AnimatorOf(CharacterMovementSimple* helper) { return helper ? helper->animatr.get() : nullptr; }
 
 }  // namespace
 
@@ -655,7 +664,8 @@ void K6_LIE_RRH::CompanionOnWheelchair1StopMovement() {
     engine::Debug::Log("Companion is moving down to help citizen on wheelchair");
     if (companionOnWheelchair1)
         if (auto* c = companionOnWheelchair1->GetComponent<CompanionOnWheelchair>()) c->SetIdle();
-    if (movingToHelpCompanionOnWheelchairTrigger) engine::Destroy(movingToHelpCompanionOnWheelchairTrigger->gameObject());
+    if (movingToHelpCompanionOnWheelchairTrigger)
+        engine::Destroy(movingToHelpCompanionOnWheelchairTrigger->gameObject());
 }
 
 void K6_LIE_RRH::SetBubblesText(const std::string& id, int i) {

@@ -140,7 +140,8 @@ public:
     void InvalidateCurrentCharacter();
     void ValidateCurrentCharacter(CharacterMovementSimple* helper);
     engine::Routine PlayIntro();
-    engine::Routine ShowCompanionBanner(engine::AudioClipPtr clip, std::string messageId, float duration, bool showInTop);
+    engine::Routine ShowCompanionBanner(engine::AudioClipPtr clip, std::string messageId, float duration,
+                                        bool showInTop);
     void PlayNewOptionSound();
     void PlayCongratsSound();
     void TotemActivated(int i);

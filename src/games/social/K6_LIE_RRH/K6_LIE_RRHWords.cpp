@@ -52,18 +52,21 @@ engine::Routine K6_LIE_RRH::ShowButtonOptions(std::string correctOption, bool be
         question = question2Clip;
         questionKey = QUESTION_2_CLIP;
     }
-    StartCoroutine(ShowCompanionBanner(question, DataManager::GetTextActivities(questionKey), Length(question) + 3.0f, true));
+    StartCoroutine(
+        ShowCompanionBanner(question, DataManager::GetTextActivities(questionKey), Length(question) + 3.0f, true));
     co_await engine::Wait::Seconds(Length(question) + 1.0f);
     if (ActivityManager::instance) ActivityManager::instance->DisorderOptions(optionsIds);
     std::vector<int> used;
-    const std::vector<engine::Color> colours =
-        ViewManager::instance ? ViewManager::instance->GetBackgroundColors() : std::vector<engine::Color>(7, engine::Color::white());
+    const std::vector<engine::Color> colours = ViewManager::instance
+                                                   ? ViewManager::instance->GetBackgroundColors()
+                                                   : std::vector<engine::Color>(7, engine::Color::white());
     engine::Ref<K6_LIE_RRH> self(this);
     for (size_t i = 0; i < buttons.size(); ++i) {
         GameObject* button = buttons[i].get();
         if (!button) continue;
         const std::string word = optionsIds[i];
-        if (auto* text = button->GetComponentInChildren<engine::Text>(true)) text->text = DataManager::GetTextWords(word);
+        if (auto* text = button->GetComponentInChildren<engine::Text>(true))
+            text->text = DataManager::GetTextWords(word);
         auto* b = button->GetComponent<engine::Button>();
         const engine::AudioClipPtr clip = WordClip(word);
         Play(clip);

@@ -53,7 +53,8 @@ engine::Routine PetMasterController::PlayCallAnimation() {
             Vector3 look = pet->position() - transform()->position();
             look.y = 0;
             if (look.sqrMagnitude() > 1e-8f)
-                transform()->SetRotation(engine::Quaternion::Slerp(from, engine::Quaternion::LookRotation(look), std::min(time, 1.0f)));
+                transform()->SetRotation(
+                    engine::Quaternion::Slerp(from, engine::Quaternion::LookRotation(look), std::min(time, 1.0f)));
         }
         co_await engine::Wait::Frame();
     }

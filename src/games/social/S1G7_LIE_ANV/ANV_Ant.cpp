@@ -56,7 +56,8 @@ void ANV_Ant::Walk() {
     if (path.size() > 1 && path[1]) {
         Vector3 ahead = path[1]->position() - path[0]->position();
         ahead.y = 0;
-        if (ahead.sqrMagnitude() > 1e-8f) transform()->SetRotation(engine::Quaternion::LookRotation(ahead.normalized()));
+        if (ahead.sqrMagnitude() > 1e-8f)
+            transform()->SetRotation(engine::Quaternion::LookRotation(ahead.normalized()));
     }
     lastPosition_ = transform()->position();
     // A leaf sent home with its ant rides again (one pulled away stays hidden).

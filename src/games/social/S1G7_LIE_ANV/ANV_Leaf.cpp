@@ -16,15 +16,16 @@ namespace vandoria {
 ENGINE_COPYABLE(ANV_Leaf);
 
 const std::array<const char*, 17> ANV_Leaf::goodWords = {
-    "value_give",     "value_help",     "value_empathy", "value_friends",       "value_effort",   "value_will",
-    "value_fun",      "value_cheer_up", "value_friendly", "value_love",         "value_mercy",    "value_compassionate",
-    "value_educated", "value_honest",   "value_democratic", "value_optimism",   "value_collaboration"};
+    "value_give",     "value_help",          "value_empathy",  "value_friends",  "value_effort",
+    "value_will",     "value_fun",           "value_cheer_up", "value_friendly", "value_love",
+    "value_mercy",    "value_compassionate", "value_educated", "value_honest",   "value_democratic",
+    "value_optimism", "value_collaboration"};
 
 const std::array<const char*, 16> ANV_Leaf::badWords = {
-    "value_hate",        "value_envy",          "value_selfishness",   "value_advantage",
-    "value_destroy",     "value_violence",      "value_opportunism",   "value_confrontation",
-    "value_disrespectful", "value_insensitive", "value_gossip",        "value_intrigue",
-    "value_annoying",    "value_dishonest",     "value_dictatorship",  "value_pessimist"};
+    "value_hate",          "value_envy",        "value_selfishness",  "value_advantage",
+    "value_destroy",       "value_violence",    "value_opportunism",  "value_confrontation",
+    "value_disrespectful", "value_insensitive", "value_gossip",       "value_intrigue",
+    "value_annoying",      "value_dishonest",   "value_dictatorship", "value_pessimist"};
 
 void ANV_Leaf::Awake() {
     if (!mesh) mesh = GetComponent<engine::Renderer>();

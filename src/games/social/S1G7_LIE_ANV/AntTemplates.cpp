@@ -71,8 +71,8 @@ engine::Texture2DPtr AntTemplates::Plain(const Color& c) {
     return t;
 }
 
-GameObject* AntTemplates::Shape(const std::string& name, engine::Transform* parent, const char* kind, const Color& color,
-                                Vector3 at, Vector3 scale) {
+GameObject* AntTemplates::Shape(const std::string& name, engine::Transform* parent, const char* kind,
+                                const Color& color, Vector3 at, Vector3 scale) {
     using K = engine::PrimitiveMeshes::Kind;
     const K k = std::strcmp(kind, "sphere") == 0     ? K::Sphere
                 : std::strcmp(kind, "cylinder") == 0 ? K::Cylinder
@@ -104,11 +104,13 @@ GameObject* AntTemplates::Ant(const std::string& name, const json& data) {
     Shape("Thorax", t, "sphere", body, Vector3(0, 0.26f, 0.0f), Vector3(0.26f, 0.22f, 0.3f));
     Shape("Head", t, "sphere", body, Vector3(0, 0.3f, 0.3f), Vector3(0.3f, 0.28f, 0.28f));
     for (int k = 0; k < 3; ++k) {
-        GameObject* pair = Shape("Legs", t, "cube", legs, Vector3(0, 0.12f, -0.12f + 0.14f * k), Vector3(0.8f, 0.05f, 0.05f));
+        GameObject* pair =
+            Shape("Legs", t, "cube", legs, Vector3(0, 0.12f, -0.12f + 0.14f * k), Vector3(0.8f, 0.05f, 0.05f));
         pair->transform()->localRotation = engine::Quaternion::Euler(Vector3(0, (k - 1) * 25.0f, 0));
     }
     for (int side = 0; side < 2; ++side)
-        Shape("Eye", t, "sphere", Color::white(), Vector3(side ? 0.09f : -0.09f, 0.36f, 0.42f), Vector3(0.08f, 0.08f, 0.06f));
+        Shape("Eye", t, "sphere", Color::white(), Vector3(side ? 0.09f : -0.09f, 0.36f, 0.42f),
+              Vector3(0.08f, 0.08f, 0.06f));
     auto* rb = root->AddComponent<engine::Rigidbody>();
     rb->isKinematic = true;
     rb->useGravity = false;
@@ -183,8 +185,8 @@ GameObject* AntTemplates::Environment(const std::string& name, const json& data)
     const Vector3 at = Point(d.value("goal", json()), Vector3(7, 0, 1));
     GameObject* goal = GameObject::Create(ANV_Paths::GOAL_NAME, t);
     goal->transform()->localPosition = at;
-    GameObject* mound = Shape("Mound", goal->transform(), "sphere", Color::white(), Vector3(0, 0.2f, 0.6f),
-                              Vector3(2.4f, 1.3f, 2.0f));
+    GameObject* mound =
+        Shape("Mound", goal->transform(), "sphere", Color::white(), Vector3(0, 0.2f, 0.6f), Vector3(2.4f, 1.3f, 2.0f));
     Shape("Door", goal->transform(), "sphere", Rgb(0x3B2414), Vector3(0, 0.35f, -0.2f), Vector3(0.6f, 0.45f, 0.3f));
     auto* trigger = goal->AddComponent<engine::BoxCollider>();
     trigger->isTrigger = true;

@@ -70,7 +70,8 @@ TEST_F(CitizenPartsTest, NodePathsGoRoundTheShortWayAndEndOnTheSpotTwice) {
     }
     auto names = [&](int from, int to) {
         std::vector<int> out;
-        for (const auto& t : GameobjectNode::GetNodes(nodes, from, to)) out.push_back(t->GetComponent<GameobjectNode>()->nodeIndex);
+        for (const auto& t : GameobjectNode::GetNodes(nodes, from, to))
+            out.push_back(t->GetComponent<GameobjectNode>()->nodeIndex);
         return out;
     };
     const struct {

@@ -36,16 +36,22 @@ TEST_F(AntsWindowTest, TheMeadowTheAnthillTheAntsWithLeavesAndTheSliderAreDrawn)
         return std::pair<int, int>(n, all);
     };
     // The meadow fills the middle of the view.
-    const auto meadow = count(-600, -200, 600, 200, [](engine::Color c) { return c.g > 0.6f && c.r < 0.8f && c.b < 0.55f; });
+    const auto meadow =
+        count(-600, -200, 600, 200, [](engine::Color c) { return c.g > 0.6f && c.r < 0.8f && c.b < 0.55f; });
     EXPECT_GT(meadow.first, meadow.second / 3) << "no meadow";
     // The anthill: brown on the right.
-    const auto hill = count(300, -150, 640, 150, [](engine::Color c) { return c.r > 0.45f && c.g > 0.3f && c.g < 0.6f && c.b < 0.4f && c.r > c.g + 0.1f; });
+    const auto hill = count(300, -150, 640, 150, [](engine::Color c) {
+        return c.r > 0.45f && c.g > 0.3f && c.g < 0.6f && c.b < 0.4f && c.r > c.g + 0.1f;
+    });
     EXPECT_GT(hill.first, 40) << "no anthill";
     // Ants: dark brown bodies on the left half, where they start.
-    const auto ants = count(-640, -250, 300, 250, [](engine::Color c) { return c.r < 0.35f && c.g < 0.25f && c.b < 0.2f; });
+    const auto ants =
+        count(-640, -250, 300, 250, [](engine::Color c) { return c.r < 0.35f && c.g < 0.25f && c.b < 0.2f; });
     EXPECT_GT(ants.first, 10) << "no ants";
     // The white track of the slider at the bottom.
-    const auto track = count(-280, -345, 280, -335, [](engine::Color c) { return (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) || (c.b > 0.85f && c.r < 0.4f); });
+    const auto track = count(-280, -345, 280, -335, [](engine::Color c) {
+        return (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) || (c.b > 0.85f && c.r < 0.4f);
+    });
     EXPECT_GT(track.first, track.second * 7 / 10) << "no slider";
 }
 
