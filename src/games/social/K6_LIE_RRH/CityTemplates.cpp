@@ -72,7 +72,8 @@ GameObject* CityTemplates::Shape(const std::string& name, engine::Transform* par
     return go;
 }
 
-std::vector<GameobjectNode*> CityTemplates::Ring(engine::Transform* parent, int n, float radius, const std::string& tag) {
+std::vector<GameobjectNode*> CityTemplates::Ring(engine::Transform* parent, int n, float radius,
+                                                 const std::string& tag) {
     std::vector<GameobjectNode*> nodes;
     for (int i = 0; i < n; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
@@ -134,7 +135,8 @@ GameObject* CityTemplates::Wheelchair(const std::string& name) {
     Shape("Hair", t, "sphere", 0x8B5A2B, Vector3(0, 3.55f, -0.1f), Vector3(1.05f, 0.7f, 1.0f));
     GameObject* dialogue = GameObject::Create("DialoguePoint", root);
     dialogue->transform()->localPosition = Vector3(0, 5.0f, 0);
-    GameObject* protection = Shape("Protection", t, "cube", 0xFFD23F, Vector3(0, 1.35f, 0.85f), Vector3(1.4f, 0.1f, 0.1f));
+    GameObject* protection =
+        Shape("Protection", t, "cube", 0xFFD23F, Vector3(0, 1.35f, 0.85f), Vector3(1.4f, 0.1f, 0.1f));
     auto* rb = root->AddComponent<engine::Rigidbody>();
     rb->isKinematic = true;
     rb->useGravity = false;
@@ -170,12 +172,14 @@ GameObject* CityTemplates::Zeppelin(const std::string& name) {
 GameObject* CityTemplates::StreetRamp(const std::string& name) {
     GameObject* root = GameObject::Create(name);
     GameObject* streetRoot = GameObject::Create("inter_street", root);
-    GameObject* street = Shape("street", streetRoot->transform(), "cube", 0x8B8B8B, Vector3(0, -0.34f, 0), Vector3(2.4f, 0.02f, 6.0f));
+    GameObject* street =
+        Shape("street", streetRoot->transform(), "cube", 0x8B8B8B, Vector3(0, -0.34f, 0), Vector3(2.4f, 0.02f, 6.0f));
     street->layer = 12;
     street->AddComponent<engine::BoxCollider>();
     street->AddComponent<ActionOnMouseClick>();
     // The ramp up to the totem on the stairs' top.
-    GameObject* ramp = Shape("Ramp", root->transform(), "cube", 0xC9C2B8, Vector3(1.6f, 0.9f, -0.4f), Vector3(1.2f, 0.1f, 4.0f));
+    GameObject* ramp =
+        Shape("Ramp", root->transform(), "cube", 0xC9C2B8, Vector3(1.6f, 0.9f, -0.4f), Vector3(1.2f, 0.1f, 4.0f));
     ramp->transform()->localRotation = engine::Quaternion::Euler(Vector3(-35, 0, 0));
     return root;
 }

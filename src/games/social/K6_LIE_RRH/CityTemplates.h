@@ -28,8 +28,8 @@ public:
     static constexpr int NODES = 8;
     static void Register();
     // A lit primitive ("cube", "sphere", "capsule", "cylinder") of one colour.
-    static engine::GameObject* Shape(const std::string& name, engine::Transform* parent, const char* kind,
-                                     unsigned rgb, engine::Vector3 at, engine::Vector3 scale);
+    static engine::GameObject* Shape(const std::string& name, engine::Transform* parent, const char* kind, unsigned rgb,
+                                     engine::Vector3 at, engine::Vector3 scale);
     // `n` nodes in a ring of `radius` round `parent` (node 0 at -z), each a trigger of `tag`.
     static std::vector<GameobjectNode*> Ring(engine::Transform* parent, int n, float radius, const std::string& tag);
     static engine::GameObject* Totem(const std::string& name);

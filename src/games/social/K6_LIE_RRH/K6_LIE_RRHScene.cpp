@@ -53,12 +53,14 @@ namespace {
 constexpr Vector3 CAMERA_OFFSET{0, 14, -14};
 constexpr float CAMERA_SIZE = 6.0f;
 
-GameObject* Shape(const std::string& name, engine::Transform* parent, const char* kind, unsigned rgb, Vector3 at, Vector3 scale) {
+GameObject* Shape(const std::string& name, engine::Transform* parent, const char* kind, unsigned rgb, Vector3 at,
+                  Vector3 scale) {
     return CityTemplates::Shape(name, parent, kind, rgb, at, scale);
 }
 
 // A flat area on the ground with a box collider on `layer`.
-GameObject* Area(const std::string& name, engine::Transform* parent, unsigned rgb, Vector3 at, Vector3 size, int layer) {
+GameObject* Area(const std::string& name, engine::Transform* parent, unsigned rgb, Vector3 at, Vector3 size,
+                 int layer) {
     GameObject* go = Shape(name, parent, "cube", rgb, at, size);
     go->layer = layer;
     go->AddComponent<engine::BoxCollider>();
@@ -133,8 +135,9 @@ engine::TextMesh* Bubble(const std::string& name, engine::Transform* world, Bubb
 
 // A word button: a rounded coloured face with its shadow and word, popping in.
 GameObject* WordButton(int i, engine::Transform* canvas) {
-    engine::RectTransform* rt = CreateCentredRect("WordButton " + std::to_string(i), canvas,
-                                                  Vector2(-420.0f + 280.0f * static_cast<float>(i), -300), Vector2(240, 96));
+    engine::RectTransform* rt =
+        CreateCentredRect("WordButton " + std::to_string(i), canvas,
+                          Vector2(-420.0f + 280.0f * static_cast<float>(i), -300), Vector2(240, 96));
     GameObject* go = rt->gameObject();
     auto* image = go->AddComponent<engine::RoundedImage>();
     image->radius = 40;
@@ -142,7 +145,8 @@ GameObject* WordButton(int i, engine::Transform* canvas) {
     go->AddComponent<Shadow>()->effectDistance = Vector2(0, -6);
     auto* button = go->AddComponent<engine::Button>();
     button->targetGraphic = image;
-    engine::RectTransform* label = engine::RectTransform::CreateFilling("Text", rt, Vector2(0.06f, 0.1f), Vector2(0.94f, 0.9f));
+    engine::RectTransform* label =
+        engine::RectTransform::CreateFilling("Text", rt, Vector2(0.06f, 0.1f), Vector2(0.94f, 0.9f));
     auto* text = label->gameObject()->AddComponent<engine::Text>();
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->fontSize = 34;
@@ -198,22 +202,29 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     Area("GroundSouth", world, 0xA8E6A1, Vector3(8, -0.05f, -27.75f), Vector3(60, 0.1f, 22.5f), K6_LIE_RRH::TILE_WALK);
     // The street across the city with its two sides, the crossing and the light.
     Shape("Street", world, "cube", 0x8B8B8B, Vector3(8, -0.05f, -11), Vector3(60, 0.1f, 3));
-    GameObject* side1 = Area("Plane1", world, 0xB7B0A4, Vector3(8, -0.05f, -7.5f), Vector3(60, 0.1f, 4), K6_LIE_RRH::TILE_WALK);
-    GameObject* side2 = Area("Plane2", world, 0xB7B0A4, Vector3(8, -0.05f, -14.5f), Vector3(60, 0.1f, 4), K6_LIE_RRH::TILE_NOT_WALK);
-    GameObject* crossing = Area("PedestrianLines", world, 0xFFFFFF, Vector3(-2, 0.03f, -11), Vector3(2, 0.02f, 3), K6_LIE_RRH::TILE_NOT_WALK);
-    GameObject* crossingMark = Shape("PedestrianLinesComplement", world, "cube", 0xFFD23F, Vector3(-2, 0.04f, -11), Vector3(2.2f, 0.01f, 0.2f));
+    GameObject* side1 =
+        Area("Plane1", world, 0xB7B0A4, Vector3(8, -0.05f, -7.5f), Vector3(60, 0.1f, 4), K6_LIE_RRH::TILE_WALK);
+    GameObject* side2 =
+        Area("Plane2", world, 0xB7B0A4, Vector3(8, -0.05f, -14.5f), Vector3(60, 0.1f, 4), K6_LIE_RRH::TILE_NOT_WALK);
+    GameObject* crossing = Area("PedestrianLines", world, 0xFFFFFF, Vector3(-2, 0.03f, -11), Vector3(2, 0.02f, 3),
+                                K6_LIE_RRH::TILE_NOT_WALK);
+    GameObject* crossingMark = Shape("PedestrianLinesComplement", world, "cube", 0xFFD23F, Vector3(-2, 0.04f, -11),
+                                     Vector3(2.2f, 0.01f, 0.2f));
     crossingMark->SetActive(false);
     GameObject* post = GameObject::Create("TrafficLight", world);
     post->transform()->localPosition = Vector3(-3.5f, 0, -9);
     Shape("Pole", post->transform(), "cylinder", 0x3A3A4A, Vector3(0, 1, 0), Vector3(0.15f, 1, 0.15f));
-    GameObject* green = Shape("Green", post->transform(), "sphere", 0x00D593, Vector3(0, 2.0f, 0), Vector3(0.3f, 0.3f, 0.3f));
-    GameObject* red = Shape("Red", post->transform(), "sphere", 0xFF4953, Vector3(0, 2.4f, 0), Vector3(0.3f, 0.3f, 0.3f));
+    GameObject* green =
+        Shape("Green", post->transform(), "sphere", 0x00D593, Vector3(0, 2.0f, 0), Vector3(0.3f, 0.3f, 0.3f));
+    GameObject* red =
+        Shape("Red", post->transform(), "sphere", 0xFF4953, Vector3(0, 2.4f, 0), Vector3(0.3f, 0.3f, 0.3f));
     auto* light = post->AddComponent<TileTrafficLightpost>();
     light->lightGreen = green->GetComponent<engine::Renderer>();
     light->lightRed = red->GetComponent<engine::Renderer>();
     // The stairs up to the first totem.
     for (int s = 0; s < 5; ++s)
-        Shape("Stair", world, "cube", 0xD9D2C5, Vector3(2.9f, 0.3f + 0.55f * s, 1.6f - 0.4f * s), Vector3(3, 0.6f + 1.1f * s, 0.4f));
+        Shape("Stair", world, "cube", 0xD9D2C5, Vector3(2.9f, 0.3f + 0.55f * s, 1.6f - 0.4f * s),
+              Vector3(3, 0.6f + 1.1f * s, 0.4f));
     // The hospital and the buildings the citizens go to.
     Shape("Hospital", world, "cube", 0xFFFFFF, Vector3(26, 1.5f, -29), Vector3(4, 3, 4));
     Shape("Cross", world, "cube", 0xFF4953, Vector3(26, 3.2f, -29), Vector3(1.2f, 0.3f, 0.3f));
@@ -261,7 +272,8 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     GameObject* dogGo = GameObject::Create("Dog", world);
     dogGo->transform()->localPosition = Vector3(-4, 0, -14);
     Shape("Body", dogGo->transform(), "capsule", 0xC98A5A, Vector3(0, 0.35f, 0), Vector3(0.3f, 0.3f, 0.55f))
-        ->transform()->localRotation = engine::Quaternion::Euler(Vector3(90, 0, 0));
+        ->transform()
+        ->localRotation = engine::Quaternion::Euler(Vector3(90, 0, 0));
     Shape("Head", dogGo->transform(), "sphere", 0xC98A5A, Vector3(0, 0.55f, 0.4f), Vector3(0.3f, 0.3f, 0.3f));
     GameObject* pet = GameObject::Create("PetTrigger", dogGo);
     pet->tag = CompanionContactTriggers::PET_TAG;
@@ -320,7 +332,8 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     game->rainParticles = rain;
     game->dog = dog;
     game->grandpa = grandpa;
-    game->zeppelinCitizenObstacleTrigger = Trigger("ZeppelinCitizens", world, Vector3(16.5f, 0.5f, -10), Vector3(1.5f, 1, 2));
+    game->zeppelinCitizenObstacleTrigger =
+        Trigger("ZeppelinCitizens", world, Vector3(16.5f, 0.5f, -10), Vector3(1.5f, 1, 2));
     for (int k = 0; k < 2; ++k) {
         GameObject* citizen = GameObject::Create("ZeppelinCitizen " + std::to_string(k + 1), world);
         citizen->transform()->localPosition = Vector3(16.5f, 0, -10.6f + 1.2f * k);
@@ -337,7 +350,8 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     game->text2 = text2;
     game->bubbleDialogue = bubble;
     game->bubbleDialogueImg = bubbleImg;
-    game->movingToHelpCompanionOnWheelchairTrigger = Trigger("MovingToHelp", world, Vector3(-1.5f, 0.5f, -2.5f), Vector3(3, 1, 1));
+    game->movingToHelpCompanionOnWheelchairTrigger =
+        Trigger("MovingToHelp", world, Vector3(-1.5f, 0.5f, -2.5f), Vector3(3, 1, 1));
     game->crossedToPlane1 = Trigger("CrossedToPlane1", world, Vector3(8, 0.5f, -8), Vector3(60, 1, 1));
     game->crossedToPlane2 = Trigger("CrossedToPlane2", world, Vector3(8, 0.5f, -14), Vector3(60, 1, 1));
     game->pedestrianLinesTrigger = Trigger("PedestrianLinesTrigger", world, Vector3(-2, 0.5f, -11), Vector3(2, 1, 3));

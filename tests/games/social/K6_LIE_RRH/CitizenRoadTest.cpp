@@ -1,5 +1,7 @@
 // The good citizen from its portal, played as a person does: the helper walked by a tap to
-// the first citizen on a wheelchair, the magic-word question answered wrong, then right.
+// the first citizen on a wheelchair, the magic-word question answered wrong, then right; by
+// the zeppelin the wheelchair pushed to the two citizens in the way, who step aside for the
+// excuse-me word.
 #include <set>
 
 #include "engine/math/Random.h"
@@ -14,6 +16,7 @@
 #include "games/social/K6_LIE_RRH/K6_LIE_RRH.h"
 #include "games/social/K6_LIE_RRH/K6_LIE_RRHScene.h"
 #include "support/activity/ActivityRoadFixture.h"
+#include "widgets/scene/ActionOnTrigger.h"
 
 namespace citizentest {
 namespace {
@@ -48,7 +51,7 @@ protected:
     Ref<K6_LIE_RRH> game;
 };
 
-TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairWhoseQuestionIsAnsweredWrongThenRight) {
+TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairItsWordIsAnsweredWrongThenRightAndExcuseMeClearsTheWay) {
     game = OpenGame<K6_LIE_RRH>(K6_LIE_RRH::CODE);
     ASSERT_TRUE(game);
     EXPECT_EQ(host->bar->toWin, 5);
@@ -65,13 +68,17 @@ TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairWhoseQuestionIsAnswered
                                           : game->companionOnWheelchair3.get();
     ASSERT_TRUE(wheelchair);
     Tap(OnScreen(wheelchair->transform()->position()));
-    ASSERT_TRUE(StepUntil([&] { return !game->continueGameflow; }, 64 * 10)) << "the helper never reached the wheelchair";
-    ASSERT_TRUE(StepUntil([&] {
-        if (Buttons().size() != 4u) return false;
-        for (Button* b : Buttons())
-            if (!b->interactable) return false;
-        return true;
-    }, 64 * 20)) << "the words never came";
+    ASSERT_TRUE(StepUntil([&] { return !game->continueGameflow; }, 64 * 10))
+        << "the helper never reached the wheelchair";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Buttons().size() != 4u) return false;
+            for (Button* b : Buttons())
+                if (!b->interactable) return false;
+            return true;
+        },
+        64 * 20))
+        << "the words never came";
     // Four words in four of the seven colours.
     const auto colours = ViewManager::instance->GetBackgroundColors();
     std::set<int> used;
@@ -81,7 +88,8 @@ TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairWhoseQuestionIsAnswered
         ASSERT_LT(c, 7);
         used.insert(c);
         EXPECT_EQ(game->buttons[i]->GetComponent<Graphic>()->color, colours[static_cast<size_t>(c)]);
-        EXPECT_EQ(game->buttons[i]->GetComponentInChildren<Text>(true)->text, DataManager::GetTextWords(game->optionsIds[i]));
+        EXPECT_EQ(game->buttons[i]->GetComponentInChildren<Text>(true)->text,
+                  DataManager::GetTextWords(game->optionsIds[i]));
     }
     EXPECT_EQ(used.size(), 4u);
 
@@ -102,6 +110,30 @@ TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairWhoseQuestionIsAnswered
     EXPECT_TRUE(host->attempts[1].success);
     EXPECT_TRUE(game->continueGameflow);
     EXPECT_TRUE(Buttons().empty()) << "the buttons go after the right word";
+    if (first != 4) return;
+
+    // By the zeppelin: the helper takes the wheelchair's handles and pushes it toward the two
+    // citizens in the way, who step aside once asked with the excuse-me word.
+    ASSERT_TRUE(StepUntil([&] { return wheelchair->transform()->parent() == helper->transform(); }, 64 * 15))
+        << "the helper never took the handles";
+    Tap(OnScreen(game->zeppelinCitizenObstacleTrigger->transform()->position()));
+    ASSERT_TRUE(StepUntil([&] { return !game->continueGameflow; }, 64 * 15)) << "the citizens were never met";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Buttons().size() != 4u) return false;
+            for (Button* b : Buttons())
+                if (!b->interactable) return false;
+            return true;
+        },
+        64 * 20));
+    EXPECT_TRUE(game->zeppelinCitizen1->gameObject()->activeSelf());
+    Tap(ButtonOf(true, "magic_word_excuse_me"));
+    Seconds(7.0f);
+    ASSERT_EQ(host->attempts.size(), 3u);
+    EXPECT_EQ(host->attempts[2].conceptSlug, "magic_word_excuse_me");
+    EXPECT_TRUE(host->attempts[2].success);
+    EXPECT_FALSE(game->zeppelinCitizen1->gameObject()->activeSelf()) << "the citizens walked away";
+    EXPECT_FALSE(game->zeppelinCitizen2->gameObject()->activeSelf());
 }
 
 }  // namespace
