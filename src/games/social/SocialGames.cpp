@@ -1,10 +1,12 @@
 #include "games/social/SocialGames.h"
 
 #include "games/social/K6_LIA_PEM/K6_LIA_PEMScene.h"
+#include "games/social/K6_LIE_RRH/K6_LIE_RRHScene.h"
 #include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
 #include "games/social/K7_LIA_CFE/K7_LIA_CFEScene.h"
-#include "games/social/S2G8_LIE_INC/S2G8_LIE_INCScene.h"
 #include "games/social/S1G7_GME_EPN/S1G7_GME_EPNScene.h"
+#include "games/social/S1G7_LIE_ANV/S1G7_LIE_ANVScene.h"
+#include "games/social/S2G8_LIE_INC/S2G8_LIE_INCScene.h"
 
 namespace vandoria {
 
@@ -16,6 +18,8 @@ const engine::SceneTable& SocialGames() {
         {"K6_LIA_PEM", K6_LIA_PEMScene::Build},
         {"S2G8_LIE_INC", S2G8_LIE_INCScene::Build},
         {"S1G7_GME_EPN", S1G7_GME_EPNScene::Build},
+        {"S1G7_LIE_ANV", S1G7_LIE_ANVScene::Build},
+        {"K6_LIE_RRH", K6_LIE_RRHScene::Build},
     };
     return table;
 }
