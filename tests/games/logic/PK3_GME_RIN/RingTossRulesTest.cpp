@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/EventSystem.h"
 
 #include "games/logic/PK3_GME_RIN/RingTossFixture.h"
@@ -152,6 +153,28 @@ TEST_F(RingTossTest, TapsWhileTheRingFliesOrOnTheInterfaceThrowNothing) {
     ASSERT_TRUE(UntilFacingATower());
     Tap(Field());
     EXPECT_TRUE(Ring()->isFlying);
+}
+
+}  // namespace
+}  // namespace ringtosstest
+
+namespace ringtosstest {
+namespace {
+
+// In Arabic each tower's number is the Arabic circle number, its digits shaped as Arabic ones.
+TEST_F(RingTossTest, InArabicEachTowerShowsItsNumberInArabicDigits) {
+    DataManager::lang = LANGUAGE::AR;
+    Open();
+    ASSERT_EQ(game->ringTowersList.size(), static_cast<size_t>(PK3_GME_RIN::TOWERS));
+    for (auto& tower : game->ringTowersList) {
+        SCOPED_TRACE(tower->towerNumber);
+        ASSERT_TRUE(tower->numberTransform);
+        auto texts = tower->numberTransform->gameObject()->GetComponentsInChildren<TextMesh>(true);
+        ASSERT_EQ(texts.size(), 1u);
+        const std::string digits = std::to_string(tower->towerNumber);
+        EXPECT_EQ(texts[0]->text, DataManager::GetArabicString(digits));
+        EXPECT_NE(texts[0]->text, digits) << "Latin digits on an Arabic tower";
+    }
 }
 
 }  // namespace
