@@ -34,4 +34,20 @@ engine::RoundedImage* AddRoundedPanel(RectTransform* r, engine::Color colour, fl
     return img;
 }
 
+engine::Text* CreateBoldLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                              engine::Vector2 at, engine::Vector2 size, int fontSize, engine::Color colour) {
+    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    auto* text = rt->gameObject()->AddComponent<engine::Text>();
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->fontStyle = engine::FontStyle::Bold;
+    text->fontSize = fontSize;
+    text->color = colour;
+    text->raycastTarget = false;
+    text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    return text;
+}
+
 }  // namespace vandoria

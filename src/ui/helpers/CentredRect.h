@@ -5,6 +5,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedImage.h"
+#include "engine/ui/Text.h"
 
 namespace vandoria {
 
@@ -18,7 +19,11 @@ engine::RectTransform* CreateAnchoredRect(const std::string& name, engine::RectT
                                           engine::Vector2 pivot = engine::Vector2(0.5f, 0.5f));
 
 // A rounded panel of `colour` on `r` with corners of `radius` (at most half the shorter side).
-engine::RoundedImage* AddRoundedPanel(engine::RectTransform* r, engine::Color colour, float radius,
-                                      bool touch = false);
+engine::RoundedImage* AddRoundedPanel(engine::RectTransform* r, engine::Color colour, float radius, bool touch = false);
+
+// A bold label in the middle of its box that takes no touches and runs past its width, under
+// `parent` anchored at `anchor`, with `size`, its centre at `at`.
+engine::Text* CreateBoldLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                              engine::Vector2 at, engine::Vector2 size, int fontSize, engine::Color colour);
 
 }  // namespace vandoria

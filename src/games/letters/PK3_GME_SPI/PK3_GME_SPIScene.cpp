@@ -13,6 +13,7 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "games/letters/PK3_GME_SPI/PK3_GME_SPI.h"
 #include "games/letters/PK3_GME_SPI/SPI_Camera.h"
+#include "ui/helpers/CentredRect.h"
 #include "ui/hints/UIHandMove.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
@@ -32,22 +33,6 @@ constexpr const char* CONTINUE_PICTURE = "AssetBundle/PK3_GME_SPI/images/button_
 const Color INK(0.16f, 0.20f, 0.36f, 1.0f);
 constexpr float ROAD_RADIUS = 5.5f;  // the centre lane's distance from the axis
 
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                    int fontSize) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->fontSize = fontSize;
-    text->color = INK;
-    text->raycastTarget = false;
-    text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    return text;
-}
-
 // A round picture button with its caption under it.
 GameObject* PictureButton(const std::string& name, RectTransform* canvas, const char* picture, Vector2 at,
                           std::function<void()> onClick, engine::Text** caption) {
@@ -61,7 +46,8 @@ GameObject* PictureButton(const std::string& name, RectTransform* canvas, const 
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
     button->onClick.AddListener(std::move(onClick));
-    *caption = Label(name + "Text", rt, Vector2(0.5f, 0.0f), Vector2(0.0f, -36.0f), Vector2(420.0f, 60.0f), 40);
+    *caption =
+        CreateBoldLabel(name + "Text", rt, Vector2(0.5f, 0.0f), Vector2(0.0f, -36.0f), Vector2(420.0f, 60.0f), 40, INK);
     return rt->gameObject();
 }
 
@@ -120,18 +106,23 @@ void PK3_GME_SPIScene::Build(engine::Scene) {
 
     engine::Ref<PK3_GME_SPI> self(game);
     engine::Text* caption = nullptr;
-    game->buttonPlay = PictureButton("Play", parts.canvasRect.get(), PLAY_PICTURE, Vector2(0.0f, -10.0f), [self] {
-        if (self) self->BeginGame();
-    }, &caption);
+    game->buttonPlay = PictureButton(
+        "Play", parts.canvasRect.get(), PLAY_PICTURE, Vector2(0.0f, -10.0f),
+        [self] {
+            if (self) self->BeginGame();
+        },
+        &caption);
     game->playText = caption;
-    game->buttonContinue = PictureButton("Continue", parts.canvasRect.get(), CONTINUE_PICTURE,
-                                         Vector2(520.0f, -250.0f), [self] {
-                                             if (self) self->ShowCongratsView();
-                                         }, &caption);
+    game->buttonContinue = PictureButton(
+        "Continue", parts.canvasRect.get(), CONTINUE_PICTURE, Vector2(520.0f, -250.0f),
+        [self] {
+            if (self) self->ShowCongratsView();
+        },
+        &caption);
     game->continueText = caption;
     game->buttonContinue->SetActive(false);
-    game->scoreText = Label("Score", parts.canvasRect.get(), Vector2(1.0f, 1.0f), Vector2(-110.0f, -150.0f),
-                            Vector2(160.0f, 90.0f), 72);
+    game->scoreText = CreateBoldLabel("Score", parts.canvasRect.get(), Vector2(1.0f, 1.0f), Vector2(-110.0f, -150.0f),
+                                      Vector2(160.0f, 90.0f), 72, INK);
     if (parts.handHint) {
         parts.handHint->interaction = UIHandMove::MODE_INTERACTION::TOUCH;
         parts.handHint->finalTargetHand = parts.canvasRect;

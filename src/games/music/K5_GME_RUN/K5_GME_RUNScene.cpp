@@ -19,6 +19,7 @@
 #include "games/music/K5_GME_RUN/K5_GME_RUN.h"
 #include "games/music/K5_GME_RUN/RUN_Notes.h"
 #include "games/music/K5_GME_RUN/RUN_Obstacles.h"
+#include "ui/helpers/CentredRect.h"
 #include "ui/hints/UIHandMove.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
@@ -63,22 +64,6 @@ UIHandMove* SwipeHand(RectTransform* canvas) {
     move->firstTargetHand = point("SwipeFrom", 0.35f);
     move->finalTargetHand = point("SwipeTo", 0.65f);
     return move;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                    int fontSize) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->fontSize = fontSize;
-    text->color = INK;
-    text->raycastTarget = false;
-    text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    return text;
 }
 
 engine::ParticleSystem* MusicSparkles() {
@@ -155,9 +140,10 @@ void K5_GME_RUNScene::Make(bool variant) {
         if (self) self->StartGame();
     });
     game->buttonPlay = play;
-    game->playText = Label("PlayText", rt, Vector2(0.5f, 0.0f), Vector2(0.0f, -40.0f), Vector2(400.0f, 60.0f), 40);
-    game->scoreText = Label("Score", parts.canvasRect.get(), Vector2(1.0f, 1.0f), Vector2(-110.0f, -150.0f),
-                            Vector2(160.0f, 90.0f), 72);
+    game->playText =
+        CreateBoldLabel("PlayText", rt, Vector2(0.5f, 0.0f), Vector2(0.0f, -40.0f), Vector2(400.0f, 60.0f), 40, INK);
+    game->scoreText = CreateBoldLabel("Score", parts.canvasRect.get(), Vector2(1.0f, 1.0f), Vector2(-110.0f, -150.0f),
+                                      Vector2(160.0f, 90.0f), 72, INK);
     game->secondHandHint = SwipeHand(parts.canvasRect.get());
     if (parts.handHint) {
         parts.handHint->interaction = UIHandMove::MODE_INTERACTION::TOUCH;
