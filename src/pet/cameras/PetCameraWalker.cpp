@@ -63,7 +63,11 @@ bool PetCameraWalker::DoubleClick() {
     const float now = Time::time();
     const auto platform = Application::platform();
     if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer) {
-        if (Input::touchCount() > 0) {
+        // A finger's frames until it lifts: the lifting frame itself does not count, so a
+        // tap (down, then up) never walks.
+        const bool touching = Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Ended &&
+                              Input::GetTouch(0).phase != TouchPhase::Canceled;
+        if (touching) {
             if (now < clickTimeStamp) point = Input::GetTouch(0).position;
             clickTimeStamp = now + doubleClickDelay;
         }
