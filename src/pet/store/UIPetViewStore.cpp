@@ -3,6 +3,8 @@
 // banner, and the use and removal of owned items.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
@@ -165,13 +167,18 @@ void UIPetView::BuildStoreView() {
             ++indexRow;
         }
     };
+    // The shop's entries by name, looked up once per card.
+    std::unordered_map<std::string, const ZukaItemCatalog*> entries;
+    entries.reserve(PetInventory::itemCatalogs.size());
+    for (const ZukaItemCatalog& entry : PetInventory::itemCatalogs) entries.emplace(entry.name, &entry);
     for (const PetItem& item : items) {
         Transform* parent = nextSlot();
         UIPetItemStore* card = uiPetItemStore ? uiPetItemStore(parent) : nullptr;
         if (!card) continue;
         card->gameObject()->name = item.id;
-        if (const ZukaItemCatalog* entry = PetInventory::FoundZukaItemCatalogFromInfoBase(item.id))
-            SetInfoItem(*entry, card, false);
+        const auto found = entries.find(item.id);
+        if (found != entries.end())
+            SetInfoItem(*found->second, card, false);
         else {
             // Not on sale yet (no price known): shown, but not to be bought.
             Debug::LogWarning("<pet><store> - no catalogue entry for " + item.id);
@@ -195,6 +202,7 @@ void UIPetView::CleanStoreView() {
         for (Transform* child : std::vector<Transform*>(listPetItemStore->children())) Destroy(child->gameObject());
     listUIItemsStore.clear();
     listPricesItemsStore.clear();
+    listEnabledItemsStore.clear();
     doneStoreView = false;
 }
 
@@ -218,6 +226,7 @@ void UIPetView::SetInfoItem(const ZukaItemCatalog& item, UIPetItemStore* card, b
     if (!inWindow) {
         listUIItemsStore.emplace_back(card);
         listPricesItemsStore.push_back(price);
+        listEnabledItemsStore.push_back(card->enableToBuy ? 1 : 0);
     }
 }
 
@@ -232,8 +241,21 @@ void UIPetView::HaveCoinsToBuy(UIPetItemStore* card, int price) {
 }
 
 void UIPetView::RefreshEnableItemsStore() {
-    for (std::size_t i = 0; i < listUIItemsStore.size() && i < listPricesItemsStore.size(); ++i)
-        HaveCoinsToBuy(listUIItemsStore[i].get(), listPricesItemsStore[i]);
+    if (API::disconnect) return;
+    const ZukaChild* child = ChildrenManager::CurrentChild();
+    const long long coins = child ? child->coins : 0;
+    const std::size_t n = std::min({listUIItemsStore.size(), listPricesItemsStore.size(), listEnabledItemsStore.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        const char buyable = coins >= listPricesItemsStore[i] ? 1 : 0;
+        if (buyable == listEnabledItemsStore[i]) continue;
+        listEnabledItemsStore[i] = buyable;
+        if (UIPetItemStore* card = listUIItemsStore[i].get()) {
+            if (buyable)
+                card->EnableToBuyItem();
+            else
+                card->DisableToBuyItem();
+        }
+    }
 }
 
 // ---- Windows ---------------------------------------------------------------------------

@@ -116,6 +116,9 @@ public:
     bool doneStoreView = false;
     std::vector<engine::Ref<UIPetItemStore>> listUIItemsStore;
     std::vector<int> listPricesItemsStore;
+    // Whether each recorded card is shown buyable, so that a refresh touches only the cards
+    // whose state changes.
+    std::vector<char> listEnabledItemsStore;
     int numColumns = 4, numRows = 0, indexColumn = 0, indexRow = 0;
     engine::Ref<engine::RectTransform> uiRow, uiRowInv;
     float hCard = 0, widthRectContent = 0, spaceTopInit = 0, wBanner = 0, hBanner = 0, wWindows = 0, hWindows = 0,
