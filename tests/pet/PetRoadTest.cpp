@@ -59,7 +59,8 @@ shot pet_view.png
 quit
 )";
 
-// The store button, the store with its cards; the cookies' window after a tap.
+// The store button, the store with its cards; the cookies' window after a tap, then the
+// inventory.
 constexpr const char* kOpenTheStore = R"(timeout 30
 expect scene PetViewVR
 expect log <pet> - prefabNameOfPet: pet_dog_1
@@ -67,6 +68,13 @@ wait 2
 tap ButtonStore
 wait 1
 shot pet_store.png
+tap pet_dog_cookies
+wait 0.5
+shot pet_item_window.png
+tap ButtonCloseWindow
+tap TabInventory
+wait 0.5
+shot pet_inventory.png
 quit
 )";
 

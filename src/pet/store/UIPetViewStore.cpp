@@ -461,7 +461,8 @@ void UIPetView::BuildInventoryView() {
             if (!slot) continue;
             slot->gameObject()->name = "Item_" + std::to_string(col);
             slot->petView = this;
-            SetRect(dynamic_cast<RectTransform*>(slot->transform()), Vector2(std::min(step, hRowContainer), hRowContainer),
+            const float side = 0.92f * std::min(step, hRowContainer);
+            SetRect(dynamic_cast<RectTransform*>(slot->transform()), Vector2(side, side),
                     Vector2(-0.5f * c + (static_cast<float>(col) + 0.5f) * (step + l.spacing) - 0.5f * l.spacing, 0.0f));
             if (next < owned.size()) {
                 const ZukaItem& item = owned[next++];
