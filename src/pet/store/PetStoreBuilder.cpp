@@ -16,6 +16,7 @@
 #include "pet/store/UIPetItemStore.h"
 #include "pet/view/UIPetView.h"
 #include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/hints/UIHandMove.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria::PetStoreBuilder {
@@ -338,8 +339,21 @@ void BuildWindows(UIPetView* v, RectTransform* root) {
 void Build(UIPetView* v, RectTransform* root) {
     Ref<UIPetView> view(v);
     // The store button, on the right below the coins (the top bar keeps the bottom right).
-    RoundButton("ButtonStore", root, Vector2(1.0f, 0.5f), Vector2(-70, 40), 96, "Pets/Pet Store/icon_store", view,
-                &UIPetView::ShowPetStore);
+    RectTransform* store = RoundButton("ButtonStore", root, Vector2(1.0f, 0.5f), Vector2(-70, 40), 96,
+                                       "Pets/Pet Store/icon_store", view, &UIPetView::ShowPetStore);
+    // The hand that points at the store when the child owns nothing for a need.
+    RectTransform* area = Box("HandHintStore", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(400, 300));
+    RectTransform* hand = Box("Hand", area, Vector2(0.5f, 0.5f), Vector2(), Vector2(64, 64));
+    auto* handImage = hand->gameObject()->AddComponent<Image>();
+    handImage->raycastTarget = false;
+    auto* move = area->gameObject()->AddComponent<UIHandMove>();
+    move->interaction = UIHandMove::MODE_INTERACTION::TOUCH;
+    move->startHidden = true;
+    move->handToMove = hand;
+    move->handImage = handImage;
+    move->finalTargetHand = store;
+    move->firstTargetHand = store;
+    v->handHintStore = move;
     BuildStoreView(v, root);
     BuildWindows(v, root);
     if (AudioClipPtr clip = LoadAudioClip("Pets/Sounds/effect_item_buy")) v->buyItemEffect = clip;

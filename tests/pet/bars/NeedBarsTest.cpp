@@ -9,6 +9,7 @@
 #include "pet/view/AlkaSeltzer.h"
 #include "pet/view/UIPetValueIndicator.h"
 #include "ui/banner/UICompanionMessage.h"
+#include "ui/hints/UIHandMove.h"
 
 namespace pettest {
 namespace {
@@ -47,7 +48,9 @@ TEST_F(NeedBarsTest, NoFoodOwnedPlaysTheEmptyMessageAndHidesTheTopUIForItsLength
     EXPECT_FALSE(view->showingBannerItemsOptions);
     EXPECT_TRUE(banner->IsShowingMessage());
     EXPECT_FALSE(view->isShowingTopUI) << "the top UI waits for the voice";
-    Seconds(12.0f);
+    Seconds(1.5f);
+    EXPECT_TRUE(view->handHintStore->showed) << "the hand points at the store after a second";
+    Seconds(10.5f);
     EXPECT_TRUE(view->isShowingTopUI) << "back after the clip";
 }
 
@@ -58,6 +61,8 @@ TEST_F(NeedBarsTest, WithoutTheVoiceNoBannerShowsAndTheTopUIStays) {
     ASSERT_TRUE(Tap("BarFood"));
     EXPECT_FALSE(banner->IsShowingMessage());
     EXPECT_TRUE(view->isShowingTopUI);
+    Seconds(1.5f);
+    EXPECT_TRUE(view->handHintStore->showed) << "the hand all the same";
 }
 
 TEST_F(NeedBarsTest, OwnedFoodOfThePetIsOfferedAndTheOtherPetsIsNot) {
