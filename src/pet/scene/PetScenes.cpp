@@ -290,6 +290,7 @@ void BuildScreen(PetsManager* manager, bool ar) {
     RectTransform* banner = Box("BannerItemsOptions", root, Vector2(0.5f, 0.0f), Vector2(0, 160), Vector2(300, 60));
     view->cgBannerItemsOptions = banner->gameObject()->AddComponent<CanvasGroup>();
     view->cgBannerItemsOptions->alpha = 0.0f;
+    view->cgBannerItemsOptions->blocksRaycasts = view->cgBannerItemsOptions->interactable = false;
     view->contItemsOptions = banner;
     RectTransform* options = Box("ListPetItemOptions", banner, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 60));
     view->listPetItemOptions = options;

@@ -296,12 +296,19 @@ void UIPetView::InstantiatePet(const std::string& petID) {
 
 void UIPetView::ShowBannerItemsOptions() {
     showingBannerItemsOptions = true;
-    if (cgBannerItemsOptions) cgBannerItemsOptions->alpha = 1.0f;
+    if (cgBannerItemsOptions) {
+        cgBannerItemsOptions->alpha = 1.0f;
+        cgBannerItemsOptions->blocksRaycasts = cgBannerItemsOptions->interactable = true;
+    }
 }
 
 void UIPetView::HideBannerItemsOptions() {
     showingBannerItemsOptions = false;
-    if (cgBannerItemsOptions) cgBannerItemsOptions->alpha = 0.0f;
+    // Hidden options take no taps.
+    if (cgBannerItemsOptions) {
+        cgBannerItemsOptions->alpha = 0.0f;
+        cgBannerItemsOptions->blocksRaycasts = cgBannerItemsOptions->interactable = false;
+    }
 }
 
 void UIPetView::SetARCameraConfiguration() {
