@@ -14,11 +14,12 @@ companion_text() {
         "$res/I18N/nuvix_$1.json" "$2"
 }
 
-key=companion_pet_choose_pet_friend
-for pair in ES:es EN:en PT:pt AR:ar; do
-    LANG_DIR="${pair%%:*}"
-    voice="${pair##*:}"
-    speak "$res/Companion/Sounds/Instructions/$LANG_DIR/$key.wav" "$voice" "$(companion_text "$voice" "$key")"
+for key in companion_pet_choose_pet_friend companion_pet_empty_item_inventory; do
+    for pair in ES:es EN:en PT:pt AR:ar; do
+        LANG_DIR="${pair%%:*}"
+        voice="${pair##*:}"
+        speak "$res/Companion/Sounds/Instructions/$LANG_DIR/$key.wav" "$voice" "$(companion_text "$voice" "$key")"
+    done
 done
 
 out="$res/Pets/Sounds"
@@ -42,3 +43,5 @@ tone pet_cat_milk_pet_cat_1 0.35 sine 400-300 tremolo 20 60
 tone effect_item_grab 0.08 sine 900-1200
 tone effect_item_trow 0.25 whitenoise vol 0.3 highpass 1500
 tone effect_item_bounce 0.12 sine 300-200
+# The purchase: two rising notes.
+tone effect_item_buy 0.3 sine 660-1320

@@ -5,6 +5,7 @@
 #include "activity/host/AudioManager.h"
 #include "companion/CompanionBehavior.h"
 #include "companion/avatar/AvatarProfile.h"
+#include "companion/joystick/JoyStick.h"
 #include "core/Links.h"
 #include "core/bundles/ABManager.h"
 #include "core/bundles/BundleAssets.h"
@@ -19,6 +20,7 @@
 #include "core/view/ViewManager.h"
 #include "parents/ParentsLinks.h"
 #include "parents/section/ParentsSectionBuilder.h"
+#include "pet/cameras/PetCameraJoy.h"
 #include "pet/scene/PetsManager.h"
 #include "pet/selector/PetSelectorBuilder.h"
 #include "pet/view/UIPetView.h"
@@ -85,6 +87,21 @@ void WireSources() {
     ZukaPet::sources.playFizz = [](ZukaPet::Need need) { UIPetView::PlayFizz(need); };
     ZukaPet::sources.refreshItemsActived = [](const std::string& lastId) {
         if (PetsManager::instance) PetsManager::instance->RefreshItemsActived(lastId);
+    };
+    // The pet view's stick is the companion's joystick; the store's play button asks the
+    // world manager, when there is one, for the current world.
+    PetCameraJoy::sources().attach = [](engine::RectTransform* knob) {
+        if (!knob) return;
+        auto* stick = knob->gameObject()->AddComponent<JoyStick>();
+        stick->analogSensitivity = true;
+        stick->BindDragEvents();
+    };
+    PetCameraJoy::sources().vector = [] {
+        JoyStick* stick = JoyStick::GetInstance();
+        return stick ? stick->GetVector() : engine::Vector3::zero();
+    };
+    UIPetView::sources().currentWorldKey = []() -> std::string {
+        return WorldManager::instance ? WorldManager::instance->GetCurrentWorldData().key : std::string();
     };
 
     // Coins pay the children service's current child and are saved with the account.

@@ -1,6 +1,8 @@
 // The pet's road in the running game, against the local back end: a child without a pet
 // opens the pet house, chooses the cat and lands in the plain view with the cat; in a
 // window, the plain view of a child with a dog is drawn with the pet, its bars and coins.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -54,6 +56,25 @@ expect scene PetViewVR
 expect log <pet> - prefabNameOfPet: pet_dog_1
 wait 3
 shot pet_view.png
+quit
+)";
+
+// The store button, the store with its cards; the cookies' window after a tap, then the
+// inventory.
+constexpr const char* kOpenTheStore = R"(timeout 30
+expect scene PetViewVR
+expect log <pet> - prefabNameOfPet: pet_dog_1
+wait 2
+tap ButtonStore
+wait 1
+shot pet_store.png
+tap pet_dog_cookies
+wait 0.5
+shot pet_item_window.png
+tap ButtonCloseWindow
+tap TabInventory
+wait 0.5
+shot pet_inventory.png
 quit
 )";
 
@@ -140,6 +161,52 @@ TEST_F(PetRoadTest, InAWindowThePlainViewShowsTheDogOnTheGrassWithItsBarsAndCoin
     // The coins, top right (the mode button is hidden on a desktop).
     const Pixels coins = Count(shot, 0.82f, 0.0f, 1.0f, 0.16f);
     EXPECT_GT(coins.gold, 100) << "the gold coin";
+}
+
+TEST_F(PetRoadTest, InAWindowTheStoreShowsTheCardsWithTheDearestGreyedAndTheCoins) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const auto r = run.Play(kOpenTheStore, {"--seed", Seed(kDogSeed), "--scene", "PetView", "--size",
+                                            std::to_string(kWidth) + "x" + std::to_string(kHeight)});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const engine::Texture2D shot = Shot("pet_store.png");
+    ASSERT_EQ(shot.width(), kWidth);
+    // The blue header with its tabs across the top.
+    int blue = 0;
+    for (int xx = 0; xx < kWidth; xx += 4) {
+        const engine::Color c = shot.GetPixel(xx, kHeight - 1 - 20);
+        blue += c.b > 0.85f && c.g > 0.7f && c.r < 0.35f;
+    }
+    EXPECT_GT(blue, kWidth / 8) << "the blue header";
+    // The first row of cards: white panels with coloured pictures, and a greyed one (the dog
+    // house costs 50, the child has 40): a card area of greys only.
+    const Pixels row = Count(shot, 0.125f, 0.35f, 0.875f, 0.62f);
+    EXPECT_GT(row.white, 20000) << "the cards";
+    EXPECT_GT(row.other, 5000) << "their pictures";
+    int greyOnly = 0, greyCard = -1;
+    for (int i = 0; i < 4; ++i) {
+        int coloured = 0, grey = 0;
+        const float x0 = 0.125f + 0.1875f * static_cast<float>(i);
+        for (int y = static_cast<int>(0.40f * kHeight); y < static_cast<int>(0.52f * kHeight); y += 2)
+            for (int xx = static_cast<int>((x0 + 0.04f) * kWidth); xx < static_cast<int>((x0 + 0.15f) * kWidth); xx += 2) {
+                const engine::Color c = shot.GetPixel(xx, kHeight - 1 - y);
+                const float spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+                if (spread > 0.2f) ++coloured;
+                else if (c.r < 0.85f) ++grey;
+            }
+        if (coloured < 20 && grey > 200) {
+            ++greyOnly;
+            greyCard = i;
+        }
+    }
+    EXPECT_EQ(greyOnly, 1) << "one greyed card in the first row";
+    EXPECT_EQ(greyCard, 3) << "the dog house, fourth of the dog's items";
+    // The gold coins on the cards' prices.
+    EXPECT_GT(row.gold, 200) << "the price coins";
+    // The child's coins over the store, top right.
+    const Pixels coins = Count(shot, 0.82f, 0.0f, 1.0f, 0.16f);
+    EXPECT_GT(coins.gold, 100) << "the coin banner";
 }
 
 #endif

@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/deps.sh"
 py=/usr/bin/python3
-for script in language_icons signup_option_pictures hint_pictures preview_pictures models world_content recycling_content counting_content criteria_content face_content colour_content ride_content portal_icons ui_sprites letter_templates intro_frames pet_content story_content; do
+for script in language_icons signup_option_pictures hint_pictures preview_pictures models world_content recycling_content counting_content criteria_content face_content colour_content ride_content portal_icons ui_sprites letter_templates intro_frames pet_content pet_store_pictures story_content; do
   echo "art: $script"
   "$py" "$here/$script.py"
 done

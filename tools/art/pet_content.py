@@ -277,6 +277,16 @@ ITEMS = {
     "Costumes": {
         "pet_all_hat_party": item("pet_all_hat_party", SMALL, rigidbody=False, isInteractable=False, canBeLaunched=False,
                                   startsIn=3),
+        # Worn by the child, not the pet: it stands in the garden, is dragged over droppings
+        # and goes back to its place when let go.
+        "pet_all_shovel": item("pet_all_shovel", {"box": [0.2, 0.6, 0.2], "center": [0, 0.3, 0]}, canBeLaunched=False,
+                               objectNest=True, restoreOnEndDrag=True, nestPosition=[0.8, 0, -0.6],
+                               allowMultipleInstances=False),
+    },
+    "Other": {
+        "pet_poop": {"prefab": "PetDropping", "model": "Pets/Models/pet_poop",
+                     "collider": {"sphere": 0.35, "center": [0, 0.15, 0], "trigger": True},
+                     "hintHeight": 0.7, "hintSize": 0.5},
     },
 }
 

@@ -1,7 +1,11 @@
 #include "pet/items/PetObjectItem.h"
 
 #include "engine/core/Debug.h"
+#include <optional>
+
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +13,7 @@
 #include "engine/scene/Time.h"
 
 #include "pet/behaviour/PetObject.h"
+#include "pet/cameras/PetCameraWalker.h"
 #include "pet/scene/PetsManager.h"
 #include "pet/view/UIPetValueIndicator.h"
 #include "pet/view/UIPetView.h"
@@ -29,8 +34,21 @@ Vector3 PointerPosition() {
     return Input::mousePosition();
 }
 
+// The camera depth of the ground seen at a screen point; none off the ground.
+std::optional<float> GroundDepth(const Vector3& pointer) {
+    Camera* cam = Camera::main();
+    const int ground = LayerMask::GetMask({PetsManager::GROUND_LAYER});
+    if (!cam || ground == 0) return std::nullopt;
+    RaycastHit hit;
+    if (!Physics::Raycast(cam->ScreenPointToRay(pointer), hit, Mathf::Infinity, ground)) return std::nullopt;
+    const Vector3 local = cam->transform()->InverseTransformPoint(hit.point);
+    return local.z > 0.0f ? std::optional<float>(local.z) : std::nullopt;
+}
+
+// The orientation fallback and the walking camera's taps, off while an item is held.
 void SetGyro(bool on) {
     if (PetsManager::instance) PetsManager::instance->SetGyro(on);
+    if (PetCameraWalker::instance) PetCameraWalker::instance->canWalk = on;
 }
 }  // namespace
 
@@ -55,8 +73,12 @@ void PetObjectItem::OnMouseDrag() {
     gameObject()->name = tname + "_drag";
     if (onDragRotation != Vector3::zero()) transform()->SetLocalEulerAngles(onDragRotation);
     PetsManager* manager = PetsManager::instance.get();
-    const float depth = manager ? (manager->inARMode ? manager->itemsDistanceAR : manager->itemsDistanceVR) : 1.0f;
+    float depth = manager ? (manager->inARMode ? manager->itemsDistanceAR : manager->itemsDistanceVR) : 1.0f;
     const Vector3 pointer = PointerPosition();
+    // A tool of the garden (the shovel) follows the ground under the finger, so that it
+    // reaches the droppings lying there.
+    if (objectNest && restoreOnEndDrag)
+        if (auto ground = GroundDepth(pointer)) depth = *ground;
     userPosition = Vector3(pointer.x, pointer.y, depth);
     if (Camera* cam = Camera::main()) transform()->SetPosition(cam->ScreenToWorldPoint(userPosition));
     if (Time::time() > saveLastPositionTime) {
@@ -92,7 +114,8 @@ void PetObjectItem::OnMouseUp() {
     if (view && petItem.classPetItem != ClassPetItem::OTHER &&
         bar < static_cast<int>(view->uIPetValueIndicators.size()))
         manager->lastPetValueIndicator = view->uIPetValueIndicators[static_cast<std::size_t>(bar)];
-    if (manager->lastPetValueIndicator) manager->lastPetValueIndicator->DoneItem();
+    // The thrown item settles its own use, whatever was touched since.
+    if (manager->lastPetValueIndicator) manager->lastPetValueIndicator->DoneItem(petItem.id);
 }
 
 void PetObjectItem::PlaySounds(PetItemSound::SOUND_CATEGORY category) {
@@ -176,6 +199,8 @@ void PetObjectItem::Nest(PetObject* pet) {
         transform()->localScale = Vector3(s, s, s);
     }
     trot = transform()->localEulerAngles();
+    // A tool the child holds (the shovel) waits at its own place in the garden.
+    if (startsIn == STARTS_IN::none && objectNest) Nest();
     gameObject()->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/StaticReset.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,8 +17,8 @@ public:
     static constexpr const char* SAVED_TIME = "pet_poo_saved_time";
     static constexpr const char* SAVED_AMOUNT = "pet_poo_saved_amount";
     static constexpr const char* POO_NAME = "Mr. Poo Poo";
-    // The stored time's text form (local time).
-    static constexpr const char* TIME_FORMAT = "%m/%d/%Y %H:%M:%S";
+    static constexpr const char* POO_PREFAB = "Pets/Prefabs/Other/pet_poop";
+    static constexpr const char* SHOVEL_ICON = "Pets/Pet Store/Images/pet_all_shovel";
 
     struct State {
         engine::Ref<PetPoo> instance;
@@ -25,8 +26,10 @@ public:
     static State& state() { return engine::StaticReset::Of<State>(); }
     static inline engine::Ref<PetPoo>& instance = state().instance;
 
+    engine::SpritePtr shovelIcon;
     bool cleanPooTimers = false;
     float pooEveryHour = 4.0f;
+    engine::Ref<engine::GameObject> pooPrefab;
     std::string savedTimeString;
     int pooSavedAmount = 0;
     float pooRadiusSize = 5.0f;
@@ -47,8 +50,8 @@ public:
     void CleanPoo();
     void CleanAllPoo();
 
-    // The local time as stored, and the hours from a stored text to now (none when it
-    // does not read).
+    // The local time (engine::LocalClock) as stored, "YYYY-MM-DD HH:MM:SS", and the hours
+    // from a stored text to now: none for any other text or an impossible date.
     static std::string NowText(double hoursAgo = 0.0);
     static std::optional<double> HoursSince(const std::string& text);
 };

@@ -22,17 +22,27 @@
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
 #include "core/view/ViewManager.h"
+#include "pet/bars/UIPetItemOption.h"
 #include "pet/behaviour/PetHint.h"
+#include "pet/cameras/ARDeployManager.h"
+#include "pet/cameras/CopyCameraAR.h"
+#include "pet/cameras/PetARCameraSim.h"
+#include "pet/cameras/PetCameraJoy.h"
+#include "pet/cameras/PetCameraWalker.h"
+#include "pet/cameras/PetSpawnerARFake.h"
 #include "pet/items/PetPoo.h"
 #include "pet/scene/PetHandler.h"
 #include "pet/scene/PetTemplates.h"
 #include "pet/scene/PetsManager.h"
+#include "pet/store/PetStoreBuilder.h"
 #include "pet/view/AlkaSeltzer.h"
 #include "pet/view/UIPetOptionBar.h"
 #include "pet/view/UIPetSelectorOption.h"
 #include "pet/view/UIPetValueIndicator.h"
 #include "pet/view/UIPetView.h"
 #include "ui/helpers/ScreenCanvas.h"
+#include "ui/hud/NuvixCameraDevice.h"
+#include "util/orientation/OrientationMan.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -85,7 +95,7 @@ GameObject* ModelObject(const std::string& name, const std::string& path, Vector
     return g;
 }
 
-void BuildWorld(bool ar, Transform*& cameraOut) {
+void BuildWorld(bool ar, Transform*& cameraOut, GameObject*& groundOut) {
     LayerMask::SetLayerName(GROUND_LAYER_INDEX, PetsManager::GROUND_LAYER);
     GameObject* rig = GameObject::Create("GyroRig");
     GameObject* camObject = GameObject::Create("Main Camera", rig->transform());
@@ -103,13 +113,43 @@ void BuildWorld(bool ar, Transform*& cameraOut) {
     camObject->transform()->SetLocalEulerAngles(ar ? Vector3(40.0f, 0.0f, 0.0f) : Vector3(28.0f, 0.0f, 0.0f));
     camObject->AddComponent<AudioSource>();
     cameraOut = camObject->transform();
+    if (ar) {
+        // No AR device: a simulated tracking pose that the view's camera follows, over the
+        // camera image's stand-in.
+        GameObject* session = GameObject::Create("ARSession");
+        GameObject* arCamObject = GameObject::Create("AR Camera", session->transform());
+        arCamObject->transform()->localPosition = camObject->transform()->localPosition;
+        auto* arCam = arCamObject->AddComponent<Camera>();
+        arCam->fieldOfView = camera->fieldOfView;
+        arCam->SetEnabled(false);
+        arCamObject->AddComponent<PetARCameraSim>();
+        camObject->AddComponent<CopyCameraAR>()->arCam = arCam;
+        RectTransform* back = CreateScreenCanvas("CanvasCameraDevice", 0);
+        auto* backCanvas = back->GetComponent<Canvas>();
+        backCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+        backCanvas->worldCamera = camera;
+        backCanvas->planeDistance = 0.9f * camera->farClipPlane;
+        auto* image = Fill("CameraImage", back)->gameObject()->AddComponent<Image>();
+        image->raycastTarget = false;
+        image->color = Color(0.85f, 0.85f, 0.82f, 1.0f);
+        auto* device = back->gameObject()->AddComponent<NuvixCameraDevice>();
+        device->background = image;
+        device->a = device->b = image->color;
+        back->gameObject()->SetActive(true);
+    } else {
+        // A double tap on the ground walks the rig forward; taps on the pet and items do not.
+        auto* walker = rig->AddComponent<PetCameraWalker>();
+        walker->ignoredLayers = 1 << 0;
+    }
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles(Vector3(50.0f, -30.0f, 0.0f));
     sun->AddComponent<Light>()->intensity = 1.0f;
 
-    GameObject* ground = ModelObject("Ground", ar ? "Pets/Models/ar_floor" : "Pets/Models/garden_floor", Vector3());
+    GameObject* ground = ModelObject(ar ? "ARFloor" : "Ground", ar ? "Pets/Models/ar_floor" : "Pets/Models/garden_floor",
+                                     Vector3());
     ground->layer = GROUND_LAYER_INDEX;
+    groundOut = ground;
     auto* floor = ground->AddComponent<BoxCollider>();
     floor->size = Vector3(24.0f, 0.2f, 24.0f);
     floor->center = Vector3(0.0f, -0.1f, 0.0f);
@@ -150,8 +190,10 @@ UIPetValueIndicator* NeedBar(const std::string& name, Transform* bar, UIPetValue
     RectTransform* fizz = Box("Fizz", rt, Vector2(0.5f, 1.0f), Vector2(), Vector2(50, 50));
     fizzOut = fizz->gameObject()->AddComponent<AlkaSeltzer>();
     Ref<UIPetOptionBar> optionRef(option);
-    ButtonOn(rt->gameObject(), back)->onClick.AddListener([optionRef] {
+    Ref<UIPetValueIndicator> indicatorRef(indicator);
+    ButtonOn(rt->gameObject(), back)->onClick.AddListener([optionRef, indicatorRef] {
         if (optionRef) optionRef->TouchOption();
+        if (indicatorRef) indicatorRef->Touch();
     });
     view->optionsBar.emplace_back(option);
     return indicator;
@@ -175,7 +217,7 @@ UIPetSelectorOption* PetEntry(Transform* parent, UIPetView* view) {
     return entry;
 }
 
-void BuildScreen(PetsManager* manager) {
+void BuildScreen(PetsManager* manager, bool ar) {
     RectTransform* root = CreateScreenCanvas("CanvasPetView", PET_CANVAS_ORDER);
     GameObject* canvasObject = root->gameObject();
     auto* view = canvasObject->AddComponent<UIPetView>();
@@ -248,6 +290,50 @@ void BuildScreen(PetsManager* manager) {
     RectTransform* banner = Box("BannerItemsOptions", root, Vector2(0.5f, 0.0f), Vector2(0, 160), Vector2(300, 60));
     view->cgBannerItemsOptions = banner->gameObject()->AddComponent<CanvasGroup>();
     view->cgBannerItemsOptions->alpha = 0.0f;
+    view->cgBannerItemsOptions->blocksRaycasts = view->cgBannerItemsOptions->interactable = false;
+    view->contItemsOptions = banner;
+    RectTransform* options = Box("ListPetItemOptions", banner, Vector2(0.5f, 0.5f), Vector2(), Vector2(300, 60));
+    view->listPetItemOptions = options;
+    view->objUIPetItemOption = [viewRef](Transform* parent) -> UIPetItemOption* {
+        if (!viewRef) return nullptr;
+        RectTransform* rt = Box("ItemOption", parent, Vector2(0.0f, 0.5f), Vector2(), Vector2(56, 56));
+        auto* back = rt->gameObject()->AddComponent<Image>();
+        BuiltInSprite::Apply(back, "Pets/UI/need_back");
+        auto* option = rt->gameObject()->AddComponent<UIPetItemOption>();
+        option->petView = viewRef;
+        option->imageItem = Fill("ImageItem", rt, 5.0f)->gameObject()->AddComponent<Image>();
+        option->imageItem->raycastTarget = false;
+        option->imageItem->preserveAspect = true;
+        Ref<UIPetItemOption> ref(option);
+        ButtonOn(rt->gameObject(), back)->onClick.AddListener([ref] {
+            if (ref) ref->TouchItemOption();
+        });
+        return option;
+    };
+    view->audioSource = manager->GetComponent<AudioSource>();
+    if (!ar) {
+        // The stick, bottom left: it walks the rig about the garden.
+        RectTransform* joy = Box("Joystick", root, Vector2(0.0f, 0.0f), Vector2(110, 110), Vector2(150, 150));
+        auto* joyBack = joy->gameObject()->AddComponent<Image>();
+        joyBack->raycastTarget = false;
+        joyBack->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+        RectTransform* knob = Box("Knob", joy, Vector2(0.5f, 0.5f), Vector2(), Vector2(96, 96));
+        auto* knobImage = knob->gameObject()->AddComponent<Image>();
+        BuiltInSprite::Apply(knobImage, "UI/icon_arrow_4axis");
+        if (PetCameraJoy::sources().attach) PetCameraJoy::sources().attach(knob);
+        auto* joyCamera = joy->gameObject()->AddComponent<PetCameraJoy>();
+        joyCamera->uiPetView = view;
+        joyCamera->rectJoy = joy;
+        joyCamera->normalPos = Vector2(110, 110);
+        joyCamera->bannerOpenPos = Vector2(110, 230);
+        joyCamera->joyIcon = knobImage;
+        if (manager->gyroTransform) {
+            auto* orientation = manager->gyroTransform->gameObject()->GetComponent<OrientationMan>();
+            joyCamera->orientationMan = orientation;
+            if (!orientation) joyCamera->cam = manager->gyroTransform;
+        }
+    }
+    PetStoreBuilder::Build(view, root);
     canvasObject->SetActive(true);
 }
 
@@ -268,7 +354,8 @@ void BuildBalloon(PetsManager* manager) {
 
 void PetScenes::BuildPetView(bool ar) {
     Transform* camera = nullptr;
-    BuildWorld(ar, camera);
+    GameObject* ground = nullptr;
+    BuildWorld(ar, camera, ground);
     GameObject* managerObject = GameObject::Create("PetsManager");
     managerObject->SetActive(false);
     managerObject->AddComponent<AudioSource>();
@@ -280,7 +367,19 @@ void PetScenes::BuildPetView(bool ar) {
     // The mode is settled before the manager starts: a desktop player is always plain.
     manager->inARMode = ar && !ViewManager::IsDesktop();
     BuildBalloon(manager);
-    BuildScreen(manager);
+    BuildScreen(manager, ar);
+    if (ar) {
+        // The first tap places the pet before the camera; touches on AR objects are followed.
+        GameObject* placer = GameObject::Create("PetSpawnerARFake");
+        auto* spawner = placer->AddComponent<PetSpawnerARFake>();
+        spawner->cam = camera;
+        spawner->ARFloor = ground;
+        GameObject* deploy = GameObject::Create("ARDeployManager");
+        GameObject* anchor = GameObject::Create("AnchorStage", deploy->transform());
+        auto* deployer = deploy->AddComponent<ARDeployManager>();
+        deployer->AnchorStage = anchor;
+        deployer->petsManager = manager;
+    }
     managerObject->SetActive(true);
 }
 

@@ -21,6 +21,9 @@
 #include "pet/behaviour/PetEye.h"
 #include "pet/behaviour/PetObject.h"
 #include "pet/items/PetObjectItem.h"
+#include "pet/items/Poo.h"
+#include "engine/render/SpriteRenderer.h"
+#include "util/images/BuiltInSprite.h"
 #include "pet/scene/PetsManager.h"
 
 namespace vandoria {
@@ -110,6 +113,7 @@ void PetTemplates::Register() {
     if (!ObjectTemplates::Has("PetObject")) ObjectTemplates::Register("PetObject", BuildPet);
     if (!ObjectTemplates::Has("PetItem")) ObjectTemplates::Register("PetItem", BuildItem);
     if (!ObjectTemplates::Has("PetEffect")) ObjectTemplates::Register("PetEffect", BuildEffect);
+    if (!ObjectTemplates::Has("PetDropping")) ObjectTemplates::Register("PetDropping", BuildDropping);
 }
 
 GameObject* PetTemplates::BuildPet(const ObjectTemplate& t) {
@@ -224,6 +228,35 @@ GameObject* PetTemplates::BuildEffect(const ObjectTemplate& t) {
         Color(std::clamp(c.x, 0.0f, 1.0f), std::clamp(c.y, 0.0f, 1.0f), std::clamp(c.z, 0.0f, 1.0f), 1);
     fx->emission.rateOverTime = 0.0f;
     fx->emission.bursts = {{0.0f, static_cast<int>(Number(d, "count", 12.0f, 1.0f, 200.0f))}};
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* PetTemplates::BuildDropping(const ObjectTemplate& t) {
+    const json& d = t.data;
+    if (!d.is_object()) return nullptr;
+    GameObject* root = GameObject::Create(t.name);
+    root->SetActive(false);
+    AddModel(d, root->transform());
+    AddCollider(d, root);
+    // The hint: a white balloon over the dropping with the shovel's picture on it, the icon
+    // two levels down.
+    GameObject* hint = GameObject::Create("PooHint", root->transform());
+    hint->transform()->localPosition = Vector3(0.0f, Number(d, "hintHeight", 0.6f, 0.0f, 10.0f), 0.0f);
+    const float side = Number(d, "hintSize", 0.5f, 0.01f, 10.0f);
+    GameObject* back = GameObject::Create("Back", hint->transform());
+    auto* backRenderer = back->AddComponent<SpriteRenderer>();
+    backRenderer->sprite = BuiltInSprite::Load("Pets/UI/need_back");
+    backRenderer->SetSize(Vector2(side, side));
+    GameObject* icon = GameObject::Create("Icon", back->transform());
+    icon->transform()->localPosition = Vector3(0.0f, 0.0f, -0.01f);
+    auto* iconRenderer = icon->AddComponent<SpriteRenderer>();
+    iconRenderer->SetSize(Vector2(0.8f * side, 0.8f * side));
+    auto* poo = root->AddComponent<Poo>();
+    poo->pooHint = hint;
+    poo->animationTime = Number(d, "animationTime", 0.4f, 0.01f, kMaxSeconds);
+    poo->hideDelay = Number(d, "hideDelay", 5.0f, 0.0f, kMaxSeconds);
+    poo->invertLook = Flag(d, "invertLook", true);
     root->SetActive(true);
     return root;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The pet scene's object templates as data (JSON under "Pets/Prefabs/"): the pets ("prefab":
 // "PetObject": scale, model, animators, body, attachment points, eyelids, coat), the items
-// ("PetItem": model, collider, body and the item's flags) and the effects ("PetEffect").
+// ("PetItem": model, collider, body and the item's flags), the effects ("PetEffect") and the
+// dropping ("PetDropping").
 // Numbers are bounded and vectors checked; a template that fails makes nothing (logged).
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     static engine::GameObject* BuildPet(const engine::ObjectTemplate& t);
     static engine::GameObject* BuildItem(const engine::ObjectTemplate& t);
     static engine::GameObject* BuildEffect(const engine::ObjectTemplate& t);
+    // A dropping ("PetDropping"): model, trigger collider, the hint balloon and `Poo`.
+    static engine::GameObject* BuildDropping(const engine::ObjectTemplate& t);
 };
 
 }  // namespace vandoria

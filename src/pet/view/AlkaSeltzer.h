@@ -23,8 +23,8 @@ private:
 
 class AlkaSeltzer : public engine::Behaviour {
 public:
-    int particles = 12;
-    float spawnTime = 0.05f;
+    int particles = 15;
+    float spawnTime = 0.1f;
     std::vector<engine::Ref<AlkaSeltzerDot>> dotPool;
 
     // Called when created: the dots from "UI/alkadot", initialised.

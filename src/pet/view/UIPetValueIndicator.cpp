@@ -4,11 +4,16 @@
 #include "engine/scene/ObjectCopy.h"
 
 #include "backend/API.h"
+#include "backend/endpoints/API_Child.h"
+#include "core/children/ChildrenManager.h"
+#include "core/view/ViewManager.h"
+#include "pet/scene/PetsManager.h"
 #include "core/pets/PetInventory.h"
 #include "core/pets/PetItems.h"
 #include "core/pets/PetNeeds.h"
 #include "pet/view/UIPetOptionBar.h"
 #include "pet/view/UIPetView.h"
+#include "util/scene/GetOrAddComponent.h"
 
 namespace vandoria {
 
@@ -55,13 +60,39 @@ void UIPetValueIndicator::ApplyWarnings() {
     show(UIPetView::asSleepWarning, pet->sleep <= 30.0f);
 }
 
-void UIPetValueIndicator::DoneItem() {
-    const std::string id = UIPetView::currentItem;
-    const std::optional<PetItem> petItem = PetItems::GetPetItem(id);
+void UIPetValueIndicator::Touch() {
+    if (!PetsManager::instance || !PetsManager::instance->petActiveInWorld) return;
+    PetsManager::instance->lastPetValueIndicator = this;
+    if (petView) petView->BuildBannerOptionByClass(ItemClass());
+}
+
+void UIPetValueIndicator::DoneItem(const std::string& id) {
+    std::optional<PetItem> petItem = PetItems::GetPetItem(id);
     const ZukaItemCatalog* entry = PetInventory::FoundZukaItemCatalogFromInfoBase(id);
     if (!entry || !entry->consumable) return;
-    // Kept on the device: the consumption request to the back end is not sent from here yet.
-    if (!PetInventory::LessItemInInventory(id, 1)) return;
+    StartCoroutine(CallConsumeItem(*entry, std::move(petItem)));
+}
+
+Routine UIPetValueIndicator::CallConsumeItem(ZukaItemCatalog entry, std::optional<PetItem> petItem) {
+    ZukaChild* child = ChildrenManager::CurrentChild();
+    if (!child) co_return;
+    API_Child& api = GetOrAddComponent<API_Child>(*this);
+    int code = 0;
+    co_await API::WFRC(api.DELETE_Consume_Item(*child, entry), [&code](int c) { code = c; });
+    if (code == 41) {
+        if (ViewManager::instance) ViewManager::instance->ShowWindowAdviceExpiredSession(true);
+        co_return;
+    }
+    // The current pet is changed in place inside the child's pet list.
+    ConsumeItem(entry.name, petItem);
+    if (code != 1) co_return;
+    if (std::vector<ZukaPet>* pets = PetNeeds::GetCurrentPetsChild())
+        PetNeeds::CallUpdatePetsChild(ChildrenManager::GetCurrentIDChild(), *pets);
+    if (petView) petView->RefreshStatusOptionBar();
+}
+
+void UIPetValueIndicator::ConsumeItem(const std::string& id, const std::optional<PetItem>& petItem) {
+    PetInventory::LessItemInInventory(id, 1);
     ZukaPet* pet = PetNeeds::currentZukaPet();
     if (!pet || !petItem) return;
     const int effect = static_cast<int>(petItem->effect);

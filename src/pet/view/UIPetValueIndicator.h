@@ -7,6 +7,10 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 
+#include <optional>
+#include <string>
+
+#include "backend/records/ZukaItem.h"
 #include "core/pets/PetCatalog.h"
 
 namespace vandoria {
@@ -43,11 +47,17 @@ public:
     void ChangeValueFilled(float value);
     // The three warnings follow the current pet's levels.
     static void ApplyWarnings();
-    // The first use of the thrown item: one unit taken and its need raised.
-    void DoneItem();
+    // The bar's button: the item options of its class.
+    void Touch();
+    // The first use of the thrown item `id`: the back end is told, one unit is taken and
+    // the bar's need raised (on the device also when the request fails, but not when the
+    // session has expired).
+    void DoneItem(const std::string& id);
 
 private:
     engine::Routine Refresh();
+    engine::Routine CallConsumeItem(ZukaItemCatalog entry, std::optional<PetItem> petItem);
+    void ConsumeItem(const std::string& id, const std::optional<PetItem>& petItem);
 };
 
 }  // namespace vandoria

@@ -12,6 +12,7 @@
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/navigation/SceneNames.h"
+#include "core/pets/PetInventory.h"
 #include "core/pets/PetItems.h"
 #include "core/pets/PetNeeds.h"
 #include "core/view/ViewManager.h"
@@ -127,7 +128,7 @@ void UIPetView::Update() {
     UIMain* bar = Bar();
     if (!bar || !bar->contButtonsTopLeft) return;
     const bool storeShown =
-        (cgInventoryView && cgInventoryView->alpha >= 1.0f) || (cgStoreView && cgStoreView->alpha >= 1.0f);
+        (cgPetInventoryView && cgPetInventoryView->alpha >= 1.0f) || (cgPetStoreView && cgPetStoreView->alpha >= 1.0f);
     if (storeShown)
         bar->contButtonsTopLeft->SetActive(false);
     else if (!bar->contButtonsTopLeft->activeSelf())
@@ -139,6 +140,7 @@ void UIPetView::OneTimeSetup() {
     if (ActivityManager::instance) ActivityManager::instance->ShowButtonExit(false);
     if (!PetItems::petCatalog) DataManager::LoadPetCatalog();
     CatalogueFiles::LoadInfoBaseItemsData();
+    if (PetInventory::itemCatalogs.empty()) StartCoroutine(FetchItemCatalogue());
     PetNeeds::BeginTimePetCycle();
     uIPetValueIndicators.clear();
     for (auto& option : optionsBar)
@@ -294,17 +296,19 @@ void UIPetView::InstantiatePet(const std::string& petID) {
 
 void UIPetView::ShowBannerItemsOptions() {
     showingBannerItemsOptions = true;
-    if (cgBannerItemsOptions) cgBannerItemsOptions->alpha = 1.0f;
+    if (cgBannerItemsOptions) {
+        cgBannerItemsOptions->alpha = 1.0f;
+        cgBannerItemsOptions->blocksRaycasts = cgBannerItemsOptions->interactable = true;
+    }
 }
 
 void UIPetView::HideBannerItemsOptions() {
     showingBannerItemsOptions = false;
-    if (cgBannerItemsOptions) cgBannerItemsOptions->alpha = 0.0f;
-}
-
-void UIPetView::CleanStoreView() {
-    if (!storeGrid) return;
-    for (Transform* child : std::vector<Transform*>(storeGrid->children())) Destroy(child->gameObject());
+    // Hidden options take no taps.
+    if (cgBannerItemsOptions) {
+        cgBannerItemsOptions->alpha = 0.0f;
+        cgBannerItemsOptions->blocksRaycasts = cgBannerItemsOptions->interactable = false;
+    }
 }
 
 void UIPetView::SetARCameraConfiguration() {

@@ -3,6 +3,7 @@
 // banner, the view-mode button and the bottom bar with the three need bars and the pet
 // switcher. It does nothing with the pet until the child's current pet is known.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Routine.h"
+
+#include "backend/records/ZukaItem.h"
 #include "backend/records/ZukaPet.h"
 #include "core/Links.h"
 #include "core/pets/PetCatalog.h"
@@ -28,6 +35,11 @@ class PetsManager;
 class UIPetOptionBar;
 class UIPetSelectorOption;
 class UIPetValueIndicator;
+class UIHandMove;
+class UIItemInventory;
+class UIPetItemActived;
+class UIPetItemOption;
+class UIPetItemStore;
 
 class UIPetView : public engine::Behaviour, public PetViewLink {
 public:
@@ -69,8 +81,57 @@ public:
     engine::Ref<AlkaSeltzer> healthEffect, hungryEffect, sleepEffect;
     engine::Ref<engine::GameObject> healthWarning, hungryWarning, sleepWarning;
     engine::Ref<engine::CanvasGroup> cgBannerItemsOptions;
-    engine::Ref<engine::CanvasGroup> cgInventoryView, cgStoreView;
-    engine::Ref<engine::RectTransform> storeGrid;
+
+    // Store and inventory (scene links).
+    engine::Ref<engine::CanvasGroup> cgPetStoreView, cgPetInventoryView;
+    engine::Ref<engine::CanvasGroup> cgWindowsConfirmation, cgWindowsNotCoin;
+    engine::Ref<engine::RectTransform> windowsItemConfimation, windowsNotCoin;
+    engine::Ref<engine::GameObject> buttonBuy, buttonUse, buttonRemove, buttonOK;
+    engine::Ref<UIPetItemStore> uIPetItemWindowsConfirmation;
+    engine::Ref<engine::Text> textDescriptionItem;
+    engine::Ref<engine::RectTransform> tabStore, tabInventory;
+    engine::Ref<engine::Image> imgTabStore, imgTabInventory;
+    engine::Color greenTab = engine::Color(0.35f, 0.78f, 0.36f, 1.0f);
+    engine::Color transparentTab = engine::Color(1.0f, 1.0f, 1.0f, 0.55f);
+    engine::Ref<engine::RectTransform> lineBlueBottom, bannerBlue;
+    engine::Ref<engine::RectTransform> scrollView, viewport, listPetItemStore;
+    // Templates: a row, a card and a filler card of the store; a slot of the inventory; an
+    // entry of the worn-items banner; an option of the item-options banner.
+    std::function<engine::RectTransform*(engine::Transform*)> rowContainer;
+    std::function<UIPetItemStore*(engine::Transform*)> uiPetItemStore;
+    std::function<engine::RectTransform*(engine::Transform*)> uiPetItemStoreFill;
+    engine::Ref<engine::RectTransform> contentListItemsInv;
+    std::function<UIItemInventory*(engine::Transform*)> uiItemInvObj;
+    engine::Ref<engine::RectTransform> listPetItemActives;
+    std::function<UIPetItemActived*(engine::Transform*)> uiPetItemActived;
+    engine::Ref<UIHandMove> handHintPutPet, handHintStore;
+    engine::AudioClipPtr buyItemEffect;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::Light> lightARCamera;
+    engine::Ref<engine::GameObject> previewPetObj;
+    engine::Ref<engine::Transform> petPreviewHotSpot;
+
+    // Store and inventory state.
+    std::optional<ZukaItemCatalog> itemCatalogSelected;
+    bool doneStoreView = false;
+    std::vector<engine::Ref<UIPetItemStore>> listUIItemsStore;
+    std::vector<int> listPricesItemsStore;
+    // Whether each recorded card is shown buyable, so that a refresh touches only the cards
+    // whose state changes.
+    std::vector<char> listEnabledItemsStore;
+    int numColumns = 4, numRows = 0, indexColumn = 0, indexRow = 0;
+    engine::Ref<engine::RectTransform> uiRow, uiRowInv;
+    float hCard = 0, widthRectContent = 0, spaceTopInit = 0, wBanner = 0, hBanner = 0, wWindows = 0, hWindows = 0,
+          wTab = 0, hTabNormal = 0;
+    bool enableTabStore = true, enableTabInventory = false;
+    float sizeItem = 0, hRowContainer = 0, sizeBar = 0;
+    // A purchase is on its way: the buy button waits for its answer.
+    bool buyingItem = false;
+
+    // Item-options banner.
+    engine::Ref<engine::RectTransform> contItemsOptions, listPetItemOptions;
+    std::function<UIPetItemOption*(engine::Transform*)> objUIPetItemOption;
+    std::vector<PetItem> petItemsClassSelected;
 
     bool isTablet = false;
     bool childSet = false;
@@ -112,6 +173,52 @@ public:
     void HideBannerItemsOptions();
     // The store grid is emptied, so that the next opening builds it with the current texts.
     void CleanStoreView();
+
+    // Store and inventory.
+    void ShowPetStore();
+    void BuildStoreView();
+    void SetInfoItem(const ZukaItemCatalog& item, UIPetItemStore* card, bool inWindow);
+    void HaveCoinsToBuy(UIPetItemStore* card, int price);
+    void RefreshEnableItemsStore();
+    void SetInfoItemInExampleWindows(const ZukaItemCatalog& item);
+    void SetWindowsModeBuy();
+    void SetWindowsModeUse();
+    void SetWindowsModeRemove();
+    void SetWindowsModeOK();
+    void ShowWindowsConfirmation();
+    void HideWindowsConfirmation();
+    void ShowWindowsNotCoin();
+    void HideWindowsNotCoin();
+    void BuyPetItem();
+    void PlayToGetCoin();
+    void TouchTabStore();
+    void TouchTabInventory();
+    void ResetTabs();
+    void SetTabStoreSelected();
+    void SetTabInventorySelected();
+    void ShowPetInventory();
+    void HideInventory();
+    void BuildInventoryView();
+    void BuildBannerItemsRefresh();
+    void UseItemInventory();
+    void RemoveItemInventory();
+    void ItemOK();
+    void CloseViewsStoreInventory();
+    void HideStore();
+    // The sprite "Pets/Pet Store/Images/<id>", or none.
+    static engine::SpritePtr ItemSprite(const std::string& id);
+
+    // Need bars' item options.
+    void BuildBannerOptionByClass(ClassPetItem itemClass);
+    static bool ItemForCurrentPet(const std::string& id);
+    void NotItemsInInventory();
+
+    // Where the not-enough-coins window's play button finds the current world's key; set by
+    // the application (empty elsewhere).
+    struct Sources {
+        std::function<std::string()> currentWorldKey;
+    };
+    static Sources& sources() { return engine::StaticReset::Of<Sources>(); }
     void SetARCameraConfiguration();
     void SetVRCameraConfiguration();
 
@@ -125,6 +232,10 @@ public:
 
 private:
     void OneTimeSetup();
+    engine::Routine CallBuyItem(ZukaItemCatalog item);
+    // The shop's catalogue from the back end, when none is stored yet.
+    engine::Routine FetchItemCatalogue();
+    engine::Routine ShowTopUIAfter(int seconds);
 };
 
 }  // namespace vandoria

@@ -112,8 +112,12 @@ TEST_F(PetSceneTest, ANewPetComesBeforeTheCameraWithTheWornCostumeAndTheItemsAre
     Seconds(0.5f);
     PetsManager* manager = PetsManager::instance.get();
     ASSERT_NE(Pet(), nullptr);
-    ASSERT_EQ(manager->costumeListActive.size(), 1u);
-    PetObjectItem* hat = manager->costumeListActive[0].get();
+    // The hat and the shovel are the costumes of the catalogue.
+    ASSERT_EQ(manager->costumeListActive.size(), 2u);
+    PetObjectItem* hat = nullptr;
+    for (auto& costume : manager->costumeListActive)
+        if (costume->referenceItemName == "pet_all_hat_party") hat = costume.get();
+    ASSERT_NE(hat, nullptr);
     EXPECT_TRUE(hat->gameObject()->activeSelf());
     EXPECT_EQ(hat->transform()->parent(), Pet()->headPoint.get());
     EXPECT_TRUE(Pet()->clothes->activeSelf()) << "the coat switches the pet's clothes on";

@@ -1,0 +1,42 @@
+#pragma once
+// A card of the pet store (also the card inside the item window): picture, name and price,
+// drawn in greys when the child cannot afford it.
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include "backend/records/ZukaItem.h"
+
+namespace vandoria {
+
+class UIPetView;
+
+class UIPetItemStore : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> imageItem;
+    engine::Ref<engine::Text> nameItem, priceItem;
+    ZukaItemCatalog itemCatalog;
+    engine::Ref<UIPetView> petView;
+    bool enableToBuy = true;
+
+    void EnableToBuyItem();
+    void DisableToBuyItem();
+    // The picture in its own colours, or in greys.
+    void SetNormalMaterial();
+    void SetMaterialGreyscale();
+    bool IsGreyscale() const { return greyscale_; }
+    // The sprite of the item's picture; the image keeps its sprite when there is none.
+    void SetImage(const std::string& id);
+    // The card's button: the item window for a buyable card, else the not-enough-coins window.
+    void DisplayWindows();
+    void DisplayNotHaveCoin();
+
+private:
+    engine::SpritePtr colour_, grey_;
+    bool greyscale_ = false;
+};
+
+}  // namespace vandoria

@@ -1,0 +1,223 @@
+// The pet store and inventory on the screen the game builds, touched by taps: a child buys
+// cookies, finds them under the food bar and throws them to the dog; purchases and
+// consumptions by the back end's answer; the inventory's slots and windows.
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+
+#include "core/pets/PetItems.h"
+#include "pet/items/PetObjectItem.h"
+#include "pet/store/PetStoreFixture.h"
+#include "pet/view/UIPetValueIndicator.h"
+
+namespace pettest {
+namespace {
+
+using PetStoreRoad = PetStoreTest;
+
+TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
+    Debug::Capture log;
+    UIPetView* view = Open(34, 50);
+    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(Shown(view->cgPetStoreView));
+    // Every item is offered, dog, cat and shared in catalogue order; the dearest are greyed.
+    const std::vector<PetItem> all = PetItems::GetAllPetItems();
+    ASSERT_EQ(view->listUIItemsStore.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(view->listUIItemsStore[i]->itemCatalog.name, all[i].id);
+    EXPECT_FALSE(CardOf(view, "pet_dog_house")->enableToBuy) << "50 coins, the child has 34";
+    EXPECT_TRUE(CardOf(view, "pet_dog_house")->IsGreyscale());
+    EXPECT_TRUE(CardOf(view, "pet_dog_bed_normal")->enableToBuy) << "30 coins";
+
+    ASSERT_TRUE(Tap("pet_dog_cookies"));
+    ASSERT_TRUE(Shown(view->cgWindowsConfirmation));
+    EXPECT_TRUE(view->buttonBuy->activeSelf());
+    EXPECT_FALSE(view->buttonUse->activeSelf());
+    // A double press: the second waits for the first answer and buys nothing.
+    const auto buy = ScreenTarget::CentreOf("ButtonBuy");
+    ASSERT_TRUE(buy);
+    InputSimulator::PressFinger(0, *buy);
+    Frames(1);
+    InputSimulator::ReleaseFinger(0, *buy);
+    Frames(1);
+    InputSimulator::PressFinger(0, *buy);
+    Frames(1);
+    InputSimulator::ReleaseFinger(0, *buy);
+    Seconds(0.5f);
+    EXPECT_EQ(Sent("PUT", "/child/items"), 1u);
+    EXPECT_EQ(ChildrenManager::CurrentChild()->coins, 29);
+    EXPECT_EQ(Owned("pet_dog_cookies"), 3) << "the catalogue's quantity";
+    EXPECT_FALSE(Shown(view->cgWindowsConfirmation));
+    EXPECT_EQ(view->textCoin->text, "29");
+    EXPECT_FALSE(CardOf(view, "pet_dog_bed_normal")->enableToBuy) << "re-judged with 29 coins";
+    EXPECT_TRUE(CardOf(view, "pet_dog_cookies")->enableToBuy);
+    EXPECT_TRUE(log.Contains("LogEvent() pet_view item_buyed pet_dog_cookies_5"));
+
+    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    EXPECT_FALSE(Shown(view->cgPetStoreView));
+    ASSERT_TRUE(Tap("BarFood"));
+    EXPECT_TRUE(view->showingBannerItemsOptions);
+    ASSERT_TRUE(Tap("ListPetItemOptions/pet_dog_cookies"));
+    const std::size_t petSends = PetSends();
+    Throw("pet_dog_cookies");
+    Seconds(0.5f);
+    EXPECT_EQ(Sent("DELETE", "/child/items"), 1u);
+    EXPECT_EQ(Owned("pet_dog_cookies"), 2);
+    EXPECT_FLOAT_EQ(PetNeeds::currentZukaPet()->hungry, 65.0f) << "raised by the whole effect 15";
+    EXPECT_GT(PetSends(), petSends) << "the pets go to the back end";
+}
+
+// The purchase by the back end's answer: only success charges and adds.
+struct BuyCase {
+    const char* name;
+    int status;  // 0: no answer (the server is gone)
+    int coins;
+    int owned;
+    bool windowOpen;
+};
+
+class PetStoreBuy : public PetStoreTest, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(PetStoreBuy, OnlyASuccessTakesTheCoinsAndAddsTheItem) {
+    const BuyCase c = GetParam();
+    UIPetView* view = Open(40);
+    server.On("PUT", "/child/items", {c.status, "{}"});
+    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(Tap("pet_dog_bone"));
+    ASSERT_TRUE(Tap("ButtonBuy"));
+    Seconds(0.5f);
+    EXPECT_EQ(ChildrenManager::CurrentChild()->coins, c.coins);
+    EXPECT_EQ(Owned("pet_dog_bone"), c.owned);
+    EXPECT_EQ(Shown(view->cgWindowsConfirmation), c.windowOpen);
+    EXPECT_FALSE(view->buyingItem) << "the button takes presses again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PetStoreBuy,
+                         ::testing::Values(BuyCase{"Success", 200, 30, 3, false},
+                                           BuyCase{"SessionExpired", 401, 40, 0, true},
+                                           BuyCase{"Error", 500, 40, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PetStoreTest, ACardOutOfReachOpensTheNotEnoughCoinsWindow) {
+    UIPetView* view = Open(10);
+    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(Tap("pet_dog_house"));
+    EXPECT_FALSE(Shown(view->cgWindowsConfirmation));
+    EXPECT_TRUE(Shown(view->cgWindowsNotCoin));
+    ASSERT_TRUE(Tap("ButtonCloseNotCoin"));
+    EXPECT_FALSE(Shown(view->cgWindowsNotCoin));
+}
+
+// The consumption by the back end's answer: the device consumes unless the session expired.
+struct ConsumeCase {
+    const char* name;
+    int status;
+    int owned;
+    float hungry;
+    bool petsSent;
+};
+
+class PetStoreConsume : public PetStoreTest, public ::testing::WithParamInterface<ConsumeCase> {};
+
+TEST_P(PetStoreConsume, TheFirstThrowSettlesTheUse) {
+    const ConsumeCase c = GetParam();
+    Open(40, 50);
+    server.On("DELETE", "/child/items", {c.status, "{}"});
+    PetInventory::AddItemInventory("pet_dog_cookies", 3);
+    LetThePetStroll();
+    const std::size_t before = PetSends();
+    ASSERT_TRUE(Tap("BarFood"));
+    ASSERT_TRUE(Tap("ListPetItemOptions/pet_dog_cookies"));
+    Throw("pet_dog_cookies");
+    Seconds(0.5f);
+    EXPECT_EQ(Owned("pet_dog_cookies"), c.owned);
+    EXPECT_FLOAT_EQ(PetNeeds::currentZukaPet()->hungry, c.hungry);
+    EXPECT_EQ(PetSends() > before, c.petsSent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PetStoreConsume,
+                         ::testing::Values(ConsumeCase{"Success", 200, 2, 65.0f, true},
+                                           ConsumeCase{"SessionExpired", 401, 3, 50.0f, false},
+                                           ConsumeCase{"ErrorConsumesOnTheDeviceOnly", 500, 2, 65.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PetStoreTest, TheThrownItemSettlesItselfThoughAnotherSlotWasTouchedSince) {
+    UIPetView* view = Open(40, 50);
+    PetInventory::AddItemInventory("pet_dog_cookies", 3);
+    PetInventory::AddItemInventory("pet_all_water", 3);
+    ASSERT_TRUE(Tap("BarFood"));
+    ASSERT_TRUE(Tap("ListPetItemOptions/pet_dog_cookies"));
+    Seconds(0.2f);
+    // The inventory's water slot is touched before the throw.
+    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(Tap("TabInventory"));
+    ASSERT_TRUE(Shown(view->cgPetInventoryView));
+    ASSERT_TRUE(Tap("Row_0/Item_1"));
+    EXPECT_EQ(UIPetView::currentItem, "pet_all_water");
+    ASSERT_TRUE(Tap("ButtonOK") || Tap("ButtonCloseWindow"));
+    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    Throw("pet_dog_cookies");
+    Seconds(0.5f);
+    EXPECT_EQ(Owned("pet_dog_cookies"), 2);
+    EXPECT_EQ(Owned("pet_all_water"), 3);
+    EXPECT_FLOAT_EQ(PetNeeds::currentZukaPet()->hungry, 65.0f);
+}
+
+TEST_F(PetStoreTest, InventorySlotsOfferUseRemoveOrOKByFitConsumableAndWorn) {
+    UIPetView* view = Open(40);
+    PetInventory::AddItemInventory("pet_dog_cookies", 3);    // fits, consumable: use
+    PetInventory::AddItemInventory("pet_cat_milk", 3);       // the cat's: OK only
+    PetInventory::AddItemInventory("pet_all_hat_party", 1);  // fits, worn: remove
+    PetNeeds::currentZukaPet()->activeItems = {"pet_all_hat_party"};
+    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(Tap("TabInventory"));
+    auto expectOnly = [&](const char* path, GameObject* on) {
+        ASSERT_TRUE(Tap(path)) << path;
+        ASSERT_TRUE(Shown(view->cgWindowsConfirmation)) << path;
+        for (GameObject* b : {view->buttonBuy.get(), view->buttonUse.get(), view->buttonRemove.get(), view->buttonOK.get()})
+            EXPECT_EQ(b->activeSelf(), b == on) << path << " " << b->name;
+        ASSERT_TRUE(Tap("ButtonCloseWindow"));
+    };
+    expectOnly("Row_0/Item_0", view->buttonUse.get());
+    expectOnly("Row_0/Item_1", view->buttonOK.get());
+    expectOnly("Row_0/Item_2", view->buttonRemove.get());
+    // The worn hat is taken off from its window.
+    ASSERT_TRUE(Tap("Row_0/Item_2"));
+    ASSERT_TRUE(Tap("ButtonRemove"));
+    EXPECT_TRUE(PetNeeds::currentZukaPet()->activeItems.empty());
+    // The plus slot follows the owned items and leads to the store.
+    ASSERT_TRUE(Tap("Row_0/Item_3"));
+    EXPECT_FALSE(Shown(view->cgPetInventoryView));
+    EXPECT_TRUE(Shown(view->cgPetStoreView));
+}
+
+TEST_F(PetStoreTest, AFullGridHasNoPlusSlotAndAnEmptyOneStartsWithIt) {
+    UIPetView* view = Open(40);
+    auto modes = [&] {
+        std::vector<UIItemInventory::modeUIItem> m;
+        for (Transform* row : view->contentListItemsInv->children())
+            if (row->gameObject()->activeSelf())
+                for (Transform* slot : row->children())
+                    if (auto* s = slot->GetComponent<UIItemInventory>()) m.push_back(s->mode);
+        return m;
+    };
+    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(Tap("TabInventory"));
+    std::vector<UIItemInventory::modeUIItem> none = modes();
+    ASSERT_EQ(none.size(), 48u) << "6 x 8 in landscape";
+    EXPECT_EQ(none[0], UIItemInventory::modeUIItem::MODE_PLUS);
+    EXPECT_EQ(none[1], UIItemInventory::modeUIItem::MODE_EMPTY);
+    ASSERT_TRUE(Tap("TabStore"));
+    std::vector<ZukaItem>& items = *PetInventory::Items();
+    for (int i = 0; i < 48; ++i) {
+        ZukaItem item;
+        item.itemCatalog = PetInventory::itemCatalogs[static_cast<std::size_t>(i) % PetInventory::itemCatalogs.size()];
+        item.itemId = i;
+        item.quantity = 1;
+        items.push_back(item);
+    }
+    ASSERT_TRUE(Tap("TabInventory"));
+    for (auto m : modes()) EXPECT_EQ(m, UIItemInventory::modeUIItem::MODE_ITEM);
+}
+
+}  // namespace
+}  // namespace pettest
