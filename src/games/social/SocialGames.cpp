@@ -4,6 +4,7 @@
 #include "games/social/K7_LIA_CEM/K7_LIA_CEMScene.h"
 #include "games/social/K7_LIA_CFE/K7_LIA_CFEScene.h"
 #include "games/social/S2G8_LIE_INC/S2G8_LIE_INCScene.h"
+#include "games/social/S2G9_GME_ALB/S2G9_GME_ALBScene.h"
 
 namespace vandoria {
 
@@ -14,6 +15,7 @@ const engine::SceneTable& SocialGames() {
         {"K7_LIA_CFE", K7_LIA_CFEScene::Build},
         {"K6_LIA_PEM", K6_LIA_PEMScene::Build},
         {"S2G8_LIE_INC", S2G8_LIE_INCScene::Build},
+        {"S2G9_GME_ALB", S2G9_GME_ALBScene::Build},
     };
     return table;
 }
