@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/FileIO.h"
+#include "engine/platform/Gallery.h"
 #include "engine/present/loader/FrontendLoader.h"
 
 #include "app/BuildList.h"
@@ -288,6 +289,14 @@ int GameMain(int argc, char** argv, const std::function<void()>& registerMore) {
     if (!presenter && !opt.soundFile.empty()) std::cout << "no sound is written without a window" << std::endl;
     // A headless run that ends with a screenshot measures its text with the font it draws.
     if (!presenter && !opt.screenshot.empty()) engine::FrontendLoader::UseFontMetrics();
+    // Pictures a game saves to the gallery: the last drawn frame under the data folder.
+    engine::Gallery::SetSaver([frontend = presenter.get(), dir = opt.dataDir](const engine::Gallery::Request& r) {
+        if (r.type != "png") return false;
+        const std::filesystem::path folder = std::filesystem::path(dir) / "Gallery" / r.album;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return !ec && WriteScreenshot(frontend, (folder / (r.file + ".png")).string());
+    });
     vandoria::WireSources();
     vandoria::RegisterScenes();
     if (registerMore) registerMore();

@@ -7,6 +7,7 @@
 #include "games/social/S1G7_GME_EPN/S1G7_GME_EPNScene.h"
 #include "games/social/S1G7_LIE_ANV/S1G7_LIE_ANVScene.h"
 #include "games/social/S2G8_LIE_INC/S2G8_LIE_INCScene.h"
+#include "games/social/S2G9_GME_ALB/S2G9_GME_ALBScene.h"
 
 namespace vandoria {
 
@@ -20,6 +21,7 @@ const engine::SceneTable& SocialGames() {
         {"S1G7_GME_EPN", S1G7_GME_EPNScene::Build},
         {"S1G7_LIE_ANV", S1G7_LIE_ANVScene::Build},
         {"K6_LIE_RRH", K6_LIE_RRHScene::Build},
+        {"S2G9_GME_ALB", S2G9_GME_ALBScene::Build},
     };
     return table;
 }

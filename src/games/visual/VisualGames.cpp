@@ -1,5 +1,6 @@
 #include "games/visual/VisualGames.h"
 
+#include "games/visual/K5_GME_PMC/K5_GME_PMCScene.h"
 #include "games/visual/K5_LVN_DCC/K5_LVN_DCCScene.h"
 #include "games/visual/K5_MVL_VCR/K5_MVL_VCRScene.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFRScene.h"
@@ -18,6 +19,7 @@ const engine::SceneTable& VisualGames() {
         {"K5_MVL_VPR", K5_MVL_VPRScene::Build},
         {"K6_GME_LBR", K6_GME_LBRScene::Build},
         {"PK3_GME_RKT", PK3_GME_RKTScene::Build},
+        {"K5_GME_PMC", K5_GME_PMCScene::Build},
     };
     return table;
 }
