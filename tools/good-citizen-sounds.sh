@@ -55,8 +55,8 @@ mkdir -p "$dogs" "$music"
 tmp="$(mktemp -d)"
 # Five short barks, each a little higher or longer.
 i=1
-for spec in "0.12 420-300" "0.1 480-340" "0.15 380-260" "0.09 520-360" "0.13 450-280"; do
-    set -- $spec
+for bark in "0.12 420-300" "0.1 480-340" "0.15 380-260" "0.09 520-360" "0.13 450-280"; do
+    set -- $bark
     sox -n -r 8000 -c 1 -b 8 "$tmp/b.wav" synth "$1" square "$2" vol 0.25 fade 0.005 "$1" 0.04
     sox "$tmp/b.wav" "$tmp/b.wav" "$dogs/dog_$i.wav" pad 0 0.05
     i=$((i + 1))
