@@ -65,6 +65,11 @@ TEST(WorldLookRoadTest, InAWindowTheWorldShowsTheCompanionOnItsLands) {
     testsupport::LocalBackend backend{folder.path() + "/backend"};
     std::string error;
     ASSERT_TRUE(backend.Start(&error)) << error;
+    // The back end knows the family too, so the coins the companion picks up are taken.
+    const testsupport::BackendReply known = backend.Seed(nlohmann::json::parse(
+        R"({"account": {"email": "ana@mail.com"}, "password": "pw-secret-1",
+            "children": [{"name": "Luis", "age": 5, "colorAvatar": "FF8800"}]})"));
+    ASSERT_EQ(known.status, 200) << known.body;
     testsupport::GameRun run;
     run.executable = VANDORIA_EXECUTABLE;
     run.dataFolder = folder.path() + "/data";

@@ -66,12 +66,15 @@ protected:
     static Rect ListRect() { return Panel()->scroll()->GetComponent<RectTransform>()->GetScreenRect(); }
     // Drags the list up until the button's middle is well inside the list.
     void ScrollTo(const std::string& label) {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 60; ++i) {
             const Rect shown = Labelled(label)->GetComponent<RectTransform>()->GetScreenRect();
             const Rect list = ListRect();
             if (shown.center().y > list.y + 120 && shown.center().y < list.y + list.height - 120) return;
             const Vector2 mid = list.center();
-            const float dy = shown.center().y < list.y + 120 ? 150.0f : -150.0f;  // y grows upwards
+            // Long strokes while far, short ones near, so the list never runs past the button.
+            const bool far = shown.center().y < list.y - list.height || shown.center().y > list.y + 2 * list.height;
+            const float step = far ? 300.0f : 150.0f;
+            const float dy = shown.center().y < list.y + 120 ? step : -step;  // y grows upwards
             Drag(mid, mid + Vector2(0, dy));
         }
         FAIL() << label << " never scrolled into the list";

@@ -13,13 +13,16 @@
 namespace {
 
 constexpr const char* kPanelRoad = R"(timeout 60
-expect text ____ DOWNLOAD INTRA ACTIVITIES ____ visible
+expect text World visible
 wait 1
 shot list.png
 drag 0.5 0.8 0.5 0.3 1.0
 wait 1
 drag 0.5 0.8 0.5 0.3 1.0
+wait 1
+drag 0.5 0.8 0.5 0.3 1.0
 wait 2
+shot scrolled.png
 tap PK3_LKV_TVU
 expect scene PK3_LKV_TVU
 wait 3

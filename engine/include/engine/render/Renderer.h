@@ -50,18 +50,16 @@ public:
     // Whether some enabled camera that shows its layer had its bounds in view at the end of
     // the last frame (false before the first frame's end, when disabled or inactive). A change
     // sends OnBecameVisible or OnBecameInvisible to the enabled behaviours of its object.
-    // Only renderers whose object has a behaviour, or that were asked this, are tested at a
-    // frame's end: from the frame after the first question the answer is kept up.
-    bool isVisible() const {
-        asked_ = true;
-        return visible_;
-    }
+    // Only renderers whose object has a behaviour, or that were asked this before, are tested
+    // at a frame's end; another is tested when asked.
+    bool isVisible() const;
 
 private:
     friend class RendererVisibility;
     std::vector<MaterialPtr> instances_;
-    bool visible_ = false;
+    mutable bool visible_ = false;
     mutable bool asked_ = false;
+    mutable bool stale_ = false;  // a frame ended without testing it
 };
 
 // Shows the mesh of the MeshFilter on its object.
