@@ -15,7 +15,8 @@ Renderer::Renderer() {
 namespace {
 
 std::vector<Camera*> ActiveCameras() {
-    const std::vector<Camera*> cameras = ActiveCameras();
+    std::vector<Camera*> cameras = InstanceRegistry<Camera>::Get().Active();
+    std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
     return cameras;
 }
 
