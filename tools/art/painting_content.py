@@ -1,5 +1,5 @@
 """The template-painting game's content (K5_GME_PMC): the twelve outline pictures painted
-over (seven of the fairy tale under images/redcap/, five artworks under images/masterpieces/,
+over (seven of the fairy tale under images/redcap/, five artworks under images/artworks/,
 the fifth also under images/), the tool bar's seven icons, undo and redo, the blank page,
 the back arrow, the colour strip and the size track under ui/, and the templates "toolBar",
 "ColorSelector" and "WidthSelector" under prefabs/; built-in under
@@ -351,9 +351,9 @@ def main():
     for name in REDCAP:
         globals()["redcap_" + name]().save(f"{GAME}/images/redcap/template_redcap_{name}")
     for name in ARTWORKS:
-        globals()["artwork_" + name]().save(f"{GAME}/images/masterpieces/template_artwork_{name}")
+        globals()["artwork_" + name]().save(f"{GAME}/images/artworks/template_artwork_{name}")
     last = f"template_artwork_{ARTWORKS[-1]}.png"
-    shutil.copy(os.path.join(style.RESOURCES, GAME, "images", "masterpieces", last),
+    shutil.copy(os.path.join(style.RESOURCES, GAME, "images", "artworks", last),
                 os.path.join(style.RESOURCES, GAME, "images", last))
     for t in TOOLS:
         tool_icon(t)
