@@ -5,6 +5,7 @@
 #include "games/logic/PK3_GME_RIN/PK3_GME_RINScene.h"
 #include "games/logic/PK3_MLN_SN10/PK3_MLN_SN10Scene.h"
 #include "games/logic/PK3_MLN_SN5/PK3_MLN_SN5Scene.h"
+#include "games/logic/PK3_MLV_ROS/PK3_MLV_ROSScene.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFKScene.h"
 #include "games/logic/S1G7_MLV_PR1/S1G7_MLV_PR1.h"
 #include "games/logic/S1G7_MLV_PR2/S1G7_MLV_PR2.h"
@@ -20,6 +21,7 @@ const engine::SceneTable& LogicGames() {
         {"K6_MLV_MFG", K6_MLV_MFGScene::Build},
         {"PK3_GME_RIN", PK3_GME_RINScene::Build},
         {"PK4_MLN_DFK", PK4_MLN_DFKScene::Build},
+        {"PK3_MLV_ROS", PK3_MLV_ROSScene::Build},
     };
     return table;
 }

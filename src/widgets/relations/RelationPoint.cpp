@@ -119,7 +119,9 @@ void RelationPoint::BuildWorldObject() {
     worldObjectAnimator = holder->AddComponent<Animator>();
     worldObjectAnimator->SetController(worldObjectAnimationController);
 
-    ObjectTemplatePtr found = vfs.Get<ObjectTemplate>(name);
+    // A model stands by its name, or in its own folder as "<name>/Models/<name>".
+    ObjectTemplatePtr found = vfs.Get<ObjectTemplate>(name, true, true);
+    if (!found) found = vfs.Get<ObjectTemplate>(name + "/Models/" + name);
     GameObject* instance = found ? ObjectTemplates::Instantiate(*found, holder->transform()) : nullptr;
     if (!instance) {
         // Nothing to show: the holder stays empty, so the row still plays.
