@@ -101,6 +101,27 @@ TEST_F(UIRectTest, RectangleSettersKeepWhatTheyPromise) {
     EXPECT_EQ(e->rect().width, 90);
 }
 
+TEST_F(UIRectTest, ChildrenStayOnTheirAnchorsWhateverTheParentsPivot) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* parent = MakeBox("Parent", canvas->transform(), Vector2(400, 300), Vector2(200, 200));
+    parent->SetPivot(Vector2(1, 1));
+    RectTransform* middle = MakeRect("Middle", parent, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0, 0),
+                                     Vector2(50, 50));
+    RectTransform* left = MakeRect("Left", parent, Vector2(0, 0.5f), Vector2(0, 0.5f), Vector2(0, 0), Vector2(40, 40));
+    left->SetPivot(Vector2(0, 0.5f));
+    auto centreIn = [&](RectTransform* r) {
+        return Vector2(r->localPosition.x + r->rect().center().x, r->localPosition.y + r->rect().center().y);
+    };
+    for (const Vector2 size : {Vector2(200, 200), Vector2(300, 120)}) {
+        parent->SetSizeDelta(size);
+        EXPECT_EQ(centreIn(middle), parent->rect().center()) << size.x;
+        EXPECT_NEAR(left->localPosition.x + left->rect().xMin(), parent->rect().xMin(), 1e-3f) << size.x;
+        left->SetSizeDelta(Vector2(size.y, size.y));
+        EXPECT_NEAR(left->localPosition.x + left->rect().xMin(), parent->rect().xMin(), 1e-3f) << size.x;
+        EXPECT_NEAR(centreIn(left).y, parent->rect().center().y, 1e-3f) << size.x;
+    }
+}
+
 TEST_F(UIRectTest, BestFitReportsThePixelSizeItUsed) {
     struct Case {
         const char* name;

@@ -1,0 +1,27 @@
+// The lost-pet search from its portal: six pets found by walking to each with the stick,
+// tapping it and choosing a right option, then the finish view; nothing is sent.
+#include "games/pet/VIS_NAT_Home_Adopt_1/PetAdoptFixture.h"
+#include "support/LoopbackServer.h"
+
+namespace petadopttest {
+namespace {
+
+TEST_F(PetAdoptTest, SixPetsFoundByWalkingAndChoosingReachTheFinishView) {
+    SendAttemptsToServer();
+    Open();
+    EXPECT_EQ(host->bar->toWin, 6);
+    ASSERT_TRUE(StepUntil([&] { return game->PlacedPets().size() == 6u; })) << "the pets were never placed";
+    UntilSearching();
+    EXPECT_EQ(game->countDownText->text, "06:00") << "the clock starts at six minutes";
+    for (int k = 0; k < 6; ++k) {
+        FindOne();
+        ASSERT_TRUE(StepUntil([&] { return host->bar->winned == k + 1; }, 64 * 5)) << "pet " << k;
+        EXPECT_EQ(game->petsFound, k + 1);
+    }
+    ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 20)) << "no finish screen; " << Active();
+    Seconds(1.0f);
+    for (const auto& r : server.requests()) EXPECT_NE(r.path, "/attempt");
+}
+
+}  // namespace
+}  // namespace petadopttest
