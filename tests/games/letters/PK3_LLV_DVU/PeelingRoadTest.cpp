@@ -35,7 +35,13 @@ protected:
             played.push_back({game->currentOption, game->idCharacter, game->worldBar->world,
                               game->banner->textMessage ? game->banner->textMessage->text : "",
                               Widget()->imageTemplate->texture ? Widget()->imageTemplate->texture->name : ""});
-            if (i == 0) ScratchOutTwice();
+            if (i == 0) {
+                Run(1.0f);
+                EXPECT_TRUE(game->handHint->handToMove->gameObject()->activeSelf()) << "the hint hand shows";
+                EXPECT_FALSE(game->handHint->readyCallHideHand);
+                ScratchOutTwice();
+                EXPECT_TRUE(game->handHint->readyCallHideHand) << "the hand hides while the finger rubs";
+            }
             Scratch();
             EXPECT_TRUE(TickUntil([&] { return !game->blocker->activeSelf(); }, 64 * 3)) << "not peeled";
             EXPECT_EQ(host->bar->winned, i + 1);
@@ -103,6 +109,25 @@ TEST_F(PeelingRoadTest, InArabicSixVowelCodesShowTheAnimalWordsWithoutTheLetterI
         EXPECT_EQ(a["achievementCardSlug"], "UAC_HRLU" + a["conceptSlug"].get<std::string>());
     }
     EXPECT_EQ(concepts, (std::set<std::string>{"A", "I", "U", "AA", "Y", "W"}));
+}
+
+TEST_F(PeelingRoadTest, TheScratchColourIsTheOneAfterTheBackgroundsForEachOfTheSevenBackgrounds) {
+    ASSERT_TRUE(Open<PK3_LLV_DVU>(PK3_LLV_DVU::CODE, PK3_LLV_DVUScene::Build));
+    // The game's scene opened again and again until each background colour has come up.
+    std::set<int> seen;
+    for (int seed = 1; seed < 200 && seen.size() < 7; ++seed) {
+        Random::InitState(seed);
+        SceneManager::LoadScene(PK3_LLV_DVU::CODE);
+        Tick();
+        Tick();
+        game = Ref<PK3_LLV_DVU>(FindObjectOfType<PK3_LLV_DVU>());
+        ASSERT_TRUE(game);
+        const int bg = ColourIndex(game->backgroundCamera->backgroundColor);
+        ASSERT_GE(bg, 0);
+        EXPECT_EQ(ColourIndex(Widget()->imageTemplate->color), (bg + 1) % 7) << "background " << bg;
+        seen.insert(bg);
+    }
+    EXPECT_EQ(seen.size(), 7u);
 }
 
 }  // namespace
