@@ -8,7 +8,7 @@
 #include "activity/bar/ActivityBar.h"
 #include "games/letters/PK3_LLV_DVU/PK3_LLV_DVU.h"
 #include "games/letters/PK3_LLV_DVU/PK3_LLV_DVUScene.h"
-#include "games/letters/PK3_LLV_DVU/PeelingFixture.h"
+#include "games/letters/common/PeelingFixture.h"
 #include "support/LoopbackServer.h"
 
 namespace letterstest {
@@ -120,7 +120,7 @@ TEST_F(PeelingRoadTest, TheScratchColourIsTheOneAfterTheBackgroundsForEachOfTheS
         SceneManager::LoadScene(PK3_LLV_DVU::CODE);
         Tick();
         Tick();
-        game = Ref<PK3_LLV_DVU>(FindObjectOfType<PK3_LLV_DVU>());
+        game = Ref<VowelPeelingGame>(FindObjectOfType<PK3_LLV_DVU>());
         ASSERT_TRUE(game);
         const int bg = ColourIndex(game->backgroundCamera->backgroundColor);
         ASSERT_GE(bg, 0);

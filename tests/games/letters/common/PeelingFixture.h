@@ -16,7 +16,7 @@
 #include "core/bundles/BundleAssets.h"
 #include "core/data/DataManager.h"
 #include "core/text/TextTable.h"
-#include "games/letters/PK3_LLV_DVU/PK3_LLV_DVU.h"
+#include "games/letters/common/VowelPeelingGame.h"
 #include "support/activity/ActivityRoadFixture.h"
 #include "ui/SharedUI.h"
 
@@ -59,7 +59,7 @@ protected:
     G* Open(const std::string& code, void (*build)(Scene)) {
         SceneRegistry::Register(code, build);
         G* g = OpenGame<G>(code);
-        game = Ref<PK3_LLV_DVU>(g);
+        game = Ref<VowelPeelingGame>(g);
         if (g && g->dynamic) g->dynamic->hidder->duration = 0.3f;  // the peeled vowel goes quickly
         return g;
     }
@@ -146,7 +146,7 @@ protected:
         return {};
     }
 
-    Ref<PK3_LLV_DVU> game;
+    Ref<VowelPeelingGame> game;
 };
 
 }  // namespace letterstest
