@@ -48,6 +48,10 @@ TEST_F(LowerPeelingTest, FiveLowerCaseVowelsFromTheirBundlesWithoutAttemptsHints
     EXPECT_TRUE(host->attempts.empty());
     EXPECT_FALSE(g->handHint->showed);
     EXPECT_FALSE(g->handHintTouch->showed);
+    // The host's exit button leaves, over the vowel that is on again.
+    EXPECT_TRUE(g->blocker->activeSelf());
+    Tap(ExitButton());
+    EXPECT_TRUE(StepUntil([] { return Active() != PK3_LLV_DVL::CODE; })) << "still on " << Active();
 }
 
 }  // namespace

@@ -130,6 +130,11 @@ protected:
             << "no Next button; vowel " << game->currentOption;
         Tap(game->canvasGroupButtonNext->GetComponent<Button>());
     }
+    Button* ExitButton() const {
+        for (Button* b : FindObjectsOfType<Button>())
+            if (b->gameObject()->name == "ButtonExit") return b;
+        return nullptr;
+    }
     // The index of a background colour, -1 when it is none of them.
     static int ColourIndex(const Color& c) {
         const auto colours = ViewManager::instance->GetBackgroundColors();
