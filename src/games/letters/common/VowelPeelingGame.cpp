@@ -288,6 +288,8 @@ void VowelPeelingGame::PutWordlObject3D() {
         engine::Debug::LogError("<" + activityCode + "> no character model " + idCharacter);
         return;
     }
+    // One character at a time: the finished game puts the last one again.
+    DestroyWorldObject3D();
     if (camLoader)
         camLoader->PutObjectInCameraPosition(character, engine::Vector3(MODEL_X, MODEL_Y, MODEL_Z), true);
 }

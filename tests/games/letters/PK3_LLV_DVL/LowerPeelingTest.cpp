@@ -46,6 +46,7 @@ TEST_F(LowerPeelingTest, FiveLowerCaseVowelsFromTheirBundlesWithoutAttemptsHints
     EXPECT_FALSE(FinishScreen());
     EXPECT_EQ(FindObjectOfType<PK3_LLV_DVL>(), g) << "the game stays on its last vowel";
     EXPECT_TRUE(host->attempts.empty());
+    EXPECT_EQ(g->camLoader->transform()->children().size(), 1u) << "one character before the camera";
     EXPECT_FALSE(g->handHint->showed);
     EXPECT_FALSE(g->handHintTouch->showed);
     // The host's exit button leaves, over the vowel that is on again.
