@@ -7,7 +7,9 @@ round the letter, its inside clear), drawn from the same glyph mask:
   upper case  "activity_lin_template_letter_fill_uppercase_<v>", "..._outline_uppercase_<v>"
               built-in under AssetBundle/Letters/Images Filled/Upper/ and Images Outline/Upper/
               and in the bundle activities/pk3_llv_dvu/;
-  Arabic      "filled_<code>", "outline_<code>" (code in lower case) in activities/pk3_llv_dvu/;
+  Arabic      "filled_<code>", "outline_<code>" (code in lower case) in activities/pk3_llv_dvu/
+              and the game's own built-in folder AssetBundle/PK3_LLV_DVU/ (found before the
+              letter-filling game's pictures of the same names);
   lower case  "activity_lin_template_letter_fill_lowercase_<v>" in the bundle
               sprites/letters/fill/, "..._outline_lowercase_<v>" in sprites/letters/outline/.
 The characters of the words ("Parts" templates, named by their id) go into
@@ -107,8 +109,10 @@ def letters():
                  [os.path.join(SRC, "sprites", "letters", "outline",
                                "activity_lin_template_letter_outline_lowercase_" + v + ".png")])
     for code in ARABIC:
-        pictures(chr(int(code[1:], 16)), [os.path.join(DVU, "filled_" + code.lower() + ".png")],
-                 [os.path.join(DVU, "outline_" + code.lower() + ".png")])
+        own = os.path.join(R, "AssetBundle", "PK3_LLV_DVU")
+        pictures(chr(int(code[1:], 16)),
+                 [os.path.join(d, "filled_" + code.lower() + ".png") for d in (DVU, own)],
+                 [os.path.join(d, "outline_" + code.lower() + ".png") for d in (DVU, own)])
 
 
 def characters():

@@ -1,5 +1,6 @@
 // The vowel-peeling game from its portal to the finish screen, every vowel rubbed until
-// peeled, in Spanish and in Arabic, its attempt sent to the back end over loopback.
+// peeled, in Spanish and in Arabic, its attempt sent to the back end over loopback; the
+// scratch colour against each background; its built-in content without the bundle manager.
 #include <map>
 #include <set>
 
@@ -128,6 +129,37 @@ TEST_F(PeelingRoadTest, TheScratchColourIsTheOneAfterTheBackgroundsForEachOfTheS
         seen.insert(bg);
     }
     EXPECT_EQ(seen.size(), 7u);
+}
+
+TEST_F(PeelingRoadTest, WithoutTheBundleManagerTheBuiltInFoldersHoldEveryVowelAndCharacter) {
+    for (LANGUAGE lang : {LANGUAGE::ES, LANGUAGE::AR}) {
+        Language(lang);
+        SceneRegistry::Register(PK3_LLV_DVU::CODE, PK3_LLV_DVUScene::Build);
+        SceneManager::LoadScene(PK3_LLV_DVU::CODE);
+        Tick();
+        Tick();
+        auto* g = FindObjectOfType<PK3_LLV_DVU>();
+        ASSERT_TRUE(g);
+        ASSERT_FALSE(g->vfs.useAB) << "no bundle manager: the built-in folders";
+        EXPECT_TRUE(g->instructionsCompanion.at(0)) << LanguageName(lang);
+        for (const std::string& v : g->options) {
+            const std::string code = Ascii::ToLower(v);
+            const bool ar = lang == LANGUAGE::AR;
+            auto fill = g->vfs.Get<Texture2D>(ar ? "filled_" + code : "activity_lin_template_letter_fill_uppercase_" + code);
+            auto line = g->vfs.Get<Texture2D>(ar ? "outline_" + code : "activity_lin_template_letter_outline_uppercase_" + code);
+            ASSERT_TRUE(fill && line) << v;
+            // This game's white shape (the tint shows on it), not another game's picture.
+            int white = 0;
+            for (int y = 0; y < fill->height(); y += 8)
+                for (int x = 0; x < fill->width(); x += 8) {
+                    const Color c = fill->GetPixel(x, y);
+                    white += c.a > 0.9f && c.r > 0.95f && c.g > 0.95f && c.b > 0.95f;
+                }
+            EXPECT_GT(white, 100) << v;
+            const std::string id = g->CharacterOf(v);
+            EXPECT_TRUE(g->vfs.Get<ObjectTemplate>(id) || g->vfs.Get<ObjectTemplate>(id + "/Models/" + id)) << id;
+        }
+    }
 }
 
 }  // namespace
