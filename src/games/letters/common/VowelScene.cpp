@@ -29,16 +29,24 @@ void VowelScene::Finish(const TracingScene& scene, VowelTracingGame& game) {
     scene.AttachRound(game);
     scene.AttachTracing(game, static_cast<int>(TracingBackgroundAnimator::TYPE::Letters));
 
-    // The word bar: a white pill of letter tiles under the figure, hidden until the reward.
-    RectTransform* bar = RectTransform::Create("WordBar", scene.parts.canvasRect.get());
+    // The word bar under the figure.
+    const WordBar bar = MakeWordBar(scene.parts.canvasRect.get(), Vector2(600, 150), 1.15f);
+    game.canvasWordContainer = bar.group;
+    game.animWord = bar.anim;
+    game.worldBar = bar.word;
+    game.gameObject()->SetActive(true);
+}
+
+VowelScene::WordBar VowelScene::MakeWordBar(engine::Transform* canvas, Vector2 size, float grow) {
+    RectTransform* bar = RectTransform::Create("WordBar", canvas);
     bar->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    bar->SetSizeDelta(Vector2(600, 150));
+    bar->SetSizeDelta(size);
     auto* pill = bar->gameObject()->AddComponent<engine::Image>();
     pill->color = Color(1, 1, 1, 0.92f);
     pill->raycastTarget = false;
     auto* group = bar->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* anim = bar->gameObject()->AddComponent<AnimateScaleUpDown>();
-    anim->scaleSizeTarget = 1.15f;
+    anim->scaleSizeTarget = grow;
     auto* word = bar->gameObject()->AddComponent<WorldByLetter>();
     word->wordContainer = bar;
     word->animWorlContainer = anim;
@@ -62,10 +70,7 @@ void VowelScene::Finish(const TracingScene& scene, VowelTracingGame& game) {
     arabText->color = letter->color;
     arabText->raycastTarget = false;
     word->uiArabText = arabText;
-    game.canvasWordContainer = group;
-    game.animWord = anim;
-    game.worldBar = word;
-    game.gameObject()->SetActive(true);
+    return {group, anim, word};
 }
 
 }  // namespace vandoria
