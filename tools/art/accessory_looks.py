@@ -50,9 +50,9 @@ LOOKS = {
     "cc_accessory_arm_right_umbrella": [
         part("shaft", "cylinder", [0.46, 1.0, 0.12], [0.035, 0.6, 0.035], DARK),
         part("handle", "sphere", [0.46, 0.4, 0.12], [0.08, 0.08, 0.08], DARK),
-        part("canopy", "sphere", [0.3, 1.55, 0.08], [1.35, 0.42, 1.35], RED),
-        part("stripe", "sphere", [0.3, 1.56, 0.08], [0.5, 0.44, 1.37], WHITE),
-        part("tip", "sphere", [0.3, 1.78, 0.08], [0.07, 0.07, 0.07], DARK)],
+        part("canopy", "sphere", [0.16, 1.52, 0.08], [1.3, 0.4, 1.3], RED),
+        part("stripe", "sphere", [0.16, 1.53, 0.08], [0.42, 0.42, 1.32], WHITE),
+        part("tip", "sphere", [0.16, 1.74, 0.08], [0.07, 0.07, 0.07], DARK)],
     "cc_accessory_body_suit_snow": [
         part("jacket", "sphere", [0, 0.42, 0.0], [0.82, 0.56, 0.78], BLUE),
         part("zip", "cube", [0, 0.42, 0.385], [0.03, 0.4, 0.02], WHITE),

@@ -211,10 +211,6 @@ void PK4_LLI_SCC::StartActivity() {
                 if (self && button) self->OnWrongPressed(button.get());
             });
         }
-        // The hint hand taps the right one.
-        if (offered[i] == currentOption && handHint)
-            handHint->firstTargetHand =
-                engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(b->transform()));
     }
     nuvixMultipleCircleButtons->ActivateChildren();
 }

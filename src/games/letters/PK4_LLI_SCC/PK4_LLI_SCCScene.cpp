@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
 #include "activity/options/RoundOptionTemplates.h"
@@ -67,18 +68,19 @@ GameObject* Glow(engine::Transform* parent) {
 engine::ParticleSystem* Weather(SCC_Contexts::Weather kind, engine::Transform* parent) {
     if (kind == SCC_Contexts::Weather::NONE) return nullptr;
     GameObject* go = GameObject::Create(kind == SCC_Contexts::Weather::RAIN ? "Rain" : "Snow", parent);
-    go->transform()->SetPosition(Vector3(0.0f, 4.6f, 0.6f));
+    // Far enough from the camera that no flake or drop passes before it.
+    go->transform()->SetPosition(Vector3(0.0f, 4.6f, 2.5f));
     go->transform()->localRotation = engine::Quaternion::Euler(180.0f, 0.0f, 0.0f);  // falling
     auto* p = go->AddComponent<engine::ParticleSystem>();
     p->main.playOnAwake = false;
     p->main.loop = true;
     p->shape.angle = 0.0f;
-    p->shape.radius = 5.5f;
+    p->shape.radius = 5.0f;
     if (kind == SCC_Contexts::Weather::RAIN) {
         p->main.startSpeed = 7.0f;
         p->main.startLifetime = 0.75f;
-        p->main.startSize = 0.07f;
-        p->main.startColor = Color(0.78f, 0.88f, 1.0f, 0.9f);
+        p->main.startSize = 0.05f;
+        p->main.startColor = Color(0.45f, 0.62f, 0.95f, 1.0f);
         p->emission.rateOverTime = 140.0f;
     } else {
         p->main.startSpeed = 0.9f;
@@ -151,6 +153,8 @@ void PK4_LLI_SCCScene::Build(engine::Scene) {
     row->gameObject()->SetActive(false);
     game->UIOptions = row->gameObject();
     game->nuvixMultipleCircleButtons = row;
+    // The hint hand taps the middle of the row, showing where to press, not what.
+    if (parts.handHint) parts.handHint->firstTargetHand = row->GetComponent<engine::RectTransform>();
     LetterRoundUi::AttachCheckAndNext(*game, canvas, Vector2(0, 170), Vector2(0, -250));
     go->SetActive(true);
 }
