@@ -7,7 +7,9 @@
 #include "engine/core/Debug.h"
 
 #include "companion/CompanionBehavior.h"
+#include "companion/avatar/AvatarProfileJSON.h"
 #include "companion/world/AvatarAccessories.h"
+#include "core/progress/ChildProgressFiles.h"
 #include "games/letters/PK4_LLI_SCC/SuitChoiceFixture.h"
 
 namespace suitchoicetest {
@@ -138,6 +140,29 @@ TEST_F(SuitChoiceTest, TheSuitChangesWithTheTransformationOnlyWhenAsked) {
         for (const std::string& id : place->correctSuitItems)
             EXPECT_NE(std::find(worn.begin(), worn.end(), id), worn.end()) << id;
     }
+}
+
+TEST_F(SuitChoiceTest, TheCompanionStartsPlainAndWearsOnlyThePlacesSuitLeavingTheSavedLookAlone) {
+    AvatarProfileJSON saved{"#123456", "#F1C300", "#F7602C", {"cc_accessory_body_beret"}};
+    ASSERT_TRUE(ChildProgressFiles::SaveAvatarProfileData(std::to_string(CHILD), ToOrderedJson(saved)));
+    Open();
+    Run(0.5f);
+    auto* accessories = game->companion->GetComponent<AvatarAccessories>();
+    ASSERT_TRUE(accessories);
+    EXPECT_TRUE(accessories->getAccessoriesIds().empty()) << "plain during the introduction";
+    UntilButtons();
+    EnvironmentCorrectSuit* place = game->currentEnvironment.get();
+    ASSERT_TRUE(place && place->avatarAccessories);
+    const auto worn = place->avatarAccessories->getAccessoriesIds();
+    EXPECT_EQ(std::find(worn.begin(), worn.end(), "cc_accessory_body_beret"), worn.end()) << "not the child's look";
+    EXPECT_EQ(worn.size(), place->initSuitItems.size());
+    for (const std::string& id : place->initSuitItems)
+        EXPECT_NE(std::find(worn.begin(), worn.end(), id), worn.end()) << id;
+    Press(Right());
+    AvatarProfileJSON file;
+    const auto json = ChildProgressFiles::LoadAvatarProfileData(std::to_string(CHILD));
+    ASSERT_TRUE(json && TryParseJson(json->dump(), file));
+    EXPECT_EQ(file.accesoriesIds, saved.accesoriesIds) << "the game's suits are not saved";
 }
 
 TEST_F(SuitChoiceTest, TheSkyTakesFourSecondsAndTheWeatherFiveToLeave) {
