@@ -93,7 +93,7 @@ void EnvironmentCorrectSuit::Start() {
         bgAudioSource->loop = true;
         bgAudioSource->Play();
     }
-    if (backgroundGradient) StartCoroutine(BackgroundGradientTransition(*backgroundGradient));
+    if (backgroundGradient) StartSkyTransition(*backgroundGradient);
     if (envParticleSystem) envParticleSystem->Play();
     if (companionBehavior) companionBehavior->ResetAllTriggers();
     SetCompanionAnimation(companionInitAnimation);
@@ -177,7 +177,14 @@ void EnvironmentCorrectSuit::CleanEnvironment() {
     } else if (cam) {
         back.keys = {{0.0f, cam->backgroundColor}, {1.0f, cam->backgroundColor}};
     }
-    StartCoroutine(BackgroundGradientTransition(back));
+    StartSkyTransition(back);
+}
+
+void EnvironmentCorrectSuit::StartSkyTransition(const ColorGradient& toGradient) {
+    State& s = state();
+    if (s.skyOwner) s.skyOwner->StopCoroutine(s.skyTransition);
+    s.skyOwner = engine::Ref<EnvironmentCorrectSuit>(this);
+    s.skyTransition = StartCoroutine(BackgroundGradientTransition(toGradient));
 }
 
 engine::Routine EnvironmentCorrectSuit::RemoveParticles() {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticReset.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/ColorGradient.h"
 #include "engine/render/Camera.h"
@@ -92,6 +93,15 @@ public:
 
     engine::Routine RemoveParticles();
     engine::Routine BackgroundGradientTransition(engine::ColorGradient toGradient);
+    // Starts the sky's transition, stopping the one another place still runs on the camera
+    // (the place taken down and the next one would otherwise both write the sky).
+    void StartSkyTransition(const engine::ColorGradient& toGradient);
+
+    struct State {
+        engine::Ref<EnvironmentCorrectSuit> skyOwner;  // the place whose transition runs
+        engine::Coroutine skyTransition;
+    };
+    static State& state() { return engine::StaticReset::Of<State>(); }
 
     // Wears each accessory id of the table; an unknown id or a template that does not load
     // is skipped.

@@ -165,7 +165,7 @@ TEST_F(SuitChoiceTest, TheCompanionStartsPlainAndWearsOnlyThePlacesSuitLeavingTh
     EXPECT_EQ(file.accesoriesIds, saved.accesoriesIds) << "the game's suits are not saved";
 }
 
-TEST_F(SuitChoiceTest, TheSkyTakesFourSecondsAndTheWeatherFiveToLeave) {
+TEST_F(SuitChoiceTest, TheSkyTakesFourSecondsOnePlaceAtATimeAndTheWeatherFiveToLeave) {
     Open();
     UntilButtons();
     Run(4.5f);  // the place's own sky has settled
@@ -202,6 +202,14 @@ TEST_F(SuitChoiceTest, TheSkyTakesFourSecondsAndTheWeatherFiveToLeave) {
     ASSERT_TRUE(rain);
     if (!rain->gameObject()->activeSelf()) rain->gameObject()->SetActive(true);
     Tick();
+    // A second place's sky takes the camera from the first: the first one stops writing.
+    place->StartSkyTransition(to);
+    rain->StartSkyTransition(to);
+    Tick();
+    rain->StopCoroutine(EnvironmentCorrectSuit::state().skyTransition);
+    overwrite();
+    EXPECT_EQ(camera->backgroundGradient->keys[0].color.g, 1.0f) << "the first place still writes the sky";
+
     Ref<ParticleSystem> drops = rain->envParticleSystem;
     ASSERT_TRUE(drops && drops->isPlaying());
     const float x0 = drops->transform()->position().x;
