@@ -16,11 +16,11 @@ sox -R -n -r 8000 -c 1 -b 8 "$ambient/rain/rain.wav" synth 3 pinknoise highpass 
 sox -R -n -r 8000 -c 1 -b 8 "$ambient/wind/wind.wav" synth 3 brownnoise tremolo 0.4 60 lowpass 700 vol 0.4 fade 0.3 3 0.3
 sox -R -n -r 8000 -c 1 -b 8 "$ambient/waves/waves.wav" synth 4 pinknoise tremolo 0.25 90 lowpass 1000 vol 0.35 fade 0.3 4 0.3
 tmp="$(mktemp -d)"
-sox -n -r 8000 -c 1 -b 8 "$tmp/c1.wav" synth 0.08 sine 2600-3400 vol 0.2 fade 0.005 0.08 0.03
-sox -n -r 8000 -c 1 -b 8 "$tmp/c2.wav" synth 0.06 sine 3200-2500 vol 0.2 fade 0.005 0.06 0.03
-sox -n -r 8000 -c 1 -b 8 "$tmp/rest.wav" trim 0 0.7
-sox -n -r 8000 -c 1 -b 8 "$tmp/short.wav" trim 0 0.12
-sox "$tmp/c1.wav" "$tmp/short.wav" "$tmp/c2.wav" "$tmp/rest.wav" "$tmp/c1.wav" "$tmp/c1.wav" "$tmp/rest.wav" \
+sox -R -n -r 8000 -c 1 -b 8 "$tmp/c1.wav" synth 0.08 sine 2600-3400 vol 0.2 fade 0.005 0.08 0.03
+sox -R -n -r 8000 -c 1 -b 8 "$tmp/c2.wav" synth 0.06 sine 3200-2500 vol 0.2 fade 0.005 0.06 0.03
+sox -R -n -r 8000 -c 1 -b 8 "$tmp/rest.wav" trim 0 0.7
+sox -R -n -r 8000 -c 1 -b 8 "$tmp/short.wav" trim 0 0.12
+sox -R "$tmp/c1.wav" "$tmp/short.wav" "$tmp/c2.wav" "$tmp/rest.wav" "$tmp/c1.wav" "$tmp/c1.wav" "$tmp/rest.wav" \
     "$ambient/birds/birds.wav"
 rm -rf "$tmp"
 keys="$(cd "$root/tools/art" && /usr/bin/python3 -c 'import suit_choice_texts; print(" ".join(suit_choice_texts.LINES))')"
