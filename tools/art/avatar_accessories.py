@@ -1,11 +1,13 @@
 """The companion's 52 accessory templates, "Items/Prefabs/<folder>/<id>.json" (the table of
 `AccessoriesPaths`): for each the slot it hangs from (`BodyParts` value), its pose on the slot,
 the slots it hides and the accessories worn with it. Built by the "AvatarItem" template
-builder; they carry no model yet, so a worn accessory is a named object under its slot."""
+builder; those of `accessory_looks.py` are drawn from simple meshes, the others carry no model
+yet, so such a worn accessory is a named object under its slot."""
 import json
 import os
 
 import style
+from accessory_looks import LOOKS, shifted
 
 HEAD, EYES, EARS, BODY, WAIST, HAIR = 0, 1, 2, 5, 6, 8
 LEFT_HAND, RIGHT_HAND, LEFT_FOOT, RIGHT_FOOT = 9, 10, 15, 16
@@ -88,6 +90,8 @@ def main():
                 dependents.append(paths[ident.replace("leg_left", "leg_right")])
             record = {"prefab": "AvatarItem", "id": ident, "bodyParentPart": slot, "localPosition": pos,
                       "localRotation": [0, 0, 0], "dependentObjects": dependents, "disableBodyParts": hides}
+            if ident in LOOKS:
+                record["parts"] = shifted(LOOKS[ident], pos)
             full = os.path.join(style.RESOURCES, paths[ident] + ".json")
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w") as f:

@@ -9,6 +9,7 @@
 #include "engine/scene/ObjectCopy.h"
 
 #include "companion/world/AccessoriesPaths.h"
+#include "util/scene/PartsTemplate.h"
 
 namespace vandoria {
 
@@ -51,6 +52,12 @@ engine::GameObject* Build(const engine::ObjectTemplate& t) {
             if (v.is_string())
                 if (auto dependent = AvatarItem::LoadTemplate(v.get<std::string>()))
                     item->dependentObjects.push_back(std::move(dependent));
+    // What it looks like: parts drawn under it, as the "Parts" builder makes them.
+    if (const auto it = data.find("parts"); it != data.end() && it->is_array() && !it->empty()) {
+        PartsTemplate::Register();
+        if (engine::GameObject* look = PartsTemplate::Build("look", nlohmann::json{{"parts", *it}}))
+            look->transform()->SetParent(go->transform(), false);
+    }
     return go;
 }
 

@@ -3,7 +3,9 @@
 // says where it hangs, what comes with it and which slots it hides. Accessory templates are
 // built-in JSON files made by the builder "AvatarItem":
 //   {"prefab": "AvatarItem", "id": "...", "bodyParentPart": 5, "localPosition": [x, y, z],
-//    "localRotation": [x, y, z], "dependentObjects": ["Items/Prefabs/..."], "disableBodyParts": [8]}
+//    "localRotation": [x, y, z], "dependentObjects": ["Items/Prefabs/..."], "disableBodyParts": [8],
+//    "parts": [...]}
+// where the optional "parts" draw the accessory as the "Parts" builder does (PartsTemplate.h).
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
 #include "games/letters/PK3_LLV_DVU/PK3_LLV_DVUScene.h"
 #include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
+#include "games/letters/PK4_LLI_SCC/PK4_LLI_SCCScene.h"
 #include "games/letters/PK4_LLK_DFLU/PK4_LLK_DFLUScene.h"
 
 namespace vandoria {
@@ -23,6 +24,7 @@ const engine::SceneTable& LettersGames() {
         {"PK4_LLK_DFLU", PK4_LLK_DFLUScene::Build},
         {"PK3_GME_SPI", PK3_GME_SPIScene::Build},
         {"PK3_LLV_DVU", PK3_LLV_DVUScene::Build},
+        {"PK4_LLI_SCC", PK4_LLI_SCCScene::Build},
     };
     return table;
 }
