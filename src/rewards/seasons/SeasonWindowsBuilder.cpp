@@ -126,8 +126,8 @@ UIWindowsSeasonEaster* SeasonWindowsBuilder::Create(engine::Transform* parent) {
     RectTransform* coins = Fill("Coins", row, Vector2(0.54f, 0), Vector2(1, 1));
     Picture(Fill("Coin", coins, Vector2(0, 0), Vector2(0.45f, 1)), "Pets/Pet Store/Images/coins");
     window->textEggsCoins = Label(Fill("TextCoins", coins, Vector2(0.45f, 0.1f), Vector2(1, 0.9f)), 64, GOLD_INK, "0");
-    MakeButton("ButtonRedeem", v2, Vector2(0.28f, 0.04f), Vector2(0.72f, 0.26f), std::string(PICTURES) + "button_redeem",
-               ref, &UIWindowsSeasonEaster::TouchRedeem);
+    MakeButton("ButtonRedeem", v2, Vector2(0.28f, 0.04f), Vector2(0.72f, 0.26f),
+               std::string(PICTURES) + "button_redeem", ref, &UIWindowsSeasonEaster::TouchRedeem);
 
     RectTransform* exit =
         CreateAnchoredRect("ButtonExit", frame, Vector2(1, 1), Vector2(72, 72), Vector2(12, 12), Vector2(1, 1));

@@ -20,8 +20,7 @@ inline constexpr const char* PICTURES = "Seasons/Images/";
 SeasonElementBannerUI* AddBanner(engine::RectTransform* r);
 // Under `parent`, an object "SeasonElements" with one picture of `size` centred at each point
 // of `at` (fractions of the parent).
-SeasonElementsCanvasUI* AddElements(engine::RectTransform* parent, const std::vector<engine::Vector2>& at,
-                                    float size);
+SeasonElementsCanvasUI* AddElements(engine::RectTransform* parent, const std::vector<engine::Vector2>& at, float size);
 
 }  // namespace SeasonDecorations
 

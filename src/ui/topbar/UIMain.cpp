@@ -448,7 +448,8 @@ void UIMain::CreateViewPetSelection() {
 }
 
 UIWindowsSeasonEaster* UIMain::SeasonWindows() {
-    if (!uIWindowsSeasonEaster && windowsSeasonEaster) uIWindowsSeasonEaster = windowsSeasonEaster(transform()->parent());
+    if (!uIWindowsSeasonEaster && windowsSeasonEaster)
+        uIWindowsSeasonEaster = windowsSeasonEaster(transform()->parent());
     if (!uIWindowsSeasonEaster) Debug::LogWarning("<uimain><season> - no Easter window in this build");
     return uIWindowsSeasonEaster.get();
 }

@@ -60,7 +60,8 @@ Counts Middle(const engine::Texture2D& t) {
             n.gold += c.r > 0.95f && c.g > 0.7f && c.g < 0.85f && c.b < 0.3f;
             n.pink += c.r > 0.95f && c.g > 0.55f && c.g < 0.68f && c.b > 0.72f && c.b < 0.85f;
             n.green += c.r < 0.15f && c.g > 0.7f && c.g < 0.85f && c.b > 0.5f && c.b < 0.62f;
-            n.colours.insert(static_cast<int>(c.r * 7) * 64 + static_cast<int>(c.g * 7) * 8 + static_cast<int>(c.b * 7));
+            n.colours.insert(static_cast<int>(c.r * 7) * 64 + static_cast<int>(c.g * 7) * 8 +
+                             static_cast<int>(c.b * 7));
         }
     return n;
 }
@@ -97,11 +98,14 @@ TEST(EasterWindowRoadTest, TheCaughtRabbitRedeemsSevenEggsForTwentyOneCoins) {
                                   {"SEASON_EGGS_1", 7},
                                   {"EASTER_DISPLAY_WINDOWS_" + std::to_string(local.tm_year + 1900), 1}};
     ASSERT_TRUE(engine::WriteFileAtomic(run.dataFolder + "/playerprefs.json", prefs.dump()));
-    // This visit's eggs were all found an hour ago: none comes back for the next 11 hours, so
-    // the count stays at seven while the companion walks (a plain file reads as it is).
-    const nlohmann::json eggs = {{"year", local.tm_year + 1900}, {"month", local.tm_mon + 1},
-                                 {"day", local.tm_mday},         {"hour", local.tm_hour},
-                                 {"minute", local.tm_min},       {"seconds", 0},
+    // The world's eggs of this round were all found just now: none comes back for 12 hours,
+    // so the count stays at seven while the companion walks (a plain file reads as it is).
+    const nlohmann::json eggs = {{"year", local.tm_year + 1900},
+                                 {"month", local.tm_mon + 1},
+                                 {"day", local.tm_mday},
+                                 {"hour", local.tm_hour},
+                                 {"minute", local.tm_min},
+                                 {"seconds", 0},
                                  {"eggs", {{{"land", "L0"}, {"positions", nlohmann::json::array()}}}}};
     std::filesystem::create_directories(run.dataFolder + "/1/Eggs");
     ASSERT_TRUE(engine::WriteFileAtomic(run.dataFolder + "/1/Eggs/egg_world_lin.json", eggs.dump()));
