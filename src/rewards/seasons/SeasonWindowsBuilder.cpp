@@ -9,7 +9,6 @@
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 
-#include "core/data/DataManager.h"
 #include "ui/buttons/UIButtonSound.h"
 #include "ui/helpers/CentredRect.h"
 #include "ui/helpers/ScreenCanvas.h"
@@ -108,11 +107,9 @@ UIWindowsSeasonEaster* SeasonWindowsBuilder::Create(engine::Transform* parent) {
     // The hunt explained: the eggs found so far, what each is worth, got it.
     RectTransform* v1 = Fill("ViewInitial", face, Vector2(0, 0), Vector2(1, 0.77f));
     window->view1 = v1->gameObject();
-    Label(Fill("Title", v1, Vector2(0.06f, 0.8f), Vector2(0.94f, 0.98f)), 44, INK,
-          DataManager::GetTextUI("ui_season_easter_title"));
+    window->textTitle = Label(Fill("Title", v1, Vector2(0.06f, 0.8f), Vector2(0.94f, 0.98f)), 44, INK);
     window->textEggsCaptured = EggCount(v1, Vector2(0.3f, 0.46f), Vector2(0.7f, 0.78f));
-    Label(Fill("Info", v1, Vector2(0.06f, 0.27f), Vector2(0.94f, 0.45f)), 30, INK,
-          DataManager::GetTextUI("ui_season_easter_info"));
+    window->textInfo = Label(Fill("Info", v1, Vector2(0.06f, 0.27f), Vector2(0.94f, 0.45f)), 30, INK);
     MakeButton("ButtonGotIt", v1, Vector2(0.28f, 0.04f), Vector2(0.72f, 0.24f), std::string(PICTURES) + "button_got_it",
                ref, &UIWindowsSeasonEaster::TouchGotIt);
 

@@ -58,6 +58,8 @@ void UIWindowsSeasonEaster::RefreshValueEggs() {
     if (textEggsCaptured) textEggsCaptured->text = std::to_string(eggs);
     if (textEggsCapturedV2) textEggsCapturedV2->text = std::to_string(eggs);
     if (textEggsCoins) textEggsCoins->text = std::to_string(eggs * xEGG);
+    if (textTitle) textTitle->text = DataManager::GetTextUI(TITLE);
+    if (textInfo) textInfo->text = DataManager::GetTextUI(INFO);
 }
 
 void UIWindowsSeasonEaster::SetViewInitial() {

@@ -16,17 +16,21 @@ namespace vandoria {
 class UIWindowsSeasonEaster : public engine::Behaviour {
 public:
     static constexpr const char* SEASON_EGGS = "SEASON_EGGS_";
+    static constexpr const char* TITLE = "ui_season_easter_title";
+    static constexpr const char* INFO = "ui_season_easter_info";
 
     engine::Ref<engine::RectTransform> rectWindows;
     engine::Ref<engine::GameObject> view1, view2;
     engine::Ref<engine::Text> textEggsCaptured, textEggsCapturedV2;
     engine::Ref<engine::Text> textEggsCoins;
+    engine::Ref<engine::Text> textTitle, textInfo;  // the first view's texts, in the language in use
     float wW = 0.0f, hW = 0.0f;
     bool canTouchRedeem = true;  // false while a redeem is in flight
     int xEGG = 3;
 
     // The window 0.7 of the canvas wide and 1.1 times as tall, kept within the screen.
     void SetSizeUI();
+    // The egg count and its coins; the first view's texts again, for a language changed since.
     void RefreshValueEggs();
     void SetViewInitial();
     void SetViewRabbitRedeem();

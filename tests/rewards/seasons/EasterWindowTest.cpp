@@ -99,11 +99,16 @@ TEST_F(EasterWindowTest, TheFirstViewOpensOnceAYear) {
     ASSERT_TRUE(Tap("ButtonGotIt"));
     EXPECT_FALSE(Open());
 
+    EXPECT_EQ(Window()->textTitle->text, "Easter egg hunt!");
+
     events->ReviewEggsInWorld();
     EXPECT_FALSE(Open()) << "shown already this year";
+    // A new year, and the texts in the language chosen since.
+    DataManager::LoadI18NText("nuvix_es");
     LocalClock::Set({2026, 3, 30, 9, 0, 0});
     events->ReviewEggsInWorld();
     EXPECT_TRUE(Open()) << "a new year";
+    EXPECT_EQ(Window()->textTitle->text, "¡Búsqueda de huevos de Pascua!");
     ASSERT_TRUE(Tap("WindowsSeasonEaster/Window/ButtonExit"));
     EXPECT_FALSE(Open());
 
