@@ -27,6 +27,7 @@
 #include "rewards/daily/DailyRewardsBuilder.h"
 #include "rewards/daily/DailyRewardsManager.h"
 #include "rewards/passport/PassportWindowBuilder.h"
+#include "rewards/seasons/SeasonWindowsBuilder.h"
 #include "rewards/seasons/SpecialEventsManager.h"
 #include "rewards/stories/Story.h"
 #include "ui/banner/UICompanionMessage.h"
@@ -215,10 +216,13 @@ void WireSources() {
 }
 
 void WireTopBar() {
-    // The seasonal events stay with the data store for the run; the world finds them.
-    if (DataManager::instance && !DataManager::instance->gameObject()->GetComponent<SpecialEventsManager>())
-        DataManager::instance->gameObject()->AddComponent<SpecialEventsManager>();
+    // The seasonal events stay with the data store for the run (with the Easter rabbit); the
+    // world, the top bar and the season decorations find them.
+    if (DataManager::instance) SpecialEventsManager::AddTo(DataManager::instance->gameObject());
     if (!ViewManager::instance) return;
+    // The top bar makes the Easter window on first use.
+    if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && !bar->windowsSeasonEaster)
+        bar->windowsSeasonEaster = SeasonWindowsBuilder::Create;
     if (auto* bar = LinkOf<UIMain>(ViewManager::instance->uIMain); bar && !bar->canvasPetSelector)
         bar->canvasPetSelector = [] { return PetSelectorBuilder::Create(); };
     // The gift button takes the claim look while a day of the calendar is open.

@@ -112,6 +112,18 @@ public:
     virtual void InstantiatePet(const std::string& petID) = 0;
 };
 
+// The seasonal events (SpecialEventsManager), kept on the data store's object
+// (DataManager::specialEvents): the top bar's season button and the season decorations
+// follow them.
+class SeasonEventsLink {
+public:
+    virtual ~SeasonEventsLink() = default;
+    // Easter or Christmas is on.
+    virtual bool InSeason() const = 0;
+    virtual bool IsEaster() const = 0;
+    virtual bool IsXmas() const = 0;
+};
+
 // The interface on the component a reference points at, or null.
 template <class Link>
 Link* LinkOf(const engine::Ref<engine::Component>& ref) {

@@ -268,6 +268,10 @@ public:
     // (logged) when there is none to load.
     static bool LoadPetCatalog();
 
+    // The seasonal events kept with the store for the run (a SeasonEventsLink); set by the
+    // application.
+    engine::Ref<engine::Component> specialEvents;
+
     // The screen-time timer, on the store's object (added by the instance when it wakes).
     engine::Ref<class NuvixScreenTimer> TIMER;
 

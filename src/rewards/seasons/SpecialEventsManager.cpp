@@ -7,8 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 
+#include "core/data/DataManager.h"
 #include "core/navigation/SeasonSwitches.h"
 #include "core/progress/ChildProgressFiles.h"
+#include "core/view/ViewManager.h"
+#include "rewards/seasons/SeasonResources.h"
+#include "rewards/seasons/SpecialEventEaster.h"
+#include "ui/topbar/UIMain.h"
 #include "world/lands/Land.h"
 #include "world/lands/TileEgg.h"
 #include "world/manager/WorldManager.h"
@@ -20,17 +25,33 @@ using engine::PlayerPrefs;
 
 ENGINE_COPYABLE(SpecialEventsManager);
 
-void SpecialEventsManager::Awake() {
-    if (!eggsMaterials.empty()) return;
-    const engine::Color colours[] = {engine::Color::FromBytes(0xFF, 0x9C, 0xC8),
-                                     engine::Color::FromBytes(0x9C, 0xE0, 0x6E),
-                                     engine::Color::FromBytes(0xFF, 0xD8, 0x4A)};
-    int i = 0;
-    for (const auto& c : colours) {
-        auto m = std::make_shared<engine::Material>("egg_easter_" + std::to_string(++i));
-        m->SetColor(c);
-        eggsMaterials.push_back(std::move(m));
+SpecialEventsManager* SpecialEventsManager::AddTo(engine::GameObject* data) {
+    if (!data) return nullptr;
+    auto* events = data->GetComponent<SpecialEventsManager>();
+    if (!events) {
+        events = data->AddComponent<SpecialEventsManager>();
+        engine::GameObject::Create("SpecialEventEaster", data->transform())->AddComponent<SpecialEventEaster>();
     }
+    if (auto* store = data->GetComponent<DataManager>()) store->specialEvents = engine::Ref<engine::Component>(events);
+    return events;
+}
+
+void SpecialEventsManager::OnEnable() {
+    sceneLoadedId_ = engine::SceneManager::AddSceneLoaded(
+        [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+}
+
+void SpecialEventsManager::OnDisable() { engine::SceneManager::RemoveSceneLoaded(sceneLoadedId_); }
+
+void SpecialEventsManager::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
+    if (scene.name() != "World") return;
+    SeasonResources::InScene();
+    if (!IsEaster()) return;
+    for (int i = 0; i < transform()->childCount(); ++i)
+        if (auto* rabbit = transform()->GetChild(i)->gameObject()->GetComponent<SpecialEventEaster>()) {
+            rabbit->Load();
+            return;
+        }
 }
 
 void SpecialEventsManager::CheckSeasonData() { SeasonSwitches::CheckSeasonData(dataSeason); }
@@ -40,6 +61,14 @@ bool SpecialEventsManager::IsEaster() const { return PlayerPrefs::GetInt(SeasonS
 bool SpecialEventsManager::IsXmas() const { return PlayerPrefs::GetInt(SeasonSwitches::EVENT_XMAS, 0) == 1; }
 
 void SpecialEventsManager::ReviewEggsInWorld() {
+    if (DataManager::ONBOARDING_COMPLETED_APP == 1 && IsEaster()) {
+        const std::string shown = EASTER_DISPLAY_WINDOWS + std::to_string(engine::LocalClock::Now().year);
+        if (PlayerPrefs::GetInt(shown, 0) == 0) {
+            if (auto* bar = ViewManager::instance ? LinkOf<UIMain>(ViewManager::instance->uIMain) : nullptr)
+                bar->DisplaySeasonWindows();
+            PlayerPrefs::SetInt(shown, 1);
+        }
+    }
     Debug::Log("<world><season><eggs> ReviewEggsInWorld()");
     eggsInWorldRecord = EggsInWorld{};
     bool loaded = false;
@@ -116,6 +145,9 @@ void SpecialEventsManager::PersistCurrentEggsInWorld() {
 }
 
 void SpecialEventsManager::SetMaterialEgg(engine::GameObject* egg) {
+    auto* resources = engine::FindObjectOfType<SeasonResources>();
+    if (!resources) return;
+    const auto& eggsMaterials = resources->eggsMaterials;
     const int n = static_cast<int>(eggsMaterials.size());
     if (!egg || n == 0 || egg->transform()->childCount() == 0) return;
     auto* renderer = egg->transform()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>();

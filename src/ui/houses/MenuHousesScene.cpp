@@ -28,6 +28,7 @@
 #include "ui/houses/UIMenuHousesContainer.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
 #include "ui/houses/playWorldScene.h"
+#include "ui/seasons/SeasonDecorations.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -196,6 +197,9 @@ void BuildMenuHouses(Scene) {
     auto* swipeImage = swipeHint->gameObject()->AddComponent<Image>();
     swipeImage->raycastTarget = false;
     BuiltInSprite::Apply(swipeImage, "UI/Houses/swipe_hint");
+
+    // In season, eggs turning slowly in the corners (they go by themselves off season).
+    SeasonDecorations::AddElements(root, {{0.05f, 0.1f}, {0.12f, 0.05f}, {0.95f, 0.24f}}, 56.0f);
 
     RectTransform* white = Box("WhitePanel", root, Vector2(0.5f, 0.5f), Vector2(), Vector2(4000, 4000));
     auto* whiteImage = white->gameObject()->AddComponent<Image>();

@@ -258,8 +258,9 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
                    })
             ->gameObject();
     bar->btSeason =
-        MakeButton("ButtonSeason", contTop, top, Vector2(-100, -4), Vector2(32, 32), "button_season", nullptr)
-            ->gameObject();
+        MakeButton("ButtonSeason", contTop, top, Vector2(-100, -4), Vector2(32, 32), "button_season", [barRef] {
+            if (barRef) barRef->DisplaySeasonWindows();
+        })->gameObject();
     bar->btSeason->SetActive(false);
     ViewManager* vmPtr = &vm;
     Ref<ViewManager> vmRef(vmPtr);

@@ -16,6 +16,7 @@
 #include "ui/houses/UIMenuHouses.h"
 #include "ui/houses/UIMenuHousesButtonPlay.h"
 #include "ui/houses/UIMenuHousesSwipe.h"
+#include "ui/seasons/SeasonEvents.h"
 #include "ui/topbar/WorldOnboardingLink.h"
 
 namespace vandoria {
@@ -152,7 +153,10 @@ void UIMain::SetUIModeWorld() {
     Show(btView3D, true);
     Show(btPassport, true);
     Show(btDailyRewards, false);
-    // The Easter button follows the seasonal events service, which is not part of this build.
+    {
+        const SeasonEventsLink* season = CurrentSeasonEvents();
+        Show(btSeason, season && season->InSeason() && season->IsEaster());
+    }
     if (avatarChildContainer)
         avatarChildContainer->SetAnchoredPosition({1.5f * initXPos + (buttonBack ? buttonBack->rect().width : 0.0f),
                                                    avatarChildContainer->anchoredPosition().y});
@@ -441,6 +445,32 @@ void UIMain::CreateViewPetSelection() {
         return;
     }
     canvasPetSelector();
+}
+
+UIWindowsSeasonEaster* UIMain::SeasonWindows() {
+    if (!uIWindowsSeasonEaster && windowsSeasonEaster)
+        uIWindowsSeasonEaster = windowsSeasonEaster(transform()->parent());
+    if (!uIWindowsSeasonEaster) Debug::LogWarning("<uimain><season> - no Easter window in this build");
+    return uIWindowsSeasonEaster.get();
+}
+
+void UIMain::DisplaySeasonWindows() {
+    if (DataManager::ONBOARDING_COMPLETED_APP != 1) return;
+    UIWindowsSeasonEaster* window = SeasonWindows();
+    if (!window) return;
+    window->gameObject()->SetActive(true);
+    window->SetSizeUI();
+    window->SetViewInitial();
+    if (DataManager::instance) DataManager::instance->KWEvent("season_easter_show_info");
+}
+
+void UIMain::DisplaySeasonWindowsEasterRedeem() {
+    UIWindowsSeasonEaster* window = SeasonWindows();
+    if (!window) return;
+    window->gameObject()->SetActive(true);
+    window->SetSizeUI();
+    window->SetViewRabbitRedeem();
+    if (DataManager::instance) DataManager::instance->KWEvent("season_easter_show_redeem");
 }
 
 void UIMain::SwitchCameraMode() {

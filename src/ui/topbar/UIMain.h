@@ -25,6 +25,7 @@
 #include "ui/buttons/UICoinsIndicator.h"
 #include "ui/hints/UIHandMove.h"
 #include "ui/hud/UIAvatarWorldView.h"
+#include "ui/seasons/UIWindowsSeasonEaster.h"
 #include "ui/topbar/UIButtonLang.h"
 #include "ui/topbar/UILanguageIcon.h"
 #include "ui/topbar/UIMainButtonBack.h"
@@ -69,6 +70,9 @@ public:
     // Makes the pet selection screen (set by the pet subsystem); unset, none is made.
     std::function<engine::GameObject*()> canvasPetSelector;
     std::vector<std::shared_ptr<engine::Sprite>> iconsPets;  // named "<pet id>_avatar"
+    // Makes the Easter window under `parent` (set by the application); unset, none is made.
+    std::function<UIWindowsSeasonEaster*(engine::Transform* parent)> windowsSeasonEaster;
+    engine::Ref<UIWindowsSeasonEaster> uIWindowsSeasonEaster;  // made on first use, then kept
     engine::Ref<engine::Image> imgIconPet;
     engine::Ref<UIMainButtonBack> uIMainButtonBack;
     engine::Ref<engine::RectTransform> buttonBack;
@@ -125,6 +129,9 @@ public:
     void SwitchCameraMode();
     void DisplayPassports();
     void DisplayDailyReward();
+    // The Easter window on its first view (after the onboarding), or on its redeem view.
+    void DisplaySeasonWindows();
+    void DisplaySeasonWindowsEasterRedeem();
     // Shows or hides the onboarding's passport overlay.
     void DisplayPassportOnboarding(bool display);
     engine::Routine LaunchPopUpAnim();
@@ -137,6 +144,8 @@ private:
     void CloseLanguagesNow();
     static UIMenuHouses* Menu();
     const UILanguageIcon* GetLanguageIcon(LANGUAGE lang) const;
+    // The Easter window, made when it is not there yet; null without a maker.
+    UIWindowsSeasonEaster* SeasonWindows();
 
     int sceneLoadedId_ = 0;
     engine::Coroutine updateCR_;

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 
 #include "core/progress/ChildProgressFiles.h"
+#include "rewards/seasons/SeasonResources.h"
 #include "ui/support/ServicesFixture.h"
 #include "world/lands/EggTemplate.h"
 #include "world/lands/Land.h"
@@ -26,7 +27,7 @@ protected:
     SpecialEventsTest() {
         Boot();
         LogIn();
-        events = DataManager::instance->gameObject()->AddComponent<SpecialEventsManager>();
+        events = SpecialEventsManager::AddTo(DataManager::instance->gameObject());
         ChildProgressFiles::keyWorld = "LIN";
         LocalClock::Set({2025, 4, 20, 12, 0, 0});
     }
@@ -135,8 +136,10 @@ TEST_F(SpecialEventsTest, TheEggsLeftAreSavedPerLandInOrder) {
 
 TEST_F(SpecialEventsTest, EggColoursNeverRepeatOneAfterAnother) {
     Random::InitState(5);
-    ASSERT_EQ(events->eggsMaterials.size(), 3u);
-    const Material* previous = events->eggsMaterials[0].get();  // the start's last colour
+    // The world scene's season pieces hold the colours.
+    auto& materials = SeasonResources::InScene()->eggsMaterials;
+    ASSERT_EQ(materials.size(), 3u);
+    const Material* previous = materials[0].get();  // the start's last colour
     for (int i = 0; i < 40; ++i) {
         GameObject* egg = EggTemplate::Make("egg");
         events->SetMaterialEgg(egg);
@@ -144,11 +147,11 @@ TEST_F(SpecialEventsTest, EggColoursNeverRepeatOneAfterAnother) {
         previous = EggMaterial(egg);
     }
     // A single colour is every egg's; without colours an egg keeps its own.
-    events->eggsMaterials.resize(1);
+    materials.resize(1);
     GameObject* one = EggTemplate::Make("egg");
     events->SetMaterialEgg(one);
-    EXPECT_EQ(EggMaterial(one), events->eggsMaterials[0].get());
-    events->eggsMaterials.clear();
+    EXPECT_EQ(EggMaterial(one), materials[0].get());
+    materials.clear();
     GameObject* plain = EggTemplate::Make("egg");
     const Material* own = EggMaterial(plain);
     events->SetMaterialEgg(plain);
