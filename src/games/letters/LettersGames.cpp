@@ -5,6 +5,7 @@
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
+#include "games/letters/PK3_LLK_DRP/PK3_LLK_DRPScene.h"
 #include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
 #include "games/letters/PK4_LLK_DFLU/PK4_LLK_DFLUScene.h"
 
@@ -21,6 +22,7 @@ const engine::SceneTable& LettersGames() {
         {"K5_LKL_UCL", K5_LKL_LCLScene::BuildUpper},
         {"PK4_LLK_DFLU", PK4_LLK_DFLUScene::Build},
         {"PK3_GME_SPI", PK3_GME_SPIScene::Build},
+        {"PK3_LLK_DRP", PK3_LLK_DRPScene::Build},
     };
     return table;
 }
