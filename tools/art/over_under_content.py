@@ -5,7 +5,8 @@
 points in front of each, the platforms (invisible boxes on the ignore-raycast layer, each with
 its marker as first child), the movable target zone "S_TG" and the six toys. Written twice: as
 a built-in resource under resources/AssetBundle/PK3_LLK_DRP/Prefabs/ and as the activity's
-bundle content under resources/AssetBundlesSource/activities/pk3_llk_drp/prefabs/.
+bundle content under resources/AssetBundlesSource/activities/pk3_llk_drp/prefabs/. Also the
+position bar's arrows (up for over, down for under) under resources/AssetBundle/PK3_LLK_DRP/UI/.
 """
 import json
 import math
@@ -14,6 +15,7 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 BUILT_IN = os.path.join(ROOT, "AssetBundle", "PK3_LLK_DRP", "Prefabs")
 BUNDLE = os.path.join(ROOT, "AssetBundlesSource", "activities", "pk3_llk_drp", "prefabs")
+UI = os.path.join(ROOT, "AssetBundle", "PK3_LLK_DRP", "UI")
 IGNORE_RAYCAST = 2
 
 
@@ -116,7 +118,7 @@ def platform(name, at, size):
     sx, sy, sz = size
     return {"name": name, "position": [round(v, 4) for v in at], "collider": "box", "colliderSize": list(size),
             "colliderCenter": [0, round(sy / 2, 4), 0], "trigger": True, "layer": IGNORE_RAYCAST,
-            "parts": [marker(sx * 0.9, sz * 0.9, 0.006)]}
+            "parts": [marker(sx * 0.9, sz * 0.9, 0.02)]}
 
 
 ZONE = 0.36  # the shelf's target zone: a cube, as tall as the shelves' boxes
@@ -137,7 +139,7 @@ def platforms():
         out.append(platform(name, (SHELF_X, y, shelf_z), (SHELF_W - 0.1, ZONE, 0.34)))
     out.append({"name": "S_TG", "position": [SHELF_X, SHELF_BOARDS[2] + ZONE / 2, shelf_z], "collider": "box",
                 "colliderSize": [ZONE, ZONE, ZONE], "colliderCenter": [0, 0, 0], "trigger": True,
-                "layer": IGNORE_RAYCAST, "parts": [marker(ZONE, ZONE, -ZONE / 2 + 0.006)]})
+                "layer": IGNORE_RAYCAST, "parts": [marker(ZONE, ZONE, -ZONE / 2 + 0.02)]})
     return out
 
 
@@ -220,7 +222,30 @@ def count(parts):
     return sum(1 + count(p.get("parts", [])) for p in parts)
 
 
+def arrows():
+    """A thick rounded arrow in the linguistic red with a darker outline, 192 px (96 shown)."""
+    from PIL import Image, ImageDraw
+    ss, size = 4, 192
+    n = size * ss
+    red, dark = (0xFF, 0x49, 0x53), (0xB3, 0x33, 0x3A)
+    # Pointing up: a head over a shaft, in units of the picture.
+    shape = [(0.5, 0.08), (0.9, 0.5), (0.64, 0.5), (0.64, 0.92), (0.36, 0.92), (0.36, 0.5), (0.1, 0.5)]
+    pts = [(x * n, y * n) for x, y in shape]
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    width = int(n / 24)
+    d.polygon(pts, fill=red)
+    d.line(pts + [pts[0]], fill=dark, width=width, joint="curve")
+    for x, y in pts:
+        d.ellipse((x - width / 2, y - width / 2, x + width / 2, y + width / 2), fill=dark)
+    up = img.resize((size, size), Image.LANCZOS)
+    os.makedirs(UI, exist_ok=True)
+    up.save(os.path.join(UI, "arrow_up.png"))
+    up.transpose(Image.FLIP_TOP_BOTTOM).save(os.path.join(UI, "arrow_down.png"))
+
+
 def main():
+    arrows()
     data = room()
     assert count(data["parts"]) <= 128, count(data["parts"])
     write(os.path.join(BUILT_IN, "RoomLLKDRP.json"), data)

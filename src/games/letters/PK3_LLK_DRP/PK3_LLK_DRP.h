@@ -15,6 +15,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -95,6 +96,8 @@ public:
     engine::Ref<AnimateScaleUpDown> animCheckmark, animCheckmarkCircle;
     engine::Ref<engine::Text> textPosition;
     engine::Ref<engine::RectTransform> rectArrow;
+    // The arrow's pictures: the UI draws unturned, so under shows its own picture.
+    engine::SpritePtr arrowOver, arrowUnder;
     engine::Ref<AnimateScaleUpDown> animBarPosition;
     engine::Ref<UICompanionMessage> banner;
 

@@ -11,9 +11,11 @@
 #include "engine/ui/Image.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "games/letters/PK3_LLK_DRP/OutlineGlow.h"
 #include "games/letters/PK3_LLK_DRP/PK3_LLK_DRP.h"
 #include "games/letters/common/LetterRoundUi.h"
 #include "ui/helpers/CentredRect.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/layout/TransformKeyPoints.h"
 #include "util/scene/PartsTemplate.h"
 
@@ -27,6 +29,7 @@ using engine::Vector3;
 namespace {
 
 constexpr const char* SOUNDS = "AssetBundle/PK3_LLK_DRP/Sounds/";
+constexpr const char* UI = "AssetBundle/PK3_LLK_DRP/UI/";
 
 // The outline's highlight: idle, and "play" once on its trigger.
 constexpr const char* HIGHLIGHT = R"({"name": "DRPHighlight",
@@ -89,8 +92,9 @@ void PK3_LLK_DRPScene::Build(engine::Scene) {
     barAnim->fromZero = true;
     barAnim->scaleSizeTarget = 1.0f;
     engine::RectTransform* arrow = CreateCentredRect("Arrow", bar, Vector2(-140.0f, 0.0f), Vector2(96, 96));
-    auto* arrowImage = LetterRoundUi::Picture(arrow, "next", false);
-    arrowImage->color = Color(1.0f, 0.286f, 0.325f, 1.0f);
+    auto* arrowImage = arrow->gameObject()->AddComponent<engine::Image>();
+    arrowImage->raycastTarget = false;
+    BuiltInSprite::Apply(arrowImage, std::string(UI) + "arrow_up");
     engine::Text* word =
         CreateBoldLabel("TextPosition", bar, Vector2(0.5f, 0.5f), Vector2(50.0f, 0.0f), Vector2(280, 100), 48,
                         Color(0.2f, 0.2f, 0.2f, 1.0f));
@@ -122,12 +126,17 @@ void PK3_LLK_DRPScene::Build(engine::Scene) {
     game->animCheckmarkCircle = circleAnim;
     game->animBarPosition = barAnim;
     game->rectArrow = arrow;
+    game->arrowOver = BuiltInSprite::Load(std::string(UI) + "arrow_up");
+    game->arrowUnder = BuiltInSprite::Load(std::string(UI) + "arrow_down");
     game->textPosition = word;
     game->highLightAnimator = animator;
     auto outline = std::make_shared<engine::Material>("Outline", "Unlit/Transparent");
     outline->renderQueue = 3000;
     outline->SetColor(game->outlineColor);
     game->outlineMaterial = outline;
+    auto* glow = highlight->AddComponent<OutlineGlow>();
+    glow->animator = animator;
+    glow->game = game;
     go->SetActive(true);
 }
 

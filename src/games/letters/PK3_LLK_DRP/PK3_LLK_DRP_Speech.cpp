@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Image.h"
 
 #include "core/data/DataManager.h"
 #include "games/letters/PK3_LLK_DRP/PK3_LLK_DRP.h"
@@ -187,7 +188,12 @@ void PK3_LLK_DRP::PlayPosition() {
 
 void PK3_LLK_DRP::ChangeElementsBarPostion() {
     SetIdAchievementCard();
-    if (rectArrow) rectArrow->localRotation = engine::Quaternion::Euler(0.0f, 0.0f, currentOption == "over" ? 90.0f : -90.0f);
+    const bool over = currentOption == "over";
+    if (rectArrow) {
+        rectArrow->localRotation = engine::Quaternion::Euler(0.0f, 0.0f, over ? 90.0f : -90.0f);
+        auto* image = rectArrow->GetComponent<engine::Image>();
+        if (engine::SpritePtr picture = over ? arrowOver : arrowUnder; image && picture) image->sprite = picture;
+    }
     if (textPosition) textPosition->text = UnicodeText::ToUpper(DataManager::GetTextActivities(currentOption));
 }
 
