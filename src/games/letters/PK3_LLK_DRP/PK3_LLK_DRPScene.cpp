@@ -37,7 +37,7 @@ constexpr const char* HIGHLIGHT = R"({"name": "DRPHighlight",
   "layers": [{"name": "Base Layer", "defaultState": "idle", "states": [
     {"name": "idle", "length": 1.0, "loop": true, "transitions": [
       {"to": "play", "conditions": [{"parameter": "play", "mode": "If"}]}]},
-    {"name": "play", "length": 1.5, "transitions": [{"to": "idle", "exitTime": 1.0}]}]}]})";
+    {"name": "play", "length": 1.5, "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 1.0}]}]}]})";
 
 engine::AudioSource* Sound(GameObject* owner, const std::string& name) {
     auto* s = owner->AddComponent<engine::AudioSource>();

@@ -40,7 +40,16 @@ TEST_F(OverUnderTest, AWrongPressSoundsFailsAndLeavesTheToyWhereItStands) {
     DragToArea* wrong = AWrongToy();
     ASSERT_TRUE(wrong);
     const Vector3 at = wrong->transform()->position();
-    Drag(OnToy(wrong), OnTarget(), 8);
+    const Vector2 press = OnToy(wrong), over = OnTarget();
+    InputSimulator::PressFinger(0, press);
+    Step();
+    EXPECT_TRUE(game->grabSound->isPlaying());
+    EXPECT_TRUE(game->wrongSound->isPlaying());
+    for (int i = 1; i <= 8; ++i) {
+        InputSimulator::MoveFinger(0, press + (over - press) * (i / 8.0f));
+        Step();
+    }
+    InputSimulator::ReleaseFinger(0);
     Seconds(1.5f);
     EXPECT_LT(Vector3::Distance(wrong->transform()->position(), at), 1e-4f) << "a wrong toy stays put";
     ASSERT_EQ(host->attempts.size(), 1u);
@@ -78,6 +87,12 @@ TEST_F(OverUnderTest, HoldingAToyASecondSaysItsNameAndSilencesTheSentence) {
     InputSimulator::ReleaseFinger(0);
     Step();
     EXPECT_EQ(voice.heard, std::vector<std::string>{}) << "the sentence went on";
+
+    // A tap on the empty wall plays the toys' highlight again.
+    Seconds(2.0f);
+    ASSERT_FALSE(game->highLightAnimator->GetCurrentAnimatorStateInfo(0).IsName("play"));
+    Tap(Vector2(640, 780));
+    EXPECT_TRUE(game->highLightAnimator->GetCurrentAnimatorStateInfo(0).IsName("play"));
 }
 
 TEST_F(OverUnderTest, FurnitureHoldsADropInItsMiddleHalfAndTheShelfTakesItOverOrUnderItsReference) {
