@@ -113,6 +113,19 @@ def marker(size_x, size_z, y):
     return m
 
 
+def zone_marker():
+    """The shelf's target zone seen from the side: a yellow frame round its front and a plate
+    on its floor."""
+    h, t = ZONE / 2, 0.018
+    bars = [
+        part("top", "cube", (0, h - t / 2, -h), (ZONE, t, t), "FFE94D"),
+        part("bottom", "cube", (0, -h + t / 2, -h), (ZONE, t, t), "FFE94D"),
+        part("left", "cube", (-h + t / 2, 0, -h), (t, ZONE, t), "FFE94D"),
+        part("right", "cube", (h - t / 2, 0, -h), (t, ZONE, t), "FFE94D"),
+    ]
+    return group("marker", parts=[marker(ZONE * 0.9, ZONE * 0.9, -h + 0.02)] + bars)
+
+
 def platform(name, at, size):
     """A drop box standing on the point `at`: its collider rises from there by size y."""
     sx, sy, sz = size
@@ -139,7 +152,7 @@ def platforms():
         out.append(platform(name, (SHELF_X, y, shelf_z), (SHELF_W - 0.1, ZONE, 0.34)))
     out.append({"name": "S_TG", "position": [SHELF_X, SHELF_BOARDS[2] + ZONE / 2, shelf_z], "collider": "box",
                 "colliderSize": [ZONE, ZONE, ZONE], "colliderCenter": [0, 0, 0], "trigger": True,
-                "layer": IGNORE_RAYCAST, "parts": [marker(ZONE, ZONE, -ZONE / 2 + 0.02)]})
+                "layer": IGNORE_RAYCAST, "parts": [zone_marker()]})
     return out
 
 
@@ -155,7 +168,7 @@ def views():
     return [
         view("VIEW_T", (TABLE_X, 0.5, FRONT_Z), 2.1, 1.0),
         view("VIEW_B", (BED_X, 0.5, FRONT_Z + 0.3), 2.4, 1.1),
-        view("VIEW_C", (CHAIR_X, 0.4, FRONT_Z), 1.7, 0.8),
+        view("VIEW_C", (CHAIR_X, 0.4, FRONT_Z), 1.8, 0.5),
         view("VIEW_CS", (SHELF_X, 0.9, 3.7), 2.3, 0.4),
     ]
 
