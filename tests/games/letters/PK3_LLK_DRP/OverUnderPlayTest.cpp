@@ -141,6 +141,7 @@ TEST_F(OverUnderTest, FurnitureHoldsADropInItsMiddleHalfAndTheShelfTakesItOverOr
 }
 
 TEST_F(OverUnderTest, AQuickDropLeavesOnlyTheNextRoundsSentenceSpeaking) {
+    Language(LANGUAGE::ES);
     Open();
     UntilRound(1);
     ASSERT_TRUE(StepUntil([&] { return game->runningCoroutinePlay; }));
@@ -166,6 +167,9 @@ TEST_F(OverUnderTest, AQuickDropLeavesOnlyTheNextRoundsSentenceSpeaking) {
     EXPECT_EQ(voice.heard[2], "name_" + toy);
     EXPECT_EQ(voice.heard.back(), "name_" + reference);
     EXPECT_EQ(voice.heard.size(), 6u) << "one sentence, six words";
+    // The position bar with the word of the round, written in capitals.
+    EXPECT_EQ(game->textPosition->text, game->currentOption == "over" ? "ENCIMA" : "DEBAJO");
+    EXPECT_GT(game->animBarPosition->CurrentScale(), 0.9f);
 }
 
 TEST_F(OverUnderTest, TheArabicBannerShowsTheRequestAloneWhileTheVoiceSaysItAll) {
