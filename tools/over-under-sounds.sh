@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the over-and-under game's clips (espeak-ng, then sox to 8 kHz mono, through
 # tools/speech.sh) from the texts of the tables in each language: the instruction words
-# (the activities table) and "name_" + each toy and piece of furniture (the character-name
+# (the activities table) and "name_" + each toy and each furniture word (the character-name
 # table) under resources/AssetBundle/PK3_LLK_DRP/Sounds/<LANG>/ and the same clips in the
 # activity's bundle (activities/pk3_llk_drp/sounds/<lang>/); and the grab and put sounds.
 # Run from anywhere.

@@ -131,8 +131,8 @@ void PK3_LLK_DRP::Start() {
         // Hidden until a round places it.
         go->SetActive(false);
     }
-    for (const char* platform : {LOC_T_1, LOC_T_2, LOC_B_1, LOC_B_2, LOC_C_1, LOC_C_2, LOC_S_1, LOC_S_2, LOC_S_3,
-                                 LOC_S_TG})
+    for (const char* platform :
+         {LOC_T_1, LOC_T_2, LOC_B_1, LOC_B_2, LOC_C_1, LOC_C_2, LOC_S_1, LOC_S_2, LOC_S_3, LOC_S_TG})
         if (engine::GameObject* go = GetObject(platform)) go->SetActive(false);
     StartCoroutine(PlayHelpMeOrderRoom());
 }
@@ -231,8 +231,7 @@ void PK3_LLK_DRP::SetNewOption() {
         if (target) {
             engine::GameObject* zone = target->gameObject();
             zone->SetActive(true);
-            if (zone->transform()->childCount() > 0)
-                zone->transform()->GetChild(0)->gameObject()->SetActive(level < 2);
+            if (zone->transform()->childCount() > 0) zone->transform()->GetChild(0)->gameObject()->SetActive(level < 2);
         }
         const int right = engine::Random::Range(offset, place.n);
         const int count = place.n - offset;

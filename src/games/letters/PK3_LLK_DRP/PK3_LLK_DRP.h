@@ -1,7 +1,7 @@
 #pragma once
 // The over-and-under game: in a room with a table, a bed, a chair and a shelf, the camera
-// flies to one piece of furniture each round, a few toys stand on one of its platforms and
-// the companion asks to put a named toy over or under it; the child drags that toy to the
+// flies to one of them each round, a few toys stand on one of its platforms and the
+// companion asks to put a named toy over or under it; the child drags that toy to the
 // other platform. Eight rounds, two from each of four levels; the next round starts by
 // itself a second after a right drop.
 #include <algorithm>

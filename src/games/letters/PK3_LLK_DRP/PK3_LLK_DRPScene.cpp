@@ -52,7 +52,7 @@ void PK3_LLK_DRPScene::Build(engine::Scene) {
     PartsTemplate::Register();
     const ActivityScene parts = ActivitySceneBuilder::Build();
 
-    // The camera starts on the whole room and flies to a piece of furniture each round.
+    // The camera starts on the whole room and flies to the furniture of each round.
     GameObject* main = parts.camera->gameObject();
     main->transform()->SetPosition(Vector3(0.0f, 2.6f, -4.2f));
     main->transform()->SetEulerAngles(Vector3(22.0f, 0.0f, 0.0f));
@@ -84,9 +84,8 @@ void PK3_LLK_DRPScene::Build(engine::Scene) {
     checkAnim->scaleSizeTarget = 1.2f;
 
     // The position bar at the bottom: an arrow up (over) or down (under) and the word.
-    engine::RectTransform* bar =
-        CreateAnchoredRect("BarPosition", parts.canvasRect.get(), Vector2(0.5f, 0.0f), Vector2(420, 120),
-                           Vector2(0.0f, 90.0f));
+    engine::RectTransform* bar = CreateAnchoredRect("BarPosition", parts.canvasRect.get(), Vector2(0.5f, 0.0f),
+                                                    Vector2(420, 120), Vector2(0.0f, 90.0f));
     AddRoundedPanel(bar, Color::white(), 40.0f);
     auto* barAnim = bar->gameObject()->AddComponent<AnimateScaleUpDown>();
     barAnim->fromZero = true;
@@ -95,9 +94,8 @@ void PK3_LLK_DRPScene::Build(engine::Scene) {
     auto* arrowImage = arrow->gameObject()->AddComponent<engine::Image>();
     arrowImage->raycastTarget = false;
     BuiltInSprite::Apply(arrowImage, std::string(UI) + "arrow_up");
-    engine::Text* word =
-        CreateBoldLabel("TextPosition", bar, Vector2(0.5f, 0.5f), Vector2(50.0f, 0.0f), Vector2(280, 100), 48,
-                        Color(0.2f, 0.2f, 0.2f, 1.0f));
+    engine::Text* word = CreateBoldLabel("TextPosition", bar, Vector2(0.5f, 0.5f), Vector2(50.0f, 0.0f),
+                                         Vector2(280, 100), 48, Color(0.2f, 0.2f, 0.2f, 1.0f));
 
     // The drag hint from the bottom of the screen upward.
     if (parts.handHint) {

@@ -28,8 +28,8 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
 
 void PK3_LLK_DRP::PrepareInstructions() {
     // Per language, in clip order; an empty name leaves an empty entry.
-    std::vector<std::string> names = {"companion_intro_help_me_order_room", "companion_help_me_place",
-                                      "companion_place", "", "", "under", "over"};
+    std::vector<std::string> names = {
+        "companion_intro_help_me_order_room", "companion_help_me_place", "companion_place", "", "", "under", "over"};
     switch (DataManager::lang) {
         case LANGUAGE::EN: names.insert(names.end(), {"the", "of"}); break;
         case LANGUAGE::AR: names.insert(names.end(), {"the"}); break;

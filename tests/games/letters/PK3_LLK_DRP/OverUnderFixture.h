@@ -54,8 +54,8 @@ protected:
 
     // Waits until round `round` (from 1) stands ready: its toys placed and the camera there.
     void UntilRound(int round) {
-        ASSERT_TRUE(StepUntil([&] { return !game || (game->indexOpt == round && game->cameraControl->t >= 1.0f); },
-                              64 * 30))
+        ASSERT_TRUE(
+            StepUntil([&] { return !game || (game->indexOpt == round && game->cameraControl->t >= 1.0f); }, 64 * 30))
             << "round " << round << " never came; at " << (game ? game->indexOpt : -1);
         Step();
     }

@@ -42,7 +42,8 @@ TEST_F(OverUnderTest, EightDraggedToysFinishTheGameAndSendOneAttempt) {
         for (DragToArea* toy : Shown()) {
             if (toy->gameObject()->name == game->currentObjectReference) continue;
             const Vector3 at = origin->transform()->InverseTransformPoint(toy->Footing());
-            EXPECT_NEAR(at.y, Vector3(origin->center).y - Vector3(origin->size).y * 0.5f, 0.01f) << toy->gameObject()->name;
+            EXPECT_NEAR(at.y, Vector3(origin->center).y - Vector3(origin->size).y * 0.5f, 0.01f)
+                << toy->gameObject()->name;
             EXPECT_LE(std::abs(at.x - Vector3(origin->center).x), Vector3(origin->size).x * 0.5f);
         }
         if (round == 1) EXPECT_TRUE(game->handHint->showed) << "the drag hint after the intro";
