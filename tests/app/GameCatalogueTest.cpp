@@ -92,7 +92,9 @@ TEST_F(GameCatalogueTest, TheFamilyTablesAgreeWithTheCatalogue) {
 
 TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
     const std::vector<std::string> codes = CatalogueCodes();
+    // The test game's code as if its game were not built yet.
     std::set<std::string> allowed = AllowList();
+    allowed.insert(activitysupport::TEST_GAME);
     std::set<std::string> built = allowed;
     built.erase(activitysupport::TEST_GAME);
     std::set<std::string> freeBuilt = allowed;

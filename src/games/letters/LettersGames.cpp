@@ -5,6 +5,7 @@
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
+#include "games/letters/PK3_LLK_DRP/PK3_LLK_DRPScene.h"
 #include "games/letters/PK3_LLV_DVU/PK3_LLV_DVUScene.h"
 #include "games/letters/PK3_MKV_TN5/PK3_MKV_TN5Scene.h"
 #include "games/letters/PK4_LLI_SCC/PK4_LLI_SCCScene.h"
@@ -25,6 +26,7 @@ const engine::SceneTable& LettersGames() {
         {"PK3_GME_SPI", PK3_GME_SPIScene::Build},
         {"PK3_LLV_DVU", PK3_LLV_DVUScene::Build},
         {"PK4_LLI_SCC", PK4_LLI_SCCScene::Build},
+        {"PK3_LLK_DRP", PK3_LLK_DRPScene::Build},
     };
     return table;
 }

@@ -105,7 +105,8 @@ void UseTestGameClips(const std::string& folder, const std::string& intro, const
 
 void RegisterTestGames(const std::string& folder, const std::string& intro, const std::string& question) {
     UseTestGameClips(folder, intro, question);
-    SceneRegistry::Register(TEST_GAME, [](Scene) { BuildTestGameScene(); });
+    // By build index, so the test game takes the place of the game built for its code.
+    SceneRegistry::Register(TEST_GAME_SCENE_INDEX, TEST_GAME, [](Scene) { BuildTestGameScene(); });
     SceneRegistry::Register(TEST_FREE_GAME, [](Scene) { BuildTestFreeGameScene(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The test game: a real learning game of the round flow on the scene ActivitySceneBuilder
-// makes, registered by name as activity PK3_LLK_DRP (whose cards are UAC_UOSPAB and
+// makes, registered as activity PK3_LLK_DRP (whose cards are UAC_UOSPAB and
 // UAC_UOSPE). Each option shows a "Right" button on the left and a "Wrong" one on the right;
 // the free variant shows one "Score" button that ends the game with `score` coins.
 #include <string>
@@ -18,6 +18,8 @@
 namespace activitysupport {
 
 inline const std::string TEST_GAME = "PK3_LLK_DRP";
+// The build index the test game is registered at, past the application's own scenes.
+constexpr int TEST_GAME_SCENE_INDEX = 40;
 // A free game of the catalogue not built yet, so the catalogue check can name it.
 inline const std::string TEST_FREE_GAME = "K5_GME_DAR";
 // The colours of the round game's two buttons.
@@ -55,8 +57,9 @@ void BuildTestFreeGameScene();
 // The round game's instruction clips: `intro` and `question` from `folder` (built-in) or
 // from the bundles.
 void UseTestGameClips(const std::string& folder, const std::string& intro, const std::string& question);
-// Registers both scenes by name; the round game's instruction clips are `intro` and
-// `question` from `folder` (built-in) or from the bundles.
+// Registers both scenes (the round game by build index, in place of the game built for its
+// code); the round game's instruction clips are `intro` and `question` from `folder`
+// (built-in) or from the bundles.
 void RegisterTestGames(const std::string& folder = "Companion/Sounds/Effects/",
                        const std::string& intro = "level_completed",
                        const std::string& question = "activity_completed");
