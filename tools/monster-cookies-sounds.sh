@@ -6,8 +6,8 @@
 # letter chosen "sound fx/water_drop" and the music "background sound/background_music_game_cartoon_1"
 # (the ring toss's loop); the star sound "Sounds/Effects/ui_confirmation" built in; and from
 # the text tables (espeak-ng) the three instructions under activities/pk3_llv_mac_sounds/<lang>/
-# and AssetBundle/Companion/Instructions/Sounds/<LANG>/, and the monster's phrases under
-# activities/pk3_llv_mac_sounds/<lang>/sounds/<LANG>/. Needs sox and espeak-ng.
+# and AssetBundle/Companion/Instructions/Sounds/<LANG>/, and the monster's phrases under the
+# game's "sounds/<LANG>/". Needs sox and espeak-ng.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/speech.sh"
@@ -16,7 +16,7 @@ mkdir -p "$game/sounds" "$game/sound fx" "$game/background sound" "$root/resourc
 fx() {  # fx <path under the game folder> <sox synth and effects...>
     local name="$1"
     shift
-    sox -n -r 11025 -c 1 -b 16 "$game/$name.wav" "$@"
+    sox -R -n -r 11025 -c 1 -b 16 "$game/$name.wav" "$@"
 }
 fx sounds/monster_eating_01 synth 0.12 brownnoise : synth 0.12 brownnoise : synth 0.12 brownnoise \
     tremolo 8 90 lowpass 900 vol 0.6
@@ -29,7 +29,7 @@ fx "sound fx/bubbling_reverse" synth 0.08 sine 600:1200 : synth 0.08 sine 700:14
 fx "sound fx/water_drop" synth 0.15 sine 1200:400 fade q 0.002 0.15 0.12 vol 0.5
 cp "$root/resources/AssetBundle/Sounds/Background Sound/background_music_game_cartoon_1.wav" \
     "$game/background sound/background_music_game_cartoon_1.wav"
-sox -n -r 22050 -c 1 -b 16 "$root/resources/Sounds/Effects/ui_confirmation.wav" \
+sox -R -n -r 22050 -c 1 -b 16 "$root/resources/Sounds/Effects/ui_confirmation.wav" \
     synth 0.12 sine 880 : synth 0.2 sine 1318.5 fade q 0.005 0.32 0.15 vol 0.5
 
 text_of() {  # text_of <lang> <section> <key>
@@ -45,14 +45,14 @@ instructions="$root/resources/AssetBundle/Companion/Instructions/Sounds"
 for lang in es en pt ar; do
     upper="$(echo "$lang" | tr a-z A-Z)"
     voices="$root/resources/AssetBundlesSource/activities/pk3_llv_mac_sounds/$lang"
-    mkdir -p "$voices/sounds/$upper" "$instructions/$upper"
+    mkdir -p "$voices" "$game/sounds/$upper" "$instructions/$upper"
     for key in lets_play_with_letter_sounds our_friend_likes_cookies_with_letters_that_sound \
         help_our_friend_to_find_the_cookies_with_the_sound; do
         speak "$instructions/$upper/$key.wav" "$lang" "$(text_of "$lang" textActivities "$key")" 8 145
         cp "$instructions/$upper/$key.wav" "$voices/$key.wav"
     done
-    speak "$voices/sounds/$upper/monster_oh_i_like_this.wav" "$lang" "${oh[$lang]}" 8 130
-    speak "$voices/sounds/$upper/monster_wonderful.wav" "$lang" "${wonderful[$lang]}" 8 130
-    speak "$voices/sounds/$upper/monster_yum_so_tasty.wav" "$lang" "${yum[$lang]}" 8 130
-    speak "$voices/sounds/$upper/monster_argh_i_dont_like_this.wav" "$lang" "${argh[$lang]}" 8 130
+    speak "$game/sounds/$upper/monster_oh_i_like_this.wav" "$lang" "${oh[$lang]}" 8 130
+    speak "$game/sounds/$upper/monster_wonderful.wav" "$lang" "${wonderful[$lang]}" 8 130
+    speak "$game/sounds/$upper/monster_yum_so_tasty.wav" "$lang" "${yum[$lang]}" 8 130
+    speak "$game/sounds/$upper/monster_argh_i_dont_like_this.wav" "$lang" "${argh[$lang]}" 8 130
 done

@@ -85,7 +85,7 @@ GameObject* BuildMonster(const ObjectTemplate& t) {
     const json d = t.data.is_object() ? t.data : json::object();
     GameObject* root = GameObject::Create(t.name);
     Transform* rt = root->transform();
-    Sprite("Body", rt, Text(d, "sprite", "ui/monster_body"), 1, Vector3(0, MacTemplates::BODY_Y, 0.05f));
+    Sprite("Body", rt, Text(d, "sprite", "ui/monster_body"), 0, Vector3(0, MacTemplates::BODY_Y, 0.05f));
     auto* collider = root->AddComponent<CircleCollider2D>();
     collider->radius = MacTemplates::BODY_RADIUS;
     collider->offset = Vector2(0, MacTemplates::BODY_Y);
@@ -101,11 +101,11 @@ GameObject* BuildMonster(const ObjectTemplate& t) {
                                         Color::FromBytes(0xE8, 0x3E, 0xFD)};
     for (int i = 1; i <= 2; ++i) {
         ParticleSystem* p = Emitter("Particle System " + std::to_string(i), bubbles->transform(),
-                                    Vector3(i == 1 ? -0.3f : 0.3f, 0, 0), 1.2f, 0.16f, -0.05f, 6);
+                                    Vector3(i == 1 ? -0.3f : 0.3f, 0, 0), 1.2f, 0.16f, -0.05f, 0);
         p->GetComponent<ColorBubblesParticles>()->particleColors = palette;
     }
     ParticleSystem* crumbs = Emitter("Crumb Particles", rt, Vector3(0, MacTemplates::MOUTH_Y - 0.2f, -0.2f), 0.8f,
-                                     0.08f, 0.4f, 6);
+                                     0.08f, 0.4f, 0);
     crumbs->GetComponent<ColorBubblesParticles>()->particleColors = {Color::FromBytes(0xB8, 0x74, 0x2E),
                                                                      Color::FromBytes(0x8A, 0x52, 0x1C)};
 
@@ -123,7 +123,7 @@ GameObject* BuildMonster(const ObjectTemplate& t) {
     bubble->transform()->localRotation = Quaternion::Euler(0, 180, 0);  // read the right way round
     auto* picture = bubble->AddComponent<SpriteRenderer>();
     picture->sprite = Picture("ui/hint_bubble");
-    picture->sortingOrder = 4;
+    picture->sortingOrder = 0;
     bubble->AddComponent<CircleCollider2D>()->radius = 3.0f;  // the picture is 6 units across
     bubble->AddComponent<ActionOnMouseEvents3D>();
     bubble->AddComponent<AudioSource>()->playOnAwake = false;
@@ -142,7 +142,8 @@ GameObject* BuildCookie(const ObjectTemplate& t) {
     GameObject* spinner = GameObject::Create("Spinner", rt);
     auto* rotate = spinner->AddComponent<RotateObject>();
     rotate->dirObj = RotateObject::DIRECTION::FORWARD;
-    Sprite("Cookie", spinner->transform(), Text(d, "sprite", "ui/cookie_round"), 2);
+    // Texts and particles draw in order 0: the pictures share it and go by depth.
+    Sprite("Cookie", spinner->transform(), Text(d, "sprite", "ui/cookie_round"), 0);
     GameObject* label = GameObject::Create("Letter", rt);
     label->transform()->localPosition = Vector3(0, 0, -0.05f);
     auto* text = label->AddComponent<TextMesh>();

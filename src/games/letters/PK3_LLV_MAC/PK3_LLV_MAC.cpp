@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/RatioFitter.h"
 
 #include "activity/bar/ActivityBar.h"
@@ -84,7 +85,8 @@ void PK3_LLV_MAC::Start() {
              {std::string("AssetBundle/PK3_LLV_MAC/"), "AssetBundle/Companion/Instructions/Sounds/" + lang + "/",
               std::string("AssetBundle/Sounds/"), std::string("AssetBundle/Monster Of Letters/"),
               "AssetBundle/Sounds/Alphabet Phonetics/" + lang + "/", std::string("AssetBundle/Letters/Images Filled/Upper/"),
-              std::string("AssetBundle/Letters/AR/filled/"), std::string("AssetBundle/Letters/Sounds/AR/")})
+              std::string("AssetBundle/Letters/AR/filled/"), std::string("AssetBundle/Letters/Sounds/AR/"),
+              std::string("AssetBundle/PK3_LLV_MAC/cards/"), "AssetBundle/Letters/Sounds/" + lang + "/"})
             vfs.AddLocation(l);
     }
     // 2. The letters of the language.
@@ -228,6 +230,8 @@ engine::Routine PK3_LLV_MAC::CreateCardOptions() {
         SetCardLoadedStars(item, option);
         letterOptions.emplace_back(item);
     }
+    // The cards in their row before the carousel first measures them.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     lettersMenu->SetEnabled(true);
     if (auto* starter = lettersMenu->GetComponent<UIInfiniteScrollSiblingsStarter>()) {
         starter->Init();

@@ -124,8 +124,10 @@ void PK3_LLV_MACScene::Build(Scene) {
     music->volume = 0.4f;
     auto* positions = camera->gameObject()->AddComponent<CameraPositions>();
     positions->positions = {TABLE_VIEW, MENU_VIEW};
+    positions->cameraPosition = CAMERA_POSITION::CAMERA_POSITION_2;  // the game starts on the menu
     auto* sizes = camera->gameObject()->AddComponent<CameraOrthographicSizes>();
     sizes->sizes = {CAMERA_SIZE, CAMERA_SIZE};
+    sizes->sizeIndex = 1;
 
     GameObject* holder = GameObject::Create(PK3_LLV_MAC::CODE);
     holder->SetActive(false);  // its references first, then its creation step

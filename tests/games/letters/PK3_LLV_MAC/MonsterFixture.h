@@ -50,16 +50,16 @@ protected:
     }
 
     // One frame without waiting on the network.
-    void Tick() { player->Tick(1.0f / 32.0f); }
+    void Tick() { player->Tick(1.0f / 16.0f); }
     bool TickUntil(const std::function<bool()>& done, float seconds = 30.0f) {
-        for (int i = 0; i < static_cast<int>(seconds * 32); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds * 16); ++i) {
             if (done()) return true;
             Tick();
         }
         return done();
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 32 + 0.5f); ++i) Tick();
+        for (int i = 0; i < static_cast<int>(seconds * 16 + 0.5f); ++i) Tick();
     }
 
     // The game from its portal through the Loader, with its cards in the carousel.
