@@ -190,7 +190,7 @@ void PK3_LLV_MAC::SaveStarsAcquiredProgress(const std::string& letterID, int sta
     if (path.empty()) return;
     std::string error;
     if (!engine::WriteFileAtomic(path, JsonHelper::ToJson(letterUnlockedStars), &error, true))
-        Debug::LogError("SaveStarsAcquiredProgress : " + error);
+        Debug::LogErrorAlways("SaveStarsAcquiredProgress : " + error);
 }
 
 void PK3_LLV_MAC::SetCardLoadedStars(MenuCardItem* menuCardItem, const std::string& id) {

@@ -174,7 +174,8 @@ void PK3_LLV_MAC::NextLetterLevel() {
     cookiesEatenOnLevel = 0;
 }
 
-void PK3_LLV_MAC::NextLetter(const std::string& letterCompleted) {
+void PK3_LLV_MAC::NextLetter(const std::string& letter) {
+    const std::string letterCompleted = letter;  // the caller may pass letterSelected itself
     bool letterDone = false;
     if (cookiesEatenOnLevel >= COOKIES_TO_EAT_BY_LEVEL) {
         NextLetterLevel();
