@@ -179,7 +179,6 @@ private:
     engine::Routine MoveCamera(int from, int to);
     std::vector<engine::Ref<engine::GameObject>> barStarObjects;
     engine::Ref<FadingUI> barFillFader;
-    bool createdCookiesOnce = false;
 };
 
 }  // namespace vandoria

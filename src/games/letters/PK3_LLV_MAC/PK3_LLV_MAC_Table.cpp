@@ -228,7 +228,6 @@ std::vector<Drag3DSimple*> PK3_LLV_MAC::LiveCookies() const {
 
 engine::Routine PK3_LLV_MAC::CreateCookies() {
     if (cookies) co_await Wait::Seconds(1.0f);
-    CalculateCookiesSpaceBounds();
     std::vector<std::string> letters = options;
     ActivityManager::DisorderOptions(letters);
     if (letters.size() > COOKIES_PER_LEVEL) letters.resize(COOKIES_PER_LEVEL);
@@ -246,6 +245,8 @@ engine::Routine PK3_LLV_MAC::CreateCookies() {
     bool firstUpper = true;
     std::string firstFont;
     for (;;) {
+        // Measured again on each try: the screen may have turned since the last one.
+        CalculateCookiesSpaceBounds();
         cookies.emplace();
         bool laidOut = true;
         for (size_t i = 0; i < letters.size(); ++i) {
@@ -329,7 +330,6 @@ engine::Routine PK3_LLV_MAC::CreateCookies() {
         if (laidOut) break;
         co_await Wait::Seconds(0.125f);
     }
-    createdCookiesOnce = true;
 }
 
 Vector3 PK3_LLV_MAC::GetEmptySpace() {
