@@ -157,7 +157,8 @@ public:
     engine::Routine AnimateWrongCookie(engine::Ref<Drag3DSimple> cookie, bool playWrongSound);
     engine::Routine CreateCrumbs();
     engine::Routine PlayCongratsSound();
-    void RegisterValueByLevel(bool correct);
+    // On the mixed level the card is the one of the dropped cookie's case (`droppedText`).
+    void RegisterValueByLevel(bool correct, const std::string& droppedText = "");
     void RegisterAC(const std::string& value, bool correct);
     engine::AudioClipPtr GetPhonetic(const std::string& letter);
     void PlayCurrentLetterPhoneticSound();

@@ -413,7 +413,7 @@ void PK3_LLV_MAC::ValidateIfCookieIsOnMonsterMouth(Drag3DSimple* droppedCookie) 
     const bool right = onMonster && OptionOfText(droppedCookie->id) == letterSelected;
     Ref<Drag3DSimple> cookie(droppedCookie);
     if (right) {
-        RegisterValueByLevel(true);
+        RegisterValueByLevel(true, droppedCookie->id);
         if (cookiesEatenOnLevel == 1) {
             StartCoroutine(ActivateStar(BarStar(level - 1)));
             SaveStarsAcquiredProgress(letterSelected, level - 1);
@@ -500,7 +500,7 @@ engine::Routine PK3_LLV_MAC::PlayCongratsSound() {
 }
 
 engine::Routine PK3_LLV_MAC::AnimateWrongCookie(Ref<Drag3DSimple> cookie, bool playWrongSound) {
-    RegisterValueByLevel(false);
+    RegisterValueByLevel(false, cookie ? cookie->id : std::string());
     const bool angry = playWrongSound && !monsterIsEating && cookie && OptionOfText(cookie->id) != letterSelected;
     if (angry && AudioManager::instance) AudioManager::instance->PlayWrongSound();
     if (cookie) {
@@ -513,7 +513,7 @@ engine::Routine PK3_LLV_MAC::AnimateWrongCookie(Ref<Drag3DSimple> cookie, bool p
 
 // ---------------------------------------------------------------- attempts
 
-void PK3_LLV_MAC::RegisterValueByLevel(bool correct) {
+void PK3_LLV_MAC::RegisterValueByLevel(bool correct, const std::string& droppedText) {
     if (Arabic()) {
         RegisterAC(ArabChars::GetAlphabetSimilarID(letterSelected).value_or(letterSelected), correct);
         return;
@@ -523,17 +523,9 @@ void PK3_LLV_MAC::RegisterValueByLevel(bool correct) {
     } else if (level == 2) {
         RegisterAC(UnicodeText::ToLower(letterSelected), correct);
     } else {
-        // One attempt per drop, on the card of the case in which the chosen letter lies on
-        // the table (the upper-case card first).
-        bool upper = false, lower = false;
-        for (Drag3DSimple* c : LiveCookies()) {
-            if (OptionOfText(c->id) != letterSelected) continue;
-            (IsUpper(c->id) ? upper : lower) = true;
-        }
-        if (upper || !lower)
-            RegisterAC(UnicodeText::ToUpper(letterSelected), correct);
-        else
-            RegisterAC(UnicodeText::ToLower(letterSelected), correct);
+        // One attempt per drop, on the chosen letter's card of the dropped cookie's case.
+        const bool upper = droppedText.empty() || IsUpper(droppedText);
+        RegisterAC(upper ? UnicodeText::ToUpper(letterSelected) : UnicodeText::ToLower(letterSelected), correct);
     }
 }
 

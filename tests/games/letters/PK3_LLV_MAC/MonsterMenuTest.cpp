@@ -126,6 +126,10 @@ TEST_F(MonsterTest, TheBackButtonLeavesFromTheMenuAndReturnsFromTheTableKeepingS
     ChooseCentredLetter();
     EXPECT_EQ(game->level, 1);
     for (Drag3DSimple* c : game->LiveCookies()) EXPECT_EQ(UnicodeText::ToUpper(c->id), c->id);
+    Transform* final = host->bar->rectBarRange->Find("Final");
+    ASSERT_TRUE(final);
+    EXPECT_FALSE(final->gameObject()->activeSelf()) << "the third star stands at the bar's end";
+    EXPECT_TRUE(host->bar->rectBarRange->Find("Stars"));
     // Back to the menu and back again: out of the activity, with no finish screen.
     Tap(game->backBtn.get());
     ASSERT_TRUE(TickUntil([&] { return game->lettersMenuShown && game->backBtn->interactable; }, 5));
@@ -134,6 +138,8 @@ TEST_F(MonsterTest, TheBackButtonLeavesFromTheMenuAndReturnsFromTheTableKeepingS
     EXPECT_FALSE(FindObjectOfType<PK3_LLV_MAC>()) << "still in the game";
     EXPECT_FALSE(FinishScreen());
     EXPECT_NE(Active(), "NewActivityCompleted");
+    EXPECT_TRUE(final->gameObject()->activeSelf()) << "the bar as the host had it";
+    EXPECT_FALSE(host->bar->rectBarRange->Find("Stars"));
 }
 
 TEST_F(MonsterTest, AfterTheLastCardTheNextLetterIsTheFirstAndOnlyItsWonStarLights) {

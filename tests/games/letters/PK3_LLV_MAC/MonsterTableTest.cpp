@@ -83,6 +83,9 @@ TEST_F(MonsterTest, DropsOnTheMonsterOnACookieOnTheTableAndWhileItEats) {
     DropAt(wrong, other->transform()->position());
     ASSERT_EQ(host->attempts.size(), before + 1);
     EXPECT_FALSE(host->attempts.back().success);
+    // On the mixed level the card is the chosen letter's in the dropped cookie's case.
+    EXPECT_EQ(host->attempts.back().achievementCardSlug,
+              UnicodeText::ToUpper(wrong->id) == wrong->id ? "UAC_IFMAA" : "UAC_IFMA");
     EXPECT_FALSE(WrongSoundPlays());
     Run(1.0f);
     for (Drag3DSimple* k : game->LiveCookies())
