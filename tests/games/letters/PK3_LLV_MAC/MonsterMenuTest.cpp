@@ -153,6 +153,13 @@ TEST_F(MonsterTest, AfterTheLastCardTheNextLetterIsTheFirstAndOnlyItsWonStarLigh
                                       PK3_LLV_MACScene::CARD_SPACING, 0), 12);
     ASSERT_TRUE(TickUntil([&] { return Centred() && Centred()->itemId == "Z"; }, 3)) << "no Z in the middle";
     Run(1.0f);
+    // The centred card takes the selected look, the one it left fades back.
+    MenuCardItem* was = Card("A");
+    EXPECT_EQ(Centred()->backgroundImage->color, Centred()->activeColor);
+    EXPECT_EQ(Centred()->internalOutline->effectColor, Centred()->outlineColor);
+    EXPECT_EQ(was->backgroundImage->color, was->inactiveColor);
+    EXPECT_FLOAT_EQ(was->internalOutline->effectColor.a, 0.0f);
+    EXPECT_FLOAT_EQ(was->cardShadow->effectColor.a, 0.0f);
     Tap(Centred()->GetComponent<RectTransform>()->GetScreenRect().center());  // travels to it
     Run(0.5f);
     ChooseCentredLetter();
