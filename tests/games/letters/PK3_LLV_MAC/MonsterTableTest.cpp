@@ -7,7 +7,9 @@
 #include "engine/render/TextMesh.h"
 
 #include "activity/host/AudioManager.h"
+#include "core/text/ArabChars.h"
 #include "games/letters/PK3_LLV_MAC/MonsterFixture.h"
+#include "ui/helpers/StringUtils.h"
 #include "util/text/UnicodeText.h"
 
 namespace letterstest {
@@ -147,6 +149,24 @@ TEST_F(MonsterTest, AnswersGoToTheCardOfTheLettersCase) {
         EXPECT_EQ(host->attempts.back().achievementCardSlug, "UAC_IFMB");
         EXPECT_EQ(host->attempts.back().conceptSlug, "b");
     }
+}
+
+TEST_F(MonsterTest, InArabicTheCookiesShowTheLettersAndAFeedScoresItsLookAlike) {
+    Language(LANGUAGE::AR);
+    ASSERT_TRUE(Open());
+    ChooseCentredLetter();
+    const std::string code = game->letterSelected;
+    ASSERT_EQ(code.rfind("u", 0), 0u) << code;
+    Drag3DSimple* right = CookieOf(true);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->id, StringUtils::GetCharFromUnicode(code)) << "the letter itself, not its code";
+    const size_t before = host->attempts.size();
+    DropAt(right, Mouth());
+    ASSERT_TRUE(game->monsterIsEating);
+    ASSERT_EQ(host->attempts.size(), before + 1);
+    EXPECT_TRUE(host->attempts.back().success);
+    const std::string alike = ArabChars::GetAlphabetSimilarID(code).value_or("?");
+    EXPECT_EQ(host->attempts.back().conceptSlug, alike);
 }
 
 TEST_F(MonsterTest, ALayoutThatCannotFitStartsAgainUntilItDoes) {
