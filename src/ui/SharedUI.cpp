@@ -11,6 +11,7 @@
 #include "ui/banner/UICompanionMessage.h"
 #include "ui/banner/UINPCMessage.h"
 #include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/effects/Outline.h"
 #include "ui/effects/Shadow.h"
 #include "ui/topbar/TopBarBuilder.h"
 #include "ui/windows/UIWindowsMaintenance.h"
@@ -18,6 +19,7 @@
 
 namespace vandoria {
 
+ENGINE_COPYABLE(Outline);
 ENGINE_COPYABLE(Shadow);
 ENGINE_COPYABLE(SharedUI);
 

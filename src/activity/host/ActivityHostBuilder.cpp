@@ -39,7 +39,7 @@ engine::RectTransform* Box(const std::string& name, engine::Transform* parent, e
 }
 
 // The bar at the top of the canvas: its frame, the fill stretched over the frame's height
-// from its left edge, and the parent of the rings.
+// from its left edge, the parent of the rings and the end mark "Final".
 ActivityBar* BuildBar(engine::Transform* parent) {
     engine::RectTransform* root = Box("ActivityBar", parent, {0.5f, 1.0f}, {0.5f, 1.0f});
     engine::RectTransform* range = Box("BarRange", root, {0.5f, 0.5f}, {0.5f, 0.5f});
@@ -50,6 +50,7 @@ ActivityBar* BuildBar(engine::Transform* parent) {
     auto* fillImage = filled->gameObject()->AddComponent<engine::Image>();
     BuiltInSprite::Apply(fillImage, "Activity/Bar/bar_fill");
     engine::RectTransform* rings = Box("Rings", range, {0.5f, 0.5f}, {0.5f, 0.5f});
+    Box("Final", range, {1.0f, 0.5f}, {1.0f, 0.5f});  // the bar's end mark, hidden by games with stars there
 
     auto* animator = root->gameObject()->AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::Load(BAR_CONTROLLER));

@@ -2,6 +2,7 @@
 
 #include "games/letters/K5_LKL_LCL/K5_LKL_LCLScene.h"
 #include "games/letters/PK3_GME_SPI/PK3_GME_SPIScene.h"
+#include "games/letters/PK3_LLV_MAC/PK3_LLV_MACScene.h"
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
 #include "games/letters/PK3_LKV_TVU/PK3_LKV_TVUScene.h"
@@ -27,6 +28,7 @@ const engine::SceneTable& LettersGames() {
         {"PK3_LLV_DVU", PK3_LLV_DVUScene::Build},
         {"PK4_LLI_SCC", PK4_LLI_SCCScene::Build},
         {"PK3_LLK_DRP", PK3_LLK_DRPScene::Build},
+        {"PK3_LLV_MAC", PK3_LLV_MACScene::Build},
     };
     return table;
 }
