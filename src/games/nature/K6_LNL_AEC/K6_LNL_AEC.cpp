@@ -167,7 +167,9 @@ void K6_LNL_AEC::PrepareOptionsToPlay() {
                     has(batch, [&](const EcosystemAnimal& x) { return x.modelId == pick.modelId; }) ||
                     has(batch, [&](const EcosystemAnimal& x) { return x.ecosystem == pick.ecosystem; }) ||
                     has(optionsToPlay, [&](const EcosystemAnimal& x) { return x.modelId == pick.modelId; }) ||
-                    (!optionsToPlay.empty() && optionsToPlay.back().ecosystem == pick.ecosystem);
+                    (!optionsToPlay.empty() && optionsToPlay.back().ecosystem == pick.ecosystem) ||
+                    (optionsToPlay.empty() && batch.empty() && debugFirstEcosystem >= 0 &&
+                     static_cast<int>(pick.ecosystem) != debugFirstEcosystem);
                 if (!again) {
                     batch.push_back(pick);
                     break;
@@ -176,6 +178,9 @@ void K6_LNL_AEC::PrepareOptionsToPlay() {
         }
         optionsToPlay.insert(optionsToPlay.end(), batch.begin(), batch.end());
     }
+    std::string drawn;
+    for (const auto& o : optionsToPlay) drawn += " " + o.modelId;
+    engine::Debug::Log("<K6_LNL_AEC> questions:" + drawn);
 }
 
 engine::Routine K6_LNL_AEC::PlayIntro() {

@@ -56,6 +56,9 @@ public:
     Layout twoButtons, threeButtons, fourButtons;
     std::vector<Layout> optionsByDifficult;
     int difficult = 0;
+    // Debug switch: the first question's ecosystem (-1: any), set by the scene from
+    // VANDORIA_AEC_FIRST ("JUNGLE" ...).
+    int debugFirstEcosystem = -1;
 
     // Game state.
     std::vector<EcosystemAnimal> optionsToPlay;

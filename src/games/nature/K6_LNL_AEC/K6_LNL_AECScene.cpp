@@ -1,5 +1,7 @@
 #include "games/nature/K6_LNL_AEC/K6_LNL_AECScene.h"
 
+#include <cstdlib>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -150,6 +152,9 @@ void K6_LNL_AECScene::Build(engine::Scene) {
     game->BEACH_SKY_GRADIENT = Sky(Hex(0xBFEFFF), Hex(0x32A0F4));
     game->SABANNA_SKY_GRADIENT = Sky(Hex(0xFFD9A0), Hex(0x6DB8F0));
     game->TUNDRA_SKY_GRADIENT = Sky(Hex(0xEAF4FF), Hex(0x8CB8E8));
+    if (const char* first = std::getenv("VANDORIA_AEC_FIRST"); first && *first)
+        for (int e = 0; e <= static_cast<int>(Ecosystem::DESERT); ++e)
+            if (EcosystemName(static_cast<Ecosystem>(e)) == first) game->debugFirstEcosystem = e;
     go->SetActive(true);
 }
 
