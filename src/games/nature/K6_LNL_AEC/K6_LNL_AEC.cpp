@@ -297,8 +297,14 @@ engine::Routine K6_LNL_AEC::CreateButtonOptions() {
     // The hint hand points at the right button once the buttons can be pressed.
     if (handHint && !handHint->showed && correctButton) {
         handHint->targetInUI = correctButton->GetComponent<engine::RectTransform>();
-        handHint->StartCoroutine(handHint->ShowHandHint(1));
+        hintRoutine = handHint->StartCoroutine(handHint->ShowHandHint(1));
     }
+}
+
+void K6_LNL_AEC::StopHint() {
+    if (!handHint) return;
+    if (hintRoutine.IsRunning()) handHint->StopCoroutine(hintRoutine);
+    handHint->HideHand();
 }
 
 void K6_LNL_AEC::CorrectAnswer() {
@@ -310,7 +316,7 @@ void K6_LNL_AEC::CorrectAnswer() {
         host->AddAttempt(currentOption.acchievementId, currentOption.modelId, true);
         host->SetOptionInCard(true, currentOption.acchievementId, currentOption.modelId, false);
     }
-    if (handHint) handHint->HideHand();
+    StopHint();
     StartCoroutine(AnimateCorrectAnswer());
     if (difficult < static_cast<int>(optionsByDifficult.size()) - 1) ++difficult;
 }
@@ -360,10 +366,8 @@ void K6_LNL_AEC::WrongAnswer() {
         host->AddAttempt(currentOption.acchievementId, currentOption.modelId, false);
         host->SetOptionInCard(false, currentOption.acchievementId, currentOption.modelId, false);
     }
-    if (handHint) {
-        handHint->HideHand();
-        handHint->EnableAgainHint();
-    }
+    StopHint();
+    if (handHint) handHint->EnableAgainHint();
     StartCoroutine(AnimateWrongAnswer());
 }
 

@@ -160,7 +160,9 @@ public:
 private:
     void CreateAnimal();
     engine::AudioClipPtr Clip(const std::string& name);
-    engine::Coroutine fogRoutine, dofRoutine;
+    // Stops a hint still waiting to move, so it does not come after the answer.
+    void StopHint();
+    engine::Coroutine fogRoutine, dofRoutine, hintRoutine;
 };
 
 }  // namespace vandoria
