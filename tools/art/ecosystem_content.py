@@ -168,6 +168,19 @@ def sealion():
     return parts
 
 
+def dolphin():
+    blue, belly = "5AA9E6", "D5ECFA"
+    parts = [part("body", "capsule", (0, 0.25, 0), (0.26, 0.42, 0.24), blue, rot=(0, 0, 90)),
+             part("belly", "capsule", (0.02, 0.2, 0), (0.18, 0.34, 0.2), belly, rot=(0, 0, 90)),
+             part("snout", "capsule", (0.44, 0.23, 0), (0.08, 0.1, 0.08), blue, rot=(0, 0, 90)),
+             part("fin", "cube", (0, 0.42, 0), (0.14, 0.14, 0.03), blue, rot=(0, 0, 35)),
+             part("flipper", "cube", (0.12, 0.13, 0.12), (0.14, 0.02, 0.1), blue, rot=(0, 30, -20)),
+             part("flipper", "cube", (0.12, 0.13, -0.12), (0.14, 0.02, 0.1), blue, rot=(0, -30, -20)),
+             part("tail", "cube", (-0.44, 0.26, 0), (0.08, 0.03, 0.3), blue)]
+    parts += eyes(0.34, 0.29, 0.1, 0.025)
+    return parts
+
+
 BUILDERS = {"lion": lion, "zebra": zebra, "rhino": rhino, "rabbit": rabbit, "lizard": lizard, "frog": frog,
             "monkey": monkey, "penguin": penguin, "sealion": sealion}
 
@@ -245,12 +258,13 @@ def beach_and_underwater():
     ])
     del beach["mesh"]
     seabed = [part("seabed", "cube", (0, -23.0, -8), (40, 0.8, 40), "E2C98E")]
-    for i, (x, z, h, c) in enumerate([(-2.4, -2, 1.6, "2FBF71"), (2.2, -4, 2.0, "00D593"), (-4, -7, 2.4, "7CCB3E"),
-                                      (4.5, -9, 1.8, "2FBF71"), (-1, -12, 2.6, "00A878"), (1.4, -1, 1.0, "58C45A")]):
+    # Behind the sea animals (z -3): the camera dives to about z 1.5.
+    for i, (x, z, h, c) in enumerate([(-2.4, -6, 1.6, "2FBF71"), (2.2, -8, 2.0, "00D593"), (-4, -11, 2.4, "7CCB3E"),
+                                      (4.5, -13, 1.8, "2FBF71"), (-1, -16, 2.6, "00A878"), (1.4, -5, 1.0, "58C45A")]):
         seabed.append(part("weed_%d" % i, "capsule", (x, -22.6 + h / 2, z), (0.18, h / 2, 0.18), c))
-    for i, (x, z, c) in enumerate([(-1.6, -0.5, "FF64C2"), (1.8, -2, "FF8A2A"), (-3, -5, "FFC82E"), (3, -6, "E83EFD")]):
+    for i, (x, z, c) in enumerate([(-1.6, -4.5, "FF64C2"), (1.8, -6, "FF8A2A"), (-3, -9, "FFC82E"), (3, -10, "E83EFD")]):
         seabed.append(part("coral_%d" % i, "sphere", (x, -22.4, z), (0.7, 0.5, 0.6), c))
-    for i, (x, z, s) in enumerate([(-6, -14, 3), (7, -16, 4), (0, -22, 5)]):
+    for i, (x, z, s) in enumerate([(-6, -18, 3), (7, -20, 4), (0, -26, 5)]):
         seabed.append(part("rock_%d" % i, "sphere", (x, -22.6 + s * 0.2, z), (s * 1.4, s * 0.8, s), "6E6A80"))
     return {"prefab": "EcosystemParts", "parts": [beach] + seabed}
 
@@ -433,10 +447,14 @@ def main():
     write(os.path.join(GAME, "Animators", "EcosystemCamera.json"), CAMERA_ANIMATOR)
     for name, build in BUILDERS.items():
         write(os.path.join(MODELS, name, "Models", name + ".json"), animal(build()))
+    # The ocean's dolphin swims along its length; this game's leaps beside the camera.
+    write(os.path.join(GAME, "dolphin", "Models", "dolphin.json"), animal(dolphin()))
     for name in ANIMALS:
         models = os.path.join(BUNDLE, "models", name, "models")
         os.makedirs(models, exist_ok=True)
-        shutil.copyfile(os.path.join(MODELS, name, "Models", name + ".json"), os.path.join(models, name + ".prefab.json"))
+        own = os.path.join(GAME, name, "Models", name + ".json")
+        source = own if os.path.exists(own) else os.path.join(MODELS, name, "Models", name + ".json")
+        shutil.copyfile(source, os.path.join(models, name + ".prefab.json"))
         icon(name).save("%s/icon_naturalist_animal_%s" % (ICONS, name))
         os.makedirs(os.path.join(BUNDLE, "icons"), exist_ok=True)
         shutil.copyfile(os.path.join(ROOT, ICONS, "icon_naturalist_animal_%s.png" % name),

@@ -68,7 +68,7 @@ void K6_LNL_AECScene::Build(engine::Scene) {
     engine::Camera& camera = *parts.camera;
     camera.transform()->SetParent(rig->transform(), false);
     camera.transform()->localPosition = K6_LNL_AEC::CAMERA_POS_1;
-    camera.transform()->SetLocalEulerAngles(Vector3(8.0f, 180.0f, 0.0f));
+    camera.transform()->SetLocalEulerAngles(Vector3(14.0f, 180.0f, 0.0f));
     camera.clearFlags = engine::Camera::ClearFlags::SolidColor;
     camera.fieldOfView = 60.0f;
     camera.nearClipPlane = 0.1f;
@@ -98,9 +98,10 @@ void K6_LNL_AECScene::Build(engine::Scene) {
     floorMaterial->SetColor(Hex(0xD9C27A));
     floor->AddComponent<engine::MeshRenderer>()->sharedMaterials = {floorMaterial};
 
-    // The answers' container low on the screen, and the Next button right of it.
+    // The answers' container low on the screen, under where the animals stand, and the Next
+    // button right of it.
     RectTransform* container = RectTransform::CreateFilling("Options Buttons", parts.canvasRect.get(),
-                                                            Vector2(0.12f, 0.02f), Vector2(0.88f, 0.46f));
+                                                            Vector2(0.12f, 0.02f), Vector2(0.88f, 0.38f));
     SimpleButton* reference = SimpleButtonTemplate::Create(parts.canvasRect.get());
     RectTransform* next = RectTransform::Create("Next", parts.canvasRect.get());
     next->SetAnchors(Vector2(0.92f, 0.14f), Vector2(0.92f, 0.14f));

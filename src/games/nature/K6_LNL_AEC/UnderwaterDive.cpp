@@ -11,7 +11,7 @@ ENGINE_COPYABLE(UnderwaterDive);
 
 void UnderwaterDive::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
-    baseY = transform()->localPosition.y;
+    base = transform()->localPosition;
 }
 
 bool UnderwaterDive::Under() const {
@@ -20,11 +20,12 @@ bool UnderwaterDive::Under() const {
 
 void UnderwaterDive::Update() {
     engine::Transform* t = transform();
-    const float target = Under() ? baseY - depth : baseY;
-    const float speed = seconds > 0.0f ? depth / seconds : depth;
+    const engine::Vector3 target = Under() ? base + engine::Vector3(0.0f, -depth, -forward) : base;
+    const float span = engine::Vector3::Distance(base, base + engine::Vector3(0.0f, -depth, -forward));
+    const float speed = seconds > 0.0f ? span / seconds : span;
     const engine::Vector3 p = t->localPosition;
-    const float y = engine::Mathf::MoveTowards(p.y, target, speed * engine::Time::deltaTime());
-    if (y != p.y) t->localPosition = engine::Vector3(p.x, y, p.z);
+    const engine::Vector3 next = engine::Vector3::MoveTowards(p, target, speed * engine::Time::deltaTime());
+    if (next != p) t->localPosition = next;
 }
 
 }  // namespace vandoria

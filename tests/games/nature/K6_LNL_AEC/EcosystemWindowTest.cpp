@@ -55,7 +55,7 @@ TEST_F(EcosystemWindowTest, TheJungleFogAndTheTwoAnimalButtonsAreDrawn) {
     struct Button {
         float faceX, faceY, iconX, iconY;
     };
-    for (const Button& b : {Button{0.47f, 0.56f, 0.405f, 0.605f}, Button{0.66f, 0.775f, 0.595f, 0.83f}}) {
+    for (const Button& b : {Button{0.47f, 0.64f, 0.405f, 0.664f}, Button{0.66f, 0.815f, 0.595f, 0.844f}}) {
         const engine::Color face = at(fog, b.faceX, b.faceY);
         EXPECT_GT(std::min({face.r, face.g, face.b}), 0.9f) << "no button face at " << b.faceX;
         int coloured = 0;
