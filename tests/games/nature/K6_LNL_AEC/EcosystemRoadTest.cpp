@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 
@@ -38,6 +39,7 @@ struct Flight {
     int birds = 0;
     float fogFrom = -1;       // seconds into the flight when the fog began
     float surfacedAt = -1;    // when the camera left the water before it
+    bool beach = false;       // a "context_beach" still there when it began
 };
 
 class EcosystemRoad : public EcosystemTest, public ::testing::WithParamInterface<int> {
@@ -66,6 +68,7 @@ protected:
             f.floorAtStart = r && !r->sharedMaterials.empty() && r->sharedMaterials[0] ? r->sharedMaterials[0]->name : "";
             f.landscapeZAtStart = game->nextEcosystemTransform ? game->nextEcosystemTransform->localPosition.z : 0;
             f.birds = static_cast<int>(FindObjectsOfType<BirdFly>().size());
+            f.beach = GameObject::Find("context_beach") != nullptr;
             flights.push_back(f);
         }
         if (!flights.empty()) {
@@ -131,6 +134,17 @@ TEST_P(EcosystemRoad, NineQuestionsByTapsWithFactsFlightsAndOneAttemptSent) {
             }
         }
         EXPECT_EQ(ecosystems.size(), buttons[q]) << "two buttons of one ecosystem, question " << q;
+        if (current.ecosystem == Ecosystem::MARINE) {
+            // Under water, the sky blending to the underwater one.
+            EXPECT_TRUE(Under());
+            EXPECT_LT(game->cameraTransform->position().y, -15.0f);
+            const Color sky = Camera::main()->backgroundGradient->keys.front().color;
+            auto gap = [&](const ColorGradient& g) {
+                const Color c = g.keys.front().color;
+                return std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b);
+            };
+            EXPECT_LT(gap(game->UNDERWATER_SKY_GRADIENT), gap(game->BEACH_SKY_GRADIENT));
+        }
         EXPECT_TRUE(right);
         // Wrong presses keep the question and its layout.
         for (int wrong = 0; wrong < (q % 4 == 0 ? 2 : 0); ++wrong) {
@@ -186,6 +200,7 @@ TEST_P(EcosystemRoad, NineQuestionsByTapsWithFactsFlightsAndOneAttemptSent) {
         if (f.from == Ecosystem::MARINE) {
             marineLeft = true;
             EXPECT_NEAR(f.start - f.surfacedAt, 1.0f, 0.05f) << "the flight from the sea starts 1 s after surfacing";
+            EXPECT_FALSE(f.beach) << "the beach stayed";
         }
         if (f.to == Ecosystem::JUNGLE) {
             jungleEntered = true;
