@@ -105,6 +105,7 @@ public:
     static constexpr float travelDuration = 4.0f;
     static constexpr float FOG_DENSITY = 3.5f;
     static constexpr float JUNGLE_FOG_HEIGHT = 6.5f;
+    static constexpr float UNDERWATER_APERTURE = 0.6f;
 
     K6_LNL_AEC();
     // Creation step: the banner white, the count bounded, the sound player and Next's fade.

@@ -82,7 +82,7 @@ void K6_LNL_AECScene::Build(engine::Scene) {
     fog->color = Hex(0xC9DCCB);
     auto* focus = camObject->AddComponent<engine::DepthOfField>();
     focus->aperture = 0.0f;
-    focus->focalDistance = 2.6f;
+    focus->focalDistance = 4.6f;  // the sea animals from the dived camera
     camObject->AddComponent<engine::PostProcessLayer>();
 
     GameObject* sun = GameObject::Create("Directional Light");

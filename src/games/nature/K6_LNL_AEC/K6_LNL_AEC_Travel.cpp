@@ -85,6 +85,8 @@ void K6_LNL_AEC::SetEcosystemPostEffects() {
     if (currentOption.ecosystem == E::MARINE) {
         if (cameraAnimator) cameraAnimator->SetTrigger("underwater_in");
         if (gradientUtils) gradientUtils->UpdateGradient(UNDERWATER_SKY_GRADIENT, 10.0f);
+        // Far things blur in the water.
+        SetDepthOfField(UNDERWATER_APERTURE);
     }
     if (cameraAnimator) cameraAnimator->SetBool("preview_nature", true);
 }
@@ -115,6 +117,7 @@ engine::Routine K6_LNL_AEC::TravelToNextEcosystem() {
     if (previousOption.ecosystem == E::MARINE) {
         if (engine::GameObject* beach = engine::GameObject::Find("context_beach")) engine::Destroy(beach);
         if (cameraAnimator) cameraAnimator->SetTrigger("underwater_out");
+        SetDepthOfField(0.0f);
         co_await engine::Wait::Seconds(1.0f);
     }
     InstantiateNextEcosystem();

@@ -144,6 +144,9 @@ TEST_P(EcosystemRoad, NineQuestionsByTapsWithFactsFlightsAndOneAttemptSent) {
                 return std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b);
             };
             EXPECT_LT(gap(game->UNDERWATER_SKY_GRADIENT), gap(game->BEACH_SKY_GRADIENT));
+            EXPECT_FLOAT_EQ(game->depthOfField->aperture, K6_LNL_AEC::UNDERWATER_APERTURE) << "no blur in the water";
+        } else {
+            EXPECT_FLOAT_EQ(game->depthOfField->aperture, 0.0f) << "blur out of the water";
         }
         EXPECT_TRUE(right);
         // Wrong presses keep the question and its layout.
