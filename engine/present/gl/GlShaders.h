@@ -49,7 +49,20 @@ uniform float uCutoff;           // alpha test: fragments under it are dropped (
 uniform int uPremultiply;        // colour multiplied by alpha, for a (One, OneMinusSrcAlpha) blend
 uniform int uStem;               // a stem: nothing past the arc length uPos
 uniform float uPos;
+uniform int uFog;                // the camera's height fog (GlobalFog::Amount)
+uniform float uFogHeight;
+uniform float uFogDensity;       // heightDensity x its density scale
+uniform vec3 uFogColor;
+uniform vec3 uEye;
 out vec4 fragColor;
+float FogAmount() {
+    float sum = 0.0;
+    for (int i = 0; i < 8; ++i) {
+        float y = mix(uEye.y, vWorld.y, (float(i) + 0.5) / 8.0);
+        sum += clamp((uFogHeight - y) / uFogHeight, 0.0, 1.0);
+    }
+    return 1.0 - exp(-uFogDensity * distance(vWorld, uEye) * sum / 8.0);
+}
 void main() {
     if (uStem != 0 && vArc > uPos) discard;
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
@@ -74,6 +87,7 @@ void main() {
         }
     }
     fragColor = vec4(base.rgb * light + uEmission, base.a);
+    if (uFog != 0) fragColor.rgb = mix(fragColor.rgb, uFogColor, FogAmount());
     if (uPremultiply != 0) fragColor.rgb *= base.a;
 }
 )";
@@ -104,6 +118,57 @@ void main() {
     vec4 t = texture(uTexture, vUv);
     if (uCoverage != 0) t = vec4(1.0, 1.0, 1.0, t.r);
     fragColor = t * vColor;
+}
+)";
+
+// The depth-of-field pass: the camera's drawn picture blurred by each pixel's circle of
+// confusion (DepthOfField::BlurRadius), gathered over a spiral of taps.
+inline constexpr const char* kQuadVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID & 1) != 0 ? 3.0 : -1.0, (gl_VertexID & 2) != 0 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kDepthOfFieldFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uColor;
+uniform sampler2D uDepth;
+uniform vec2 uTexel;       // one pixel in texture units
+uniform float uNear;
+uniform float uFar;
+uniform int uOrtho;
+uniform float uAperture;
+uniform float uFocus;
+uniform float uMaxBlur;    // pixels
+out vec4 fragColor;
+float Linear(float d) {
+    if (uOrtho != 0) return uNear + d * (uFar - uNear);
+    float z = d * 2.0 - 1.0;
+    return 2.0 * uNear * uFar / (uFar + uNear - z * (uFar - uNear));
+}
+float Radius(vec2 uv) {
+    float z = Linear(texture(uDepth, uv).r);
+    return min(uAperture * abs(z - uFocus) / max(z, 1e-4), 1.0) * uMaxBlur;
+}
+void main() {
+    float r = Radius(vUv);
+    vec4 sum = texture(uColor, vUv);
+    float n = 1.0;
+    if (r >= 0.5) {
+        for (int i = 1; i < 24; ++i) {
+            float k = float(i) / 23.0;
+            float a = float(i) * 2.39996;
+            vec2 uv = vUv + vec2(cos(a), sin(a)) * sqrt(k) * r * uTexel;
+            // A sharp thing in front does not bleed into the blur behind it.
+            float w = clamp(Radius(uv) / r, 0.0, 1.0);
+            sum += texture(uColor, uv) * w;
+            n += w;
+        }
+    }
+    fragColor = vec4((sum / n).rgb, 1.0);
 }
 )";
 

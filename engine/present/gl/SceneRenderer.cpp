@@ -11,6 +11,7 @@
 
 #include "engine/core/Utf.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/present/gl/DepthOfFieldPass.h"
 #include "engine/present/gl/FlatBatch.h"
 #include "engine/present/gl/GlMeshes.h"
 #include "engine/present/gl/GlProgram.h"
@@ -18,6 +19,7 @@
 #include "engine/present/gl/GlyphAtlas.h"
 #include "engine/present/gl/TextInk.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlobalFog.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -104,9 +106,11 @@ SceneRenderer::SceneRenderer(const GlProgram& lit, FlatBatch& batch, GlTextures&
     glGenBuffers(1, &instances_);
     meshes_ = std::make_unique<GlMeshes>(instances_);
     dot_ = MakeDot();
+    dof_ = std::make_unique<DepthOfFieldPass>();
 }
 
 SceneRenderer::~SceneRenderer() {
+    dof_.reset();
     meshes_.reset();
     glDeleteBuffers(1, &instances_);
 }
@@ -148,6 +152,14 @@ int SceneRenderer::Draw(int width, int height, const std::function<void(const Ca
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras) {
         DrawCamera(*c, frame, width, height);
+        // Behind the camera's post-processing switch, over its scene and under its canvases.
+        if (const DepthOfField* dof = DepthOfFieldPass::Of(*c)) {
+            const Rect px = c->pixelRect();
+            const int x0 = static_cast<int>(std::lround(px.xMin())), y0 = static_cast<int>(std::lround(px.yMin()));
+            const int x1 = static_cast<int>(std::lround(px.xMax())), y1 = static_cast<int>(std::lround(px.yMax()));
+            dof_->Apply(*c, *dof, x0, y0, x1 - x0, y1 - y0);
+            ++calls_;
+        }
         if (after) after(*c);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -402,6 +414,16 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
             count = 1;
         }
         glUniform1i(lit_.Uniform("uLightCount"), count);
+        // The camera's height fog over its meshes.
+        const auto* fog = camera.gameObject()->GetComponent<GlobalFog>();
+        const bool fogged = fog && fog->enabled() && fog->height > 0.0f && fog->heightDensity > 0.0f;
+        glUniform1i(lit_.Uniform("uFog"), fogged ? 1 : 0);
+        if (fogged) {
+            glUniform1f(lit_.Uniform("uFogHeight"), fog->height);
+            glUniform1f(lit_.Uniform("uFogDensity"), fog->heightDensity * GlobalFog::kDensityScale);
+            glUniform3f(lit_.Uniform("uFogColor"), fog->color.r, fog->color.g, fog->color.b);
+            glUniform3f(lit_.Uniform("uEye"), eye.x, eye.y, eye.z);
+        }
         glUniform4fv(lit_.Uniform("uLightPosition"), kMaxLights, pos);
         glUniform4fv(lit_.Uniform("uLightColor"), kMaxLights, col);
     }

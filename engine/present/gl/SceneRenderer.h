@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class DepthOfFieldPass;
 class FlatBatch;
 class GlMeshes;
 class GlProgram;
@@ -43,6 +44,7 @@ private:
     TextInk& ink_;
     unsigned instances_ = 0;
     std::unique_ptr<GlMeshes> meshes_;
+    std::unique_ptr<DepthOfFieldPass> dof_;
     std::shared_ptr<Texture2D> dot_;
     int calls_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "games/nature/K5_LNL_CVP/K5_LNL_CVPScene.h"
 #include "games/nature/K6_GME_ROX/K6_GME_ROXScene.h"
 #include "games/nature/K6_LNK_RCA/K6_LNK_RCAScene.h"
+#include "games/nature/K6_LNL_AEC/K6_LNL_AECScene.h"
 
 namespace vandoria {
 
@@ -14,6 +15,7 @@ const engine::SceneTable& NatureGames() {
         {"K5_LNL_CVP", K5_LNL_CVPScene::Build},
         {"K6_LNK_RCA", K6_LNK_RCAScene::Build},
         {"K6_GME_ROX", K6_GME_ROXScene::Build},
+        {"K6_LNL_AEC", K6_LNL_AECScene::Build},
     };
     return table;
 }
