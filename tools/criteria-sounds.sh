@@ -3,7 +3,7 @@
 # of the activities table in each language: the intro and stage messages, the shape names
 # and "pattern", under resources/AssetBundle/K5_MVL_VFR/Sounds/<LANG>/ and, for the
 # activity's language bundles, under activities/k5_mvl_vfr_sounds/<lang>/sounds/<lang>/;
-# and the objects' pop (sox). The colour names are the shared ones of
+# and the objects' pop and the water cube's two splashes (sox). The colour names are the shared ones of
 # tools/colour-name-sounds.sh. Needs espeak-ng and sox. Run from anywhere.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,3 +32,6 @@ for lang in es en pt ar; do
 done
 # The pop of an object coming out: a short rising blip.
 sox -n -r 8000 -c 1 -b 8 "$builtin/pop.wav" synth 0.12 sine 400:900 vol 0.5 fade 0 0.12 0.06
+# The water cube's two splashes: a short wash of filtered noise, one lower than the other.
+sox -n -r 22050 -c 1 -b 16 "$builtin/water_splash_1.wav" synth 0.35 brownnoise lowpass 1800 fade q 0.005 0.35 0.3 vol 0.7
+sox -n -r 22050 -c 1 -b 16 "$builtin/water_splash_2.wav" synth 0.3 pinknoise bandpass 900 600 fade q 0.005 0.3 0.25 vol 0.7

@@ -97,13 +97,15 @@ TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
     allowed.insert(activitysupport::TEST_GAME);
     std::set<std::string> built = allowed;
     built.erase(activitysupport::TEST_GAME);
-    std::set<std::string> freeBuilt = allowed;
-    freeBuilt.erase(activitysupport::TEST_FREE_GAME);
+    // The catalogue with the test free game in it, registered but with no bundle set.
+    std::vector<std::string> withFree = codes;
+    withFree.push_back(activitysupport::TEST_FREE_GAME);
     struct Case {
         const char* what;
         std::vector<std::string> games;
         const std::set<std::string>* allowList;
         std::vector<std::string> problems;
+        const std::vector<std::string>* catalogue = nullptr;
     };
     const Case cases[] = {
         {"registered and still allowed",
@@ -114,8 +116,9 @@ TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
         {"off the list without a builder", {}, &built, {"PK3_LLK_DRP has no registered builder"}},
         {"off the list without a bundle set",
          {activitysupport::TEST_FREE_GAME},
-         &freeBuilt,
-         {"K5_GME_DAR has no bundle-set file"}},
+         &allowed,
+         {"K5_GME_TST has no bundle-set file"},
+         &withFree},
         {"a game outside the catalogue",
          {"XX_TEST_GAME"},
          &allowed,
@@ -129,7 +132,7 @@ TEST_F(GameCatalogueTest, ARegisteredTestGameTakesItsCodeOffTheList) {
     for (const Case& c : cases) {
         std::vector<std::string> games = real;
         games.insert(games.end(), c.games.begin(), c.games.end());
-        EXPECT_EQ(Problems(codes, games, *c.allowList), c.problems) << c.what;
+        EXPECT_EQ(Problems(c.catalogue ? *c.catalogue : codes, games, *c.allowList), c.problems) << c.what;
     }
 
     // The registered test game's scene opens by its code.

@@ -1,6 +1,7 @@
 """The albatross game's content (S2G9_GME_ALB): the eleven face pictures
 `faces/expression_<face>`, the play button's triangle, and the templates "albatross",
-"cloud", "cloud_face", "island1" and "island2" under prefabs/; built-in under
+"cloud", "cloud_face", "island1" and "island2" under prefabs/, and the bird's animator
+controller animators/albatross (its states "fly", "fly_by", "damage"); built-in under
 resources/AssetBundle/S2G9_GME_ALB/, which the bundle folder activities/s2g9_gme_alb is a
 link to. Its clips and texts come from tools/albatross-sounds.sh."""
 import json
@@ -23,7 +24,6 @@ FACES = ["annoyed", "bored", "confused", "happy", "happy_confident", "happy_soft
 def face(name):
     """A round face on a clear ground: eyes, brows and a mouth for the expression."""
     c = Canvas(N, N)
-    c.rounded((0, 0, N, N), 0, style.WHITE)  # the picture is drawn opaque on its cloud
     c.disc(128, 128, 116, (0xFF, 0xE0, 0x8A), outline=style.darker((0xFF, 0xE0, 0x8A)), width=8)
     eye_y = 104
     for x in (88, 168):
@@ -78,16 +78,23 @@ def part(name, mesh, position=(0, 0, 0), scale=(1, 1, 1), color=(1, 1, 1, 1), ro
     return d
 
 
+def wing(side, sign, white, grey):
+    shoulder = {"name": "wing_" + side, "position": [sign * 0.3, 0, 0.1]}
+    shoulder["parts"] = [
+        part("feathers_" + side, "cube", position=(sign * 1.3, 0, 0), scale=(2.6, 0.12, 0.7), color=white),
+        part("tip_" + side, "cube", position=(sign * 2.8, 0, -0.05), scale=(0.6, 0.13, 0.6), color=grey)]
+    return shoulder
+
+
 def templates():
     white, grey, orange = (1, 1, 1, 1), (0.55, 0.58, 0.64, 1), (1.0, 0.62, 0.15, 1)
     data = {
         # Seen from above: body along z (its head towards the top of the screen), wings across.
         "albatross": {"prefab": "ALB/Bird", "collider": "sphere", "colliderRadius": 1.3, "parts": [
             part("body", "sphere", scale=(0.9, 0.7, 2.0), color=white),
-            part("wing_left", "cube", position=(-1.6, 0, 0.1), scale=(2.6, 0.12, 0.7), color=white),
-            part("wing_right", "cube", position=(1.6, 0, 0.1), scale=(2.6, 0.12, 0.7), color=white),
-            part("tip_left", "cube", position=(-3.1, 0, 0.05), scale=(0.6, 0.13, 0.6), color=grey),
-            part("tip_right", "cube", position=(3.1, 0, 0.05), scale=(0.6, 0.13, 0.6), color=grey),
+            # Each wing hangs from its shoulder, where the wing beat turns it.
+            wing("left", -1, white, grey),
+            wing("right", 1, white, grey),
             part("head", "sphere", position=(0, 0.15, 1.1), scale=(0.6, 0.6, 0.6), color=white),
             part("beak", "cube", position=(0, 0.1, 1.55), scale=(0.18, 0.18, 0.5), color=orange),
             part("tail", "cube", position=(0, 0, -1.1), scale=(0.7, 0.1, 0.5), color=grey)]},
@@ -118,6 +125,32 @@ def templates():
             f.write("\n")
 
 
+def controller():
+    """The bird's animator: it flies, flies by while the leader is held ("fly_by") and
+    flutters a moment when hit ("damage"). Built-in only: bundles carry no controllers."""
+    back = {"to": "fly", "hasExitTime": True, "exitTime": 1.0}
+    data = {
+        "name": "albatross",
+        "parameters": [{"name": "fly_by", "type": "Bool"}, {"name": "damage", "type": "Trigger"}],
+        "layers": [{
+            "name": "Base Layer", "defaultState": "fly",
+            "anyState": [{"to": "damage", "conditions": [{"parameter": "damage", "mode": "If"}]}],
+            "states": [
+                {"name": "fly", "length": 1.0, "loop": True,
+                 "transitions": [{"to": "fly_by", "conditions": [{"parameter": "fly_by", "mode": "If"}]}]},
+                {"name": "fly_by", "length": 1.0, "loop": True,
+                 "transitions": [{"to": "fly", "conditions": [{"parameter": "fly_by", "mode": "IfNot"}]}]},
+                {"name": "damage", "length": 0.6, "transitions": [back]},
+            ],
+        }],
+    }
+    folder = os.path.join(style.RESOURCES, GAME, "animators")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "albatross.json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def link_bundle():
     if os.path.isdir(BUNDLE) and not os.path.islink(BUNDLE):
         shutil.rmtree(BUNDLE)
@@ -131,6 +164,7 @@ def main():
         face(f)
     play_triangle()
     templates()
+    controller()
     os.makedirs(os.path.join(style.RESOURCES, GAME, "sounds"), exist_ok=True)
     link_bundle()
 

@@ -300,8 +300,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                                        Vector3 side = Vector3::Cross(d, view);
                                        if (side.sqrMagnitude() < 1e-12f) continue;
                                        side = side.normalized();
-                                       const float w0 = lr->WidthAt(t0) * lr->widthMultiplier / 2,
-                                                   w1 = lr->WidthAt(t1) * lr->widthMultiplier / 2;
+                                       const float w0 = lr->WidthAt(t0) / 2, w1 = lr->WidthAt(t1) / 2;
                                        const Color c0 = lr->ColorAt(t0), c1 = lr->ColorAt(t1);
                                        const Vector2 uv;
                                        batch_.Vertex(a - side * w0, uv, c0);

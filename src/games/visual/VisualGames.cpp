@@ -1,5 +1,6 @@
 #include "games/visual/VisualGames.h"
 
+#include "games/visual/K5_GME_DAR/K5_GME_DARScene.h"
 #include "games/visual/K5_GME_PMC/K5_GME_PMCScene.h"
 #include "games/visual/K5_LVN_DCC/K5_LVN_DCCScene.h"
 #include "games/visual/K5_MVL_VCR/K5_MVL_VCRScene.h"
@@ -20,6 +21,7 @@ const engine::SceneTable& VisualGames() {
         {"K6_GME_LBR", K6_GME_LBRScene::Build},
         {"PK3_GME_RKT", PK3_GME_RKTScene::Build},
         {"K5_GME_PMC", K5_GME_PMCScene::Build},
+        {"K5_GME_DAR", K5_GME_DARScene::Build},
     };
     return table;
 }

@@ -1,8 +1,13 @@
 // The game's executable with the test games registered beside its own scenes, so a road
-// script can walk into a portal of a sample world and play one (test builds only).
+// script can walk into a portal of a sample world and play one, and the water cube's stage
+// (test builds only).
 #include "app/GameMain.h"
+#include "app/testgames/WaterCubeStage.h"
 #include "support/activity/TestGame.h"
 
 int main(int argc, char** argv) {
-    return vandoria::GameMain(argc, argv, [] { activitysupport::RegisterTestGames(); });
+    return vandoria::GameMain(argc, argv, [] {
+        activitysupport::RegisterTestGames();
+        testgames::RegisterWaterCubeStage();
+    });
 }

@@ -20,8 +20,9 @@ namespace activitysupport {
 inline const std::string TEST_GAME = "PK3_LLK_DRP";
 // The build index the test game is registered at, past the application's own scenes.
 constexpr int TEST_GAME_SCENE_INDEX = 40;
-// A free game of the catalogue not built yet, so the catalogue check can name it.
-inline const std::string TEST_FREE_GAME = "K5_GME_DAR";
+// A free game's code outside the catalogue ("GME" marks it free); the catalogue check adds
+// it to the catalogue where it needs a code without a game.
+inline const std::string TEST_FREE_GAME = "K5_GME_TST";
 // The colours of the round game's two buttons.
 inline const engine::Color RIGHT_COLOUR{0.0f, 0.835f, 0.576f, 1.0f};  // 00D593
 inline const engine::Color WRONG_COLOUR{1.0f, 0.294f, 0.0f, 1.0f};    // FF4B00

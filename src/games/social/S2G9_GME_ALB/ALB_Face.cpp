@@ -33,7 +33,10 @@ void ALB_Face::Init(const std::string& word, const engine::Texture2DPtr& picture
         if (auto m = r->material()) m->SetColor(c);
     }
     if (picture && meshFace)
-        if (auto m = meshFace->material()) m->SetTexture("_MainTex", picture);
+        if (auto m = meshFace->material()) {
+            m->SetTexture("_MainTex", picture);
+            m->EnableKeyword("_ALPHATEST_ON");  // the round face on its cloud, not its square
+        }
     const std::string text = DataManager::GetTextWords(word);
     for (const auto& t : textMesh)
         if (t) t->text = text;

@@ -1,5 +1,8 @@
 #include "games/social/S2G9_GME_ALB/ALB_Templates.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 
+#include "games/social/S2G9_GME_ALB/ALB_BirdWings.h"
 #include "games/social/S2G9_GME_ALB/ALB_Face.h"
 #include "games/social/S2G9_GME_ALB/ALB_bird.h"
 #include "util/scene/PartsTemplate.h"
@@ -15,12 +19,20 @@ namespace vandoria {
 
 namespace {
 
+constexpr const char* POP_CLIP = R"({"name": "pop", "length": 0.8, "wrapMode": "Once", "curves": [
+    {"path": "", "property": "localScale",
+     "keys": [[0, 1, 1, 1], [0.2, 1.35, 1.35, 1.35], [0.45, 0.9, 0.9, 0.9], [0.8, 1, 1, 1]]}]})";
+
 engine::GameObject* Bird(const engine::ObjectTemplate& t) {
     engine::GameObject* go = PartsTemplate::Build(t.name, t.data);
     if (!go) return nullptr;
     auto* body = go->AddComponent<engine::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
+    // Its flight states, built-in in both modes (bundles carry no controllers).
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->SetController(engine::AnimatorController::Load(ALB_BirdWings::CONTROLLER));
+    go->AddComponent<ALB_BirdWings>()->anim = anim;
     go->AddComponent<ALB_bird>();
     return go;
 }
@@ -49,6 +61,11 @@ engine::GameObject* Face(const engine::ObjectTemplate& t) {
         if (n == "face") face->meshFace = r;
     }
     for (auto* text : go->GetComponentsInChildren<engine::TextMesh>(true)) face->textMesh.emplace_back(text);
+    // Met by a bird, the cloud swells and settles back.
+    auto* pop = go->AddComponent<engine::Animation>();
+    pop->playAutomatically = false;
+    if (auto clip = engine::AnimationClip::FromJson(POP_CLIP)) pop->AddClip(clip, "pop");
+    face->anima = pop;
     face->goodParticle = Burst(go, "good_burst", engine::Color(1.0f, 0.85f, 0.2f, 1.0f));
     face->badParticle = Burst(go, "bad_burst", engine::Color(0.45f, 0.45f, 0.55f, 1.0f));
     return go;

@@ -82,6 +82,8 @@ public:
     float minDis = 1.8f;
     float maxDis = 2.0f;
     engine::AudioClipPtr bubbleAudioClip;
+    std::vector<engine::AudioClipPtr> waterSplashClips;  // the water cube's two splashes
+    engine::Ref<engine::GameObject> waterSplash;          // its splash template
 
     // Game flow.
     int currentLevel = 0;

@@ -16,6 +16,7 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "games/visual/K5_MVL_VFR/AimIndicator.h"
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFR.h"
+#include "games/visual/K5_MVL_VFR/WaterCubeModel.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/orientation/OrientationMan.h"
 #include "util/scene/PartsTemplate.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* UI = "AssetBundle/K5_MVL_VFR/UI/";
 constexpr const char* INDICATOR_CONTROLLER = "AssetBundle/K5_MVL_VFR/Animators/Indicator";
 constexpr const char* POP = "AssetBundle/K5_MVL_VFR/Sounds/pop";
+constexpr const char* SPLASH_1 = "AssetBundle/K5_MVL_VFR/Sounds/water_splash_1";
+constexpr const char* SPLASH_2 = "AssetBundle/K5_MVL_VFR/Sounds/water_splash_2";
 
 engine::Image* Picture(RectTransform* r, const std::string& sprite, Color color) {
     auto* image = r->gameObject()->AddComponent<engine::Image>();
@@ -145,6 +148,8 @@ void K5_MVL_VFRScene::Build(engine::Scene) {
     game->wrongAudio = parts.wrongSound;
     game->uiHintVR = hint;
     game->bubbleAudioClip = engine::LoadAudioClip(POP);
+    game->waterSplashClips = {engine::LoadAudioClip(SPLASH_1), engine::LoadAudioClip(SPLASH_2)};
+    game->waterSplash = WaterCubeModel::MakeSplash();
     go->SetActive(true);
 }
 

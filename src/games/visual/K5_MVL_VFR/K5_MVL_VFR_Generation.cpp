@@ -14,6 +14,7 @@
 
 #include "games/visual/K5_MVL_VFR/K5_MVL_VFR.h"
 #include "games/visual/K5_MVL_VFR/ObjectSpace.h"
+#include "games/visual/K5_MVL_VFR/WaterCubeModel.h"
 #include "util/math/MathUtils.h"
 #include "util/scene/SceneUtils.h"
 
@@ -60,6 +61,7 @@ K5_MVL_VFR::ObjectSpace* K5_MVL_VFR::MakeObject(const Obj& e, bool target) {
         return nullptr;
     }
     if (e.id == "snake") b.center = model->transform()->position();
+    if (e.id == "watercube") WaterCubeModel::Attach(model, waterSplashClips, waterSplash.get());
     GameObject* holder = GameObject::Create(e.id);
     holder->transform()->SetPosition(b.center);
     model->transform()->SetParent(holder->transform(), true);
