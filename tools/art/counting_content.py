@@ -207,23 +207,29 @@ def write_json(path, data):
         f.write("\n")
 
 
+def write_model(name, build, built_in_template=True, max_triangles=2000):
+    """Writes a model built-in and its template in the models bundle (and built-in)."""
+    model, (hx, top, hz) = build()
+    assert model.triangles() < max_triangles, "%s has %d triangles" % (name, model.triangles())
+    mesh = "%s/%s/Models/%s_mesh" % (MODELS, name, name)
+    full = os.path.join(RES, mesh + ".glb")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    model.write(full)
+    # Every object fits a box of the counting grid (0.8 across); the touch box around it,
+    # its base on the ground.
+    k = round(min(1.0, 0.8 / (2 * hx)), 3)
+    template = {"prefab": "Parts", "collider": "box",
+                "colliderSize": [round(2 * hx * k, 3), round(top * k, 3), round(2 * hz * k, 3)],
+                "colliderCenter": [0, round(top * k / 2, 3), 0],
+                "parts": [{"name": "model", "model": mesh, "scale": [k, k, k]}]}
+    if built_in_template:
+        write_json(os.path.join(RES, MODELS, name, "Models", name + ".json"), template)
+    write_json(os.path.join(BUNDLE_MODELS, name, "models", name + ".prefab.json"), template)
+
+
 def models():
     for name, build in sorted(OBJECTS.items()):
-        model, (hx, top, hz) = build()
-        assert model.triangles() < 2000, "%s has %d triangles" % (name, model.triangles())
-        mesh = "%s/%s/Models/%s_mesh" % (MODELS, name, name)
-        full = os.path.join(RES, mesh + ".glb")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        model.write(full)
-        # Every object fits a box of the counting grid (0.8 across); the touch box around it,
-        # its base on the ground.
-        k = round(min(1.0, 0.8 / (2 * hx)), 3)
-        template = {"prefab": "Parts", "collider": "box",
-                    "colliderSize": [round(2 * hx * k, 3), round(top * k, 3), round(2 * hz * k, 3)],
-                    "colliderCenter": [0, round(top * k / 2, 3), 0],
-                    "parts": [{"name": "model", "model": mesh, "scale": [k, k, k]}]}
-        write_json(os.path.join(RES, MODELS, name, "Models", name + ".json"), template)
-        write_json(os.path.join(BUNDLE_MODELS, name, "models", name + ".prefab.json"), template)
+        write_model(name, build)
 
 
 CARD_COLOURS = [(0x6C, 0x7E, 0xFF), (0x00, 0xB8, 0x7E), (0xFF, 0x6A, 0x2A)]

@@ -5,9 +5,7 @@ are built-in under resources/AssetBundle/Experiences/Models/; the templates go i
 models bundle (resources/AssetBundlesSource/experiences/models/), and the organ's also
 built-in (the built-in airplane is the town's aircraft).
 """
-import os
-
-from counting_content import BUNDLE_MODELS, MODELS, RES, ell, eyes, part, write_json
+from counting_content import ell, eyes, part, write_model
 from gltf import Model, box, cylinder
 
 WOOD, WOOD_DARK, GOLD, IVORY, EBONY = "B8733A", "7A4A22", "F2C14E", "FFF8E7", "2A2A3A"
@@ -50,21 +48,7 @@ BUILT_IN_TEMPLATE = {"organ"}
 
 def main():
     for name, build in sorted(OBJECTS.items()):
-        model, (hx, top, hz) = build()
-        assert model.triangles() < 3000, "%s has %d triangles" % (name, model.triangles())
-        mesh = "%s/%s/Models/%s_mesh" % (MODELS, name, name)
-        full = os.path.join(RES, mesh + ".glb")
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        model.write(full)
-        # Both fit the counting objects' box (0.8 across); the touch box around it.
-        k = round(min(1.0, 0.8 / (2 * hx)), 3)
-        template = {"prefab": "Parts", "collider": "box",
-                    "colliderSize": [round(2 * hx * k, 3), round(top * k, 3), round(2 * hz * k, 3)],
-                    "colliderCenter": [0, round(top * k / 2, 3), 0],
-                    "parts": [{"name": "model", "model": mesh, "scale": [k, k, k]}]}
-        if name in BUILT_IN_TEMPLATE:
-            write_json(os.path.join(RES, MODELS, name, "Models", name + ".json"), template)
-        write_json(os.path.join(BUNDLE_MODELS, name, "models", name + ".prefab.json"), template)
+        write_model(name, build, built_in_template=name in BUILT_IN_TEMPLATE, max_triangles=3000)
 
 
 if __name__ == "__main__":
