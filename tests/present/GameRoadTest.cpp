@@ -99,9 +99,9 @@ TEST_F(GameRoadTest, InAWindowTheSameRoadIsDrawn) {
 }
 
 // A new family signs up by taps and typing, opens the centre house and lands in its world;
-// the first visit's tour walks the companion into a portal, whose activity has no bundle
-// here, so the Loader brings it back to the World; then the top bar's back button leads to
-// the menu.
+// the first visit's tour walks the companion into a portal, whose game (vowel peeling)
+// opens through the Loader; its exit button leads back to the World, then the top bar's back
+// button to the menu.
 constexpr const char* kSignUpRoad = R"(timeout 60
 tap SkipVideo
 expect scene LoginSignUpAccount
@@ -149,7 +149,10 @@ expect log <world> = LoadWorldFile PK_LIN_World
 wait 3
 shot world.png
 expect log tile_used tile_portal
-expect log back to World
+expect scene PK3_LLV_DVU
+wait 3
+shot game.png
+tap ButtonExit
 expect scene World
 wait 3
 shot portal.png

@@ -18,51 +18,51 @@ namespace {
 constexpr const char* kConnectRoad = R"(timeout 60
 wait 8
 drag 0.332 0.3625 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.3625 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.3625 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.575 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.575 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.575 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.7875 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.7875 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.7875 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 expect log Current level repeats: 0
 wait 6.5
 drag 0.332 0.3625 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.3625 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.3625 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.575 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.575 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.575 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.7875 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.7875 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.7875 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 expect log LEVEL UP
 wait 6.5
 drag 0.332 0.3625 0.668 0.3625 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.3625 0.668 0.575 0.6
-wait 0.3
+wait 0.5
 drag 0.332 0.3625 0.668 0.7875 0.6
-wait 0.3
+wait 0.5
 wait 2
 shot symbols.png
 quit
