@@ -1,6 +1,7 @@
 #include "games/letters/LettersGames.h"
 
 #include "games/letters/K5_LKL_LCL/K5_LKL_LCLScene.h"
+#include "games/letters/K_LLV_SPC/K_LLV_SPCScene.h"
 #include "games/letters/PK3_GME_SPI/PK3_GME_SPIScene.h"
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
 #include "games/letters/PK3_LKV_TVL/PK3_LKV_TVLScene.h"
@@ -21,6 +22,7 @@ const engine::SceneTable& LettersGames() {
         {"K5_LKL_UCL", K5_LKL_LCLScene::BuildUpper},
         {"PK4_LLK_DFLU", PK4_LLK_DFLUScene::Build},
         {"PK3_GME_SPI", PK3_GME_SPIScene::Build},
+        {"K_LLV_SPC", K_LLV_SPCScene::Build},
     };
     return table;
 }
