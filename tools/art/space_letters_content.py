@@ -3,9 +3,9 @@
 
 - Prefabs/: the shell's letters "letter_<c>" (a to z, "nn", the Portuguese "pt_ac", "pt_oc",
   "pt_cc", "pt_op", "pt_ep" and the Arabic letters by code), each its picture under Shell/ (a
-  coloured disc with the white letter) facing the centre; the found letter's glass "Letter_Capsule"; the line between
-  found letters "LetterLink" (children "tail" and "head"); and the templates built in code
-  ("CanvasUI", "Sounds", "CardProv", "Explosion").
+  coloured disc with the white letter) facing the centre; the ring about a found letter
+  "Letter_Capsule"; and the templates built in code: the line between found letters
+  "LetterLink", "CanvasUI", "Sounds", "CardProv", "Explosion".
 - Images/Letters/: the bar cards "letter_challenge_03_outline_<N>" and "_fill_<N>" (N a letter,
   "aa" ... "uu" for the accented vowels, "nn", "pt_*"); Images/Letters/AR/: "outline_<code>"
   and "filled_<code>".
@@ -111,17 +111,13 @@ def letter(i, name, text):
 
 
 def templates():
-    write("Letter_Capsule", {"prefab": "Parts", "parts": [
-        {"name": "glass", "mesh": "sphere", "scale": [2.1, 2.1, 2.1], "color": [0.55, 0.95, 1.0, 0.35],
-         "queue": 3000}]})
-    # The tail's mesh and the head's are a hundredth of a unit, as the link scales them by
-    # the distance and the link's radius.
-    write("LetterLink", {"prefab": "Parts", "parts": [
-        {"name": "tail", "parts": [
-            {"name": "shaft", "mesh": "cylinder", "position": [0, 0, 0.005], "rotation": [90, 0, 0],
-             "scale": [0.05, 0.005, 0.05], "color": rgba(style.GOLD)}]},
-        {"name": "head", "parts": [
-            {"name": "knot", "mesh": "sphere", "scale": [0.03, 0.01, 0.03], "color": rgba(WHITE)}]}]})
+    # A golden ring about the found letter, a picture like the letter's.
+    ring = Canvas(160, 160)
+    ring.ring(80, 80, 74, 10, style.GOLD + (255,))
+    ring.ring(80, 80, 66, 3, WHITE + (255,))
+    ring.save(f"{GAME}/Shell/letter_halo")
+    write("Letter_Capsule", {"prefab": "K_LLV_SPC/Letter", "picture": "letter_halo", "size": 2.1})
+    write("LetterLink", {"prefab": "K_LLV_SPC/Link", "width": 0.12})
     write("CanvasUI", {"prefab": "K_LLV_SPC/CanvasUI"})
     write("Sounds", {"prefab": "K_LLV_SPC/Sounds"})
     write("CardProv", {"prefab": "K_LLV_SPC/CardProv"})

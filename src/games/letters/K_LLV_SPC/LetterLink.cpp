@@ -1,5 +1,6 @@
 #include "games/letters/K_LLV_SPC/LetterLink.h"
 
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 
@@ -23,6 +24,12 @@ void LetterLink::SetPoints(const Vector3& A, const Vector3& B) {
     if (head) {
         head->localPosition = Vector3(0.0f, 0.0f, D / 2.0f);
         head->localScale = Vector3(4.0f * rad, 12.0f * rad, 4.0f * rad);
+    }
+    // The drawn line, when the template has one.
+    if (auto* line = GetComponent<engine::LineRenderer>()) {
+        line->SetPositionCount(2);
+        line->SetPosition(0, A);
+        line->SetPosition(1, B);
     }
 }
 

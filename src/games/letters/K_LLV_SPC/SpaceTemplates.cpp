@@ -9,6 +9,7 @@
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -167,8 +168,9 @@ GameObject* BuildCard(const engine::ObjectTemplate& t) {
     return r->gameObject();
 }
 
-// A letter of the shell: its picture (a name under SHELL_FOLDER, letters, digits and "_"
-// only) on a face turned to the letter's forward, where the centre is.
+// A letter of the shell (or the ring about a found one): its picture (a name under
+// SHELL_FOLDER, letters, digits and "_" only) "size" units wide on a face turned to the
+// letter's forward, where the centre is.
 GameObject* BuildLetter(const engine::ObjectTemplate& t) {
     GameObject* go = GameObject::Create(t.name);
     const std::string picture = t.data.value("picture", std::string());
@@ -180,7 +182,29 @@ GameObject* BuildLetter(const engine::ObjectTemplate& t) {
     face->transform()->localRotation = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
     auto* sprite = face->AddComponent<engine::SpriteRenderer>();
     if (plain) sprite->sprite = BuiltInSprite::Load(std::string(SpaceTemplates::SHELL_FOLDER) + picture);
-    sprite->SetSize(Vector2(SpaceTemplates::LETTER_SIZE, SpaceTemplates::LETTER_SIZE));
+    const float size = std::clamp(t.data.value("size", SpaceTemplates::LETTER_SIZE), 0.1f, 10.0f);
+    sprite->SetSize(Vector2(size, size));
+    return go;
+}
+
+// The line between two found letters: "tail" and "head" children for the link to scale and
+// place, and the golden line drawn through its two points.
+GameObject* BuildLink(const engine::ObjectTemplate& t) {
+    GameObject* go = GameObject::Create(t.name);
+    GameObject::Create("tail", go->transform());
+    GameObject* head = GameObject::Create("head", go->transform());
+    GameObject* bead = GameObject::Create("bead", head->transform());
+    bead->transform()->localScale = engine::Vector3(0.02f, 0.02f / 3.0f, 0.02f);  // round under the head's scale
+    auto* glow = bead->AddComponent<engine::SpriteRenderer>();
+    glow->sprite = BuiltInSprite::Load(std::string(SpaceTemplates::SHELL_FOLDER) + "letter_halo");
+    glow->SetSize(Vector2(1.0f, 1.0f));
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = true;
+    line->startWidth = std::clamp(t.data.value("width", 0.12f), 0.01f, 1.0f);
+    line->endWidth = line->startWidth;
+    line->startColor = Color::FromBytes(0xFF, 0xC8, 0x2E);
+    line->endColor = line->startColor;
+    line->SetPositionCount(2);
     return go;
 }
 
@@ -212,7 +236,8 @@ void SpaceTemplates::Register() {
                     {"K_LLV_SPC/Sounds", BuildSounds},
                     {"K_LLV_SPC/CardProv", BuildCard},
                     {"K_LLV_SPC/Explosion", BuildExplosion},
-                    {"K_LLV_SPC/Letter", BuildLetter}};
+                    {"K_LLV_SPC/Letter", BuildLetter},
+                    {"K_LLV_SPC/Link", BuildLink}};
     for (const auto& b : builders)
         if (!engine::ObjectTemplates::Has(b.name)) engine::ObjectTemplates::Register(b.name, b.build);
 }
