@@ -18,8 +18,10 @@
 #include "engine/platform/Screen.h"
 
 #include "core/bundles/BundleAssets.h"
+#include "core/text/TextTable.h"
 #include "games/letters/K_LLV_SPC/K_LLV_SPC.h"
 #include "games/letters/K_LLV_SPC/K_LLV_SPCScene.h"
+#include "games/letters/K_LLV_SPC/SpaceWords.h"
 #include "support/activity/ActivityRoadFixture.h"
 
 namespace spacetest {
@@ -40,6 +42,13 @@ protected:
         Platform::SetSupportsCompass(true);
     }
 
+    // The child's language, its texts loaded.
+    void Language(LANGUAGE lang) {
+        dm->debugLanguage = lang;
+        PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, std::string(LanguageName(lang)));
+        DataManager::lang = lang;
+        DataManager::LoadI18NText(TextTable::FileNameFor(lang));
+    }
     void Open() {
         game = OpenGame<K_LLV_SPC>(K_LLV_SPC::CODE);
         ASSERT_TRUE(game);
