@@ -295,10 +295,12 @@ void K_LLV_SPC::Update() {
             const char16_t need = char_idx < length ? wordInSpace[static_cast<size_t>(char_idx)] : 0;
             float best = 0.0f, bestGuide = -100000.0f;
             SpaceLetter* target = nullptr;
-            for (const auto& ref : generated_letters) {
-                SpaceLetter* L = ref.get();
+            // The letters stand still while aimed at: their directions as placed.
+            const bool placed = letter_directions.size() == generated_letters.size();
+            for (size_t i = 0; i < generated_letters.size(); ++i) {
+                SpaceLetter* L = generated_letters[i].get();
                 if (!L) continue;
-                const Vector3 u = L->transform()->position().normalized();
+                const Vector3 u = placed ? letter_directions[i] : L->transform()->position().normalized();
                 const float x = Vector3::Dot(d, u);
                 const float angle = std::acos(std::clamp(x, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
                 if (x > best && angle < limit) {

@@ -60,6 +60,7 @@ public:
 
     // ---- the shell and the aim ----
     std::vector<engine::Ref<SpaceLetter>> generated_letters;
+    std::vector<engine::Vector3> letter_directions;  // of each letter from the centre, as placed
     std::vector<engine::Ref<SpaceLetterCard>> letters_card;
     engine::Ref<SpaceLetter> current, last;
     float circle_angle = 0.212f;

@@ -71,6 +71,7 @@ void K_LLV_SPC::GenerateSpace() {
     const float rangeY = rangeRotY[static_cast<size_t>(std::clamp(levelId, 0, LEVELS - 1))];
     const float tilt = max_rot * 0.7f * static_cast<float>(levelId) * 0.25f + 0.3f;
     generated_letters.clear();
+    letter_directions.clear();
     std::vector<Vector3> placed;
     placed.reserve(total);
     size_t next = 0;
@@ -112,6 +113,7 @@ void K_LLV_SPC::GenerateSpace() {
                 letter->hl_rot = F;
                 t->SetRotation(letter->rest_rot);
                 generated_letters.push_back(letter);
+                letter_directions.push_back(t->position().normalized());
             }
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/StaticReset.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -168,6 +170,19 @@ GameObject* BuildCard(const engine::ObjectTemplate& t) {
     return r->gameObject();
 }
 
+// The shell's pictures, each read once (a level makes hundreds of letters of a few dozen).
+struct PictureCache {
+    std::map<std::string, engine::SpritePtr> sprites;
+};
+
+engine::SpritePtr ShellPicture(const std::string& name) {
+    auto& cache = engine::StaticReset::Of<PictureCache>().sprites;
+    auto it = cache.find(name);
+    if (it == cache.end())
+        it = cache.emplace(name, BuiltInSprite::Load(std::string(SpaceTemplates::SHELL_FOLDER) + name)).first;
+    return it->second;
+}
+
 // A letter of the shell (or the ring about a found one): its picture (a name under
 // SHELL_FOLDER, letters, digits and "_" only) "size" units wide on a face turned to the
 // letter's forward, where the centre is.
@@ -181,7 +196,7 @@ GameObject* BuildLetter(const engine::ObjectTemplate& t) {
     GameObject* face = GameObject::Create("face", go->transform());
     face->transform()->localRotation = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
     auto* sprite = face->AddComponent<engine::SpriteRenderer>();
-    if (plain) sprite->sprite = BuiltInSprite::Load(std::string(SpaceTemplates::SHELL_FOLDER) + picture);
+    if (plain) sprite->sprite = ShellPicture(picture);
     const float size = std::clamp(t.data.value("size", SpaceTemplates::LETTER_SIZE), 0.1f, 10.0f);
     sprite->SetSize(Vector2(size, size));
     return go;
@@ -196,7 +211,7 @@ GameObject* BuildLink(const engine::ObjectTemplate& t) {
     GameObject* bead = GameObject::Create("bead", head->transform());
     bead->transform()->localScale = engine::Vector3(0.02f, 0.02f / 3.0f, 0.02f);  // round under the head's scale
     auto* glow = bead->AddComponent<engine::SpriteRenderer>();
-    glow->sprite = BuiltInSprite::Load(std::string(SpaceTemplates::SHELL_FOLDER) + "letter_halo");
+    glow->sprite = ShellPicture("letter_halo");
     glow->SetSize(Vector2(1.0f, 1.0f));
     auto* line = go->AddComponent<engine::LineRenderer>();
     line->useWorldSpace = true;
