@@ -39,28 +39,37 @@ COLOURS = [HOUSE[k] for k in ("LIN", "NAT", "KIN", "MUS", "INTER", "VIS", "INTRA
 
 # The words: key -> (es, en, pt, ar). Arabic has its own keys.
 WORDS = {
-    "sun": ("sol", "sun", "sol", "شمس"), "ball": ("pelota", "ball", "bola", None),
-    "home": ("hogar", "home", "lar", None), "nest": ("nido", "nest", "ninho", None),
-    "yeti": ("yeti", "yeti", "iéti", None), "nnandu": ("ñandú", "rhea", "ema", None),
-    "guitar": ("guitarra", "guitar", "violão", None), "magic": ("magia", "magic", "mágica", None),
-    "organ": ("órgano", "organ", "órgão", None), "robot": ("robot", "robot", "robô", None),
-    "turtle": ("tortuga", "turtle", "tartaruga", None), "colour": ("color", "colour", "cor", None),
-    "flower": ("flor", "flower", "flor", None), "island": ("isla", "island", "ilha", None),
-    "jaguar": ("jaguar", "jaguar", "onça", None), "karate": ("karate", "karate", "caratê", None),
-    "lizard": ("lagarto", "lizard", "lagarto", None), "planet": ("planeta", "planet", "planeta", None),
-    "dolphin": ("delfín", "dolphin", "golfinho", None), "quixote": ("quijote", "quixote", "quixote", None),
-    "unicorn": ("unicornio", "unicorn", "unicórnio", None), "volcano": ("volcán", "volcano", "vulcão", None),
-    "airplane": ("avión", "airplane", "avião", None), "elephant": ("elefante", "elephant", "elefante", "فيل"),
-    "zeppelin": ("zepelín", "zeppelin", "zepelim", None), "xylophone": ("xilófono", "xylophone", "xilofone", None),
-    "windsurf": ("windsurf", "windsurf", "windsurf", None),
-    "dog": (None, None, None, "كلب"), "moon": (None, None, None, "قمر"), "house": (None, None, None, "بيت"),
-    "water": (None, None, None, "ماء"), "fire": (None, None, None, "نار"), "wind": (None, None, None, "ريح"),
-    "mountain": (None, None, None, "جبل"), "river": (None, None, None, "نهر"), "ocean": (None, None, None, "محيط"),
-    "fish": (None, None, None, "سمك"), "tiger": (None, None, None, "نمر"), "horse": (None, None, None, "حصان"),
-    "train": (None, None, None, "قطار"), "book": (None, None, None, "كتاب"), "pen": (None, None, None, "قلم"),
-    "paper": (None, None, None, "ورق"), "teacher": (None, None, None, "معلم"), "student": (None, None, None, "طالب"),
-    "child": (None, None, None, "طفل"), "food": (None, None, None, "طعام"),
+    "sun": ("sol", "sun", "sol", "شمس"), "ball": ("pelota", "ball", "bola", "كرة"),
+    "home": ("hogar", "home", "lar", "منزل"), "nest": ("nido", "nest", "ninho", "عش"),
+    "yeti": ("yeti", "yeti", "iéti", "يتي"), "nnandu": ("ñandú", "rhea", "ema", "نعامة"),
+    "guitar": ("guitarra", "guitar", "violão", "غيتار"), "magic": ("magia", "magic", "mágica", "سحر"),
+    "organ": ("órgano", "organ", "órgão", "أرغن"), "robot": ("robot", "robot", "robô", "روبوت"),
+    "turtle": ("tortuga", "turtle", "tartaruga", "سلحفاة"), "colour": ("color", "colour", "cor", "لون"),
+    "flower": ("flor", "flower", "flor", "زهرة"), "island": ("isla", "island", "ilha", "جزيرة"),
+    "jaguar": ("jaguar", "jaguar", "onça", "جاكوار"), "karate": ("karate", "karate", "caratê", "كاراتيه"),
+    "lizard": ("lagarto", "lizard", "lagarto", "سحلية"), "planet": ("planeta", "planet", "planeta", "كوكب"),
+    "dolphin": ("delfín", "dolphin", "golfinho", "دلفين"), "quixote": ("quijote", "quixote", "quixote", "دون كيخوت"),
+    "unicorn": ("unicornio", "unicorn", "unicórnio", "حصان وحيد القرن"),
+    "volcano": ("volcán", "volcano", "vulcão", "بركان"),
+    "airplane": ("avión", "airplane", "avião", "طائرة"), "elephant": ("elefante", "elephant", "elefante", "فيل"),
+    "zeppelin": ("zepelín", "zeppelin", "zepelim", "منطاد"),
+    "xylophone": ("xilófono", "xylophone", "xilofone", "إكسيليفون"),
+    "windsurf": ("windsurf", "windsurf", "windsurf", "ركوب الأمواج"),
+    "dog": ("perro", "dog", "cão", "كلب"), "moon": ("luna", "moon", "lua", "قمر"),
+    "house": ("casa", "house", "casa", "بيت"), "water": ("agua", "water", "água", "ماء"),
+    "fire": ("fuego", "fire", "fogo", "نار"), "wind": ("viento", "wind", "vento", "ريح"),
+    "mountain": ("montaña", "mountain", "montanha", "جبل"), "river": ("río", "river", "rio", "نهر"),
+    "ocean": ("océano", "ocean", "oceano", "محيط"), "fish": ("pez", "fish", "peixe", "سمك"),
+    "tiger": ("tigre", "tiger", "tigre", "نمر"), "horse": ("caballo", "horse", "cavalo", "حصان"),
+    "train": ("tren", "train", "trem", "قطار"), "book": ("libro", "book", "livro", "كتاب"),
+    "pen": ("bolígrafo", "pen", "caneta", "قلم"), "paper": ("papel", "paper", "papel", "ورق"),
+    "teacher": ("maestro", "teacher", "professor", "معلم"), "student": ("estudiante", "student", "aluno", "طالب"),
+    "child": ("niño", "child", "criança", "طفل"), "food": ("comida", "food", "comida", "طعام"),
 }
+# The keys each language plays (the others are in its table all the same).
+LATIN_KEYS = list(WORDS)[:27]
+ARABIC_KEYS = ["sun", "dog", "moon", "house", "water", "fire", "wind", "mountain", "river", "ocean", "fish", "tiger",
+               "elephant", "horse", "train", "book", "pen", "paper", "teacher", "student", "child", "food"]
 INSTRUCTIONS = {
     "companion_intro_help_me_find_letters_space": {
         "es": "¡Ayúdame a encontrar las letras en el espacio!", "en": "Help me find the letters in space!",
@@ -78,9 +87,9 @@ def code(ch):
 
 def arabic_codes():
     codes = list(ARABIC_TABLE)
-    for key, names in WORDS.items():
-        if names[3]:
-            for ch in names[3]:
+    for key in ARABIC_KEYS:
+        if WORDS[key][3]:
+            for ch in WORDS[key][3]:
                 if code(ch) not in codes:
                     codes.append(code(ch))
     return codes
@@ -170,7 +179,7 @@ def word_cards():
             pic = Canvas(440, 440)
             pic.rounded((8, 8, 432, 432), 48, WHITE, outline=HOUSE["LIN"], width=12)
             pic.disc(220, 220, 160, colour, outline=darker(colour), width=10)
-            first = next(n for n in (names[1], names[3]) if n)[0].upper()
+            first = names[1][0].upper() if key in LATIN_KEYS else names[3][0]
             pic.text(220, 228, first, 190, WHITE)
         pic.save(f"{GAME}/Cards/fc_{key}_1")
         if not os.path.exists(os.path.join(shared, f"fc_{key}_1.png")):

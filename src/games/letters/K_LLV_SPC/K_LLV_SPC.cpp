@@ -210,7 +210,7 @@ void K_LLV_SPC::SetWord(const Word& w) {
     wordInSpace = U16(w.text);
     if (DataManager::lang == LANGUAGE::AR) {
         if (arabHelp) {
-            arabHelp->text = ArabChars::Handle(w.text);
+            arabHelp->text = w.text;  // the table's text, shaped when it was read
             const float width = lettersCanvas ? lettersCanvas->widthCanvas : 0.0f;
             arabHelp->fontSize = engine::Mathf::RoundToInt(width / 10.0f);
             arabHelp->gameObject()->SetActive(true);
