@@ -1,6 +1,7 @@
 #include "games/letters/LettersGames.h"
 
 #include "games/letters/K5_LKL_LCL/K5_LKL_LCLScene.h"
+#include "games/letters/K_LLV_SPC/K_LLV_SPCScene.h"
 #include "games/letters/PK3_GME_SPI/PK3_GME_SPIScene.h"
 #include "games/letters/PK3_LLV_MAC/PK3_LLV_MACScene.h"
 #include "games/letters/PK3_LKV_TGF/PK3_LKV_TGFScene.h"
@@ -29,6 +30,7 @@ const engine::SceneTable& LettersGames() {
         {"PK4_LLI_SCC", PK4_LLI_SCCScene::Build},
         {"PK3_LLK_DRP", PK3_LLK_DRPScene::Build},
         {"PK3_LLV_MAC", PK3_LLV_MACScene::Build},
+        {"K_LLV_SPC", K_LLV_SPCScene::Build},
     };
     return table;
 }
