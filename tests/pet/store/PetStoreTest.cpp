@@ -5,6 +5,9 @@
 
 #include "engine/core/Debug.h"
 
+#include "activity/host/ActivityHostBuilder.h"
+#include "activity/host/ActivityManager.h"
+#include "core/progress/ChildProgressFiles.h"
 #include "core/pets/PetItems.h"
 #include "pet/items/PetObjectItem.h"
 #include "pet/store/PetStoreFixture.h"
@@ -155,6 +158,53 @@ TEST_F(PetStoreTest, ACardOutOfReachOpensTheNotEnoughCoinsWindow) {
     ASSERT_TRUE(Tap("ButtonCloseNotCoin"));
     EXPECT_FALSE(Shown(view->cgWindowsNotCoin));
 }
+
+// The not-enough-coins window's play button leaves for a game: one the child has played,
+// else one of the current world's (the first world's before any).
+struct PlayCase {
+    const char* name;
+    const char* worldKey;  // what the application names; null: no source
+    std::vector<std::string> played;
+    const char* fromKey;  // the key whose games are drawn from; null: the played ones
+};
+
+class PetStorePlayToGetCoin : public PetStoreTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PetStorePlayToGetCoin, ThePlayButtonLeavesForAGame) {
+    const PlayCase c = GetParam();
+    if (c.worldKey) {
+        const std::string key = c.worldKey;
+        UIPetView::sources().currentWorldKey = [key] { return key; };
+    }
+    if (!c.played.empty()) {
+        IntelligenceData data("MAT");
+        for (const std::string& name : c.played) data.activities.emplace_back(name);
+        ASSERT_TRUE(ChildProgressFiles::SaveIntelligenceData("MAT", std::to_string(ChildrenManager::GetCurrentIDChild()), data));
+    }
+    Debug::Capture log;
+    // The activity host the game keeps from its first scene on.
+    ActivityManager* host = ActivityHostBuilder::CreateHost();
+    ASSERT_NE(host, nullptr);
+    UIPetView* view = Open(10);
+    ActivityManager::activityToPlay.clear();
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(Tap("pet_dog_house"));
+    ASSERT_TRUE(Shown(view->cgWindowsNotCoin));
+    ASSERT_TRUE(Tap("ButtonPlayToGetCoin"));
+    const std::string code = ActivityManager::activityToPlay;
+    const std::vector<std::string>& pool = c.fromKey ? host->pkActivities.at(c.fromKey) : c.played;
+    EXPECT_NE(std::find(pool.begin(), pool.end(), code), pool.end()) << "'" << code << "'";
+    EXPECT_TRUE(log.Contains("<manager> = CallLoaderActivity()"));
+    EXPECT_NE(Active(), "PetViewVR") << "the pet screen is left for the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PetStorePlayToGetCoin,
+    ::testing::Values(PlayCase{"APlayedGame", "MUS", {"K5_LML_XMN", "PK3_MLN_SN5"}, nullptr},
+                      PlayCase{"TheCurrentWorldsGames", "MUS", {}, "MUS"},
+                      PlayCase{"AnUnknownWorldTakesTheFirst", "ZZZ", {}, "LIN"},
+                      PlayCase{"NoWorldBeforeTheFirst", nullptr, {}, "LIN"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The consumption by the back end's answer: the device consumes unless the session expired.
 struct ConsumeCase {
