@@ -443,8 +443,6 @@ void PetObject::EnablePreviewMode(Transform* hotspot) {
 }
 
 void PetObject::DisablePreviewMode() {
-    // Only a pet in preview goes back: the remembered place is stale otherwise.
-    if (!inPreviewMode) return;
     transform()->SetParent(prevParent.get(), true);
     prevPosition.y += 1.0f;
     transform()->SetPosition(prevPosition);

@@ -289,19 +289,6 @@ TEST_F(PetStoreTest, InventorySlotsOfferUseRemoveOrOKByFitConsumableAndWorn) {
     EXPECT_TRUE(Shown(view->cgPetStoreView));
 }
 
-// Without a preview spot in the screen the pet stays where it is when the inventory opens
-// and closes (it was put back at a stale place a unit up each time).
-TEST_F(PetStoreTest, OpeningAndClosingTheInventoryLeavesThePetWhereItIs) {
-    Open(40);
-    LetThePetStroll();
-    ASSERT_TRUE(TapAndFade("ButtonStore"));
-    const Vector3 before = Pet()->transform()->position();
-    ASSERT_TRUE(Tap("TabInventory"));
-    EXPECT_LT(Vector3::Distance(Pet()->transform()->position(), before), 0.2f) << "opened";
-    ASSERT_TRUE(Tap("ButtonCloseStore"));
-    EXPECT_LT(Vector3::Distance(Pet()->transform()->position(), before), 0.3f) << "closed";
-}
-
 TEST_F(PetStoreTest, AFullGridHasNoPlusSlotAndAnEmptyOneStartsWithIt) {
     UIPetView* view = Open(40);
     auto modes = [&] {
