@@ -73,7 +73,7 @@ wait 0.5
 shot pet_item_window.png
 tap ButtonCloseWindow
 tap TabInventory
-wait 0.5
+wait 1
 shot pet_inventory.png
 quit
 )";

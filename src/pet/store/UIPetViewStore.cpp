@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
@@ -91,14 +92,40 @@ void UIPetView::ShowPetStore() {
     SetTabStoreSelected();
     HideBanner();
     BuildStoreView();
-    Fade(cgPetStoreView.get(), true);
+    FadeView(cgPetStoreView.get(), fadeStore_, true);
     // The coins stay in sight over the store, under its windows.
     if (contTopRight) contTopRight->SetAsLastSibling();
     for (CanvasGroup* window : {cgWindowsConfirmation.get(), cgWindowsNotCoin.get()})
         if (window) window->transform()->SetAsLastSibling();
 }
 
-void UIPetView::HideStore() { Fade(cgPetStoreView.get(), false); }
+void UIPetView::HideStore() { FadeView(cgPetStoreView.get(), fadeStore_, false); }
+
+void UIPetView::FadeView(CanvasGroup* cg, Coroutine& running, bool show) {
+    if (!cg) return;
+    if (running) StopCoroutine(running);
+    running = {};
+    // A hidden view stays as it is, so closing one never shown holds no taps.
+    if (!show && cg->alpha <= 0.0f) {
+        Fade(cg, false);
+        return;
+    }
+    cg->interactable = false;
+    cg->blocksRaycasts = true;
+    running = StartCoroutine(FadeViewOver(Ref<CanvasGroup>(cg), show));
+}
+
+// From the current alpha, so a fade turned back midway goes on from where it was.
+Routine UIPetView::FadeViewOver(Ref<CanvasGroup> cg, bool show) {
+    const float target = show ? 1.0f : 0.0f;
+    while (cg && cg->alpha != target) {
+        co_await Wait::Frame();
+        if (!cg) co_return;
+        const float step = Time::deltaTime() / VIEW_FADE_SECONDS;
+        cg->alpha = show ? std::min(1.0f, cg->alpha + step) : std::max(0.0f, cg->alpha - step);
+    }
+    if (cg) Fade(cg.get(), show);
+}
 
 void UIPetView::BuildStoreView() {
     if (handHintStore && handHintStore->showed) handHintStore->HideHand();
@@ -336,8 +363,8 @@ Routine UIPetView::FetchItemCatalogue() {
     if (code != 1 || API_Item::itemCatalogListParse.empty()) co_return;
     PetInventory::itemCatalogs = API_Item::itemCatalogListParse;
     CatalogueFiles::SaveInfoBaseItemsData(API_Item::itemCatalogListParse);
-    // A store built meanwhile is built again with the prices.
-    const bool shown = cgPetStoreView && cgPetStoreView->alpha > 0.0f;
+    // A store built meanwhile (shown or fading) is built again with the prices.
+    const bool shown = cgPetStoreView && cgPetStoreView->blocksRaycasts;
     CleanStoreView();
     if (shown) BuildStoreView();
 }
@@ -421,14 +448,14 @@ void UIPetView::ShowPetInventory() {
     PetsManager::instance->PreviewScreen(petPreviewHotSpot.get());
     HideBanner();
     BuildInventoryView();
-    Fade(cgPetInventoryView.get(), true);
+    FadeView(cgPetInventoryView.get(), fadeInventory_, true);
 }
 
 void UIPetView::HideInventory() {
     if (lightARCamera) lightARCamera->SetEnabled(true);
     if (previewPetObj) previewPetObj->SetActive(false);
     if (PetsManager::instance) PetsManager::instance->PreviewScreen(nullptr);
-    Fade(cgPetInventoryView.get(), false);
+    FadeView(cgPetInventoryView.get(), fadeInventory_, false);
 }
 
 void UIPetView::BuildInventoryView() {

@@ -127,8 +127,9 @@ void UIPetView::Update() {
     }
     UIMain* bar = Bar();
     if (!bar || !bar->contButtonsTopLeft) return;
+    // Shown or fading: the views hold taps meanwhile.
     const bool storeShown =
-        (cgPetInventoryView && cgPetInventoryView->alpha >= 1.0f) || (cgPetStoreView && cgPetStoreView->alpha >= 1.0f);
+        (cgPetInventoryView && cgPetInventoryView->blocksRaycasts) || (cgPetStoreView && cgPetStoreView->blocksRaycasts);
     if (storeShown)
         bar->contButtonsTopLeft->SetActive(false);
     else if (!bar->contButtonsTopLeft->activeSelf())

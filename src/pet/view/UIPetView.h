@@ -205,6 +205,9 @@ public:
     void ItemOK();
     void CloseViewsStoreInventory();
     void HideStore();
+    // The store and inventory views fade in and out over this time; while they fade they
+    // hold taps (block, not interactable).
+    static constexpr float VIEW_FADE_SECONDS = 0.5f;
     // The sprite "Pets/Pet Store/Images/<id>", or none.
     static engine::SpritePtr ItemSprite(const std::string& id);
 
@@ -236,6 +239,9 @@ private:
     // The shop's catalogue from the back end, when none is stored yet.
     engine::Routine FetchItemCatalogue();
     engine::Routine ShowTopUIAfter(int seconds);
+    void FadeView(engine::CanvasGroup* cg, engine::Coroutine& running, bool show);
+    engine::Routine FadeViewOver(engine::Ref<engine::CanvasGroup> cg, bool show);
+    engine::Coroutine fadeStore_, fadeInventory_;
 };
 
 }  // namespace vandoria

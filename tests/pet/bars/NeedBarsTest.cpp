@@ -103,17 +103,17 @@ TEST_F(NeedBarsTest, ARisingNeedFizzesAndEveryDotIsGoneWithinItsSteps) {
 
 TEST_F(NeedBarsTest, ASquareCanvasKeepsTheStoreSizesAndAPortraitPhoneGetsTwentyFourSlots) {
     UIPetView* view = Open(40);
-    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
     const int columns = view->numColumns;
     const float window = view->wWindows;
-    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseStore"));
     Screen::SetResolution(700, 700);
     Frames(3);
     view->CleanStoreView();  // as a change of language does
-    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
     EXPECT_EQ(view->numColumns, columns);
     EXPECT_FLOAT_EQ(view->wWindows, window);
-    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseStore"));
     Screen::SetResolution(450, 800);
     Frames(3);
     for (int i = 0; i < 24; ++i) {
@@ -123,8 +123,8 @@ TEST_F(NeedBarsTest, ASquareCanvasKeepsTheStoreSizesAndAPortraitPhoneGetsTwentyF
         item.quantity = 1;
         PetInventory::Items()->push_back(item);
     }
-    ASSERT_TRUE(Tap("ButtonStore"));
-    ASSERT_TRUE(Tap("TabInventory"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("TabInventory"));
     int slots = 0, items = 0;
     for (Transform* row : view->contentListItemsInv->children())
         if (row->gameObject()->activeSelf())

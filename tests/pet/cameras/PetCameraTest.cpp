@@ -1,5 +1,6 @@
 // The pet views' cameras on the scenes the game builds: the walking camera on a phone, the
-// stick's leash, the simulated AR placement and tracking, and the hold on an AR object.
+// simulated AR placement and tracking, and the hold on an AR object (the stick as the
+// application wires it: tests/app/PetStickWiringTest.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
@@ -10,7 +11,6 @@
 #include "pet/cameras/ARDeployManager.h"
 #include "pet/cameras/CopyCameraAR.h"
 #include "pet/cameras/PetARCameraSim.h"
-#include "pet/cameras/PetCameraJoy.h"
 #include "pet/cameras/PetCameraWalker.h"
 #include "pet/support/PetFixture.h"
 
@@ -80,29 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"OverTheScreen", 8, WalkCase::BAR, false, false},
                       WalkCase{"BeforeAnObstacle", 8, WalkCase::GROUND, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PetCameraTest, TheStickWalksTheRigEightUnitsAtMostAndItComesBack) {
-    Vector3 push;
-    PetCameraJoy::sources().vector = [&push] { return push; };
-    GivePets("pet_dog_1");
-    ASSERT_TRUE(OpenScene("PetViewVR"));
-    Seconds(0.3f);
-    Transform* rig = PetsManager::instance->gyroTransform.get();
-    const Vector3 start = rig->position();
-    push = Vector3(0.0f, 0.0f, -1.0f);  // the stick held forward
-    Seconds(3.0f);
-    EXPECT_NEAR(Vector3::Distance(rig->position(), start), 6.0f, 0.3f) << "2 units a second";
-    float farthest = 0.0f;
-    for (int i = 0; i < 4 * 64; ++i) {
-        Frames(1);
-        farthest = std::max(farthest, Vector3::Distance(rig->position(), start));
-    }
-    EXPECT_LT(farthest, 8.1f) << "the leash";
-    EXPECT_GT(farthest, 7.9f);
-    push = Vector3::zero();
-    Seconds(0.5f);
-    EXPECT_LT(Vector3::Distance(rig->position(), start), 8.0f) << "pulled back inside";
-}
 
 TEST_F(PetCameraTest, TheFirstTapInTheSimulatedARPlacesThePetAndASecondDoesNot) {
     GivePets("pet_dog_1");

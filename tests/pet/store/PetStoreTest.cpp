@@ -5,6 +5,9 @@
 
 #include "engine/core/Debug.h"
 
+#include "activity/host/ActivityHostBuilder.h"
+#include "activity/host/ActivityManager.h"
+#include "core/progress/ChildProgressFiles.h"
 #include "core/pets/PetItems.h"
 #include "pet/items/PetObjectItem.h"
 #include "pet/store/PetStoreFixture.h"
@@ -18,7 +21,7 @@ using PetStoreRoad = PetStoreTest;
 TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
     Debug::Capture log;
     UIPetView* view = Open(34, 50);
-    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
     ASSERT_TRUE(Shown(view->cgPetStoreView));
     // Every item is offered, dog, cat and shared in catalogue order; the dearest are greyed.
     const std::vector<PetItem> all = PetItems::GetAllPetItems();
@@ -52,7 +55,7 @@ TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
     EXPECT_TRUE(CardOf(view, "pet_dog_cookies")->enableToBuy);
     EXPECT_TRUE(log.Contains("LogEvent() pet_view item_buyed pet_dog_cookies_5"));
 
-    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseStore"));
     EXPECT_FALSE(Shown(view->cgPetStoreView));
     ASSERT_TRUE(Tap("BarFood"));
     EXPECT_TRUE(view->showingBannerItemsOptions);
@@ -64,6 +67,55 @@ TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
     EXPECT_EQ(Owned("pet_dog_cookies"), 2);
     EXPECT_FLOAT_EQ(PetNeeds::currentZukaPet()->hungry, 65.0f) << "raised by the whole effect 15";
     EXPECT_GT(PetSends(), petSends) << "the pets go to the back end";
+}
+
+// The views fade in and out over half a second and take no taps while they fade: the cards
+// answer once the store is in, the screen behind once it is gone.
+TEST_F(PetStoreTest, TheStoreAndInventoryFadeOverHalfASecondAndHoldTapsMeanwhile) {
+    UIPetView* view = Open(40);
+    const auto card = [&] { return ScreenTarget::CentreOf("pet_dog_cookies"); };
+    ASSERT_TRUE(Tap("ButtonStore"));
+    const float early = view->cgPetStoreView->alpha;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.3f) << "four frames of the half second";
+    ASSERT_TRUE(card());
+    TapAt(*card());
+    EXPECT_FALSE(Shown(view->cgWindowsConfirmation)) << "a card tapped while the store fades in";
+    Seconds(0.25f);
+    EXPECT_GT(view->cgPetStoreView->alpha, early);
+    EXPECT_LT(view->cgPetStoreView->alpha, 1.0f) << "still fading after a quarter second";
+    Seconds(0.25f);
+    ASSERT_TRUE(Shown(view->cgPetStoreView));
+    EXPECT_TRUE(view->cgPetStoreView->interactable);
+    TapAt(*card());
+    ASSERT_TRUE(Shown(view->cgWindowsConfirmation));
+    ASSERT_TRUE(Tap("ButtonCloseWindow"));
+
+    // The inventory fades in over the store; its slots wait for it.
+    PetInventory::AddItemInventory("pet_dog_cookies", 3);
+    ASSERT_TRUE(Tap("TabInventory"));
+    EXPECT_LT(view->cgPetInventoryView->alpha, 0.3f);
+    EXPECT_TRUE(Tap("Row_0/Item_0"));
+    EXPECT_FALSE(Shown(view->cgWindowsConfirmation)) << "a slot tapped while the inventory fades in";
+    Seconds(0.5f);
+    ASSERT_TRUE(Shown(view->cgPetInventoryView));
+    ASSERT_TRUE(Tap("Row_0/Item_0"));
+    EXPECT_TRUE(Shown(view->cgWindowsConfirmation));
+    ASSERT_TRUE(Tap("ButtonCloseWindow"));
+
+    // Closing fades both out; the need bar behind answers only once they are gone.
+    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    EXPECT_GT(view->cgPetStoreView->alpha, 0.7f);
+    EXPECT_TRUE(view->cgPetStoreView->blocksRaycasts);
+    EXPECT_FALSE(view->cgPetStoreView->interactable);
+    ASSERT_TRUE(Tap("BarFood"));
+    EXPECT_FALSE(view->showingBannerItemsOptions) << "the bar tapped through the fading store";
+    Seconds(0.5f);
+    EXPECT_EQ(view->cgPetStoreView->alpha, 0.0f);
+    EXPECT_EQ(view->cgPetInventoryView->alpha, 0.0f);
+    EXPECT_FALSE(view->cgPetStoreView->blocksRaycasts);
+    ASSERT_TRUE(Tap("BarFood"));
+    EXPECT_TRUE(view->showingBannerItemsOptions);
 }
 
 // The purchase by the back end's answer: only success charges and adds.
@@ -81,7 +133,7 @@ TEST_P(PetStoreBuy, OnlyASuccessTakesTheCoinsAndAddsTheItem) {
     const BuyCase c = GetParam();
     UIPetView* view = Open(40);
     server.On("PUT", "/child/items", {c.status, "{}"});
-    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
     ASSERT_TRUE(Tap("pet_dog_bone"));
     ASSERT_TRUE(Tap("ButtonBuy"));
     Seconds(0.5f);
@@ -99,13 +151,60 @@ INSTANTIATE_TEST_SUITE_P(Answers, PetStoreBuy,
 
 TEST_F(PetStoreTest, ACardOutOfReachOpensTheNotEnoughCoinsWindow) {
     UIPetView* view = Open(10);
-    ASSERT_TRUE(Tap("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
     ASSERT_TRUE(Tap("pet_dog_house"));
     EXPECT_FALSE(Shown(view->cgWindowsConfirmation));
     EXPECT_TRUE(Shown(view->cgWindowsNotCoin));
     ASSERT_TRUE(Tap("ButtonCloseNotCoin"));
     EXPECT_FALSE(Shown(view->cgWindowsNotCoin));
 }
+
+// The not-enough-coins window's play button leaves for a game: one the child has played,
+// else one of the current world's (the first world's before any).
+struct PlayCase {
+    const char* name;
+    const char* worldKey;  // what the application names; null: no source
+    std::vector<std::string> played;
+    const char* fromKey;  // the key whose games are drawn from; null: the played ones
+};
+
+class PetStorePlayToGetCoin : public PetStoreTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PetStorePlayToGetCoin, ThePlayButtonLeavesForAGame) {
+    const PlayCase c = GetParam();
+    if (c.worldKey) {
+        const std::string key = c.worldKey;
+        UIPetView::sources().currentWorldKey = [key] { return key; };
+    }
+    if (!c.played.empty()) {
+        IntelligenceData data("MAT");
+        for (const std::string& name : c.played) data.activities.emplace_back(name);
+        ASSERT_TRUE(ChildProgressFiles::SaveIntelligenceData("MAT", std::to_string(ChildrenManager::GetCurrentIDChild()), data));
+    }
+    Debug::Capture log;
+    // The activity host the game keeps from its first scene on.
+    ActivityManager* host = ActivityHostBuilder::CreateHost();
+    ASSERT_NE(host, nullptr);
+    UIPetView* view = Open(10);
+    ActivityManager::activityToPlay.clear();
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(Tap("pet_dog_house"));
+    ASSERT_TRUE(Shown(view->cgWindowsNotCoin));
+    ASSERT_TRUE(Tap("ButtonPlayToGetCoin"));
+    const std::string code = ActivityManager::activityToPlay;
+    const std::vector<std::string>& pool = c.fromKey ? host->pkActivities.at(c.fromKey) : c.played;
+    EXPECT_NE(std::find(pool.begin(), pool.end(), code), pool.end()) << "'" << code << "'";
+    EXPECT_TRUE(log.Contains("<manager> = CallLoaderActivity()"));
+    EXPECT_NE(Active(), "PetViewVR") << "the pet screen is left for the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PetStorePlayToGetCoin,
+    ::testing::Values(PlayCase{"APlayedGame", "MUS", {"K5_LML_XMN", "PK3_MLN_SN5"}, nullptr},
+                      PlayCase{"TheCurrentWorldsGames", "MUS", {}, "MUS"},
+                      PlayCase{"AnUnknownWorldTakesTheFirst", "ZZZ", {}, "LIN"},
+                      PlayCase{"NoWorldBeforeTheFirst", nullptr, {}, "LIN"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The consumption by the back end's answer: the device consumes unless the session expired.
 struct ConsumeCase {
@@ -148,13 +247,13 @@ TEST_F(PetStoreTest, TheThrownItemSettlesItselfThoughAnotherSlotWasTouchedSince)
     ASSERT_TRUE(Tap("ListPetItemOptions/pet_dog_cookies"));
     Seconds(0.2f);
     // The inventory's water slot is touched before the throw.
-    ASSERT_TRUE(Tap("ButtonStore"));
-    ASSERT_TRUE(Tap("TabInventory"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("TabInventory"));
     ASSERT_TRUE(Shown(view->cgPetInventoryView));
     ASSERT_TRUE(Tap("Row_0/Item_1"));
     EXPECT_EQ(UIPetView::currentItem, "pet_all_water");
     ASSERT_TRUE(Tap("ButtonOK") || Tap("ButtonCloseWindow"));
-    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseStore"));
     Throw("pet_dog_cookies");
     Seconds(0.5f);
     EXPECT_EQ(Owned("pet_dog_cookies"), 2);
@@ -168,8 +267,8 @@ TEST_F(PetStoreTest, InventorySlotsOfferUseRemoveOrOKByFitConsumableAndWorn) {
     PetInventory::AddItemInventory("pet_cat_milk", 3);       // the cat's: OK only
     PetInventory::AddItemInventory("pet_all_hat_party", 1);  // fits, worn: remove
     PetNeeds::currentZukaPet()->activeItems = {"pet_all_hat_party"};
-    ASSERT_TRUE(Tap("ButtonStore"));
-    ASSERT_TRUE(Tap("TabInventory"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("TabInventory"));
     auto expectOnly = [&](const char* path, GameObject* on) {
         ASSERT_TRUE(Tap(path)) << path;
         ASSERT_TRUE(Shown(view->cgWindowsConfirmation)) << path;
@@ -185,7 +284,7 @@ TEST_F(PetStoreTest, InventorySlotsOfferUseRemoveOrOKByFitConsumableAndWorn) {
     ASSERT_TRUE(Tap("ButtonRemove"));
     EXPECT_TRUE(PetNeeds::currentZukaPet()->activeItems.empty());
     // The plus slot follows the owned items and leads to the store.
-    ASSERT_TRUE(Tap("Row_0/Item_3"));
+    ASSERT_TRUE(TapAndFade("Row_0/Item_3"));
     EXPECT_FALSE(Shown(view->cgPetInventoryView));
     EXPECT_TRUE(Shown(view->cgPetStoreView));
 }
@@ -200,13 +299,13 @@ TEST_F(PetStoreTest, AFullGridHasNoPlusSlotAndAnEmptyOneStartsWithIt) {
                     if (auto* s = slot->GetComponent<UIItemInventory>()) m.push_back(s->mode);
         return m;
     };
-    ASSERT_TRUE(Tap("ButtonStore"));
-    ASSERT_TRUE(Tap("TabInventory"));
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("TabInventory"));
     std::vector<UIItemInventory::modeUIItem> none = modes();
     ASSERT_EQ(none.size(), 48u) << "6 x 8 in landscape";
     EXPECT_EQ(none[0], UIItemInventory::modeUIItem::MODE_PLUS);
     EXPECT_EQ(none[1], UIItemInventory::modeUIItem::MODE_EMPTY);
-    ASSERT_TRUE(Tap("TabStore"));
+    ASSERT_TRUE(TapAndFade("TabStore"));
     std::vector<ZukaItem>& items = *PetInventory::Items();
     for (int i = 0; i < 48; ++i) {
         ZukaItem item;
@@ -215,7 +314,7 @@ TEST_F(PetStoreTest, AFullGridHasNoPlusSlotAndAnEmptyOneStartsWithIt) {
         item.quantity = 1;
         items.push_back(item);
     }
-    ASSERT_TRUE(Tap("TabInventory"));
+    ASSERT_TRUE(TapAndFade("TabInventory"));
     for (auto m : modes()) EXPECT_EQ(m, UIItemInventory::modeUIItem::MODE_ITEM);
 }
 

@@ -80,6 +80,12 @@ protected:
         TapAt(*at);
         return true;
     }
+    // A tap on a control that opens or closes the store or inventory, and its fade.
+    bool TapAndFade(const std::string& path) {
+        if (!Tap(path)) return false;
+        Seconds(UIPetView::VIEW_FADE_SECONDS + 0.1f);
+        return true;
+    }
     static Vector2 ScreenOf(Vector3 world) {
         const Vector3 p = Camera::main()->WorldToScreenPoint(world);
         return {p.x, p.y};
