@@ -32,9 +32,9 @@ def local(p):
     """A point of the scene's frame in the room's frame (undoes the room's place and turn)."""
     x, y, z = (p[0] - ORIGIN[0], p[1] - ORIGIN[1], p[2] - ORIGIN[2])
     a = math.radians(-YAW)
-    # Rotating by -yaw about y (left-handed, y up).
+    # Turning by -yaw about y (left-handed, y up: +x goes to -z at +90 degrees).
     c, s = math.cos(a), math.sin(a)
-    return [round(c * x - s * z, 4), round(y, 4), round(s * x + c * z, 4)]
+    return [round(c * x + s * z, 4), round(y, 4), round(-s * x + c * z, 4)]
 
 
 def box(name, centre, size, colour, mesh="cube"):
@@ -54,7 +54,7 @@ def room():
         box("window_frame", (0.42, 0.32, 1.692), (0.4, 0.3, 0.01), "FFFFFF"),
         box("table_top", (0, -0.025, 1.0), (0.5, 0.03, 0.34), "F4F6FA"),
         box("table_edge", (0, -0.045, 1.0), (0.52, 0.012, 0.36), "329BF4"),
-        box("table_base", (0, -0.18, 1.0), (0.14, 0.26, 0.14), "8E9AAE", "cylinder"),
+        box("table_base", (0, -0.17, 1.0), (0.14, 0.13, 0.14), "8E9AAE", "cylinder"),
         box("table_foot", (0, floor_y + 0.01, 1.0), (0.34, 0.02, 0.26), "6F7B8F"),
         box("cabinet", (-0.56, -0.08, 1.5), (0.36, 0.46, 0.22), "FFFFFF"),
         box("cross_v", (-0.56, -0.02, 1.388), (0.05, 0.16, 0.01), "FF6A5A"),

@@ -116,13 +116,15 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::StartRoutine() {
     heightCanvas = DataManager::instance && DataManager::instance->height > 0
                        ? DataManager::instance->height
                        : static_cast<float>(engine::Screen::height());
-    blockSize = w / 6.0f;
+    // A sixth of the width, kept low enough on wide screens for the labels, the pet between
+    // them and the name rows to share the height.
+    blockSize = std::min(w / 6.0f, heightCanvas / 5.5f);
     const Vector2 cell(1.7f * blockSize, 0.5f * blockSize);
     if (glgDropOptions) {
         glgDropOptions->cellSize = cell;
-        // Two columns beside the pet: the 1.5-block gap is the pet's place; rows closer so
-        // three fit above the name row.
-        glgDropOptions->spacing = Vector2(1.5f * blockSize, 0.3f * blockSize);
+        // Two columns at the sides, the pet in the middle; three rows.
+        glgDropOptions->spacing =
+            Vector2(std::max(1.5f * blockSize, w - 2.0f * cell.x - 0.5f * blockSize), 0.3f * blockSize);
     }
     if (glgDragOptions) {
         glgDragOptions->cellSize = cell;
@@ -324,7 +326,14 @@ void Challenge_VIS_NAT_Pet_Take_Care_1::ActivatePetParts() {
             const Vector2 edge(left ? r.x + r.width : r.x, r.center().y);
             end->transform()->SetPosition(cam->ScreenToWorldPoint(Vector3(edge.x, edge.y, depth)));
         }
-        obj3dPetParts->DrawLines(lineTargets.get(), vfs.Get<engine::Material>("materials/lineMaterial"));
+        auto material = vfs.Get<engine::Material>("materials/lineMaterial");
+        obj3dPetParts->DrawLines(lineTargets.get(), material);
+        const engine::Color ink = material ? material->color() : engine::Color(0.23f, 0.23f, 0.29f, 1.0f);
+        for (auto& line : obj3dPetParts->lines)
+            if (line.lr) {
+                line.lr->startColor = ink;
+                line.lr->endColor = ink;
+            }
     }
     for (auto& o : options)
         if (o) o->SetInitialPositionCurrent();

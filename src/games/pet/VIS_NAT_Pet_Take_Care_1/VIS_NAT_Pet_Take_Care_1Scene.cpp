@@ -118,7 +118,7 @@ void VIS_NAT_Pet_Take_Care_1Scene::Build(engine::Scene) {
     camera->backgroundColor = Color(0.93f, 0.97f, 0.95f, 1.0f);
     camera->fieldOfView = 40.0f;
     camera->nearClipPlane = 0.02f;
-    const Vector3 zoomFar(0.0f, 0.16f, 0.3f), zoomNear(0.0f, 0.14f, 0.45f), lookAt(0.0f, 0.08f, 1.0f);
+    const Vector3 zoomFar(0.0f, 0.2f, -0.25f), zoomNear(0.0f, 0.18f, -0.08f), lookAt(0.0f, 0.09f, 1.0f);
     camera->transform()->SetPosition(zoomFar);
     camera->transform()->LookAt(lookAt);
     GameObject* light = GameObject::Create("Directional Light");
@@ -182,7 +182,7 @@ void VIS_NAT_Pet_Take_Care_1Scene::Build(engine::Scene) {
         return layout;
     };
     // The drop labels in two columns beside the pet, the name row of two lines below.
-    vet->glgDropOptions = grid("DropOptions", Vector2(0.5f, 0.6f), Vector2(1280.0f, 480.0f), 2);
+    vet->glgDropOptions = grid("DropOptions", Vector2(0.5f, 0.55f), Vector2(1280.0f, 480.0f), 2);
     vet->glgDragOptions = grid("DragOptions", Vector2(0.5f, 0.14f), Vector2(1280.0f, 240.0f), 3);
     vet->prefabDrop = [](engine::Transform* under) { return MakeDrop(under); };
     vet->prefabDrag = [](engine::Transform* under) { return MakeDrag(under); };
