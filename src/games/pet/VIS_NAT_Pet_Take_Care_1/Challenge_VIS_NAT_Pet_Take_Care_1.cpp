@@ -41,6 +41,7 @@ namespace Wait = engine::Wait;
 namespace {
 constexpr const char* ROOT = "AssetBundle/VIS_NAT_Pet_Take_Care_1";
 constexpr float kPi = 3.14159265f;
+constexpr float CLOSE_UP_DISTANCE = 0.16f;
 
 ActivityBar* Bar() { return ActivityManager::instance ? ActivityManager::instance->bar.get() : nullptr; }
 UICompanionMessage* BannerOf() {
@@ -372,7 +373,8 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::OnCorrectCR(engine::Ref<engin
             if (pt.point == PetRealisticDragPoints::Point::Fur) at.x -= 0.1f;
             if (cat && (pt.point == PetRealisticDragPoints::Point::Eyes || pt.point == PetRealisticDragPoints::Point::Mouth))
                 at.y -= 0.01f;
-            at.z -= 0.05f;
+            // Far enough in front of the part to frame it on this pet's scale.
+            at.z -= CLOSE_UP_DISTANCE;
             zoomPetCam->transform()->SetPosition(at);
             zoomPetCam->transform()->LookAt(pt.pointTransform->position());
         }

@@ -187,13 +187,15 @@ void VIS_NAT_Pet_Take_Care_1Scene::Build(engine::Scene) {
     vet->prefabDrop = [](engine::Transform* under) { return MakeDrop(under); };
     vet->prefabDrag = [](engine::Transform* under) { return MakeDrag(under); };
 
-    // The close-up's frame in the middle of the screen; the camera draws inside it.
+    // The close-up's frame in the middle of the screen: only its edge is drawn, the camera
+    // fills the inside (the interface is drawn over every camera).
     RectTransform* raw = RectTransform::Create("ZoomPetRaw", canvas);
     raw->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
     auto* picture = raw->gameObject()->AddComponent<engine::RoundedImage>();
     picture->color = Color::white();
     picture->round = false;
     picture->radius = 24.0f;
+    picture->borderWidth = 28.0f;
     picture->raycastTarget = false;
     auto* tick = Child("Check", raw, Vector2(0.82f, 0.82f), Vector2(1.02f, 1.02f))->gameObject()->AddComponent<engine::Image>();
     BuiltInSprite::Apply(tick, CHECK);

@@ -1,6 +1,6 @@
 // Care at the vet in the game's executable on an X server, opened by its scene name: the
 // first round shows the pet on the table between the two columns of part labels, and the
-// green row of names to drag along the bottom.
+// green row of names to drag along the bottom; the right name dragged brings the close-up.
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture2D.h"
@@ -12,6 +12,9 @@ namespace {
 constexpr const char* kVetRoad = R"(timeout 40
 wait 8
 shot vet.png
+drag 0.284 0.796 0.875 0.45 0.6
+wait 3.2
+shot closeup.png
 quit
 )";
 
@@ -44,6 +47,13 @@ TEST_F(PetVetWindowTest, TheFirstRoundShowsThePetItsPartLabelsAndTheNames) {
     for (int x : {364, 640}) EXPECT_GT(count(x, 739, 100, 20, green), 4000) << "no name at x " << x;
     // The pet between the columns.
     EXPECT_GT(count(640, 300, 150, 150, fur), 8000) << "no pet";
+
+    // After the right name: the close-up of the pet inside the white frame, not a white box.
+    engine::Texture2D close = run.Shot("closeup.png");
+    int inside = 0;
+    for (int y = 230; y <= 420; y += 2)
+        for (int x = 470; x <= 810; x += 2) inside += !white(close.GetPixel(x, close.height() - 1 - y));
+    EXPECT_GT(inside, 8000) << "the close-up is an empty frame";
 }
 
 }  // namespace
