@@ -381,7 +381,7 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::OnCorrectCR(engine::Ref<engin
     if (zoomPetRaw) {
         zoomPetRaw->SetAnchoredPosition(Vector2(0.0f, -heightCanvas));
         zoomPetRaw->gameObject()->SetActive(true);
-        StartCoroutine(Slide(-heightCanvas, 0.0f, 0.5f, true, false));
+        StartCoroutine(Slide(-heightCanvas, 0.0f, 0.5f, true));
     }
     if (tr && tr->childCount() > 1) tr->GetChild(1)->gameObject()->SetActive(false);
     SetGoState(cgActivity.get(), false, false);
@@ -391,7 +391,7 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::OnCorrectCR(engine::Ref<engin
     if (speaker && clip) speaker->PlayVoiceSeq(std::make_shared<VoiceSeq>(clip));
     const float l = (clip ? clip->length : 0.0f) + 0.5f;
     co_await Wait::Seconds(l / 2.0f);
-    StartCoroutine(Slide(0.0f, -heightCanvas, 0.5f, false, false));
+    StartCoroutine(Slide(0.0f, -heightCanvas, 0.5f, false));
     co_await Wait::Seconds(l / 2.0f);
 
     ++phase;
@@ -409,7 +409,7 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::OnCorrectCR(engine::Ref<engin
     if (ActivityManager* host = ActivityManager::instance) host->DisplayFinishView();
 }
 
-engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::Slide(float fromY, float toY, float seconds, bool easeOut, bool) {
+engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::Slide(float fromY, float toY, float seconds, bool easeOut) {
     for (float t = 0.0f; zoomPetRaw && t < seconds; t += engine::Time::deltaTime()) {
         const float k = easeOut ? EaseOutSine(t / seconds) : EaseInSine(t / seconds);
         zoomPetRaw->SetAnchoredPosition(Vector2(0.0f, engine::Mathf::LerpUnclamped(fromY, toY, k)));

@@ -96,7 +96,7 @@ private:
     engine::Routine OnCorrectCR(engine::Ref<engine::Transform> tr);
     engine::Routine MoveCompanion(engine::Vector3 to, float seconds, bool easeIn, float delay);
     engine::Routine MoveCamera(engine::Vector3 to, float seconds, bool thenActivate);
-    engine::Routine Slide(float fromY, float toY, float seconds, bool easeOut, bool hideAfter);
+    engine::Routine Slide(float fromY, float toY, float seconds, bool easeOut);
     engine::Routine Fade(engine::Ref<engine::CanvasGroup> cg, float to);
     float Say(const std::string& clipName);
     engine::GameObject* MakeLabel(engine::Transform* grid, const std::string& name, bool drag);
