@@ -60,7 +60,7 @@ void ActivityManager::PrepareActivitiesDictionaries() {
     pkActivities["INTER"] = {"S1G7_LIE_ANV", "S2G8_LIE_INC", "K6_LIE_RRH", "S2G9_GME_ALB",
                              "K_INTER_My_Pink_Skateboard"};
     pkActivities["INTRA"] = {"K6_LIA_PEM", "K7_LIA_CEM", "K7_LIA_CFE", "S1G7_GME_EPN", "K_INTRA_A_Day_Of_Bad_Mood"};
-    petChallenges = {"INTER_NAT_Home_Shower_1", "KIN_VIS_Runner_Pets_1", "VIS_NAT_Home_Adopt_1"};
+    petChallenges = {"INTER_NAT_Home_Shower_1", "KIN_VIS_Runner_Pets_1", "VIS_NAT_Home_Adopt_1", "VIS_NAT_Pet_Take_Care_1"};
 }
 
 void ActivityManager::PrepareStoriesDictionaries() {

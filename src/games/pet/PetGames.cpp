@@ -3,6 +3,7 @@
 #include "games/pet/INTER_NAT_Home_Shower_1/INTER_NAT_Home_Shower_1Scene.h"
 #include "games/pet/KIN_VIS_Runner_Pets_1/KIN_VIS_Runner_Pets_1Scene.h"
 #include "games/pet/VIS_NAT_Home_Adopt_1/VIS_NAT_Home_Adopt_1Scene.h"
+#include "games/pet/VIS_NAT_Pet_Take_Care_1/VIS_NAT_Pet_Take_Care_1Scene.h"
 
 namespace vandoria {
 
@@ -12,6 +13,7 @@ const engine::SceneTable& PetGames() {
         {"KIN_VIS_Runner_Pets_1", KIN_VIS_Runner_Pets_1Scene::Build},
         {"INTER_NAT_Home_Shower_1", INTER_NAT_Home_Shower_1Scene::Build},
         {"VIS_NAT_Home_Adopt_1", VIS_NAT_Home_Adopt_1Scene::Build},
+        {"VIS_NAT_Pet_Take_Care_1", VIS_NAT_Pet_Take_Care_1Scene::Build},
     };
     return table;
 }
