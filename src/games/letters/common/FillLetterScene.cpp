@@ -12,7 +12,6 @@
 #include "games/letters/common/FillLetterTemplates.h"
 #include "games/letters/common/LetterFillingGame.h"
 #include "games/letters/common/LetterRoundUi.h"
-#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 #include "widgets/fillletter/FillLetterWithElementsDynamic.h"
 
@@ -25,10 +24,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-
-RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 at, Vector2 size) {
-    return CreateCentredRect(name, parent, at, size);
-}
 
 // A point of the canvas over a world point, anchored where the camera shows it.
 RectTransform* Over(const std::string& name, engine::Transform* canvas, engine::Camera* camera, Vector3 world) {

@@ -83,7 +83,7 @@ GameObject* Prop(const std::string& name, GameObject* companion, Kind kind, Vect
 GameObject* PerformanceSet(const std::string& name, GameObject* platform, const std::vector<GameObject*>& parts) {
     GameObject* set = GameObject::Create(name, platform);
     for (GameObject* p : parts) p->transform()->SetParent(set->transform(), false);
-    GameObject* player = Companion("Companion", set, Vector3(0.9f, 0.15f, 0.0f), -180.0f);
+    Companion("Companion", set, Vector3(0.9f, 0.15f, 0.0f), -180.0f);
     set->SetActive(false);
     return set;
 }
