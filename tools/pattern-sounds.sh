@@ -18,7 +18,7 @@ section_text() {
 }
 # The shapes' clips made before this game (tools/tracing-sounds.sh) stay as they are.
 kept=(triangle square circle star)
-ids=(zigzag waves spiral arc concentric_circles intersected_circles dotted_lines perspective_lines
+ids=(zigzag waves spiral arc concentric_circles intersected_circles dotted_lines depth_lines
     parallel_lines perpendicular_lines person group)
 words_es=(zigzag ondas espiral arco "círculos concéntricos" "círculos que se cruzan" "líneas punteadas"
     "líneas en perspectiva" "líneas paralelas" "líneas perpendiculares" persona grupo)

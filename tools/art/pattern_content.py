@@ -195,7 +195,7 @@ PICTURES = {
     "picture_shape_star": star, "picture_lines_zigzag": zigzag, "picture_water_waves": waves,
     "picture_spiral": lambda: spiral(0), "picture_spiral-1": lambda: spiral(1), "picture_shape_arc": arc,
     "picture_pencil_circle_concentric": concentric, "picture_circles_intersection": intersection,
-    "picture_line_dotted": dotted, "picture_lines_perspective": perspective,
+    "picture_line_dotted": dotted, "picture_lines_depth": perspective,
     "picture_people_face_people": person, "picture_circles_grid": grid, "picture_line_paralell": parallel,
     "picture_perpendicular": perpendicular,
 }

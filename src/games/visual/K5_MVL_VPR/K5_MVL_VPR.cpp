@@ -135,7 +135,14 @@ void K5_MVL_VPR::Awake() {
     if (UICompanionMessage* banner = TheBanner()) banner->SetBannerWhite();
 }
 
-engine::AudioClipPtr K5_MVL_VPR::Clip(const std::string& name) { return vfs.Get<engine::AudioClip>(name); }
+std::string K5_MVL_VPR::FileName(const std::string& name) {
+    // The railway-track lines' files are named for their depth.
+    if (name == "perspective_lines") return "depth_lines";
+    if (name == "picture_lines_perspective") return "picture_lines_depth";
+    return name;
+}
+
+engine::AudioClipPtr K5_MVL_VPR::Clip(const std::string& name) { return vfs.Get<engine::AudioClip>(FileName(name)); }
 
 void K5_MVL_VPR::Start() {
     LearningActivity::Start();
@@ -214,7 +221,7 @@ void K5_MVL_VPR::PrepareOptionsToPlay() {
 }
 
 engine::Routine K5_MVL_VPR::ShowPicture(std::string name) {
-    const engine::SpritePtr sprite = vfs.Get<engine::Sprite>(name);
+    const engine::SpritePtr sprite = vfs.Get<engine::Sprite>(FileName(name));
     if (!pictureHolderImage) co_return;
     if (firstPicture) {
         firstPicture = false;

@@ -102,6 +102,8 @@ public:
                                                             const std::vector<VisualRecognitionPicture>& toExcludeList,
                                                             const VisualRecognitionPicture& toExcludeItem);
     static std::string GetButtonIconName(VisualRecognitionType type);
+    // The file an asset name is stored under (the same but for the railway-track lines).
+    static std::string FileName(const std::string& name);
     void CorrectAnswer(ClickUI* button);
     void WrongAnswer(ClickUI* button);
     static void ShowCompanionBanner(const engine::AudioClipPtr& clip, const std::string& text, float duration);

@@ -38,7 +38,7 @@ TEST_F(PatternTest, TwelvePicturesInFourLevelsFinishOnlyFromNextAndSendTheAttemp
         EXPECT_EQ(game->pictureHolderImage->gameObject()->name, "Image");
         EXPECT_FLOAT_EQ(game->pictureHolderImage->color.a, 1.0f);
         ASSERT_TRUE(game->pictureHolderImage->sprite) << game->currentPictureName;
-        EXPECT_EQ(game->pictureHolderImage->sprite->name, game->currentPictureName);
+        EXPECT_EQ(game->pictureHolderImage->sprite->name, K5_MVL_VPR::FileName(game->currentPictureName));
         askedByLevel[level].insert(game->currentOption.type);
         EXPECT_EQ(LevelOf(*game, asked), level);
         const auto buttons = Buttons();
