@@ -33,18 +33,23 @@ bool IsPartOf(engine::GameObject* part, engine::GameObject* target) {
 }
 
 // A finger at `at` reaches the 3D object: no interface lies over it there, and the first
-// solid collider the main camera's ray meets is the object's (an object without one, such as
-// a portal's trigger: no interface over it is enough).
+// collider the main camera's ray meets is the object's. An object with solid colliders is
+// reached through them; one with only triggers (a portal) through those; one without any is
+// reached wherever no interface covers it.
 bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
     if (!engine::EventSystem::current().RaycastAll(at).empty()) return false;
     engine::Camera* camera = engine::Camera::main();
-    bool solid = false;
-    for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>()) solid |= !c->isTrigger;
-    if (!camera || !solid) return true;
+    bool solid = false, trigger = false;
+    for (engine::Collider* c : target->GetComponentsInChildren<engine::Collider>()) {
+        if (!c->enabled()) continue;
+        (c->isTrigger ? trigger : solid) = true;
+    }
+    if (!camera || (!solid && !trigger)) return true;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit,
                                   engine::Mathf::Infinity, engine::Physics::DefaultRaycastLayers,
-                                  engine::QueryTriggerInteraction::Ignore))
+                                  solid ? engine::QueryTriggerInteraction::Ignore
+                                        : engine::QueryTriggerInteraction::Collide))
         return false;
     return hit.collider && IsPartOf(hit.collider->gameObject(), target);
 }
@@ -170,6 +175,9 @@ void ScriptRunner::Before(float realDt) {
                     point_ = Pixels(s->from);
                 } else if (auto at = Reachable(s->text)) {
                     point_ = *at;
+                    char where[64];
+                    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", point_.x, point_.y);
+                    report_.push_back("tap: " + s->text + where);
                 } else {
                     // Not on the screen yet: a person waits for it.
                     if (elapsed_ > timeout_) Fail("no '" + s->text + "' to tap on the screen");

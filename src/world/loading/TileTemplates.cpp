@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -139,6 +140,13 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     auto* sphere = root->AddComponent<engine::SphereCollider>();
     sphere->radius = 0.5f;
     sphere->isTrigger = true;
+    // A tap on the arch or its picture lands on the portal's upright, near enough to its centre
+    // for the companion to walk in; without it the ray went on to the ground behind the portal.
+    auto* upright = root->AddComponent<engine::CapsuleCollider>();
+    upright->radius = 0.3f;
+    upright->height = 2.2f;
+    upright->center = Vector3(0, 1.1f, 0);
+    upright->isTrigger = true;
     GameObject* base =
         Part("portal_base", model, Vector3(0, 0.1f, 0), Vector3(1.6f, 0.2f, 1.6f), engine::Color(0.8f, 0.8f, 0.8f, 1));
     base->GetComponent<engine::MeshRenderer>()->sharedMaterials.push_back(

@@ -149,4 +149,42 @@ TEST_F(WorldGuidanceTest, ATapWalksThePlacedCompanionToWhereItLands) {
     EXPECT_TRUE(StepUntil([&] { return flat(body->position(), input->touchPosition) < 0.6f; }, 64 * 10));
 }
 
+// A child taps the portal's picture under the arch (not the ground at its foot): the companion
+// walks in and the activity's loader opens.
+TEST_F(WorldGuidanceTest, ATapOnAPortalsPictureTakesTheCompanionIn) {
+    DataManager::ONBOARDING_COMPLETED_APP = 1;
+    ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
+    ASSERT_TRUE(StepUntil([] { return CompanionWorldCore::instance && CompanionWorldCore::instance->worldLoaded; }));
+    RunFor(5.5f - Since());
+    TilePortal* portal = nullptr;
+    for (auto* p : FindObjectsOfType<TilePortal>())
+        if (p->code() == "PK3_LLV_DVU") portal = p;
+    ASSERT_NE(portal, nullptr);
+    ASSERT_TRUE(portal->iconPortal);
+    Camera* camera = CompanionWorldCore::instance->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    // Near enough to see the portal as a child does, with the follow camera settled.
+    Transform* body = CompanionWorldCore::instance->transform();
+    const Vector3 centre = portal->transform()->position();
+    CompanionWorldCore::instance->m_companionWorldAgent->MoveAgent(centre + Vector3(-3.0f, 0, 0));
+    RunFor(4.0f);
+    ASSERT_FALSE(portal->isEntering);
+
+    const Vector3 screen = camera->WorldToScreenPoint(portal->iconPortal->transform()->position());
+    InputSimulator::MoveMouse({screen.x, screen.y});
+    InputSimulator::PressMouse(0);
+    player->Tick(1.0f / 64.0f);
+    InputSimulator::ReleaseMouse(0);
+    // In, then on to the activity's loader.
+    float left = 0.0f;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (SceneManager::GetActiveScene().name() != "World") return true;
+            left = Vector3::Distance(body->position(), centre);
+            return false;
+        },
+        64 * 12));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loader") << "the companion stopped " << left << " from the centre";
+}
+
 }  // namespace
