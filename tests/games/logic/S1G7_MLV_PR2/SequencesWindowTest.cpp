@@ -1,7 +1,7 @@
 // The second sequence set in the game's executable on an X server, opened by its scene
 // name: three MOVE_RIGHT blocks dragged into the bar make one stack showing "3", and a tap
 // on it shows its remove button; the shot shows the stack in the first slot beside the
-// empty ones, and the play button.
+// empty ones, and the play button. On its last level (twelve moves) the bar has two lines.
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture2D.h"
@@ -35,6 +35,32 @@ int Near(const engine::Texture2D& shot, int x0, int y0, int x1, int y1, engine::
     return n;
 }
 
+// On the last level: three "up" blocks stack in the first slot, then six more fill the rest
+// of the first line and two slots of the second.
+constexpr const char* kTwoLinesRoad = R"(timeout 60
+wait 20
+drag 0.432 0.66 0.292 0.7925 0.4
+wait 0.5
+drag 0.432 0.66 0.376 0.7925 0.4
+wait 0.5
+drag 0.432 0.66 0.376 0.7925 0.4
+wait 0.5
+drag 0.567 0.66 0.376 0.7925 0.4
+wait 0.5
+drag 0.5 0.66 0.459 0.7925 0.4
+wait 0.5
+drag 0.567 0.66 0.543 0.7925 0.4
+wait 0.5
+drag 0.432 0.66 0.627 0.7925 0.4
+wait 0.5
+drag 0.5 0.66 0.292 0.926 0.4
+wait 0.5
+drag 0.567 0.66 0.376 0.926 0.4
+wait 1
+shot two-lines.png
+quit
+)";
+
 class SequencesWindowTest : public testsupport::WindowGameTest {};
 
 TEST_F(SequencesWindowTest, AStackOfThreeShowsItsCountInTheFirstSlot) {
@@ -52,5 +78,29 @@ TEST_F(SequencesWindowTest, AStackOfThreeShowsItsCountInTheFirstSlot) {
     EXPECT_GT(Near(shot, 440, 10, 532, 102, slot), 7000) << "the second slot is not empty";
     EXPECT_GT(Near(shot, 1160, 20, 1270, 300, play), 20000) << "no play button";
 }
+
+#ifdef VANDORIA_TEST_GAMES_EXECUTABLE
+TEST_F(SequencesWindowTest, TheLastLevelsBarHasTwoLinesAndAStackOfThree) {
+    run.executable = VANDORIA_TEST_GAMES_EXECUTABLE;
+    run.KeepShotsBeside("sequences-two-lines");
+    const testsupport::GameRunResult r =
+        run.Play(kTwoLinesRoad, {"--scene", "SequencesLevelStage", "--size", "1280x800"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    engine::Texture2D shot = run.Shot("two-lines.png");
+    ASSERT_EQ(shot.width(), 1280);
+    const engine::Color up = engine::Color::FromBytes(245, 199, 0), left = engine::Color::FromBytes(140, 204, 51),
+                        right = engine::Color::FromBytes(51, 184, 230), slot = engine::Color::FromBytes(204, 204, 214),
+                        ink(0.2f, 0.2f, 0.25f);
+    // First line (118 to 214 px up): the stack of "up" blocks with its count, then the others.
+    EXPECT_GT(Near(shot, 330, 120, 420, 210, up), 3000) << "no stack in the first slot";
+    EXPECT_GT(Near(shot, 390, 195, 418, 222, ink), 20) << "no count on the stack";
+    EXPECT_GT(Near(shot, 436, 120, 526, 210, right), 3000) << "no block in the second slot";
+    EXPECT_GT(Near(shot, 757, 120, 847, 210, up), 3000) << "no block at the end of the first line";
+    // Second line (10 to 107 px up): two blocks, then empty slots.
+    EXPECT_GT(Near(shot, 330, 14, 420, 104, left), 3000) << "no block on the second line";
+    EXPECT_GT(Near(shot, 436, 14, 526, 104, right), 3000) << "no second block on the second line";
+    EXPECT_GT(Near(shot, 544, 14, 634, 104, slot), 7000) << "the third slot of the second line is not empty";
+}
+#endif
 
 }  // namespace
