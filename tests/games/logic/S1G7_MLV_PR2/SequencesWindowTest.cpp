@@ -39,23 +39,23 @@ int Near(const engine::Texture2D& shot, int x0, int y0, int x1, int y1, engine::
 // of the first line and two slots of the second.
 constexpr const char* kTwoLinesRoad = R"(timeout 60
 wait 20
-drag 0.432 0.66 0.292 0.7925 0.4
-wait 0.5
-drag 0.432 0.66 0.376 0.7925 0.4
-wait 0.5
-drag 0.432 0.66 0.376 0.7925 0.4
-wait 0.5
-drag 0.567 0.66 0.376 0.7925 0.4
-wait 0.5
-drag 0.5 0.66 0.459 0.7925 0.4
-wait 0.5
-drag 0.567 0.66 0.543 0.7925 0.4
-wait 0.5
-drag 0.432 0.66 0.627 0.7925 0.4
-wait 0.5
-drag 0.5 0.66 0.292 0.926 0.4
-wait 0.5
-drag 0.567 0.66 0.376 0.926 0.4
+drag 0.432 0.66 0.292 0.7925 0.8
+wait 0.8
+drag 0.432 0.66 0.376 0.7925 0.8
+wait 0.8
+drag 0.432 0.66 0.376 0.7925 0.8
+wait 0.8
+drag 0.567 0.66 0.376 0.7925 0.8
+wait 0.8
+drag 0.5 0.66 0.459 0.7925 0.8
+wait 0.8
+drag 0.567 0.66 0.543 0.7925 0.8
+wait 0.8
+drag 0.432 0.66 0.627 0.7925 0.8
+wait 0.8
+drag 0.5 0.66 0.292 0.926 0.8
+wait 0.8
+drag 0.567 0.66 0.376 0.926 0.8
 wait 1
 shot two-lines.png
 quit

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include "games/logic/common/coding/CodingLoopOption.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -58,7 +59,7 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
         image->color = Color::white();
     else
         image->color = look.color;
-    Label(rt, "Arrow", look.glyph, 48);
+    engine::Text* arrow = Label(rt, "Arrow", look.glyph, 48);
     RectTransform::CreateFilling("Stack Qtty Pos Helper", rt->transform(), Vector2(0.6f, 0.6f), Vector2(1, 1));
     engine::Text* qtty = Label(rt, "Stack Qtty", "", 28, Vector2(0.6f, 0.6f), Vector2(1, 1));
     RectTransform* remove =
@@ -90,14 +91,32 @@ CodingActionOption* Block(RectTransform* cell, const Look& look, engine::Ref<eng
     GameObject* success = mark("Success", Color(0.09f, 0.8f, 0.56f, 1), "\u2713");
     GameObject* error = mark("Error", Color(1.0f, 0.6f, 0.2f, 1), "!");
     status->gameObject()->SetActive(false);
-    auto* option = go->AddComponent<CodingActionOption>();
+    const bool loop = look.action == CodingActions::REPEAT;
+    CodingActionOption* option =
+        loop ? go->AddComponent<CodingLoopOption>() : go->AddComponent<CodingActionOption>();
+    if (auto* l = dynamic_cast<CodingLoopOption*>(option)) {
+        // The count at the left, shown on a bar copy; the count editor above the block, hidden.
+        l->loopQtty = Label(rt, "Loop Qtty", "2", 28, Vector2(0.05f, 0.2f), Vector2(0.5f, 0.8f));
+        l->loopQtty->gameObject()->SetActive(false);
+        l->loopIconRect = arrow->GetComponent<RectTransform>();
+        RectTransform* editorRect =
+            RectTransform::CreateFilling("Loop Editor", rt->transform(), Vector2(0, 1.05f), Vector2(1, 1.55f));
+        editorRect->gameObject()->AddComponent<engine::Image>()->color = Color(0.35f, 0.35f, 0.4f, 1);
+        Label(editorRect, "Loop Editor Qtty", "2", 24)->color = Color::white();
+        auto* group = editorRect->gameObject()->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0.0f;
+        group->blocksRaycasts = false;
+        auto* fade = editorRect->gameObject()->AddComponent<FadingUI>();
+        fade->milliseconds = 250.0f;
+        fade->initAlpha = 0.0f;
+        l->loopEditorFade = fade;
+    }
     option->overlay = overlay->gameObject();
     option->runStatus = status->gameObject();
     option->runStatusSuccessIcon = success;
     option->runStatusErrorIcon = error;
     option->id = CodingActionName(look.action);
-    option->codingOptionType =
-        look.action == CodingActions::REPEAT ? CodingOptionType::ACTION_LOOP : CodingOptionType::MOVEMENT;
+    option->codingOptionType = loop ? CodingOptionType::ACTION_LOOP : CodingOptionType::MOVEMENT;
     option->raycastImage = image;
     option->stackQtty = qtty;
     option->removeBtn = remove->gameObject();

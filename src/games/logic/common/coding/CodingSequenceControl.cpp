@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include "companion/movement/CharacterMovementSimple.h"
+#include "games/logic/common/coding/CodingLoopOption.h"
 #include "games/logic/common/coding/CodingManager.h"
 #include "games/logic/common/coding/CodingRun.h"
 #include "util/scene/EngineComplements.h"
@@ -383,6 +384,7 @@ void CodingSequenceControl::OnDropAction(CodingActionOption* block) {
         const bool show = !top->removeShown();
         HideRemoveButtonAllActions();
         if (show) top->ShowRemoveButton();
+        if (auto* loop = dynamic_cast<CodingLoopOption*>(top)) loop->ToggleLoopEditor();
     }
 }
 

@@ -2,6 +2,7 @@
 // along it, stacked, tapped for their remove button and removed, all by finger drags and
 // taps on the editor its builder makes.
 #include "games/logic/common/coding/CodingEditor.h"
+#include "games/logic/common/coding/CodingLoopOption.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,47 @@ TEST_F(CodingEditorTest, TappingABlockTwiceShowsThenHidesItsRemoveButton) {
     Tap(Slot(1));
     EXPECT_FALSE(editor->BlocksOf(1)[0]->removeShown());
     EXPECT_EQ(editor->Program(), (std::vector<std::string>{R, U}));
+}
+
+// No game offers the repeat block; where one is offered, its bar copy shows its count with the
+// icon moved aside, and tapping it fades its count editor in under its slot, then out.
+TEST_F(CodingEditorTest, ARepeatBlockInTheBarShowsItsCountAndATapTogglesItsCountEditor) {
+    editor->actionsSetup[4].enabled = true;
+    Level({"R"}, 5, false);
+    ASSERT_TRUE(editor->actionsSetup[4].option->activeSelf());
+    auto* palette = dynamic_cast<CodingLoopOption*>(
+        editor->actionsSetup[4].option->GetComponentInChildren<CodingActionOption>());
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(palette->loopQtty->gameObject()->activeSelf());
+
+    Drag(Palette("REPEAT"), Slot(0));
+    ASSERT_EQ(editor->BlocksOf(0).size(), 1u);
+    auto* loop = dynamic_cast<CodingLoopOption*>(editor->BlocksOf(0)[0]);
+    ASSERT_NE(loop, nullptr);
+    Frames(1);
+    EXPECT_TRUE(loop->loopQtty->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(loop->loopIconRect->anchorMin().x, 0.5f);
+    EXPECT_FLOAT_EQ(loop->loopIconRect->anchorMax().x, 0.9f);
+    auto* group = loop->loopEditorFade->GetComponent<engine::CanvasGroup>();
+    EXPECT_LT(group->alpha, 0.01f);
+
+    Tap(Slot(0));
+    Frames(30);
+    EXPECT_TRUE(loop->removeShown());
+    EXPECT_EQ(loop->loopEditorFade->transform()->parent(), loop->slot->transform());
+    EXPECT_GT(group->alpha, 0.99f);
+    Tap(Slot(0));
+    Frames(30);
+    EXPECT_FALSE(loop->removeShown());
+    EXPECT_LT(group->alpha, 0.01f);
+    // Removed by its button, it takes the editor along.
+    Tap(Slot(0));
+    Frames(30);
+    engine::Ref<engine::GameObject> countEditor = loop->loopEditorFade->gameObject();
+    Tap(loop->removeBtn->GetComponent<engine::RectTransform>()->GetScreenRect().center());
+    Frames(2);
+    EXPECT_TRUE(editor->BlocksOf(0).empty());
+    EXPECT_FALSE(countEditor) << "the count editor stayed in the slot";
 }
 
 // A touched block says its move a quarter of a second later, in the child's language.
