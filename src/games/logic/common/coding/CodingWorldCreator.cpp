@@ -80,6 +80,7 @@ void CodingWorldCreator::SetCameraPosition(Vector3 low, Vector3 high) {
 
 // The board in the scene.
 #include "engine/math/Random.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -294,6 +295,14 @@ engine::Routine CodingWorldCreator::ReturnPlayerToStart(float delay) {
     }
     const Vector3 scale = p->transform()->localScale;
     auto* body = p->GetComponent<engine::Rigidbody>();
+    Ref<engine::CapsuleCollider> capsule = p->GetComponent<engine::CapsuleCollider>();
+    Vector3 capsuleCentre;
+    float capsuleRadius = 0.0f, capsuleHeight = 0.0f;
+    if (capsule) {
+        capsuleCentre = capsule->center;
+        capsuleRadius = capsule->radius;
+        capsuleHeight = capsule->height;
+    }
     ShowTransportationEffect(p->transform()->position());
     if (body) body->isKinematic = true;
     co_await EngineComplements::ScaleAnim(p->transform(), Vector3::zero(), 0.25f, LERP_TYPE::EASE_IN);
@@ -310,8 +319,14 @@ engine::Routine CodingWorldCreator::ReturnPlayerToStart(float delay) {
     }
     ShowTransportationEffect(p->transform()->position());
     StartCoroutine(EngineComplements::ScaleAnim(p->transform(), scale, 0.4f, LERP_TYPE::EASE_OUT));
+    if (capsule) capsule->SetEnabled(true);
     co_await engine::Wait::Seconds(0.4f);
     transportingPlayer = false;
+    if (capsule) {
+        capsule->center = capsuleCentre;
+        capsule->radius = capsuleRadius;
+        capsule->height = capsuleHeight;
+    }
 }
 
 }  // namespace vandoria

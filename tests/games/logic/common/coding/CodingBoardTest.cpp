@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Transform.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "companion/movement/CharacterMovementSimple.h"
 #include "games/logic/common/coding/CodingScene.h"
 #include "support/UITestSupport.h"
 
@@ -201,10 +203,14 @@ TEST_F(CodingBoardTest, PlayWithAnEmptyBarCarriesTheCharacterBackAfterASecond) {
 }
 
 // A carry-back asked for while one runs (a fall at the end of a run) is dropped: the
-// character comes back once, at its own size.
+// character comes back once, at its own size, with its capsule on again.
 TEST_F(CodingBoardTest, ASecondCarryBackDuringOneIsDropped) {
     Level({"R R U"});
     const float full = Scale();
+    auto* capsule = World()->playerInstance->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    const float radius = capsule->radius;
+    World()->playerInstance->GetComponent<CharacterMovementSimple>()->DisableColliders();
     World()->StartCoroutine(World()->ReturnPlayerToStart(0));
     player->RunFor(0.3f);
     ASSERT_LT(Scale(), 0.05f) << "not shrunk away";
@@ -212,6 +218,8 @@ TEST_F(CodingBoardTest, ASecondCarryBackDuringOneIsDropped) {
     player->RunFor(3.0f);
     EXPECT_NEAR(Scale(), full, 1e-3f) << "the second carry-back ran";
     EXPECT_FALSE(World()->transportingPlayer);
+    EXPECT_TRUE(capsule->enabled()) << "the character came back without its capsule";
+    EXPECT_FLOAT_EQ(capsule->radius, radius);
 }
 
 // Coins picked in a run that then falls (at its last block, while the run's own carry-back
