@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 
 #include "games/logic/common/coding/CodingLoopOption.h"
@@ -149,7 +150,11 @@ CodingSequenceControl* CodingEditor::Build(RectTransform* parent, engine::Ref<en
     RectTransform* sequence =
         RectTransform::CreateFilling("Sequence Actions", editor, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.35f));
     sequence->gameObject()->tag = CodingSequenceControl::COMPLEMENT_TAG;
-    sequence->gameObject()->AddComponent<engine::Image>()->color = Color(0.93f, 0.93f, 0.95f, 1);
+    auto* barBackground = sequence->gameObject()->AddComponent<engine::RoundedImage>();
+    barBackground->color = Color(0.93f, 0.93f, 0.95f, 1);
+    barBackground->round = false;
+    barBackground->perCorner = true;
+    control->borderRadius = barBackground;
     control->sequenceActionsRect = sequence;
     control->actionsRect = sequence;
     control->actions = sequence;

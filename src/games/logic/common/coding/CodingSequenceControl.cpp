@@ -146,6 +146,7 @@ void CodingSequenceControl::InitUI(const std::vector<std::string>& levelDirectio
         actionsGrid->spacing = Vector2(layout.margin, layout.margin);
         actionsGrid->padding = {m, m, m, m};
     }
+    if (borderRadius) borderRadius->cornerRadii = table.cornerRadii;
     if (sequenceActionsRect) {
         sequenceActionsRect->SetSizeDelta(Vector2(layout.barWidth, 0));
         sequenceActionsRect->SetAnchoredPosition(Vector2(-layout.barShift, 0));

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedImage.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 
 #include "games/logic/common/coding/CodingActionOption.h"
@@ -31,6 +32,7 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup, optionsCanvas;
     engine::Ref<engine::RectTransform> optionsRect, actionsRect, sequenceActionsRect;
     engine::Ref<engine::GridLayoutGroup> optionsGrid, actionsGrid;
+    engine::Ref<engine::RoundedImage> borderRadius;  // the bar's background, rounded per layout
     engine::Ref<engine::Button> playButton;
     engine::Ref<engine::RectTransform> playBtnRect, playBtnContainerComplementRect;
     std::vector<CodingActionsSetup> actionsSetup;

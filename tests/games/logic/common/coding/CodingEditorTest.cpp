@@ -71,6 +71,7 @@ TEST_F(CodingEditorTest, PaletteBlocksDraggedIntoTheBarMakeTheProgram) {
     EXPECT_FALSE(editor->actionsSetup[1].option->activeSelf()) << "MOVE_DOWN is not in the level";
     EXPECT_FALSE(editor->actionsSetup[4].option->activeSelf()) << "the repeat block is not offered";
     EXPECT_FALSE(editor->allActionsSlots[5]->gameObject()->activeSelf()) << "one line of five";
+    EXPECT_EQ(editor->borderRadius->cornerRadii, engine::Vector4(20, 0, 0, 20)) << "the bar's rounded corners";
 
     Drag(Palette(R), Slot(0));
     Drag(Palette(U), Slot(4));  // far to the right: after the last block
@@ -94,6 +95,7 @@ TEST_F(CodingEditorTest, PaletteBlocksDraggedIntoTheBarMakeTheProgram) {
 TEST_F(CodingEditorTest, EqualNeighboursStackAndATappedStackLosesItsTopBlock) {
     Level({"R", "U"}, 6, true);
     EXPECT_TRUE(editor->allActionsSlots[9]->gameObject()->activeSelf()) << "two lines of five";
+    EXPECT_EQ(editor->borderRadius->cornerRadii, engine::Vector4(20, 0, 20, 20)) << "the bar's rounded corners";
     Drag(Palette(R), Slot(0));
     Drag(Palette(U), Slot(1));
     Drag(Palette(R), Slot(0));  // a gap at the first slot, then merged with the R beside it
