@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
 
@@ -18,7 +20,10 @@ Rigidbody& Rigidbody::operator=(const Rigidbody& o) {
     angularDrag = o.angularDrag;
     useGravity = o.useGravity;
     isKinematic = o.isKinematic;
+    detectCollisions = o.detectCollisions;
     constraints = o.constraints;
+    centerOfMassSet_ = o.centerOfMassSet_;
+    centerOfMass_ = o.centerOfMass_;
     collisionDetectionMode = o.collisionDetectionMode;
     return *this;
 }
@@ -36,6 +41,30 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
 Vector3 Rigidbody::position() const {
     return pending_.hasMovePosition ? pending_.movePosition : transform()->position();
 }
+
+Vector3 Rigidbody::centerOfMass() const {
+    if (centerOfMassSet_) return centerOfMass_;
+    bool any = false;
+    Bounds all;
+    for (Collider* c : gameObject()->GetComponents<Collider>()) {
+        if (!c->enabled() || c->isTrigger) continue;
+        const Bounds b = c->bounds();
+        if (any) {
+            all.Encapsulate(b);
+        } else {
+            all = b;
+            any = true;
+        }
+    }
+    return any ? transform()->InverseTransformPoint(all.center) : Vector3::zero();
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    centerOfMass_ = local;
+    centerOfMassSet_ = true;
+}
+
+void Rigidbody::ResetCenterOfMass() { centerOfMassSet_ = false; }
 
 Quaternion Rigidbody::rotation() const {
     return pending_.hasMoveRotation ? pending_.moveRotation : transform()->rotation();

@@ -136,6 +136,25 @@ TEST_F(PhysicsTest, ForcesImpulsesAndVelocity) {
     EXPECT_NEAR(a->transform()->position().z, 1.0f, 0.02f);
 }
 
+// The centre of mass: the middle of the body's solid colliders in its own space unless set,
+// and kept by an object copy.
+TEST_F(PhysicsTest, CentreOfMassFollowsTheCollidersUnlessSet) {
+    Rigidbody* body = Ball("body", {3, 2, 0});
+    EXPECT_EQ(body->centerOfMass(), Vector3::zero());
+    auto* low = body->gameObject()->AddComponent<BoxCollider>();
+    low->center = Vector3(0, -1.5f, 0);
+    low->size = Vector3(1, 1, 1);
+    EXPECT_NEAR(body->centerOfMass().y, -0.75f, 1e-4f) << "the middle of both colliders' bounds";
+    body->SetCenterOfMass(Vector3(0, 0.25f, 0));
+    EXPECT_FLOAT_EQ(body->centerOfMass().y, 0.25f);
+    body->detectCollisions = false;
+    GameObject* copy = Object::Instantiate(body->gameObject());
+    EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody>()->centerOfMass().y, 0.25f);
+    EXPECT_FALSE(copy->GetComponent<Rigidbody>()->detectCollisions) << "the copy pushes again";
+    body->ResetCenterOfMass();
+    EXPECT_NEAR(body->centerOfMass().y, -0.75f, 1e-4f);
+}
+
 // A torque in the body's own axes turns it about the matching world axis of its pose, for
 // each force mode; a kinematic body takes none.
 TEST_F(PhysicsTest, RelativeTorqueActsAboutTheBodysOwnAxes) {

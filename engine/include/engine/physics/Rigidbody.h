@@ -56,6 +56,12 @@ public:
     void SetAngularVelocity(const Vector3& w);
     Vector3 position() const;
     Quaternion rotation() const;
+    // The centre of mass in the body's own space: the one set, else the middle of the bounds
+    // of its object's solid colliders (the origin without any). For callers: the physics
+    // world turns the body about its shapes' origin.
+    Vector3 centerOfMass() const;
+    void SetCenterOfMass(const Vector3& local);
+    void ResetCenterOfMass();
 
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
@@ -99,6 +105,8 @@ public:
 
 private:
     Vector3 velocity_, angularVelocity_;
+    bool centerOfMassSet_ = false;
+    Vector3 centerOfMass_;
     bool sleeping_ = false;
     Pending pending_;
 };
