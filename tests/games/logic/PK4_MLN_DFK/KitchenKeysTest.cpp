@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/DataManager.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFK.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -29,6 +31,34 @@ TEST(KitchenKeys, IngredientUnitAndTemplateNamesByCountAndUnit) {
         EXPECT_EQ(PK4_MLN_DFK::GetFinalIDUnit(c.option), c.unit) << c.option.type;
         EXPECT_EQ(PK4_MLN_DFK::PrefabName(c.option), c.prefab) << c.option.type;
         EXPECT_EQ(PK4_MLN_DFK::HaveUnit(c.option), !c.option.unit.empty());
+    }
+}
+
+// The request on the banner: the number first, the name last, and a unit between on a second
+// line; in Arabic the other way round.
+class KitchenRequestText : public testsupport::EngineTest {
+protected:
+    ~KitchenRequestText() override { vandoria::DataManager::lang = vandoria::LANGUAGE::EN; }
+};
+
+TEST_F(KitchenRequestText, NumberThenNameWithTheUnitOnTwoLinesReversedInArabic) {
+    using vandoria::DataManager;
+    using vandoria::LANGUAGE;
+    const PK4_MLN_DFK::Option olives{"olive", 5, Card::UAC_RCAM}, vinegar{"vngar", "spoonful", 2, Card::UAC_RCAM};
+    for (LANGUAGE lang : {LANGUAGE::EN, LANGUAGE::AR}) {
+        DataManager::lang = lang;
+        const bool arabic = lang == LANGUAGE::AR;
+        const std::string name = DataManager::GetTextNameCharacter(PK4_MLN_DFK::GetFinalIDIngredient(olives));
+        ASSERT_FALSE(name.empty());
+        const auto [one, oneLines] = PK4_MLN_DFK::RequestText(olives, arabic);
+        EXPECT_EQ(oneLines, 1);
+        EXPECT_EQ(one, arabic ? name + " 5" : "5 " + name);
+        const std::string vinegarName = DataManager::GetTextNameCharacter(PK4_MLN_DFK::GetFinalIDIngredient(vinegar));
+        const std::string unit = DataManager::GetTextActivities(PK4_MLN_DFK::GetFinalIDUnit(vinegar));
+        ASSERT_FALSE(unit.empty());
+        const auto [two, twoLines] = PK4_MLN_DFK::RequestText(vinegar, arabic);
+        EXPECT_EQ(twoLines, 2);
+        EXPECT_EQ(two, arabic ? vinegarName + " " + unit + " 2" : "2 " + unit + " " + vinegarName);
     }
 }
 
