@@ -23,7 +23,22 @@ using namespace vandoria;
 
 namespace {
 
-class WorldGuidanceTest : public worldtest::WorldSceneTest {};
+class WorldGuidanceTest : public worldtest::WorldSceneTest {
+protected:
+    // The linguistic world with the tutorial done, the companion placed and the portals
+    // sensing: its vowel-peeling portal.
+    TilePortal* PlacedBeforeThePortal() {
+        DataManager::ONBOARDING_COMPLETED_APP = 1;
+        EXPECT_TRUE(Enter("PK_LIN_World", "LIN"));
+        EXPECT_TRUE(
+            StepUntil([] { return CompanionWorldCore::instance && CompanionWorldCore::instance->worldLoaded; }));
+        RunFor(5.5f - Since());
+        for (auto* p : FindObjectsOfType<TilePortal>())
+            if (p->code() == "PK3_LLV_DVU") return p;
+        ADD_FAILURE() << "no vowel-peeling portal";
+        return nullptr;
+    }
+};
 
 bool OnRealTile(const HintWorld& h) {
     if (!h.target) return false;
@@ -116,13 +131,7 @@ TEST_F(WorldGuidanceTest, TheTutorialStartsAtStepZeroOnlyInTheLinguisticWorld) {
 }
 
 TEST_F(WorldGuidanceTest, ATapWalksThePlacedCompanionToWhereItLands) {
-    DataManager::ONBOARDING_COMPLETED_APP = 1;
-    ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
-    ASSERT_TRUE(StepUntil([] { return CompanionWorldCore::instance && CompanionWorldCore::instance->worldLoaded; }));
-    RunFor(5.5f - Since());
-    TilePortal* portal = nullptr;
-    for (auto* p : FindObjectsOfType<TilePortal>())
-        if (p->code() == "PK3_LLV_DVU") portal = p;
+    TilePortal* portal = PlacedBeforeThePortal();
     ASSERT_NE(portal, nullptr);
     CompanionWorldCore* core = CompanionWorldCore::instance;
     Camera* camera = core->GetCamera();
@@ -152,13 +161,7 @@ TEST_F(WorldGuidanceTest, ATapWalksThePlacedCompanionToWhereItLands) {
 // A child taps the portal's picture under the arch (not the ground at its foot): the companion
 // walks in and the activity's loader opens.
 TEST_F(WorldGuidanceTest, ATapOnAPortalsPictureTakesTheCompanionIn) {
-    DataManager::ONBOARDING_COMPLETED_APP = 1;
-    ASSERT_TRUE(Enter("PK_LIN_World", "LIN"));
-    ASSERT_TRUE(StepUntil([] { return CompanionWorldCore::instance && CompanionWorldCore::instance->worldLoaded; }));
-    RunFor(5.5f - Since());
-    TilePortal* portal = nullptr;
-    for (auto* p : FindObjectsOfType<TilePortal>())
-        if (p->code() == "PK3_LLV_DVU") portal = p;
+    TilePortal* portal = PlacedBeforeThePortal();
     ASSERT_NE(portal, nullptr);
     ASSERT_TRUE(portal->iconPortal);
     Camera* camera = CompanionWorldCore::instance->GetCamera();
