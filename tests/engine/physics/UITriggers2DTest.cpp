@@ -1,6 +1,7 @@
 // 2D triggers between UI labels: a label carried across others by a finger's moves (its
 // position set each frame, as a drag does) enters and leaves each label it passes once,
-// wherever a layout grid put them and whatever the canvas's scale.
+// wherever a layout grid put them and whatever the canvas's scale. Two labels without a
+// body are two static colliders, which never meet: the dragged one needs a kinematic body.
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
@@ -39,7 +40,7 @@ TEST_F(UITriggers2DTest, ADraggedLabelEntersAndLeavesEachLabelItCrossesOnce) {
         const char* what;
         float scale;    // the canvas's scale
         bool body;      // the dragged label carries a kinematic body
-    } cases[] = {{"body", 1.0f, true}, {"scaled canvas", 0.5f, true}};
+    } cases[] = {{"body", 1.0f, true}, {"scaled canvas", 0.5f, true}, {"no body", 1.0f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Canvas* canvas = uitest::MakeCanvas();
@@ -70,12 +71,13 @@ TEST_F(UITriggers2DTest, ADraggedLabelEntersAndLeavesEachLabelItCrossesOnce) {
                 Frames(1);
             }
         };
+        const std::vector<std::string> ears{"Ears"}, both{"Ears", "Eyes"}, none;
         carry(start, first);
-        EXPECT_EQ(seen->enter, std::vector<std::string>{"Ears"});
+        EXPECT_EQ(seen->enter, c.body ? ears : none);
         carry(first, second);
         carry(second, start);
-        EXPECT_EQ(seen->enter, (std::vector<std::string>{"Ears", "Eyes"}));
-        EXPECT_EQ(seen->exit, (std::vector<std::string>{"Ears", "Eyes"}));
+        EXPECT_EQ(seen->enter, c.body ? both : none);
+        EXPECT_EQ(seen->exit, c.body ? both : none);
         Destroy(canvas->gameObject());
         Frames(1);
     }
