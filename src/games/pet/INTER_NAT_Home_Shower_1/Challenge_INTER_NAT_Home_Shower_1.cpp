@@ -79,12 +79,13 @@ void Challenge_INTER_NAT_Home_Shower_1::Start() {
         cgActivity->interactable = false;
         cgActivity->blocksRaycasts = false;
     }
-    // The challenge's content is built in (the bundle road brings none of it).
     const std::string lang = RoundLocator::Lang();
-    vfs = VFS("AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", ROOT, std::string(ROOT) + "textures/",
-              std::string(ROOT) + "mats/");
-    soundsVfs = VFS(std::string(ROOT) + lang + "/Sounds/", std::string(ROOT) + lang + "/Sounds/Instructions/",
-                    std::string(ROOT) + "Sounds/", "AssetBundle/Experiences/Sounds/" + lang + "/");
+    const std::string root = ROOT;
+    vfs = PetAssets::Make({"/", "/mats/", "/" + lang + "/"},
+                          {"AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", root, root + "textures/", root + "mats/"});
+    soundsVfs = PetAssets::Make({"/" + lang + "/", "/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/", "/Sounds/"},
+                                {root + lang + "/Sounds/", root + lang + "/Sounds/Instructions/", root + "Sounds/",
+                                 "AssetBundle/Experiences/Sounds/" + lang + "/"});
     if (ViewManager::instance) ViewManager::instance->ReviewSizeDevice();
     RealisticPetTemplate::Register();
     blockInteraction = true;

@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedImage.h"
 
-#include "util/assets/VFS.h"
+#include "games/pet/common/PetAssets.h"
 
 namespace vandoria {
 
@@ -73,7 +73,7 @@ public:
     engine::Ref<PetRealisticBath> obj3dPetBath;
     engine::Ref<engine::GameObject> world;
     engine::Ref<engine::ParticleSystem> m_psShower;
-    VFS vfs, soundsVfs;
+    PetAssets vfs, soundsVfs;
     float blockSize = 0.0f, widthCanvas = 0.0f;
     bool bathCompleted = false;
     std::string lastCorrectId;

@@ -52,13 +52,15 @@ engine::AudioClipPtr Challenge_KIN_VIS_Runner_Pets_1::Clip(const std::string& na
 }
 
 void Challenge_KIN_VIS_Runner_Pets_1::Start() {
-    // The challenge's content is built in (the bundle road brings none of it).
     const std::string lang = RoundLocator::Lang();
-    vfs = VFS("AssetBundle/Realistic/", "AssetBundle/Realistic/cat_realistic/Assets/", ROOT,
-              std::string(ROOT) + lang + "/");
-    soundsVfs = VFS(std::string(ROOT) + lang + "/Sounds/", std::string(ROOT) + lang + "/Sounds/Instructions/",
-                    std::string(ROOT) + "Sounds/", "AssetBundle/Numbers/Sounds/" + lang + "/",
-                    "AssetBundle/Companion/Instructions/Sounds/" + lang + "/", "AssetBundle/Sounds/Background Sound/");
+    const std::string root = ROOT;
+    vfs = PetAssets::Make({"/" + lang + "/", "/"}, {"AssetBundle/Realistic/", "AssetBundle/Realistic/cat_realistic/Assets/",
+                                                    root, root + lang + "/"});
+    soundsVfs = PetAssets::Make(
+        {"/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/", "/" + lang + "/", "/Sounds/"},
+        {root + lang + "/Sounds/", root + lang + "/Sounds/Instructions/", root + "Sounds/",
+         "AssetBundle/Numbers/Sounds/" + lang + "/", "AssetBundle/Companion/Instructions/Sounds/" + lang + "/",
+         "AssetBundle/Sounds/Background Sound/"});
     if (ViewManager::instance) ViewManager::instance->ReviewSizeDevice();
     xPositions = {-0.8f, 0.0f, 0.8f};
     UNAME_AC = "UAC_RUNP";

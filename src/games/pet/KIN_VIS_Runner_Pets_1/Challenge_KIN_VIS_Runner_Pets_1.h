@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 
 #include "games/pet/KIN_VIS_Runner_Pets_1/ObstacleRunner.h"
-#include "util/assets/VFS.h"
+#include "games/pet/common/PetAssets.h"
 
 namespace vandoria {
 
@@ -88,7 +88,7 @@ public:
     ActivitySlug activitySlug = ActivitySlug::KIN_VIS_Runner_Pets_1;
     std::string UNAME_AC;
     std::string petName, controllerName, powerUpName;
-    VFS vfs, soundsVfs;
+    PetAssets vfs, soundsVfs;
     float blockSize = 0.0f, widthCanvas = 0.0f;
 
     void Awake() override;

@@ -124,13 +124,14 @@ void Challenge_VIS_NAT_Home_Adopt_1::OnDestroy() {
 }
 
 void Challenge_VIS_NAT_Home_Adopt_1::Start() {
-    // The challenge's content is built in, in both modes.
     const std::string lang = RoundLocator::Lang();
     const std::string p = ROOT;
-    vfs = VFS("AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", p + "/", p + "/" + lang + "/", p + "/Textures/",
-              p + "/Materials/");
-    soundsVfs = VFS(p + "/" + lang + "/Sounds/", p + "/" + lang + "/Sounds/Instructions/", p + "/Sounds/",
-                    "AssetBundle/Sounds/Background Sound/");
+    vfs = PetAssets::Make({"/", "/" + lang + "/", "/Textures/", "/Materials/"},
+                          {"AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", p + "/", p + "/" + lang + "/",
+                           p + "/Textures/", p + "/Materials/"});
+    soundsVfs = PetAssets::Make({"/" + lang + "/", "/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/", "/Sounds/", "/"},
+                                {p + "/" + lang + "/Sounds/", p + "/" + lang + "/Sounds/Instructions/", p + "/Sounds/",
+                                 "AssetBundle/Sounds/Background Sound/"});
     RealisticPetTemplate::Register();
     if (ViewManager::instance) ViewManager::instance->ReviewSizeDevice();
     SetCanvasGroup(cgJoy.get(), false);

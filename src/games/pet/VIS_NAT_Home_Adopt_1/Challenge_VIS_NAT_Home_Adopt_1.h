@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 
 #include "games/pet/VIS_NAT_Home_Adopt_1/LostPet.h"
-#include "util/assets/VFS.h"
+#include "games/pet/common/PetAssets.h"
 
 namespace vandoria {
 
@@ -71,7 +71,7 @@ public:
     engine::Ref<engine::AudioSource> aEnv;
     std::vector<engine::Ref<engine::AudioSource>> sounds;  // voice, map and rain, sad music, footsteps
     std::vector<engine::Ref<engine::RoundedImage>> roundedImages;
-    VFS vfs, soundsVfs;
+    PetAssets vfs, soundsVfs;
     engine::Ref<AudioPlayer> audioPlayer;
     engine::Ref<engine::GameObject> city;
 

@@ -101,12 +101,14 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::Fade(engine::Ref<engine::Canv
 
 engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::StartRoutine() {
     SetGoState(cgActivity.get(), true, false);
-    // The challenge's content is built in, in both modes, read in the child's language.
+    // Read in the child's language.
     const std::string lang = RoundLocator::Lang();
     const std::string p = ROOT;
-    vfs = VFS("AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", p + "/", p + "/textures/");
-    soundsVfs = VFS(p + "/" + lang + "/Sounds/", p + "/" + lang + "/Sounds/Instructions/", p + "/Sounds/",
-                    "AssetBundle/Objects Names/" + lang + "/");
+    vfs = PetAssets::Make({"/", "/" + lang + "/"},
+                          {"AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", p + "/", p + "/textures/"});
+    soundsVfs = PetAssets::Make({"/" + lang + "/", "/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/"},
+                                {p + "/" + lang + "/Sounds/", p + "/" + lang + "/Sounds/Instructions/", p + "/Sounds/",
+                                 "AssetBundle/Objects Names/" + lang + "/"});
     RealisticPetTemplate::Register();
     co_await Wait::Seconds(0.1f);
 

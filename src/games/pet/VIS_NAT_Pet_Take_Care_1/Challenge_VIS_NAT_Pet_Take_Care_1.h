@@ -19,7 +19,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 
 #include "games/pet/common/PetRealisticDragPoints.h"
-#include "util/assets/VFS.h"
+#include "games/pet/common/PetAssets.h"
 
 namespace vandoria {
 
@@ -52,7 +52,7 @@ public:
     engine::Vector3 companionInWorldStartPosition;
     float blockSize = 0.0f, heightCanvas = 0.0f;
     float alternateLook = 0.0f;
-    VFS vfs, soundsVfs;
+    PetAssets vfs, soundsVfs;
 
     // Scene.
     engine::Ref<engine::CanvasGroup> cgActivity;

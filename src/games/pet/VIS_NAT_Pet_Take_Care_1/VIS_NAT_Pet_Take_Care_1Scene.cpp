@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
@@ -94,6 +95,8 @@ GameObject* MakeDrag(engine::Transform* grid) {
     frame->radius = 18.0f;
     Word(rt, Color::white());
     rt->gameObject()->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    // Two bodiless colliders never meet: the body makes its triggers meet the drop labels'.
+    rt->gameObject()->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* drag = rt->gameObject()->AddComponent<UniversalDragNDrop>();
     drag->moveToTopOnClick = true;
     rt->gameObject()->AddComponent<VIS_NAT_Pet_Take_Care_Drag>();

@@ -1,11 +1,10 @@
 #include "games/pet/VIS_NAT_Pet_Take_Care_1/VIS_NAT_Pet_Take_Care_Drag.h"
 
-#include <algorithm>
-
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/RectTransform.h"
 
 #include "games/pet/VIS_NAT_Pet_Take_Care_1/Challenge_VIS_NAT_Pet_Take_Care_1.h"
 
@@ -14,6 +13,7 @@ namespace vandoria {
 ENGINE_COPYABLE(VIS_NAT_Pet_Take_Care_Drag);
 
 void VIS_NAT_Pet_Take_Care_Drag::Start() {
+    drag_ = GetComponent<UniversalDragNDrop>();
     auto* events = GetComponent<engine::EventTrigger>();
     if (!events) events = gameObject()->AddComponent<engine::EventTrigger>();
     engine::Ref<VIS_NAT_Pet_Take_Care_Drag> self(this);
@@ -22,28 +22,35 @@ void VIS_NAT_Pet_Take_Care_Drag::Start() {
     });
 }
 
-void VIS_NAT_Pet_Take_Care_Drag::Enter(engine::Transform* dropLabel) { trigger = dropLabel; }
+namespace {
 
-void VIS_NAT_Pet_Take_Care_Drag::Update() {
+// Only the drop labels count; passing over another name label changes nothing.
+bool IsDropLabel(engine::Transform* t) {
     Challenge_VIS_NAT_Pet_Take_Care_1* game = Challenge_VIS_NAT_Pet_Take_Care_1::instance;
-    auto* self = dynamic_cast<engine::RectTransform*>(transform());
-    if (!game || !game->glgDropOptions || !self) return;
-    const engine::Rect me = self->GetScreenRect();
-    std::vector<engine::Transform*> now;
-    for (engine::Transform* c : game->glgDropOptions->transform()->children()) {
-        auto* rt = dynamic_cast<engine::RectTransform*>(c);
-        if (!rt || !c->gameObject()->activeInHierarchy()) continue;
-        const engine::Rect r = rt->GetScreenRect();
-        const bool overlaps = me.x < r.x + r.width && r.x < me.x + me.width && me.y < r.y + r.height &&
-                              r.y < me.y + me.height;
-        if (!overlaps) continue;
-        now.push_back(c);
-        if (std::find(over_.begin(), over_.end(), c) == over_.end()) Enter(c);
+    return t && game && game->glgDropOptions && t->parent() == game->glgDropOptions->transform();
+}
+
+}  // namespace
+
+void VIS_NAT_Pet_Take_Care_Drag::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (IsDropLabel(other.transform())) trigger = other.transform();
+}
+
+void VIS_NAT_Pet_Take_Care_Drag::LateUpdate() {
+    if (drag_ && drag_->dragging) {
+        const engine::Vector3 p = transform()->position();
+        heldAt_ = engine::Vector2(p.x, p.y);
+        held_ = true;
     }
-    over_ = std::move(now);
 }
 
 void VIS_NAT_Pet_Take_Care_Drag::OnDrop() {
+    // Let go over a drop label, that label is the one passed last: the step may not have seen
+    // the last move yet, and a label brushed on the way in may have been entered after it.
+    if (held_)
+        for (engine::Collider2D* c : engine::Physics2D::OverlapPointAll(heldAt_))
+            if (IsDropLabel(c->transform())) trigger = c->transform();
+    held_ = false;
     if (!trigger) return;
     Challenge_VIS_NAT_Pet_Take_Care_1* game = Challenge_VIS_NAT_Pet_Take_Care_1::instance;
     const std::string& name = gameObject()->name;

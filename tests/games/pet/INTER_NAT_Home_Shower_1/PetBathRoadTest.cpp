@@ -69,6 +69,14 @@ TEST_F(PetBathTest, FiveStepsWithTenScrubsReachTheFinishViewAndSendNothing) {
     UntilCards();
     ASSERT_TRUE(game->obj3dPet);
     EXPECT_NE(game->petName, "cat_white");
+    // Its content came with its bundle set.
+    ASSERT_TRUE(game->vfs.fromBundles() && game->soundsVfs.fromBundles());
+    EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>(game->petName));
+    EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>("world_bath"));
+    EXPECT_TRUE(game->vfs.primary.Get<Sprite>("sponge"));
+    EXPECT_TRUE(game->vfs.primary.Get<Sprite>("icon_outline_towel"));
+    EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>("companion_pet_shower_intro"));
+    EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>("towel_correct"));
     EXPECT_FALSE(game->obj3dPet->IsClean()) << "the pet comes dirty";
     EXPECT_EQ(host->bar->toWin, 5);
     EXPECT_EQ(Spoken(), "companion_pet_shower_1");

@@ -16,6 +16,13 @@ TEST_F(PetRunnerTest, ARunBySwipesEndsInACrashPlayAgainStartsAfreshAndTheExitSen
     EXPECT_EQ(Filled(), 0) << "the first run starts on 40 empty pieces";
     EXPECT_TRUE(game->petName == "cat_tabby_orange" || game->petName == "dog_labrador");
     EXPECT_EQ(game->player->name, "player");
+    // Its content came with its bundle set.
+    ASSERT_TRUE(game->vfs.fromBundles() && game->soundsVfs.fromBundles());
+    for (const std::string name : {game->petName, std::string("prefabs/Road"), std::string("prefabs/Coin"),
+                                   game->powerUpName, std::string("prefabs/obstacles/fence")})
+        EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>(name)) << name;
+    for (const char* clip : {"running", "coin_pickup_sound", "3", "companion_expression_lets_go"})
+        EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(clip)) << clip;
     EXPECT_GE(game->gameSpeed, 10.0f);
     EXPECT_LE(game->gameSpeed, 14.0f);
     UntilRunning();

@@ -1,5 +1,6 @@
 // The lost-pet search from its portal: six pets found by walking to each with the stick,
-// tapping it and choosing a right option, then the finish view; nothing is sent.
+// tapping it and choosing a right option, then the finish view, in the child's language;
+// nothing is sent.
 #include "games/pet/VIS_NAT_Home_Adopt_1/PetAdoptFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -7,9 +8,17 @@ namespace petadopttest {
 namespace {
 
 TEST_F(PetAdoptTest, SixPetsFoundByWalkingAndChoosingReachTheFinishView) {
+    DataManager::lang = LANGUAGE::EN;
     SendAttemptsToServer();
     Open();
     EXPECT_EQ(host->bar->toWin, 6);
+    // Its content came with its bundle set.
+    ASSERT_TRUE(game->vfs.fromBundles() && game->soundsVfs.fromBundles());
+    for (const char* name : {"City", "trash", "dog_pug", "cat_calico"})
+        EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>(name)) << name;
+    EXPECT_TRUE(game->vfs.primary.Get<Sprite>("icon_outline_food_water"));
+    for (const char* clip : {"companion_home_adopt_bad_1", "steps", "openmap"})
+        EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(clip)) << clip;
     ASSERT_TRUE(StepUntil([&] { return game->PlacedPets().size() == 6u; })) << "the pets were never placed";
     UntilSearching();
     EXPECT_EQ(game->countDownText->text, "06:00") << "the clock starts at six minutes";
@@ -20,6 +29,7 @@ TEST_F(PetAdoptTest, SixPetsFoundByWalkingAndChoosingReachTheFinishView) {
     }
     ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 20)) << "no finish screen; " << Active();
     Seconds(1.0f);
+    EXPECT_EQ(DataManager::lang, LANGUAGE::EN) << "the language was switched";
     for (const auto& r : server.requests()) EXPECT_NE(r.path, "/attempt");
 }
 

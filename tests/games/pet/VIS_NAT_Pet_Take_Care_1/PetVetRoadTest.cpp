@@ -98,6 +98,11 @@ TEST_F(PetVetTest, FiveRoundsAskEachPartOnceAndEndInTheFinishViewInTheChildsLang
     UntilRound();
     ASSERT_TRUE(game->obj3dPet);
     EXPECT_EQ(host->bar->toWin, 5);
+    // Its content came with its bundle set, in the child's language.
+    ASSERT_TRUE(game->vfs.fromBundles() && game->soundsVfs.fromBundles());
+    for (const char* name : {"world_3d_vet", "dog_collie"}) EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>(name)) << name;
+    for (const char* clip : {"companion_pet_vet_steps_intro", "intro_Ears", "Fur_correct"})
+        EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(clip)) << clip;
     EXPECT_TRUE(game->world) << "no vet room";
     // The drop labels: the pet's points with the third and fifth swapped.
     const std::vector<std::string> drops = {"Ears", "Eyes", "Fur", "Paws", "Mouth"};
