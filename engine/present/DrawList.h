@@ -27,6 +27,8 @@ struct DrawCommand {
     Rect clip;
     std::shared_ptr<Texture2D> texture;
     Rect source;
+    // Drawn in grey (each pixel its luminance), by the graphic's material.
+    bool grayscale = false;
     std::string text;
     int fontPx = 0;
     std::vector<Vector2> points;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Utf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
@@ -185,6 +186,7 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
     if (!(alpha > 0)) return;
 
     DrawCommand base;
+    base.grayscale = g.material && g.material->HasProperty("_Grayscale") && g.material->GetFloat("_Grayscale") > 0.5f;
     for (const Transform* t = rt; t; t = t->parent()) {
         GameObject* o = t->gameObject();
         auto* m = o->GetComponent<Mask>();

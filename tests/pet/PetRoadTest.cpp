@@ -69,9 +69,10 @@ tap ButtonStore
 wait 1
 shot pet_store.png
 tap pet_dog_cookies
-wait 0.5
+wait 0.7
 shot pet_item_window.png
 tap ButtonCloseWindow
+wait 0.7
 tap TabInventory
 wait 1
 shot pet_inventory.png
@@ -207,6 +208,14 @@ TEST_F(PetRoadTest, InAWindowTheStoreShowsTheCardsWithTheDearestGreyedAndTheCoin
     // The child's coins over the store, top right.
     const Pixels coins = Count(shot, 0.82f, 0.0f, 1.0f, 0.16f);
     EXPECT_GT(coins.gold, 100) << "the coin banner";
+
+    // The inventory shows the dog in its frame above the grid, and nowhere else.
+    const engine::Texture2D inventory = Shot("pet_inventory.png");
+    ASSERT_EQ(inventory.width(), kWidth);
+    const Pixels preview = Count(inventory, 0.43f, 0.16f, 0.57f, 0.40f);
+    EXPECT_GT(preview.fur, 1500) << "the dog in the preview";
+    EXPECT_GT(preview.grass, 300) << "on its round of grass";
+    EXPECT_LT(Count(inventory, 0.0f, 0.42f, 1.0f, 1.0f).fur, 200) << "the grid hides the garden";
 }
 
 #endif

@@ -2,6 +2,8 @@
 // case builds a small scene the way the game builds its own and checks pixels of the frame.
 #include "engine/present/gl/GlOffscreen.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/fx/ParticleSystem.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +33,12 @@ using presenttest::PresentScene;
 constexpr int kW = 160, kH = 120;
 
 float Brightness(const Color& c) { return (c.r + c.g + c.b) / 3; }
+
+::testing::AssertionResult Close(const Color& c, const Color& want) {
+    if (std::fabs(c.r - want.r) <= 0.05f && std::fabs(c.g - want.g) <= 0.05f && std::fabs(c.b - want.b) <= 0.05f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 class GlOffscreenTest : public uitest::UITest {
 protected:
@@ -148,6 +157,73 @@ TEST_F(GlOffscreenTest, CamerasClearTheirViewportsAndHideCulledLayers) {
     left->rect = Rect(0, 0, 1, 1);
     t = Shot();
     EXPECT_TRUE(Near(t, kW - 5, kH - 5, Color(0, 0.5f, 0)));
+}
+
+TEST_F(GlOffscreenTest, ACameraWithATargetDrawsIntoAPictureAUIImageShows) {
+    Camera* main = MakeCamera("main", Vector3(0, 0, -10), Vector3::zero(), Color(0, 0, 0.5f, 1));
+    // A stage far off the main view, seen only by the target camera.
+    Camera* stage = MakeCamera("stage", Vector3(100, 0, -5), Vector3(100, 0, 0), Color(0, 0.5f, 0, 1));
+    stage->gameObject()->tag = "Untagged";
+    auto target = std::make_shared<RenderTexture>(64, 48);
+    stage->targetTexture = target;
+    MakeMesh("box", PrimitiveMeshes::Cube(), Vector3(100, 0, 0), Color(1, 0, 0, 1));
+    Canvas* canvas = uitest::MakeCanvas();
+    RectTransform* r = uitest::MakeBox("preview", canvas->transform(), Vector2(40, 60), Vector2(64, 48));
+    auto* image = r->gameObject()->AddComponent<RawImage>();
+    image->texture = target->picture();
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    EXPECT_EQ(Camera::main(), main);
+    // The picture itself: the box in the middle, the stage's background at the corner.
+    EXPECT_GT(target->picture()->GetPixel(32, 24).r, 0.4f);
+    EXPECT_TRUE(Near(*target->picture(), 2, 2, Color(0, 0.5f, 0)));
+    // On screen: the picture where the image is, the main camera's background elsewhere.
+    // Centred 40, 60 from the lower left, at one unit a pixel.
+    const int cx = 40, cy = 60;
+    EXPECT_GT(t.GetPixel(cx, cy).r, 0.4f) << "the box in the image";
+    EXPECT_TRUE(Near(t, cx - 29, cy - 21, Color(0, 0.5f, 0))) << "the stage's background in the image";
+    EXPECT_TRUE(Near(t, kW - 5, kH - 5, Color(0, 0, 0.5f))) << "the screen keeps the main view";
+    EXPECT_LT(At(t, *main, Vector3::zero()).r, 0.1f);
+}
+
+// A material's second texture "_MainTex2" lies over the first by its alpha (a dirt overlay);
+// "_Grayscale" draws a mesh or a UI image as its luminance.
+TEST_F(GlOffscreenTest, ASecondTextureOverlaysTheFirstAndGrayscaleDrawsLuminance) {
+    Camera* cam = MakeCamera("cam", Vector3(0, 0, -10), Vector3::zero(), Color::black());
+    cam->orthographic = true;
+    cam->orthographicSize = 2;
+    MeshRenderer* quad = MakeMesh("quad", PrimitiveMeshes::Quad(), Vector3::zero(), Color(0.2f, 0.4f, 1.0f, 1));
+    quad->transform()->localScale = Vector3(4, 4, 1);
+    const MaterialPtr m = quad->sharedMaterial();
+    m->shaderName = "Unlit/Texture";
+    // Opaque mud on the left half of the overlay, nothing on the right.
+    auto mud = std::make_shared<Texture2D>(8, 1);
+    for (int x = 0; x < 8; ++x) mud->SetPixel(x, 0, x < 4 ? Color(0.5f, 0.3f, 0.1f, 1) : Color(0, 0, 0, 0));
+    mud->Apply();
+    m->SetTexture("_MainTex2", mud);
+    Texture2D t = Shot();
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(-1, 0, 0)), Color(0.5f, 0.3f, 0.1f))) << "the mud over the colour";
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(1, 0, 0)), Color(0.2f, 0.4f, 1.0f))) << "the colour where the overlay is clear";
+
+    m->SetFloat("_Grayscale", 1.0f);
+    Canvas* canvas = uitest::MakeCanvas();
+    auto grey = std::make_shared<Material>("grey", "UI/Greyscale");
+    grey->SetFloat("_Grayscale", 1.0f);
+    auto* greyed = uitest::MakeBox("greyed", canvas->transform(), Vector2(20, 100), Vector2(20, 20))
+                       ->gameObject()
+                       ->AddComponent<Image>();
+    greyed->color = Color::red();
+    greyed->material = grey;
+    auto* plain = uitest::MakeBox("plain", canvas->transform(), Vector2(140, 100), Vector2(20, 20))
+                      ->gameObject()
+                      ->AddComponent<Image>();
+    plain->color = Color::red();
+    Canvas::ForceUpdateCanvases();
+    t = Shot();
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(-1, 0, 0)), Color(0.337f, 0.337f, 0.337f))) << "the mud in grey";
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(1, 0, 0)), Color(0.409f, 0.409f, 0.409f))) << "the colour in grey";
+    EXPECT_TRUE(Near(t, 20, 100, Color(0.299f, 0.299f, 0.299f))) << "the red image in grey";
+    EXPECT_TRUE(Near(t, 140, 100, Color::red())) << "an image without the material keeps its colour";
 }
 
 TEST_F(GlOffscreenTest, ParticlesLinesAndTextAreDrawnWhereTheyAre) {

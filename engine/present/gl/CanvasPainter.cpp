@@ -70,13 +70,13 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
         };
         switch (c.kind) {
             case DrawCommand::Kind::Fill: {
-                batch_.SetTexture(textures_.White());
+                batch_.SetTexture(textures_.White(), false, c.grayscale);
                 const Vector2 uv[4] = {};
                 batch_.Quad(quad, uv, c.color);
                 break;
             }
             case DrawCommand::Kind::Sprite: {
-                batch_.SetTexture(textures_.Get(c.texture));
+                batch_.SetTexture(textures_.Get(c.texture), false, c.grayscale);
                 const float tw = c.texture ? static_cast<float>(std::max(1, c.texture->width())) : 1.0f;
                 const float th = c.texture ? static_cast<float>(std::max(1, c.texture->height())) : 1.0f;
                 const Rect& s = c.source;
@@ -86,7 +86,7 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
                 break;
             }
             case DrawCommand::Kind::Triangles: {
-                batch_.SetTexture(c.texture ? textures_.Get(c.texture) : textures_.White());
+                batch_.SetTexture(c.texture ? textures_.Get(c.texture) : textures_.White(), false, c.grayscale);
                 const bool uv = c.texture && c.uvs.size() == c.points.size();
                 const bool each = c.colors.size() == c.points.size();
                 const bool deep = c.depths.size() == c.points.size();

@@ -38,11 +38,12 @@ void FlatBatch::Begin(const glm::mat4& viewProjection) {
     glUniform1i(program_.Uniform("uTexture"), 0);
 }
 
-void FlatBatch::SetTexture(unsigned texture, bool coverage) {
-    if (texture == texture_ && coverage == coverage_) return;
+void FlatBatch::SetTexture(unsigned texture, bool coverage, bool grey) {
+    if (texture == texture_ && coverage == coverage_ && grey == grey_) return;
     Flush();
     texture_ = texture;
     coverage_ = coverage;
+    grey_ = grey;
 }
 
 void FlatBatch::Vertex(const Vector3& p, const Vector2& uv, const Color& c) {
@@ -57,6 +58,7 @@ void FlatBatch::Flush() {
     if (data_.empty()) return;
     program_.Use();
     glUniform1i(program_.Uniform("uCoverage"), coverage_ ? 1 : 0);
+    glUniform1i(program_.Uniform("uGrey"), grey_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);

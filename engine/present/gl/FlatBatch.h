@@ -8,7 +8,7 @@ namespace engine {
 class GlProgram;
 
 // Coloured, textured triangles gathered and drawn in as few calls as their textures allow:
-// a change of texture (or of the coverage mode, for glyphs) sends what was gathered.
+// a change of texture (or of the coverage mode, for glyphs, or of grey) sends what was gathered.
 class FlatBatch {
 public:
     explicit FlatBatch(const GlProgram& program);
@@ -18,7 +18,8 @@ public:
 
     // Starts a run of drawing under `viewProjection`.
     void Begin(const glm::mat4& viewProjection);
-    void SetTexture(unsigned texture, bool coverage = false);
+    // With `grey`, what follows is drawn as its luminance.
+    void SetTexture(unsigned texture, bool coverage = false, bool grey = false);
     void Vertex(const Vector3& p, const Vector2& uv, const Color& c);
     // Two triangles: a b c, a c d.
     void Quad(const Vector3 (&p)[4], const Vector2 (&uv)[4], const Color& c);
@@ -31,6 +32,7 @@ private:
     unsigned vao_ = 0, vbo_ = 0;
     unsigned texture_ = 0;
     bool coverage_ = false;
+    bool grey_ = false;
     std::vector<float> data_;
     int drawCalls_ = 0;
 };

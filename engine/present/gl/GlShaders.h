@@ -38,6 +38,9 @@ in vec2 vUv;
 in vec4 vColor;
 in float vArc;
 uniform sampler2D uTexture;
+uniform sampler2D uOverlay;      // a second texture laid over the first by its alpha ("_MainTex2")
+uniform int uHasOverlay;
+uniform int uGrayscale;          // the material's "_Grayscale": drawn as its luminance
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uAmbient;
@@ -66,6 +69,11 @@ float FogAmount() {
 void main() {
     if (uStem != 0 && vArc > uPos) discard;
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    if (uHasOverlay != 0) {
+        vec4 over = texture(uOverlay, vUv);
+        base.rgb = mix(base.rgb, over.rgb, over.a);
+    }
+    if (uGrayscale != 0) base.rgb = vec3(dot(base.rgb, vec3(0.299, 0.587, 0.114)));
     if (base.a < uCutoff) discard;
     vec3 light = vec3(1.0);
     if (uLit != 0) {
@@ -113,11 +121,13 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uCoverage;
+uniform int uGrey;     // drawn as its luminance
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
     if (uCoverage != 0) t = vec4(1.0, 1.0, 1.0, t.r);
     fragColor = t * vColor;
+    if (uGrey != 0) fragColor.rgb = vec3(dot(fragColor.rgb, vec3(0.299, 0.587, 0.114)));
 }
 )";
 

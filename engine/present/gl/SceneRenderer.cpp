@@ -22,6 +22,7 @@
 #include "engine/render/GlobalFog.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -110,12 +111,64 @@ SceneRenderer::SceneRenderer(const GlProgram& lit, FlatBatch& batch, GlTextures&
 }
 
 SceneRenderer::~SceneRenderer() {
+    for (auto& [key, t] : targets_) Free(t);
     dof_.reset();
     meshes_.reset();
     glDeleteBuffers(1, &instances_);
 }
 
-void SceneRenderer::Sweep() { meshes_->Sweep(); }
+void SceneRenderer::Sweep() {
+    meshes_->Sweep();
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.texture.expired()) {
+            Free(it->second);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::Free(Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteRenderbuffers(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = Target{t.texture};
+}
+
+void SceneRenderer::DrawIntoTexture(const Camera& camera, Frame& frame) {
+    const std::shared_ptr<RenderTexture>& texture = camera.targetTexture;
+    const int w = texture->width(), h = texture->height();
+    // Bounded so a damaged size cannot ask the driver for a huge buffer.
+    constexpr int kMaxSide = 4096;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return;
+    Target& t = targets_[texture.get()];
+    if (t.texture.lock() != texture || t.width != w || t.height != h) {
+        Free(t);
+        t.texture = texture;
+        t.width = w;
+        t.height = h;
+        glGenRenderbuffers(1, &t.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glGenFramebuffers(1, &t.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return;
+    DrawCamera(camera, frame, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    // Rows bottom first, as the texture keeps them.
+    Texture2D& picture = *texture->picture();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, picture.GetRawTextureDataMutable().data());
+    picture.Apply();
+}
 
 glm::mat4 SceneRenderer::ViewProjection(const Camera& c) {
     const Transform* t = c.transform();
@@ -144,12 +197,21 @@ int SceneRenderer::Draw(int width, int height, const std::function<void(const Ca
     frame.texts = FindObjectsOfType<TextMesh>();
     for (Light* l : FindObjectsOfType<Light>())
         if (l->enabled()) frame.lights.push_back(l);
-    std::vector<Camera*> cameras;
+    std::vector<Camera*> cameras, targeted;
     for (Camera* c : FindObjectsOfType<Camera>())
         // A camera with a target texture draws into it, not onto the screen.
-        if (c->isActiveAndEnabled() && !c->targetTexture) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        if (c->isActiveAndEnabled()) (c->targetTexture ? targeted : cameras).push_back(c);
+    auto byDepth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
+    std::stable_sort(targeted.begin(), targeted.end(), byDepth);
+    if (!targeted.empty()) {
+        GLint screen = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+        for (Camera* c : targeted) DrawIntoTexture(*c, frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+    }
     for (Camera* c : cameras) {
         DrawCamera(*c, frame, width, height);
         // Behind the camera's post-processing switch, over its scene and under its canvases.
@@ -391,6 +453,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(lit_.Uniform("uTexture"), 0);
+    glUniform1i(lit_.Uniform("uOverlay"), 1);
     {
         const Color amb = RenderSettings::ambient();
         glUniform3f(lit_.Uniform("uAmbient"), amb.r, amb.g, amb.b);
@@ -450,6 +513,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
         glUniform1f(lit_.Uniform("uPos"), stem ? m.GetFloat("_Pos") : 0.0f);
         const Vector2 sc = m.mainTextureScale(), of = m.mainTextureOffset();
         glUniform4f(lit_.Uniform("uTextureST"), sc.x, sc.y, of.x, of.y);
+        glUniform1i(lit_.Uniform("uGrayscale"),
+                    m.HasProperty("_Grayscale") && m.GetFloat("_Grayscale") > 0.5f ? 1 : 0);
+        const std::shared_ptr<Texture2D> overlay = std::dynamic_pointer_cast<Texture2D>(m.GetTexture("_MainTex2"));
+        glUniform1i(lit_.Uniform("uHasOverlay"), overlay ? 1 : 0);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, overlay ? textures_.Get(overlay) : textures_.White());
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(MainTexture(m)));
         glBindBuffer(GL_ARRAY_BUFFER, instances_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace engine {
 
 class Camera;
 class DepthOfFieldPass;
+class RenderTexture;
 class FlatBatch;
 class GlMeshes;
 class GlProgram;
@@ -29,6 +31,8 @@ public:
 
     // Draws every camera onto a `width` x `height` target, calling `after` once each camera
     // is drawn; the number of draw calls it made for meshes (the flat batch counts its own).
+    // Cameras with a target texture draw first, each into its own framebuffer, whose pixels
+    // go to the texture's picture.
     int Draw(int width, int height, const std::function<void(const Camera&)>& after = {});
     void Sweep();
 
@@ -37,7 +41,16 @@ public:
 
 private:
     struct Frame;
+    // A framebuffer of a target texture's size.
+    struct Target {
+        std::weak_ptr<RenderTexture> texture;
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
     void DrawCamera(const Camera& camera, Frame& frame, int width, int height);
+    void DrawIntoTexture(const Camera& camera, Frame& frame);
+    static void Free(Target& target);
+    std::map<const RenderTexture*, Target> targets_;
     const GlProgram& lit_;
     FlatBatch& batch_;
     GlTextures& textures_;

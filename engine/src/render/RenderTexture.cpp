@@ -29,6 +29,14 @@ bool RenderTexture::SetSize(int width, int height) {
     return true;
 }
 
+const std::shared_ptr<Texture2D>& RenderTexture::picture() {
+    if (!picture_)
+        picture_ = std::make_shared<Texture2D>(width_, height_);
+    else if (picture_->width() != width_ || picture_->height() != height_)
+        picture_->Reinitialize(width_, height_);
+    return picture_;
+}
+
 void RenderTexture::Clear(bool depth, bool color, const Color& background) {
     if (depth) ++depthClears_;
     if (color) {

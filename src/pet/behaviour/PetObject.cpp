@@ -434,8 +434,11 @@ void PetObject::SetClothes(bool on) {
 
 void PetObject::EnablePreviewMode(Transform* hotspot) {
     StopAllMovements("idle");
-    prevPosition = transform()->position();
-    prevParent = transform()->parent();
+    // A second call keeps the place remembered by the first, not the hot spot.
+    if (!inPreviewMode) {
+        prevPosition = transform()->position();
+        prevParent = transform()->parent();
+    }
     inPreviewMode = true;
     transform()->SetParent(hotspot, true);
     transform()->localPosition = Vector3::zero();
@@ -443,6 +446,9 @@ void PetObject::EnablePreviewMode(Transform* hotspot) {
 }
 
 void PetObject::DisablePreviewMode() {
+    // Only a pet in preview has a place to go back to; closing views that never showed it
+    // leaves it where it stands.
+    if (!inPreviewMode) return;
     transform()->SetParent(prevParent.get(), true);
     prevPosition.y += 1.0f;
     transform()->SetPosition(prevPosition);

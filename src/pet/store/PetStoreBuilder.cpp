@@ -1,16 +1,21 @@
 #include "pet/store/PetStoreBuilder.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/RatioFitter.h"
 
 #include "pet/bars/UIPetItemOption.h"
+#include "pet/store/PetPreviewStage.h"
 #include "pet/store/UIItemInventory.h"
 #include "pet/store/UIPetItemActived.h"
 #include "pet/store/UIPetItemStore.h"
@@ -112,12 +117,20 @@ RectTransform* WordButton(const std::string& name, Transform* parent, Vector2 at
     return rt;
 }
 
+// The material of the pictures of cards out of reach.
+std::shared_ptr<Material> GreyscaleMaterial() {
+    auto m = std::make_shared<Material>("UIGreyscale", "UI/Greyscale");
+    m->SetFloat("_Grayscale", 1.0f);
+    return m;
+}
+
 // The card of an item: a white panel, the picture, the name and the price with a coin.
-UIPetItemStore* Card(Transform* parent, Ref<UIPetView> view, bool tappable) {
+UIPetItemStore* Card(Transform* parent, Ref<UIPetView> view, bool tappable, std::shared_ptr<Material> grey) {
     RectTransform* rt = Box("Card", parent, Vector2(0.5f, 0.5f), Vector2(), Vector2(200, 220));
     Image* back = Panel(rt, "Pets/UI/need_back");
     auto* card = rt->gameObject()->AddComponent<UIPetItemStore>();
     card->petView = view;
+    card->matGreyscale = std::move(grey);
     RectTransform* picture = RectTransform::Create("ImageItem", rt);
     picture->SetAnchors(Vector2(0.15f, 0.34f), Vector2(0.85f, 0.92f));
     picture->SetSizeDelta(Vector2());
@@ -170,7 +183,9 @@ void BuildStoreView(UIPetView* v, RectTransform* root) {
         row->SetPivot(Vector2(0.5f, 1.0f));
         return row;
     };
-    v->uiPetItemStore = [view](Transform* parent) -> UIPetItemStore* { return view ? Card(parent, view, true) : nullptr; };
+    v->uiPetItemStore = [view, grey = GreyscaleMaterial()](Transform* parent) -> UIPetItemStore* {
+        return view ? Card(parent, view, true, grey) : nullptr;
+    };
     v->uiPetItemStoreFill = [](Transform* parent) -> RectTransform* {
         RectTransform* rt = Box("CardFill", parent, Vector2(0.5f, 0.5f), Vector2(), Vector2(200, 220));
         Panel(rt, "Pets/UI/need_back", Color(1, 1, 1, 0.45f), false);
@@ -181,11 +196,22 @@ void BuildStoreView(UIPetView* v, RectTransform* root) {
     RectTransform* inventory = Fill("PetInventoryView", store);
     v->cgPetInventoryView = inventory->gameObject()->AddComponent<CanvasGroup>();
     Panel(inventory, "", Color::FromBytes(0xEA, 0xF8, 0xFF));
-    RectTransform* worn = Box("ListPetItemActives", inventory, Vector2(0.1f, 0.80f), Vector2(), Vector2(100, 60));
+    RectTransform* worn = Box("ListPetItemActives", inventory, Vector2(0.1f, 0.72f), Vector2(), Vector2(100, 60));
     worn->SetPivot(Vector2(0.0f, 0.5f));
     v->listPetItemActives = worn;
+    // The pet, drawn by the preview stage's camera, in a white frame in the band above the grid.
+    RectTransform* frameArea = RectTransform::Create("PetPreviewArea", inventory);
+    frameArea->SetAnchors(Vector2(0.0f, 0.59f), Vector2(1.0f, 0.855f));
+    frameArea->SetSizeDelta(Vector2());
+    frameArea->SetAnchoredPosition(Vector2());
+    RectTransform* frame = RectTransform::Create("PetPreviewFrame", frameArea);
+    auto* fitter = frame->gameObject()->AddComponent<AspectRatioFitter>();
+    fitter->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
+    fitter->SetAspectRatio(1.0f);
+    Panel(frame, "Pets/UI/need_back", Color::white(), false);
+    PetPreviewStage::Build(v, Fill("PetPreviewSpot", frame, 6.0f));
     RectTransform* invScroll = RectTransform::Create("InventoryScroll", inventory);
-    invScroll->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.72f));
+    invScroll->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.58f));
     invScroll->SetSizeDelta(Vector2());
     RectTransform* invViewport = Fill("Viewport", invScroll);
     Panel(invViewport, "", Color(1, 1, 1, 0.01f));
@@ -299,7 +325,7 @@ void BuildWindows(UIPetView* v, RectTransform* root) {
     RectTransform* cardSpot = RectTransform::Create("CardSpot", window.get());
     cardSpot->SetAnchors(Vector2(0.2f, 0.45f), Vector2(0.8f, 0.95f));
     cardSpot->SetSizeDelta(Vector2());
-    UIPetItemStore* card = Card(cardSpot, view, false);
+    UIPetItemStore* card = Card(cardSpot, view, false, GreyscaleMaterial());
     if (auto* rt = dynamic_cast<RectTransform*>(card->transform())) {
         rt->SetAnchors(Vector2(0, 0), Vector2(1, 1));
         rt->SetSizeDelta(Vector2());

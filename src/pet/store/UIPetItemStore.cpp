@@ -2,7 +2,6 @@
 
 #include "engine/scene/ObjectCopy.h"
 
-#include "pet/store/GreyscaleSprite.h"
 #include "pet/view/UIPetView.h"
 
 namespace vandoria {
@@ -22,25 +21,16 @@ void UIPetItemStore::DisableToBuyItem() {
 }
 
 void UIPetItemStore::SetNormalMaterial() {
-    greyscale_ = false;
-    if (imageItem && colour_) imageItem->sprite = colour_;
+    if (imageItem) imageItem->material = nullptr;
 }
 
 void UIPetItemStore::SetMaterialGreyscale() {
-    greyscale_ = true;
-    if (!imageItem) return;
-    if (!colour_) colour_ = imageItem->sprite;
-    if (!grey_ && colour_) grey_ = GreyscaleSprite::Of(colour_);
-    if (grey_) imageItem->sprite = grey_;
+    if (imageItem) imageItem->material = matGreyscale;
 }
 
 void UIPetItemStore::SetImage(const std::string& id) {
     SpritePtr sprite = UIPetView::ItemSprite(id);
-    if (!sprite || !imageItem) return;
-    colour_ = sprite;
-    grey_ = nullptr;
-    imageItem->sprite = sprite;
-    if (greyscale_) SetMaterialGreyscale();
+    if (sprite && imageItem) imageItem->sprite = sprite;
 }
 
 void UIPetItemStore::DisplayWindows() {

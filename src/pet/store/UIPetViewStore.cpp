@@ -304,10 +304,10 @@ void UIPetView::SetWindowsModeBuy() { OneButton(*this, buttonBuy.get()); }
 void UIPetView::SetWindowsModeUse() { OneButton(*this, buttonUse.get()); }
 void UIPetView::SetWindowsModeRemove() { OneButton(*this, buttonRemove.get()); }
 void UIPetView::SetWindowsModeOK() { OneButton(*this, buttonOK.get()); }
-void UIPetView::ShowWindowsConfirmation() { Fade(cgWindowsConfirmation.get(), true); }
-void UIPetView::HideWindowsConfirmation() { Fade(cgWindowsConfirmation.get(), false); }
-void UIPetView::ShowWindowsNotCoin() { Fade(cgWindowsNotCoin.get(), true); }
-void UIPetView::HideWindowsNotCoin() { Fade(cgWindowsNotCoin.get(), false); }
+void UIPetView::ShowWindowsConfirmation() { FadeView(cgWindowsConfirmation.get(), fadeConfirmation_, true); }
+void UIPetView::HideWindowsConfirmation() { FadeView(cgWindowsConfirmation.get(), fadeConfirmation_, false); }
+void UIPetView::ShowWindowsNotCoin() { FadeView(cgWindowsNotCoin.get(), fadeNotCoin_, true); }
+void UIPetView::HideWindowsNotCoin() { FadeView(cgWindowsNotCoin.get(), fadeNotCoin_, false); }
 
 // ---- Purchase --------------------------------------------------------------------------
 

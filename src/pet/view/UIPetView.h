@@ -205,8 +205,8 @@ public:
     void ItemOK();
     void CloseViewsStoreInventory();
     void HideStore();
-    // The store and inventory views fade in and out over this time; while they fade they
-    // hold taps (block, not interactable).
+    // The store and inventory views and their two windows fade in and out over this time;
+    // while they fade they hold taps (block, not interactable).
     static constexpr float VIEW_FADE_SECONDS = 0.5f;
     // The sprite "Pets/Pet Store/Images/<id>", or none.
     static engine::SpritePtr ItemSprite(const std::string& id);
@@ -241,7 +241,7 @@ private:
     engine::Routine ShowTopUIAfter(int seconds);
     void FadeView(engine::CanvasGroup* cg, engine::Coroutine& running, bool show);
     engine::Routine FadeViewOver(engine::Ref<engine::CanvasGroup> cg, bool show);
-    engine::Coroutine fadeStore_, fadeInventory_;
+    engine::Coroutine fadeStore_, fadeInventory_, fadeConfirmation_, fadeNotCoin_;
 };
 
 }  // namespace vandoria

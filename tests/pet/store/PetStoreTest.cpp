@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
 
 #include "activity/host/ActivityHostBuilder.h"
 #include "activity/host/ActivityManager.h"
 #include "core/progress/ChildProgressFiles.h"
 #include "core/pets/PetItems.h"
+#include "pet/behaviour/PetObject.h"
 #include "pet/items/PetObjectItem.h"
+#include "pet/scene/PetsManager.h"
 #include "pet/store/PetStoreFixture.h"
 #include "pet/view/UIPetValueIndicator.h"
 
@@ -21,6 +26,7 @@ using PetStoreRoad = PetStoreTest;
 TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
     Debug::Capture log;
     UIPetView* view = Open(34, 50);
+    LetThePetStroll();
     ASSERT_TRUE(TapAndFade("ButtonStore"));
     ASSERT_TRUE(Shown(view->cgPetStoreView));
     // Every item is offered, dog, cat and shared in catalogue order; the dearest are greyed.
@@ -31,7 +37,7 @@ TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
     EXPECT_TRUE(CardOf(view, "pet_dog_house")->IsGreyscale());
     EXPECT_TRUE(CardOf(view, "pet_dog_bed_normal")->enableToBuy) << "30 coins";
 
-    ASSERT_TRUE(Tap("pet_dog_cookies"));
+    ASSERT_TRUE(TapAndFade("pet_dog_cookies"));
     ASSERT_TRUE(Shown(view->cgWindowsConfirmation));
     EXPECT_TRUE(view->buttonBuy->activeSelf());
     EXPECT_FALSE(view->buttonUse->activeSelf());
@@ -69,8 +75,8 @@ TEST_F(PetStoreRoad, AChildBuysCookiesFindsThemUnderTheFoodBarAndFeedsTheDog) {
     EXPECT_GT(PetSends(), petSends) << "the pets go to the back end";
 }
 
-// The views fade in and out over half a second and take no taps while they fade: the cards
-// answer once the store is in, the screen behind once it is gone.
+// The views and their windows fade in and out over half a second and take no taps while they
+// fade: the cards answer once the store is in, the screen behind once it is gone.
 TEST_F(PetStoreTest, TheStoreAndInventoryFadeOverHalfASecondAndHoldTapsMeanwhile) {
     UIPetView* view = Open(40);
     const auto card = [&] { return ScreenTarget::CentreOf("pet_dog_cookies"); };
@@ -88,8 +94,20 @@ TEST_F(PetStoreTest, TheStoreAndInventoryFadeOverHalfASecondAndHoldTapsMeanwhile
     ASSERT_TRUE(Shown(view->cgPetStoreView));
     EXPECT_TRUE(view->cgPetStoreView->interactable);
     TapAt(*card());
+    // The item window fades in the same way; its buy button waits for it.
+    EXPECT_GT(view->cgWindowsConfirmation->alpha, 0.0f);
+    EXPECT_LT(view->cgWindowsConfirmation->alpha, 0.3f);
+    EXPECT_FALSE(view->cgWindowsConfirmation->interactable);
+    ASSERT_TRUE(Tap("ButtonBuy"));
+    EXPECT_FALSE(view->buyingItem) << "the buy button tapped while the window fades in";
+    Seconds(0.5f);
     ASSERT_TRUE(Shown(view->cgWindowsConfirmation));
     ASSERT_TRUE(Tap("ButtonCloseWindow"));
+    EXPECT_GT(view->cgWindowsConfirmation->alpha, 0.7f) << "fading out";
+    EXPECT_TRUE(view->cgWindowsConfirmation->blocksRaycasts);
+    Seconds(0.5f);
+    EXPECT_EQ(view->cgWindowsConfirmation->alpha, 0.0f);
+    EXPECT_FALSE(view->cgWindowsConfirmation->blocksRaycasts);
 
     // The inventory fades in over the store; its slots wait for it.
     PetInventory::AddItemInventory("pet_dog_cookies", 3);
@@ -99,9 +117,9 @@ TEST_F(PetStoreTest, TheStoreAndInventoryFadeOverHalfASecondAndHoldTapsMeanwhile
     EXPECT_FALSE(Shown(view->cgWindowsConfirmation)) << "a slot tapped while the inventory fades in";
     Seconds(0.5f);
     ASSERT_TRUE(Shown(view->cgPetInventoryView));
-    ASSERT_TRUE(Tap("Row_0/Item_0"));
+    ASSERT_TRUE(TapAndFade("Row_0/Item_0"));
     EXPECT_TRUE(Shown(view->cgWindowsConfirmation));
-    ASSERT_TRUE(Tap("ButtonCloseWindow"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseWindow"));
 
     // Closing fades both out; the need bar behind answers only once they are gone.
     ASSERT_TRUE(Tap("ButtonCloseStore"));
@@ -134,7 +152,7 @@ TEST_P(PetStoreBuy, OnlyASuccessTakesTheCoinsAndAddsTheItem) {
     UIPetView* view = Open(40);
     server.On("PUT", "/child/items", {c.status, "{}"});
     ASSERT_TRUE(TapAndFade("ButtonStore"));
-    ASSERT_TRUE(Tap("pet_dog_bone"));
+    ASSERT_TRUE(TapAndFade("pet_dog_bone"));
     ASSERT_TRUE(Tap("ButtonBuy"));
     Seconds(0.5f);
     EXPECT_EQ(ChildrenManager::CurrentChild()->coins, c.coins);
@@ -152,10 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, PetStoreBuy,
 TEST_F(PetStoreTest, ACardOutOfReachOpensTheNotEnoughCoinsWindow) {
     UIPetView* view = Open(10);
     ASSERT_TRUE(TapAndFade("ButtonStore"));
-    ASSERT_TRUE(Tap("pet_dog_house"));
+    ASSERT_TRUE(TapAndFade("pet_dog_house"));
     EXPECT_FALSE(Shown(view->cgWindowsConfirmation));
     EXPECT_TRUE(Shown(view->cgWindowsNotCoin));
-    ASSERT_TRUE(Tap("ButtonCloseNotCoin"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseNotCoin"));
     EXPECT_FALSE(Shown(view->cgWindowsNotCoin));
 }
 
@@ -188,7 +206,7 @@ TEST_P(PetStorePlayToGetCoin, ThePlayButtonLeavesForAGame) {
     UIPetView* view = Open(10);
     ActivityManager::activityToPlay.clear();
     ASSERT_TRUE(TapAndFade("ButtonStore"));
-    ASSERT_TRUE(Tap("pet_dog_house"));
+    ASSERT_TRUE(TapAndFade("pet_dog_house"));
     ASSERT_TRUE(Shown(view->cgWindowsNotCoin));
     ASSERT_TRUE(Tap("ButtonPlayToGetCoin"));
     const std::string code = ActivityManager::activityToPlay;
@@ -241,24 +259,81 @@ INSTANTIATE_TEST_SUITE_P(Answers, PetStoreConsume,
 
 TEST_F(PetStoreTest, TheThrownItemSettlesItselfThoughAnotherSlotWasTouchedSince) {
     UIPetView* view = Open(40, 50);
+    LetThePetStroll();
     PetInventory::AddItemInventory("pet_dog_cookies", 3);
     PetInventory::AddItemInventory("pet_all_water", 3);
     ASSERT_TRUE(Tap("BarFood"));
+    // Apart, so the garden's walking camera takes the two taps for no double tap.
+    Seconds(0.6f);
     ASSERT_TRUE(Tap("ListPetItemOptions/pet_dog_cookies"));
     Seconds(0.2f);
     // The inventory's water slot is touched before the throw.
     ASSERT_TRUE(TapAndFade("ButtonStore"));
     ASSERT_TRUE(TapAndFade("TabInventory"));
     ASSERT_TRUE(Shown(view->cgPetInventoryView));
-    ASSERT_TRUE(Tap("Row_0/Item_1"));
+    ASSERT_TRUE(TapAndFade("Row_0/Item_1"));
     EXPECT_EQ(UIPetView::currentItem, "pet_all_water");
-    ASSERT_TRUE(Tap("ButtonOK") || Tap("ButtonCloseWindow"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseWindow"));
     ASSERT_TRUE(TapAndFade("ButtonCloseStore"));
     Throw("pet_dog_cookies");
     Seconds(0.5f);
     EXPECT_EQ(Owned("pet_dog_cookies"), 2);
     EXPECT_EQ(Owned("pet_all_water"), 3);
     EXPECT_FLOAT_EQ(PetNeeds::currentZukaPet()->hungry, 65.0f);
+}
+
+// The inventory shows the pet on its preview stage, drawn by the stage's camera into the
+// picture of the frame above the grid; closing puts the pet back where it stood.
+TEST_F(PetStoreTest, TheInventoryPreviewsThePetAndClosingPutsItBack) {
+    UIPetView* view = Open(40);
+    LetThePetStroll();
+    PetObject* pet = PetsManager::instance->petActiveInWorld.get();
+    ASSERT_NE(pet, nullptr);
+    Transform* home = pet->transform()->parent();
+    // The store alone leaves the pet where it stands.
+    Seconds(3.0f);
+    Vector3 before = pet->transform()->position();
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    ASSERT_TRUE(TapAndFade("ButtonCloseStore"));
+    EXPECT_LT(Vector3::Distance(pet->transform()->position(), before), 0.3f) << "no jump";
+    EXPECT_EQ(pet->transform()->parent(), home);
+
+    ASSERT_TRUE(TapAndFade("ButtonStore"));
+    before = pet->transform()->position();
+    ASSERT_TRUE(TapAndFade("TabInventory"));
+    ASSERT_TRUE(view->petPreviewHotSpot);
+    EXPECT_TRUE(pet->inPreviewMode);
+    EXPECT_EQ(pet->transform()->parent(), view->petPreviewHotSpot.get());
+    EXPECT_LT(Vector3::Distance(pet->transform()->position(), view->petPreviewHotSpot->position()), 0.01f);
+    ASSERT_TRUE(view->previewPetObj);
+    EXPECT_TRUE(view->previewPetObj->activeInHierarchy());
+    // The stage's camera draws into the picture the inventory's image shows.
+    Camera* camera = view->previewPetObj->GetComponentInChildren<Camera>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_TRUE(camera->isActiveAndEnabled());
+    GameObject* picture = ScreenTarget::Find("PetPreview");
+    ASSERT_NE(picture, nullptr);
+    auto* image = picture->GetComponent<RawImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->texture, camera->targetTexture->picture());
+    const auto frame = ScreenTarget::RectOf(picture);
+    ASSERT_TRUE(frame);
+    EXPECT_GT(frame->width, 100.0f);
+    EXPECT_NEAR(frame->width, frame->height, 1.0f) << "a square picture";
+    // Not in the main view: the stage lies beyond the garden's camera.
+    EXPECT_GT(Vector3::Distance(view->petPreviewHotSpot->position(), Camera::main()->transform()->position()),
+              Camera::main()->farClipPlane / 10.0f);
+
+    ASSERT_TRUE(Tap("ButtonCloseStore"));
+    EXPECT_FALSE(pet->inPreviewMode);
+    EXPECT_EQ(pet->transform()->parent(), home);
+    EXPECT_FALSE(view->previewPetObj->activeInHierarchy());
+    const Vector3 back = pet->transform()->position();
+    EXPECT_LT(Vector2::Distance(Vector2(back.x, back.z), Vector2(before.x, before.z)), 0.05f) << "where it stood";
+    EXPECT_NEAR(back.y, before.y + 1.0f, 0.1f) << "set down from a little above";
+    Seconds(1.5f);
+    EXPECT_NEAR(pet->transform()->position().y, before.y, 0.1f) << "on the ground again";
 }
 
 TEST_F(PetStoreTest, InventorySlotsOfferUseRemoveOrOKByFitConsumableAndWorn) {
@@ -270,18 +345,18 @@ TEST_F(PetStoreTest, InventorySlotsOfferUseRemoveOrOKByFitConsumableAndWorn) {
     ASSERT_TRUE(TapAndFade("ButtonStore"));
     ASSERT_TRUE(TapAndFade("TabInventory"));
     auto expectOnly = [&](const char* path, GameObject* on) {
-        ASSERT_TRUE(Tap(path)) << path;
+        ASSERT_TRUE(TapAndFade(path)) << path;
         ASSERT_TRUE(Shown(view->cgWindowsConfirmation)) << path;
         for (GameObject* b : {view->buttonBuy.get(), view->buttonUse.get(), view->buttonRemove.get(), view->buttonOK.get()})
             EXPECT_EQ(b->activeSelf(), b == on) << path << " " << b->name;
-        ASSERT_TRUE(Tap("ButtonCloseWindow"));
+        ASSERT_TRUE(TapAndFade("ButtonCloseWindow"));
     };
     expectOnly("Row_0/Item_0", view->buttonUse.get());
     expectOnly("Row_0/Item_1", view->buttonOK.get());
     expectOnly("Row_0/Item_2", view->buttonRemove.get());
     // The worn hat is taken off from its window.
-    ASSERT_TRUE(Tap("Row_0/Item_2"));
-    ASSERT_TRUE(Tap("ButtonRemove"));
+    ASSERT_TRUE(TapAndFade("Row_0/Item_2"));
+    ASSERT_TRUE(TapAndFade("ButtonRemove"));
     EXPECT_TRUE(PetNeeds::currentZukaPet()->activeItems.empty());
     // The plus slot follows the owned items and leads to the store.
     ASSERT_TRUE(TapAndFade("Row_0/Item_3"));

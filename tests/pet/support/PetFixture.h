@@ -80,7 +80,7 @@ protected:
         TapAt(*at);
         return true;
     }
-    // A tap on a control that opens or closes the store or inventory, and its fade.
+    // A tap on a control that opens or closes the store, the inventory or a window, and its fade.
     bool TapAndFade(const std::string& path) {
         if (!Tap(path)) return false;
         Seconds(UIPetView::VIEW_FADE_SECONDS + 0.1f);

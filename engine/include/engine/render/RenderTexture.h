@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class Material;
 
 // A texture a camera draws into, kept as state: its size, depth bits and whether it is
 // created. Headless, its pixels are never filled; lines drawn into it are kept as a list.
+// A presenter copies what its camera drew into `picture()`, which a UI image can show.
 class RenderTexture : public Texture {
 public:
     // One line drawn into it, its ends in world space.
@@ -43,6 +45,9 @@ public:
     // The material of the latest lines, the colour of the latest colour clear.
     const std::shared_ptr<Material>& lineMaterial() const { return lineMaterial_; }
     const Color& background() const { return background_; }
+    // The drawn pixels as a plain texture of the same size (clear until a presenter draws
+    // into it); made on first use, resized in place.
+    const std::shared_ptr<Texture2D>& picture();
     int depthClears() const { return depthClears_; }
 
 private:
@@ -52,6 +57,7 @@ private:
     std::shared_ptr<Material> lineMaterial_;
     Color background_ = Color::clear();
     int depthClears_ = 0;
+    std::shared_ptr<Texture2D> picture_;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -7,6 +9,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 // Base of everything a canvas draws (Image, RawImage, Text). A graphic with
@@ -16,6 +19,9 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // Drawn with it when set; of its settings the presenter reads "_Grayscale" (above 0.5:
+    // the graphic in grey, each pixel its luminance).
+    std::shared_ptr<Material> material;
 
     RectTransform* rectTransform() const;
     // The nearest canvas above (or on) its object.
