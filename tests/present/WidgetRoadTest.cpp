@@ -52,8 +52,7 @@ protected:
     testsupport::GameRun run;
 };
 
-// Headless: the frame is drawn offscreen and the script's drag is the only input. (In a
-// window on Xvfb the same run sometimes loses the drag's release: the line stays grey.)
+// Headless: the frame is drawn offscreen and the script's drag is the only input.
 TEST_F(WidgetRoadTest, AJoinedPairShowsItsLineAndRoundDotsInTheJoinedColour) {
     const testsupport::GameRunResult r = run.Play(kRelationRoad, {"--scene", "RelationsSample"});
     ASSERT_EQ(r.status, 0) << r.output;
@@ -73,7 +72,8 @@ TEST_F(WidgetRoadTest, AJoinedPairShowsItsLineAndRoundDotsInTheJoinedColour) {
     EXPECT_FALSE(Joined(after.GetPixel(cx - corner, y + corner))) << "a round dot, not a square";
 }
 
-// In a window on an X server: the same drag joins the pair every time.
+// In a window on an X server, whose own mouse events (its pointer entering the window) come
+// beside the script's finger: the same drag joins the pair.
 class RelationWindowTest : public testsupport::WindowGameTest {};
 
 TEST_F(RelationWindowTest, TheDragJoinsThePairInAWindow) {
