@@ -423,8 +423,10 @@ TEST_F(PortalGameRoadTest, InAWindowTheWalkIsDrawnAndTheRightAnswerIsHeard) {
     const float tapped = StepStart(r.output, "tap Option0/Right");
     ASSERT_GT(tapped, 0.0f) << r.output;
     const engine::AudioClipPtr heard = ReadWav(wav);
-    const engine::AudioClipPtr right = ReadWav(std::string(VANDORIA_SOURCE_RESOURCES) + "/Companion/Sounds/Effects/success.wav");
-    const engine::AudioClipPtr wrong = ReadWav(std::string(VANDORIA_SOURCE_RESOURCES) + "/Companion/Sounds/Effects/wrong.wav");
+    const engine::AudioClipPtr right =
+        ReadWav(std::string(VANDORIA_SOURCE_RESOURCES) + "/Companion/Sounds/Effects/success.wav");
+    const engine::AudioClipPtr wrong =
+        ReadWav(std::string(VANDORIA_SOURCE_RESOURCES) + "/Companion/Sounds/Effects/wrong.wav");
     ASSERT_TRUE(heard && right && wrong);
     const std::vector<float> loud = Loudness(*heard), rightShape = Loudness(*right), wrongShape = Loudness(*wrong);
     // Within the second after the tap (its press lasts a few frames), the clip's shape, loud.

@@ -116,8 +116,7 @@ class TracingWindowTest : public testsupport::WindowGameTest {};
 // ink lies along the bowl and the start marker waits at the top of the stem.
 TEST_F(TracingWindowTest, AfterTheFirstStrokeOfATheInkLiesAlongItAndTheMarkerAtTheSecond) {
     run.KeepShotsBeside("tracing-a");
-    const std::string script = "timeout 30\nexpect log tracing Patterns/Letters/a_lower\nwait 4\n" +
-                               BowlDrag(2.0f) +
+    const std::string script = "timeout 30\nexpect log tracing Patterns/Letters/a_lower\nwait 4\n" + BowlDrag(2.0f) +
                                "expect log stroke right\nwait 0.4\nshot first-stroke.png\nquit\n";
     const testsupport::GameRunResult r = run.Play(script, {"--scene", "TestTracingLetterA", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
