@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
@@ -366,6 +367,79 @@ TEST_F(PortalGameRoadTest, HeadlessTapsWalkTheCompanionIntoAPortalAndThroughItsG
     ExpectRoad(Play());
     ExpectGameCanvas(Shot("game.png"));
     EXPECT_GT(Shot("finish.png").width(), 0);
+}
+
+// The game time a step of the run started at ("step: line N (WHAT) at T s"); -1 when none.
+float StepStart(const std::string& output, const std::string& what) {
+    const size_t at = output.find("(" + what + ") at ");
+    return at == std::string::npos ? -1.0f : std::stof(output.substr(at + what.size() + 6));
+}
+
+// A sound's loudness every 10 ms, its channels mixed.
+std::vector<float> Loudness(const engine::AudioClip& clip) {
+    std::vector<float> data(static_cast<size_t>(clip.samples) * clip.channels);
+    clip.GetData(data, 0);
+    const int block = clip.frequency / 100;
+    std::vector<float> out;
+    for (size_t start = 0; start + block * clip.channels <= data.size(); start += block * clip.channels) {
+        double sum = 0.0;
+        for (size_t i = start; i < start + block * clip.channels; ++i) sum += data[i] * data[i];
+        out.push_back(static_cast<float>(std::sqrt(sum / (block * clip.channels))));
+    }
+    return out;
+}
+
+// How closely the loudness of `heard` from block `at` follows `clip`'s (1: the same shape).
+float Likeness(const std::vector<float>& heard, size_t at, const std::vector<float>& clip) {
+    if (at + clip.size() > heard.size() || clip.size() < 2) return 0.0f;
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < clip.size(); ++i) ma += heard[at + i], mb += clip[i];
+    ma /= clip.size(), mb /= clip.size();
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < clip.size(); ++i) {
+        const double a = heard[at + i] - ma, b = clip[i] - mb;
+        ab += a * b, aa += a * a, bb += b * b;
+    }
+    return aa > 0 && bb > 0 ? static_cast<float>(ab / std::sqrt(aa * bb)) : 0.0f;
+}
+
+engine::AudioClipPtr ReadWav(const std::string& path) {
+    const auto bytes = engine::ReadFile(path);
+    return bytes ? engine::DecodeAudioClip(path, *bytes) : nullptr;
+}
+
+// The same walk in a window, its mixed sound written to a file: the game's canvas is drawn,
+// and the right answer's clip is heard just after the right button is tapped.
+TEST_F(PortalGameRoadTest, InAWindowTheWalkIsDrawnAndTheRightAnswerIsHeard) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    const std::string wav = folder.path() + "/heard.wav";
+    const testsupport::GameRunResult r = Play({"--sound-file", wav});
+    ExpectRoad(r);
+    EXPECT_EQ(r.output.find("running headless"), std::string::npos) << "the game ran without its window";
+    ExpectGameCanvas(Shot("game.png"));
+
+    const float tapped = StepStart(r.output, "tap Option0/Right");
+    ASSERT_GT(tapped, 0.0f) << r.output;
+    const engine::AudioClipPtr heard = ReadWav(wav);
+    const engine::AudioClipPtr right =
+        ReadWav(std::string(VANDORIA_SOURCE_RESOURCES) + "/Companion/Sounds/Effects/success.wav");
+    const engine::AudioClipPtr wrong =
+        ReadWav(std::string(VANDORIA_SOURCE_RESOURCES) + "/Companion/Sounds/Effects/wrong.wav");
+    ASSERT_TRUE(heard && right && wrong);
+    const std::vector<float> loud = Loudness(*heard), rightShape = Loudness(*right), wrongShape = Loudness(*wrong);
+    // Within the second after the tap (its press lasts a few frames), the clip's shape, loud.
+    float best = 0.0f, bestWrong = 0.0f, peak = 0.0f;
+    const size_t from = static_cast<size_t>(tapped * 100.0f);
+    for (size_t at = from; at < from + 100 && at < loud.size(); ++at) {
+        best = std::max(best, Likeness(loud, at, rightShape));
+        bestWrong = std::max(bestWrong, Likeness(loud, at, wrongShape));
+        peak = std::max(peak, loud[at]);
+    }
+    EXPECT_GT(peak, 0.02f) << "silence after the right answer at " << tapped << " s";
+    EXPECT_GT(best, 0.8f) << "the right clip is not heard after " << tapped << " s";
+    EXPECT_GT(best, bestWrong) << "it sounds more like the wrong clip";
 }
 
 TEST_F(GameRoadTest, AnUnmetExpectationFailsTheRunWithItsLine) {

@@ -52,7 +52,6 @@ void InputDevice::ApplyFrame() {
         return 3000000L + e.id;
     };
     std::vector<Event> later;
-    bool realMouse = false;
     for (auto& e : pending_) {
         if (e.kind == Event::Kind::Text) {
             inputString += e.text;
@@ -75,12 +74,11 @@ void InputDevice::ApplyFrame() {
             continue;
         }
         bool applied = IsFinger(e.kind) ? ApplyTouch(e) : IsMouse(e.kind) ? ApplyMouse(e) : ApplyKey(e);
-        if (IsMouse(e.kind)) realMouse = true;
         if (applied && phaseChange) changed.insert(src);
     }
     pending_ = std::move(later);
     sensors = nextSensors_;
-    FollowFirstFinger(realMouse);
+    FollowFirstFinger();
 }
 
 bool InputDevice::ApplyTouch(const Event& e) {
@@ -153,9 +151,13 @@ bool InputDevice::ApplyKey(const Event& e) {
     return true;
 }
 
-void InputDevice::FollowFirstFinger(bool realMouse) {
+// The first finger drives button 0 and the position even in a frame with the window's own
+// mouse events (its pointer entering, a move): skipping that frame lost the finger's press, or
+// its release and left the button held. A real left button comes with finger 0, so the
+// button's own events have set it already and it is not pressed or let go twice.
+void InputDevice::FollowFirstFinger() {
     mouseDrivenByTouch = false;
-    if (!mouseFromTouches || realMouse) return;
+    if (!mouseFromTouches) return;
     if (mouseFinger_ < 0) {
         for (auto& t : touches)
             if (t.phase == TouchPhase::Began) {

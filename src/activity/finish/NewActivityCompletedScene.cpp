@@ -327,6 +327,8 @@ void NewActivityCompletedScene::Build(Scene) {
     layout->language = languages;
     layout->passport = passport;
     layout->stats = stats;
+    layout->continueButton = dynamic_cast<RectTransform*>(cont->transform());
+    layout->exitButton = dynamic_cast<RectTransform*>(exit->transform());
 
     // The white background of the repeat-or-exit question, behind the language panel.
     RectTransform* white = RectTransform::CreateFilling("WhiteBG", canvasRect, Vector2(0, 0), Vector2(1, 1));

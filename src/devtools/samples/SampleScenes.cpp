@@ -185,13 +185,21 @@ void LikeTheGames(DynamicTracing& tracing) {
     }
 }
 
-void BuildTracing() {
+TestTracingDynmamic* BuildTracing() {
     ActivityScene parts = SampleGround();
     DynamicTracing* tracing = DynamicTracing::Create(Holder(parts, {520, 520}), Vector2(520, 520));
     LikeTheGames(*tracing);
     auto* test = GameObject::Create("TestTracingDynmamic")->AddComponent<TestTracingDynmamic>();
     test->tracing = tracing;
     test->backgroundAnimator = Background();
+    return test;
+}
+
+// The same on the two strokes of the lower-case "a" and the template drawn from them.
+void BuildTracingLetterA() {
+    TestTracingDynmamic* test = BuildTracing();
+    test->pathFile = "Patterns/Letters/a_lower";
+    test->templateImage = "Patterns/Templates/a";
 }
 
 void BuildFreeTracing() {
@@ -291,7 +299,8 @@ void RegisterSampleScenes() {
     Add("DomainSamplerTest", BuildDomainSampler);
     Add("SelectionTestOptions", BuildSelection);
     Add("TestAudioDynamic", BuildAudioDynamic);
-    Add("TestTracingDynmamic", BuildTracing);
+    Add("TestTracingDynmamic", [] { BuildTracing(); });
+    Add("TestTracingLetterA", BuildTracingLetterA);
     Add("TestFreeTracingDynmamic", BuildFreeTracing);
     Add("TestScrappingDynamic", BuildScrapping);
     Add("TestBezierPath", BuildBezier);

@@ -5,9 +5,9 @@ namespace vandoria {
 // Registers the developer sample scenes by name, one per sample component ("Activity_Animals",
 // "Activity_TEST", "TemplateActivity", "LearningActivityScriptSetup", "TestCompression",
 // "TestAchievementCard", "TestOpenActivity", "DomainSamplerTest", "SelectionTestOptions",
-// "TestAudioDynamic", "TestTracingDynmamic", "TestFreeTracingDynmamic", "TestScrappingDynamic",
-// "TestBezierPath", "GpuDrawing", "TestAudioProperties", "TestRoundOptions"); `--scene NAME`
-// opens one.
+// "TestAudioDynamic", "TestTracingDynmamic", "TestTracingLetterA", "TestFreeTracingDynmamic",
+// "TestScrappingDynamic", "TestBezierPath", "GpuDrawing", "TestAudioProperties",
+// "TestRoundOptions"); `--scene NAME` opens one.
 void RegisterSampleScenes();
 
 }  // namespace vandoria

@@ -36,6 +36,8 @@ void TestTracingDynmamic::Start() {
         engine::Debug::Log("[TestTracingDynmamic] path finished");
         if (self && self->backgroundAnimator) self->backgroundAnimator->GoBack();
     };
+    tracing->onStrokeRightCallback = [] { engine::Debug::Log("[TestTracingDynmamic] stroke right"); };
+    tracing->onStrokeWrongCallback = [] { engine::Debug::Log("[TestTracingDynmamic] stroke wrong"); };
     StartTracingSample(*tracing, pathFile, RESOLUTION, templateImage, "TestTracingDynmamic");
 }
 

@@ -56,11 +56,33 @@ protected:
         }
         EXPECT_TRUE(statsSeen) << "the stats panel never came";
     }
+    // The stats panel's two buttons as shown at the end: a finger's size at least, apart.
+    void ExpectButtonsToTap(float smallest) {
+        GameObject* stats = GameObject::Find("StatsPanel");
+        ASSERT_TRUE(stats);
+        Transform* cont = stats->transform()->Find("ButtonContinue");
+        Transform* exit = stats->transform()->Find("ButtonExit");
+        ASSERT_TRUE(cont && exit);
+        const Rect a = cont->GetComponent<RectTransform>()->GetScreenRect();
+        const Rect b = exit->GetComponent<RectTransform>()->GetScreenRect();
+        for (const Rect& r : {a, b}) {
+            EXPECT_GE(r.height, smallest) << "a button too small to tap";
+            EXPECT_GE(r.width, smallest);
+        }
+        EXPECT_FALSE(Overlap(a, b));
+    }
 };
 
-TEST_F(FinishPanelsLayoutTest, OnALandscapeScreenNoTwoPanelsOverlap) { WatchTheFinish(1920, 1080, 160.0f); }
+TEST_F(FinishPanelsLayoutTest, OnALandscapeScreenNoTwoPanelsOverlap) {
+    WatchTheFinish(1920, 1080, 160.0f);
+    ExpectButtonsToTap(48.0f);
+}
 
-TEST_F(FinishPanelsLayoutTest, OnASmallPhoneEveryPanelFits) { WatchTheFinish(240, 480, 120.0f); }
+// At 120 dpi, 36 px are 7.6 mm: the stats buttons stand one above the other to be that tall.
+TEST_F(FinishPanelsLayoutTest, OnASmallPhoneEveryPanelFits) {
+    WatchTheFinish(240, 480, 120.0f);
+    ExpectButtonsToTap(36.0f);
+}
 
 }  // namespace
 }  // namespace finishtest

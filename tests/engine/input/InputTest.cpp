@@ -116,6 +116,45 @@ TEST_F(InputTest, FirstFingerDrivesTheMouseAndASecondDoesNot) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+// A window's own mouse event (the pointer entering it, a move without buttons) in the frame a
+// finger goes down or lifts: the finger still presses and lets go of the mouse button.
+TEST_F(InputTest, AMouseMoveInTheFrameAFingerGoesDownOrLiftsKeepsItsPressAndRelease) {
+    InputSimulator::PressFinger(0, Vector2(50, 60));
+    InputSimulator::MoveMouse(Vector2(640, 512));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "the press is lost";
+    EXPECT_EQ(Input::mousePosition(), Vector3(50, 60, 0)) << "the finger drives the mouse";
+    InputSimulator::MoveFinger(0, Vector2(80, 60));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    InputSimulator::ReleaseFinger(0, Vector2(90, 60));
+    InputSimulator::MoveMouse(Vector2(640, 512));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the release is lost";
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "the button stays held";
+    // The next tap presses again.
+    InputSimulator::PressFinger(0, Vector2(10, 10));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    InputSimulator::ReleaseFinger(0);
+    Frames(2);
+    // A real left button (the window sends its mouse button and finger 0 together) is pressed
+    // and released once.
+    InputSimulator::MoveMouse(Vector2(5, 5));
+    InputSimulator::PressMouse(0);
+    InputSimulator::PressFinger(0, Vector2(5, 5));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    InputSimulator::ReleaseMouse(0);
+    InputSimulator::ReleaseFinger(0, Vector2(5, 5));
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frames(1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
 TEST_F(InputTest, SensorReadingsArriveNextFrameAndOnlyWhileEnabled) {
     InputSimulator::SetGyroRotationRate(Vector3(0.1f, 0.2f, 0.3f));
     InputSimulator::SetGyroAttitude(Quaternion(0, 0.7071068f, 0, 0.7071068f));

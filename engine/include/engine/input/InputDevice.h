@@ -71,7 +71,7 @@ private:
     bool ApplyTouch(const Event& e);
     bool ApplyMouse(const Event& e);
     bool ApplyKey(const Event& e);
-    void FollowFirstFinger(bool realMouseEvents);
+    void FollowFirstFinger();
 
     std::vector<Event> pending_;
     Sensors nextSensors_;

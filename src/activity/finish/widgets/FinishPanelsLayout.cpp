@@ -12,27 +12,29 @@ ENGINE_COPYABLE(FinishPanelsLayout);
 
 namespace {
 
-constexpr float MARGIN = 12.0f;  // canvas units between the panels and the edges
+constexpr float MARGIN = 12.0f;       // canvas units between the panels and the edges
+constexpr float STATS_GROWTH = 1.5f;  // the most a portrait screen's stats panel grows
 
 engine::RectTransform* RectOf(const engine::Ref<engine::Animator>& panel) {
     return panel ? dynamic_cast<engine::RectTransform*>(panel->transform()) : nullptr;
 }
 
 // The rectangle anchored at `anchor` of its parent, held by its pivot `pivot` at `at`, scaled
-// by `scale` (never up).
-void Place(engine::RectTransform* rt, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 at, float scale) {
+// by `scale` (up to `most`).
+void Place(engine::RectTransform* rt, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 at, float scale,
+           float most = 1.0f) {
     if (!rt) return;
     rt->SetAnchors(anchor, anchor);
     rt->SetPivot(pivot);
     rt->SetAnchoredPosition(at);
-    const float s = std::clamp(scale, 0.05f, 1.0f);
+    const float s = std::clamp(scale, 0.05f, most);
     rt->localScale = engine::Vector3(s, s, 1.0f);
 }
 
-// The scale at which a panel of `size` fits a box of `room`.
-float Fit(engine::Vector2 size, engine::Vector2 room) {
+// The scale at which a panel of `size` fits a box of `room` (up to `most`).
+float Fit(engine::Vector2 size, engine::Vector2 room, float most = 1.0f) {
     if (size.x <= 0.0f || size.y <= 0.0f) return 1.0f;
-    return std::min({1.0f, room.x / size.x, room.y / size.y});
+    return std::min({most, room.x / size.x, room.y / size.y});
 }
 
 }  // namespace
@@ -63,17 +65,23 @@ void FinishPanelsLayout::Arrange(engine::Vector2 size) {
         Place(header.get(), top, top, {0.0f, -MARGIN}, s);
         headerBottom = MARGIN + header->sizeDelta().y * s;
     }
+    const bool landscape = w > h;
     float statsTop = MARGIN;  // from the bottom
     if (engine::RectTransform* rt = RectOf(stats)) {
-        const float s = Fit(rt->sizeDelta(), {w - 2 * MARGIN, h * 0.3f});
-        Place(rt, bottom, bottom, {0.0f, MARGIN}, s);
+        // Side by side below the coins, or (portrait) one above the other in a narrower panel.
+        rt->SetSizeDelta(landscape ? engine::Vector2(400, 200) : engine::Vector2(240, 200));
+        if (continueButton)
+            continueButton->SetAnchoredPosition(landscape ? engine::Vector2(-100, 40) : engine::Vector2(0, 108));
+        if (exitButton) exitButton->SetAnchoredPosition(landscape ? engine::Vector2(100, 40) : engine::Vector2(0, 40));
+        const float most = landscape ? 1.0f : STATS_GROWTH;
+        const float s = Fit(rt->sizeDelta(), {w - 2 * MARGIN, h * 0.3f}, most);
+        Place(rt, bottom, bottom, {0.0f, MARGIN}, s, most);
         statsTop = MARGIN + rt->sizeDelta().y * s;
     }
 
     // The band between them, in units from the canvas's middle.
     const float bandTop = h / 2 - headerBottom - MARGIN, bandBottom = -h / 2 + statsTop + MARGIN;
     const float bandHeight = std::max(bandTop - bandBottom, 1.0f), bandMiddle = (bandTop + bandBottom) / 2;
-    const bool landscape = w > h;
     // The progress in the first box, the language and passport panels (shown with it) in the other.
     engine::Vector2 first, second, room;
     if (landscape) {

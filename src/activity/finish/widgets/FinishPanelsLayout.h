@@ -1,7 +1,9 @@
 #pragma once
 // Lays the finish screen's panels out on whatever screen it has, every time the canvas
 // changes size: the congratulation header along the top and the stats panel along the bottom,
-// each shrunk to the width; the progress, language and passport panels in the band between
+// each shrunk to the width (on a portrait screen the stats panel's two buttons stand one above
+// the other, and the panel may grow half as big again, so a finger finds them on a small
+// phone); the progress, language and passport panels in the band between
 // them (side by side on a landscape screen, the progress above the other two on a portrait
 // one), shrunk to fit it, so no two panels shown together overlap. A panel whose animator
 // goes to "Minimized" is put away then (shown again later, it stays).
@@ -20,6 +22,7 @@ public:
     engine::Ref<engine::Animator> language;
     engine::Ref<engine::Animator> passport;
     engine::Ref<engine::Animator> stats;
+    engine::Ref<engine::RectTransform> continueButton, exitButton;  // in the stats panel
 
     // Called after every update: arranges the panels when the canvas has a new size, and puts
     // away the minimized ones.
