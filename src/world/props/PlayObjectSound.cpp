@@ -1,6 +1,6 @@
 #include "world/props/PlayObjectSound.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/assets/Resources.h"
@@ -64,7 +64,9 @@ engine::Routine PlayObjectSound::Touched() {
     const Vector3 rest = restScale_;
     const Vector3 goal = rest * BULGE;
     while (Vector3(transform()->localScale).y < goal.y) {
-        transform()->localScale = Vector3(transform()->localScale) + Vector3::one() * (GROW_SPEED * engine::Time::deltaTime());
+        // A long frame stops at the goal instead of blowing the prop up.
+        const Vector3 now = transform()->localScale;
+        transform()->localScale = now + Vector3::one() * std::min(GROW_SPEED * engine::Time::deltaTime(), goal.y - now.y);
         co_await engine::Wait::Frame();
     }
     if (CompanionWorldCore* core = RideZone::Companion()) {
@@ -107,7 +109,8 @@ engine::Routine PlayObjectSound::Touched() {
     }
     co_await engine::Wait::Seconds(SOUND_WAIT);
     while (Vector3(transform()->localScale).y > rest.y) {
-        transform()->localScale = Vector3(transform()->localScale) - Vector3::one() * (SHRINK_SPEED * engine::Time::deltaTime());
+        const Vector3 now = transform()->localScale;
+        transform()->localScale = now - Vector3::one() * std::min(SHRINK_SPEED * engine::Time::deltaTime(), now.y - rest.y);
         co_await engine::Wait::Frame();
     }
     transform()->localScale = rest;

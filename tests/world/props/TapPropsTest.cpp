@@ -97,7 +97,7 @@ TEST_F(TapPropsTest, ASoundPropPaysOneCoinEverThenSaysItsNameInTheCurrentLanguag
 }
 
 // A prop whose name clip is missing logs the path, still bulges back and frees itself, and
-// taps during its reaction do nothing.
+// taps during its reaction do nothing; a long frame bulges it no further than 1.05.
 TEST_F(TapPropsTest, AMissingNameClipLogsAndTheRestOfTheReactionRuns) {
     DataManager::lang = LANGUAGE::EN;
     ASSERT_TRUE(EnterWorld());
@@ -109,6 +109,8 @@ TEST_F(TapPropsTest, AMissingNameClipLogsAndTheRestOfTheReactionRuns) {
     const Vector3 rest = go->transform()->localScale;
     Debug::Capture log;
     TapProp(go);
+    Frames(1, 0.3f);  // a long frame
+    EXPECT_LE(go->transform()->localScale.y, rest.y * PlayObjectSound::BULGE + 1e-4f) << "it bulges no further";
     ASSERT_TRUE(Within(2, [&] { return log.Contains("Touched() Sound not Found: "); }));
     EXPECT_TRUE(log.Contains("Touched() Sound not Found: World/Sounds/PK_MAT_World/EN/mushroom"));
     const int balance = Balance();
