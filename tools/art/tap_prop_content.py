@@ -13,7 +13,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res
 
 # The sound props: (name, shape, size, colour, spoken names by language).
 NAMES = [
-    ("sunflower", "cylinder", [0.25, 0.9, 0.25], [1.0, 0.8, 0.1, 1],
+    ("sunflower", "cylinder", [0.5, 1.0, 0.5], [1.0, 0.8, 0.1, 1],
      {"es": "girasol", "en": "sunflower", "ar": "عباد الشمس", "pt": "girassol"}),
     ("mushroom", "sphere", [0.6, 0.45, 0.6], [0.9, 0.2, 0.2, 1],
      {"es": "hongo", "en": "mushroom", "ar": "فطر", "pt": "cogumelo"}),
@@ -33,10 +33,38 @@ def deco(kind, cid, name, **fields):
     return t
 
 
+# Props drawn with several shapes (about the prop's centre; cylinders are 2 high at size 1).
+PIECES = {
+    "sunflower": [
+        {"shape": "cylinder", "at": [0, -0.1, 0], "size": [0.07, 0.4, 0.07], "color": [0.3, 0.65, 0.2, 1]},
+        {"shape": "cube", "at": [0.1, -0.05, 0], "size": [0.18, 0.03, 0.1], "color": [0.35, 0.7, 0.25, 1],
+         "euler": [0, 0, 25]},
+        {"shape": "cylinder", "at": [0, 0.32, -0.02], "size": [0.5, 0.03, 0.5], "color": [1.0, 0.8, 0.1, 1],
+         "euler": [-60, 0, 0]},
+        {"shape": "cylinder", "at": [0, 0.33, -0.05], "size": [0.22, 0.04, 0.22], "color": [0.45, 0.28, 0.12, 1],
+         "euler": [-60, 0, 0]},
+    ],
+    "mushroom": [
+        {"shape": "cylinder", "at": [0, -0.08, 0], "size": [0.18, 0.15, 0.18], "color": [0.96, 0.93, 0.85, 1]},
+        {"shape": "sphere", "at": [0, 0.1, 0], "size": [0.6, 0.3, 0.6], "color": [0.9, 0.2, 0.2, 1]},
+        {"shape": "sphere", "at": [0.12, 0.22, -0.1], "size": [0.1, 0.06, 0.1], "color": [1, 1, 1, 1]},
+        {"shape": "sphere", "at": [-0.14, 0.2, 0.05], "size": [0.09, 0.05, 0.09], "color": [1, 1, 1, 1]},
+    ],
+    "apple": [
+        {"shape": "sphere", "at": [0, 0, 0], "size": [0.5, 0.46, 0.5], "color": [0.85, 0.1, 0.15, 1]},
+        {"shape": "cylinder", "at": [0, 0.27, 0], "size": [0.04, 0.06, 0.04], "color": [0.4, 0.25, 0.1, 1]},
+        {"shape": "sphere", "at": [0.08, 0.3, 0], "size": [0.14, 0.03, 0.08], "color": [0.3, 0.7, 0.2, 1],
+         "euler": [0, 0, 20]},
+    ],
+}
+
+
 def sound_prop(kind, cid, name, shape, size, colour):
-    return deco(kind, cid, f"deco_sound_{name}",
-                objectSound={"name": name, "shape": shape, "size": size, "color": colour,
-                             "at": [0, round(0.06 + size[1] / 2, 3), 0]})
+    sound = {"name": name, "shape": shape, "size": size, "color": colour,
+             "at": [0, round(0.06 + size[1] / 2, 3), 0]}
+    if name in PIECES:
+        sound["pieces"] = PIECES[name]
+    return deco(kind, cid, f"deco_sound_{name}", objectSound=sound)
 
 
 # (catalogue list, world list, template kind, id, template)

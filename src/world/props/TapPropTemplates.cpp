@@ -124,10 +124,28 @@ void ObjectSound(GameObject* root, const json& p) {
         engine::Debug::LogError("objectSound without a usable name on " + root->name);
         return;
     }
-    GameObject* prop = Piece(name, root, Vec(p, "at", Vector3(0, 0.4f, 0)), ShapeOf(p.value("shape", "")),
-                             Vec(p, "size", Vector3(0.6f, 0.8f, 0.6f)), Col(p, "color", kGold));
-    // A unit box around the scaled shape: the tap lands on it.
-    prop->AddComponent<engine::BoxCollider>()->size = Vector3(1, 1, 1);
+    const Vector3 at = Vec(p, "at", Vector3(0, 0.4f, 0)), size = Vec(p, "size", Vector3(0.6f, 0.8f, 0.6f));
+    GameObject* prop = nullptr;
+    auto pieces = p.find("pieces");
+    if (pieces != p.end() && pieces->is_array() && !pieces->empty()) {
+        // A prop of several shapes: they bulge together, the tap lands on a box of `size`.
+        prop = GameObject::Create(name, root);
+        prop->layer = root->layer;
+        prop->transform()->localPosition = at;
+        int n = 0;
+        for (const json& q : *pieces) {
+            if (!q.is_object() || ++n > 8) break;
+            GameObject* piece = Piece(name + "_" + std::to_string(n), prop, Vec(q, "at", Vector3()),
+                                      ShapeOf(q.value("shape", "")), Vec(q, "size", Vector3(0.2f, 0.2f, 0.2f)),
+                                      Col(q, "color", kGold));
+            piece->transform()->SetLocalEulerAngles(Vec(q, "euler", Vector3()));
+        }
+        prop->AddComponent<engine::BoxCollider>()->size = size;
+    } else {
+        prop = Piece(name, root, at, ShapeOf(p.value("shape", "")), size, Col(p, "color", kGold));
+        // A unit box around the scaled shape: the tap lands on it.
+        prop->AddComponent<engine::BoxCollider>()->size = Vector3(1, 1, 1);
+    }
     auto* src = prop->AddComponent<engine::AudioSource>();
     src->playOnAwake = false;
     auto* s = prop->AddComponent<PlayObjectSound>();

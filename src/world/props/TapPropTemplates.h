@@ -4,7 +4,9 @@
 // ground mark: {"prefab": "world_prop", "kind": "coin"|"letter"|"mark", "height"}).
 // Tile template members read here:
 //   "objectSound": {"name" (the prop's name, its clip's name), "shape", "at", "size",
-//                   "color", "forceWorld" (a world's name)};
+//                   "color", "forceWorld" (a world's name), "pieces" (several shapes in
+//                   place of one: [{"shape", "at", "size", "color", "euler"}]; "size" is
+//                   then the tap box)};
 //   "cannon" / "effectPlayer": {"at", "color", "clip" (an animation clip, effectPlayer only)};
 //   "lagoonLetters": {"letter" (a template path), "cloneCount"};
 //   "groundParticles": {"element" (a template path), "at"}.
