@@ -44,6 +44,7 @@
 #include "world/effectors/TileTransporterCircle.h"
 #include "world/effectors/TileZipline.h"
 #include "world/effectors/TileZliplineBase.h"
+#include "world/props/TapPropTemplates.h"
 #include "world/props/TileCogWheel.h"
 #include "world/props/TileFlag.h"
 #include "world/props/TileGramophone.h"
@@ -468,6 +469,7 @@ void AddParts(GameObject* root, const json& d) {
     Seats(root, d);
     Paths(root, d);
     Props(root, d);
+    TapPropTemplates::AddParts(root, d);
 }
 
 }  // namespace vandoria::RideTemplates
