@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 
 #include "backend/API.h"
+#include "companion/CompanionTemplate.h"
 #include "companion/world/AvatarAccessories.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/AvatarItem.h"
@@ -217,6 +218,26 @@ void AvatarProfile::RandomAvatar() {
 void AvatarProfile::LoadAvatar() {
     if (avatarBodyParts) avatarBodyParts->LoadColors();
     if (avatarAccessories) avatarAccessories->WearSavedItems();
+}
+
+AvatarProfile* AvatarProfile::Attach(engine::GameObject* holder, engine::GameObject* model,
+                                     const CompanionTemplate& tmpl, bool loadSaved) {
+    if (!holder) return nullptr;
+    auto* parts = holder->GetComponent<AvatarBodyParts>();
+    if (!parts) parts = holder->AddComponent<AvatarBodyParts>();
+    parts->BindModel(model, tmpl.slots, tmpl.bodyMaterial);
+    auto* profile = holder->GetComponent<AvatarProfile>();
+    if (!profile) {
+        profile = holder->AddComponent<AvatarProfile>();
+        profile->loadProfile = loadSaved;
+    }
+    return profile;
+}
+
+AvatarProfile* AvatarProfile::Of(engine::GameObject* avatar) {
+    for (engine::Transform* t = avatar ? avatar->transform() : nullptr; t; t = t->parent())
+        if (auto* profile = t->gameObject()->GetComponent<AvatarProfile>()) return profile;
+    return nullptr;
 }
 
 void AvatarProfile::SetIntelligenceSuit(IntelligencesSuits suit) {
