@@ -11,7 +11,6 @@
 #include "engine/scene/Transform.h"
 
 #include "backend/API.h"
-#include "companion/CompanionTemplate.h"
 #include "companion/world/AvatarAccessories.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/AvatarItem.h"
@@ -218,20 +217,6 @@ void AvatarProfile::RandomAvatar() {
 void AvatarProfile::LoadAvatar() {
     if (avatarBodyParts) avatarBodyParts->LoadColors();
     if (avatarAccessories) avatarAccessories->WearSavedItems();
-}
-
-AvatarProfile* AvatarProfile::Attach(engine::GameObject* holder, engine::GameObject* model,
-                                     const CompanionTemplate& tmpl, bool loadSaved) {
-    if (!holder) return nullptr;
-    auto* parts = holder->GetComponent<AvatarBodyParts>();
-    if (!parts) parts = holder->AddComponent<AvatarBodyParts>();
-    parts->BindModel(model, tmpl.slots, tmpl.bodyMaterial);
-    auto* profile = holder->GetComponent<AvatarProfile>();
-    if (!profile) {
-        profile = holder->AddComponent<AvatarProfile>();
-        profile->loadProfile = loadSaved;
-    }
-    return profile;
 }
 
 AvatarProfile* AvatarProfile::Of(engine::GameObject* avatar) {

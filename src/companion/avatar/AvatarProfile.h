@@ -32,7 +32,6 @@ enum class IntelligencesSuits {
 
 class AvatarAccessories;
 class AvatarBodyParts;
-struct CompanionTemplate;
 
 class AvatarProfile : public engine::Behaviour {
 public:
@@ -72,11 +71,6 @@ public:
     void LoadAvatar();
     // The suit of an intelligence from the accessory table; not saved.
     void SetIntelligenceSuit(IntelligencesSuits suit);
-    // Makes `holder` the avatar of the companion model `model` built from `tmpl` under it:
-    // its slots and materials (AvatarBodyParts), what it wears and the profile, which loads
-    // the child's saved look when it starts unless `loadSaved` is false. Existing parts stay.
-    static AvatarProfile* Attach(engine::GameObject* holder, engine::GameObject* model,
-                                 const CompanionTemplate& tmpl, bool loadSaved = true);
     // The profile of the companion model `avatar` (on it or above it); null without one.
     static AvatarProfile* Of(engine::GameObject* avatar);
     // The record of the current look.
