@@ -9,17 +9,19 @@
 #include "backend/Endpoints.h"
 #include "backend/records/JsonRecord.h"
 #include "backend/records/ZukaUser.h"
+#include "companion/avatar/AvatarProfile.h"
 #include "core/children/ChildrenManager.h"
 #include "core/data/DataManager.h"
 #include "core/progress/ChildProgressFiles.h"
 
 namespace vandoria {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeedFile, account, password, language, children, world)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeedFile, account, password, language, children, world, avatar)
 
 namespace {
 constexpr size_t MAX_SEED_BYTES = 1 << 20;
 constexpr size_t MAX_CHILDREN = 64;
+constexpr size_t MAX_ACCESSORIES = 64;
 }  // namespace
 
 std::optional<SeedFile> SeedAccount::Read(const std::string& path, std::string* error) {
@@ -38,6 +40,7 @@ std::optional<SeedFile> SeedAccount::Read(const std::string& path, std::string* 
     for (size_t i = 0; i < seed.children.size(); ++i)
         if (seed.children[i].childId <= 0 || seed.children[i].name.empty())
             return fail("child " + std::to_string(i) + " needs a \"childId\" above 0 and a \"name\"");
+    if (seed.avatar.size() > MAX_ACCESSORIES) return fail("more than 64 \"avatar\" accessories");
     return seed;
 }
 
@@ -68,6 +71,19 @@ bool SeedAccount::Store(const SeedFile& seed, std::string* error) {
     if (!dm->SaveZukaUserData()) {
         if (error) *error = "the account could not be stored";
         return false;
+    }
+    // The first child's look, as its companion saves it.
+    if (!seed.avatar.empty()) {
+        AvatarProfileJSON look;
+        look.bodyColor = "#" + seed.children.front().colorAvatar;
+        look.skinColor = AvatarProfile::Hex(AvatarProfile::SKIN_COLOR);
+        look.extremitiesColor = AvatarProfile::Hex(AvatarProfile::EXTREMITIES_COLOR);
+        look.accesoriesIds = seed.avatar;
+        if (!ChildProgressFiles::SaveAvatarProfileData(std::to_string(seed.children.front().childId),
+                                                       ToOrderedJson(look))) {
+            if (error) *error = "the avatar profile could not be stored";
+            return false;
+        }
     }
     engine::PlayerPrefs::Save();
     return true;
@@ -106,9 +122,15 @@ bool SeedAccount::TakeLogin(const engine::WebRequest& reply, std::string* error)
     if (!TryParseJson(reply.text(), login, &why)) return fail("the login reply is not a login: " + why);
     if (login.accessToken.empty() || login.parent.children.empty())
         return fail("the login reply has no token or no children");
+    // The seeded look follows the first child to its back-end id.
+    const std::string seededId = std::to_string(ChildrenManager::GetCurrentIDChild());
+    const auto seededLook = ChildProgressFiles::LoadAvatarProfileData(seededId);
     dm->zukaUser.token = {login.accessToken, login.tokenType};
     dm->zukaUser.parent = std::move(login.parent);
-    DataManager::SetZukaChildSet(std::to_string(dm->zukaUser.parent.children.front().childId));
+    const std::string firstId = std::to_string(dm->zukaUser.parent.children.front().childId);
+    if (seededLook && firstId != seededId && !ChildProgressFiles::LoadAvatarProfileData(firstId))
+        ChildProgressFiles::SaveAvatarProfileData(firstId, *seededLook);
+    DataManager::SetZukaChildSet(firstId);
     ChildrenManager::RefreshCurrentChild();
     if (!dm->SaveZukaUserData()) return fail("the account could not be stored");
     return true;

@@ -5,7 +5,9 @@
 //
 //   {"account": "ana@mail.com", "password": "...", "language": "EN",
 //    "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}],
-//    "world": "KIN"}             (optional: the world a "World" scene opens, by intelligence key)
+//    "world": "KIN",             (optional: the world a "World" scene opens, by intelligence key)
+//    "avatar": ["cc_accessory_body_hat_chef"]}  (optional: what the first child's companion
+//                                wears, stored as its avatar profile in its colour)
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ struct SeedFile {
     std::string language = "EN";
     std::vector<ZukaChild> children;
     std::string world;  // an intelligence key, or empty
+    std::vector<std::string> avatar;  // accessory ids, or empty
 };
 
 class SeedAccount {

@@ -5,6 +5,9 @@
 #include "activity/host/AudioManager.h"
 #include "companion/CompanionBehavior.h"
 #include "companion/avatar/AvatarProfile.h"
+#include "companion/world/AvatarAccessories.h"
+#include "companion/world/AvatarBodyParts.h"
+#include "companion/world/AvatarItem.h"
 #include "companion/joystick/JoyStick.h"
 #include "core/Links.h"
 #include "core/bundles/ABManager.h"
@@ -42,18 +45,49 @@
 #include "util/orientation/OrientationSources.h"
 #include "widgets/small/MusicNotes.h"
 #include "world/characters/CharacterSources.h"
+#include "world/effectors/CustomizerAvatar.h"
 #include "world/manager/WorldManager.h"
 
 namespace vandoria {
+
+namespace {
+
+// The avatar of a companion model: on it, above it or below it.
+AvatarProfile* AvatarOf(engine::GameObject* avatar) {
+    if (AvatarProfile* profile = AvatarProfile::Of(avatar)) return profile;
+    return avatar ? avatar->GetComponentInChildren<AvatarProfile>(true) : nullptr;
+}
+
+struct RandomLook : CustomizerAvatar {
+    bool RandomAvatar(engine::GameObject* companion) override {
+        AvatarProfile* profile = AvatarOf(companion);
+        if (!profile) return false;
+        profile->RandomAvatar();
+        return true;
+    }
+};
+
+}  // namespace
 
 void WireSources() {
     VFS::bundleSource = BundleAsset;
     // The story set's bundles are those of the story the player is to show.
     ABManager::storyIdSource = [] { return Story::idStory; };
-    // The games dress the companion in a suit; until the avatar's accessory models come,
-    // the suit's pieces are named places on the model.
-    AvatarProfile::setIntelligenceSuit = AvatarProfile::DressWithoutModels;
-    AvatarProfile::wearAccessory = AvatarProfile::WearWithoutModel;
+    // The games dress the companion in a suit or one accessory through its avatar; a model
+    // without one gets the pieces as named places.
+    AvatarProfile::setIntelligenceSuit = [](engine::GameObject* avatar, IntelligencesSuits suit) {
+        if (AvatarProfile* profile = AvatarOf(avatar)) return profile->SetIntelligenceSuit(suit);
+        AvatarProfile::DressWithoutModels(avatar, suit);
+    };
+    AvatarProfile::wearAccessory = [](engine::GameObject* avatar, const std::string& accessoryId) {
+        AvatarProfile* profile = AvatarOf(avatar);
+        if (!profile) return AvatarProfile::WearWithoutModel(avatar, accessoryId);
+        profile->EnsureStart();
+        if (profile->avatarAccessories) profile->avatarAccessories->WearItem(AvatarItem::LoadById(accessoryId));
+    };
+    // The world's customizer booth gives the companion a random look.
+    static RandomLook randomLook;
+    CustomizerAvatar::source = &randomLook;
     // The effect behaviours' strong colours and bundle clips (bundles carry no materials).
     EffectSources::randomStrongColor = [] {
         return ViewManager::instance ? ViewManager::instance->GetColor(true, false) : engine::Color::white();
@@ -159,7 +193,25 @@ void WireSources() {
     ParentsLinks::reloadDailyRewards = [] {
         if (DailyRewardsManager::instance) DailyRewardsManager::instance->LoadDailyRewards();
     };
-    // The parents' area's menu companion waits for the avatar.
+    // A child selected in the parents' area: its avatar (the menu's companion, or one made
+    // for the moment) loads that child's look and saves it in the child's colour.
+    ParentsLinks::recolourMenuCompanion = [](UIMenuHouses&, const std::string& colorAvatar) {
+        AvatarProfile* profile = engine::FindObjectOfType<AvatarProfile>();
+        engine::GameObject* transient = nullptr;
+        if (!profile) {
+            transient = engine::GameObject::Create("MenuAvatar");
+            transient->AddComponent<AvatarBodyParts>();
+            profile = transient->AddComponent<AvatarProfile>();
+        }
+        if (profile->initialized) {
+            if (profile->avatarAccessories) profile->avatarAccessories->RemoveAllItems();
+            profile->LoadProfile();
+        } else {
+            profile->EnsureStart();
+        }
+        profile->SetBodyColorByHexa(colorAvatar);
+        if (transient) engine::Destroy(transient);
+    };
 
     // The season file's list sets the seasonal events' switches, kept by the events' manager
     // when it is there.

@@ -36,6 +36,10 @@ struct CompanionTemplate {
     // shapes, and the pupil each eye bone turns. Without them the body has no drawing.
     std::string model;
     std::string pupilModel;
+    // The avatar's attachment points: the model's node of each BodyParts slot, in the
+    // enumeration's order (empty: none), and the material whose colour is the body colour.
+    std::vector<std::string> slots;
+    std::string bodyMaterial;
 
     // The template at a built-in resource path; null (logged) when missing or unreadable.
     static std::optional<CompanionTemplate> Load(const std::string& path);
@@ -44,6 +48,6 @@ struct CompanionTemplate {
     engine::GameObject* Instantiate(engine::GameObject* parent = nullptr) const;
 };
 VANDORIA_JSON_RECORD(CompanionTemplate, name, controller, blendShapes, mouthShape, mul, blend, inverse, default_value,
-                     eyes, pupilMaterial, blink, model, pupilModel)
+                     eyes, pupilMaterial, blink, model, pupilModel, slots, bodyMaterial)
 
 }  // namespace vandoria

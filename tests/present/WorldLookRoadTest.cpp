@@ -1,5 +1,5 @@
 // The World as a child first sees it, in the game's window on an X server: the companion in
-// the middle of the frame in its own blue, standing on green lands, with portals and props
+// the middle of the frame in the child's colour (its limbs in their blue), standing on green lands, with portals and props
 // around it. Driven by a road script from the houses menu, as a seeded family.
 #include <set>
 
@@ -54,8 +54,13 @@ Region Measure(const engine::Texture2D& t, float x0, float y0, float x1, float y
     return r;
 }
 
-// The companion's body: a light blue, lit from the upper left.
-bool CompanionBlue(const engine::Color& c) { return c.b > 0.55f && c.b > c.r + 0.2f && c.b > c.g + 0.05f; }
+// The companion: its body in the child's orange (#FF8800), its limbs in their blue, lit from
+// the upper left.
+bool CompanionColour(const engine::Color& c) {
+    const bool orange = c.r > 0.55f && c.r > c.g + 0.15f && c.g > c.b + 0.1f;
+    const bool blue = c.b > 0.45f && c.b > c.r + 0.2f && c.b > c.g + 0.05f;
+    return orange || blue;
+}
 bool Grass(const engine::Color& c) { return c.g > 0.45f && c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
 
 TEST(WorldLookRoadTest, InAWindowTheWorldShowsTheCompanionOnItsLands) {
@@ -84,9 +89,9 @@ TEST(WorldLookRoadTest, InAWindowTheWorldShowsTheCompanionOnItsLands) {
     engine::Texture2D shot = run.Shot("world.png");
     ASSERT_GT(shot.width(), 0) << "no world shot";
 
-    // The follow camera keeps the companion in the middle: its blue fills much of that box
+    // The follow camera keeps the companion in the middle: its colours fill much of that box
     // (a fifth or more while the zoom intro still glides in; nothing of it without a model).
-    const Region middle = Measure(shot, 0.45f, 0.40f, 0.55f, 0.55f, CompanionBlue);
+    const Region middle = Measure(shot, 0.45f, 0.40f, 0.55f, 0.55f, CompanionColour);
     EXPECT_GT(middle.share, 0.2f) << "the companion is not drawn in the middle of the world";
     EXPECT_GE(middle.colours, 2u) << "the companion is one flat colour";
     // Around it, green lands with other things on them (trees, portals, props, marks).

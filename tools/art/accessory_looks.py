@@ -1,6 +1,6 @@
 """How the accessories the suit choice game dresses the companion in look: "parts" of simple
 meshes (the "Parts" builder), in the companion model's own frame (y up, its face towards +z,
-its right hand at +x; body blob 0.2..1.08 high, hands near x = +-0.44, y = 0.42, feet near
+its right hand at +x, as `models.companion` draws it; body blob 0.2..1.08 high, hands near x = +-0.44, y = 0.42, feet near
 x = +-0.2 on the ground). `avatar_accessories.py` writes them into the templates, moved by
 each accessory's pose on its slot."""
 
@@ -87,11 +87,11 @@ LOOKS = {
 }
 
 
-def shifted(parts, pose):
-    """The parts relative to the accessory's pose on its slot (the slots sit at the model's root)."""
+def shifted(parts, origin):
+    """The parts relative to `origin`, where the accessory sits on the model (its slot and pose)."""
     out = []
     for p in parts:
         q = dict(p)
-        q["position"] = [round(a - b, 4) for a, b in zip(p["position"], pose)]
+        q["position"] = [round(a - b, 4) for a, b in zip(p["position"], origin)]
         out.append(q)
     return out

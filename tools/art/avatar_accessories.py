@@ -1,13 +1,15 @@
 """The companion's 52 accessory templates, "Items/Prefabs/<folder>/<id>.json" (the table of
 `AccessoriesPaths`): for each the slot it hangs from (`BodyParts` value), its pose on the slot,
 the slots it hides and the accessories worn with it. Built by the "AvatarItem" template
-builder; those of `accessory_looks.py` are drawn from simple meshes, the others carry no model
-yet, so such a worn accessory is a named object under its slot."""
+builder; those of `accessory_looks.py` are drawn from simple meshes, placed so that on the
+companion model's slot they sit where the look draws them; the others carry no model yet, so
+such a worn accessory is a named object under its slot."""
 import json
 import os
 
 import style
 from accessory_looks import LOOKS, shifted
+from models import COMPANION_SLOTS
 
 HEAD, EYES, EARS, BODY, WAIST, HAIR = 0, 1, 2, 5, 6, 8
 LEFT_HAND, RIGHT_HAND, LEFT_FOOT, RIGHT_FOOT = 9, 10, 15, 16
@@ -44,20 +46,21 @@ FOLDERS = [
     ("Hair", ["music_companion_hair_afro", "music_companion_hair_afro_headphones"]),
 ]
 
-# Slot, pose and hidden slots by what the id names.
+# Slot, pose on the slot and hidden slots by what the id names; the slots are the companion
+# model's own points (models.COMPANION_SLOTS).
 SLOTS = [
-    ("hat", HEAD, [0, 0.32, 0], [HAIR]), ("beret", HEAD, [0, 0.3, 0], [HAIR]), ("helmet", HEAD, [0, 0.3, 0], [HAIR]),
-    ("eyeglass", EYES, [0, 0, 0.05], []), ("sunglass", EYES, [0, 0, 0.05], []),
-    ("hair_afro", HAIR, [0, 0.3, 0], []), ("headphones", EARS, [0, 0.05, 0], []), ("hair", HAIR, [0, 0.3, 0], []),
-    ("arm_left", LEFT_SHOULDER, [0, 0, 0], []), ("arm_right_cane", RIGHT_HAND, [0, -0.05, 0.02], []),
+    ("hat", HEAD, [0, 0.05, 0], [HAIR]), ("beret", HEAD, [0, 0.03, 0], [HAIR]), ("helmet", HEAD, [0, 0.03, 0], [HAIR]),
+    ("eyeglass", EYES, [0, 0, 0.02], []), ("sunglass", EYES, [0, 0, 0.02], []),
+    ("hair_afro", HAIR, [0, 0, 0], []), ("headphones", EARS, [0, 0, 0], []), ("hair", HAIR, [0, 0, 0], []),
+    ("arm_left", LEFT_SHOULDER, [0, 0, 0], []), ("arm_right_cane", RIGHT_HAND, [0, 0, 0], []),
     ("arm_right_umbrella", RIGHT_HAND, [0, 0, 0], []), ("arm_right", RIGHT_SHOULDER, [0, 0, 0], []),
     ("leg_left_boot", LEFT_FOOT, [0, 0, 0], []), ("leg_right_boot", RIGHT_FOOT, [0, 0, 0], []),
     ("leg_left_context", LEFT_FOOT, [0, 0, 0], []), ("leg_right_context", RIGHT_FOOT, [0, 0, 0], []),
     ("leg_left", LEG_LEFT, [0, 0, 0], []), ("leg_right", LEG_RIGHT, [0, 0, 0], []),
-    ("suit", BODY, [0, 0, 0], []), ("guitar", WAIST, [0, 0, 0.12], []), ("lifesaver", WAIST, [0, 0, 0], []),
-    ("book", LEFT_HAND, [0, 0, 0.04], []), ("calculator", LEFT_HAND, [0, 0, 0.04], []),
-    ("magnifying", RIGHT_HAND, [0, 0, 0.04], []), ("paint_brush", RIGHT_HAND, [0, 0, 0.04], []),
-    ("paint_holder", LEFT_HAND, [0, 0, 0.04], []), ("football", EXTERNAL, [0.25, -0.4, 0.2], []),
+    ("suit", BODY, [0, 0, 0], []), ("guitar", WAIST, [0, 0, 0], []), ("lifesaver", WAIST, [0, 0, 0], []),
+    ("book", LEFT_HAND, [0, 0, 0], []), ("calculator", LEFT_HAND, [0, 0, 0], []),
+    ("magnifying", RIGHT_HAND, [0, 0, 0], []), ("paint_brush", RIGHT_HAND, [0, 0, 0], []),
+    ("paint_holder", LEFT_HAND, [0, 0, 0], []), ("football", EXTERNAL, [0.45, 0.12, 0.2], []),
 ]
 
 
@@ -91,7 +94,8 @@ def main():
             record = {"prefab": "AvatarItem", "id": ident, "bodyParentPart": slot, "localPosition": pos,
                       "localRotation": [0, 0, 0], "dependentObjects": dependents, "disableBodyParts": hides}
             if ident in LOOKS:
-                record["parts"] = shifted(LOOKS[ident], pos)
+                origin = [a + b for a, b in zip(COMPANION_SLOTS[slot][1], pos)]
+                record["parts"] = shifted(LOOKS[ident], origin)
             full = os.path.join(style.RESOURCES, paths[ident] + ".json")
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w") as f:

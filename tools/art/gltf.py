@@ -8,10 +8,12 @@ import struct
 
 
 class Part:
-    """One primitive: vertices, normals, triangles and one colour; morph targets by name."""
+    """One primitive: vertices, normals, triangles and one colour; morph targets by name. A
+    named part gets a material of its own under that name (the game finds it by name)."""
 
-    def __init__(self, colour):
+    def __init__(self, colour, material=None):
         self.colour = colour
+        self.material = material
         self.pos = []
         self.nor = []
         self.tris = []
@@ -156,11 +158,11 @@ class Model:
             accessors.append(a)
             return len(accessors) - 1
 
-        def material(colour):
-            key = tuple(colour)
+        def material(colour, name=None):
+            key = (tuple(colour), name)
             if key not in colours:
                 colours[key] = len(materials)
-                materials.append({"name": "m%02x%02x%02x" % tuple(int(round(c * 255)) for c in colour[:3]),
+                materials.append({"name": name or "m%02x%02x%02x" % tuple(int(round(c * 255)) for c in colour[:3]),
                                   "pbrMetallicRoughness": {"baseColorFactor": list(colour), "metallicFactor": 0.0,
                                                            "roughnessFactor": 1.0}})
             return colours[key]
@@ -183,7 +185,7 @@ class Model:
                                       "count": len(p.tris) * 3, "type": "SCALAR"})
                     indices = len(accessors) - 1
                     prim = {"attributes": {"POSITION": vec3(p.pos), "NORMAL": vec3(p.nor, bounds=False)},
-                            "indices": indices, "material": material(p.colour)}
+                            "indices": indices, "material": material(p.colour, p.material)}
                     if names:
                         prim["targets"] = []
                         for t in names:

@@ -28,8 +28,25 @@ EYES = [(-0.11, 0.90, 0.24), (0.11, 0.90, 0.24)]
 EYE_RADIUS = 0.095
 
 
-def part(colour, *shapes):
-    p = Part(rgba(colour))
+# The avatar's attachment points (`BodyParts` order), empty nodes "slot_<NAME>" under the
+# body, as the game places them (its face towards +z, its right hand at +x; the game reads
+# glTF mirrored in x, so the nodes are written with x negated). The accessory templates
+# (avatar_accessories.py) hang from these.
+COMPANION_SLOTS = [
+    ("HEAD", (0, 1.0, 0)), ("EYES", (0, 0.9, 0.3)), ("EARS", (0, 0.92, 0)), ("MOUTH", (0, 0.72, 0.33)),
+    ("NOSE", (0, 0.8, 0.34)), ("BODY", (0, 0.64, 0)), ("WAIST", (0, 0.42, 0)), ("CROTCH", (0, 0.24, 0)),
+    ("HAIR", (0, 1.06, 0)), ("LEFT_HAND", (-0.43, 0.42, 0.04)), ("RIGHT_HAND", (0.43, 0.42, 0.04)),
+    ("LEFT_KNEE", (-0.16, 0.16, 0.05)), ("RIGHT_KNEE", (0.16, 0.16, 0.05)),
+    ("LEFT_ANKLE", (-0.16, 0.08, 0.06)), ("RIGHT_ANKLE", (0.16, 0.08, 0.06)),
+    ("LEFT_FOOT", (-0.16, 0.0, 0.06)), ("RIGHT_FOOT", (0.16, 0.0, 0.06)),
+    ("LEFT_SHOULDER", (-0.37, 0.68, 0)), ("RIGHT_SHOULDER", (0.37, 0.68, 0)), ("LEGS", (0, 0.1, 0.05)),
+    ("LEG_LEFT", (-0.16, 0.1, 0.05)), ("LEG_RIGHT", (0.16, 0.1, 0.05)), ("EXTERNAL", (0, 0, 0)),
+]
+SLOT_POSITIONS = dict(COMPANION_SLOTS)
+
+
+def part(colour, *shapes, material=None):
+    p = Part(rgba(colour), material)
     for s in shapes:
         p.add(*s)
     return p
@@ -37,14 +54,18 @@ def part(colour, *shapes):
 
 def companion():
     """The companion: a round blue body, big eyes, a mouth that opens ("mouth_open"), eyes
-    that close ("eyes_closed"), a smile ("smile"), short limbs, an antenna; about 1.25 m."""
+    that close ("eyes_closed"), a smile ("smile"), short arms with hands, feet, an antenna;
+    about 1.25 m. The avatar paints three named materials: "cc_body" (the body), "cc_body_arms"
+    (the skin: arms) and "cc_body_hands" (the extremities: hands and feet)."""
     m = Model()
-    body = part(COMPANION, ellipsoid((0, 0.64, 0), (0.36, 0.44, 0.34), 24, 16))
+    body = part(COMPANION, ellipsoid((0, 0.64, 0), (0.36, 0.44, 0.34), 24, 16), material="cc_body")
     belly = part(BELLY, ellipsoid((0, 0.55, 0.10), (0.26, 0.29, 0.26), 20, 12))
-    limbs = part(COMPANION_DARK)
+    arms = part(COMPANION_DARK, material="cc_body_arms")
+    hands = part(COMPANION_DARK, material="cc_body_hands")
     for side in (-1, 1):
-        limbs.add(*ellipsoid((side * 0.37, 0.56, 0.0), (0.08, 0.15, 0.08), 12, 8))
-        limbs.add(*ellipsoid((side * 0.15, 0.065, 0.06), (0.12, 0.065, 0.16), 14, 8))
+        arms.add(*ellipsoid((side * 0.37, 0.56, 0.0), (0.08, 0.15, 0.08), 12, 8))
+        hands.add(*ellipsoid((side * 0.41, 0.43, 0.03), (0.065, 0.06, 0.065), 10, 6))
+        hands.add(*ellipsoid((side * 0.15, 0.065, 0.06), (0.12, 0.065, 0.16), 14, 8))
     eyes = Part(rgba(EYE_WHITE))
     for x, y, z in EYES:
         verts = eyes.add(*ellipsoid((x, y, z), (EYE_RADIUS,) * 3, 16, 12))
@@ -57,7 +78,10 @@ def companion():
     cheeks = part(CHEEK, *[ellipsoid((s * 0.22, 0.79, 0.25), (0.05, 0.03, 0.02), 10, 6) for s in (-1, 1)])
     antenna = part(GOLD, cylinder((0, 1.04, 0), 0.02, 0.16, 8), ellipsoid((0, 1.24, 0), (0.055,) * 3, 12, 8))
     root = m.node("Companion")
-    m.node("body", [body, belly, limbs, eyes, mouth, cheeks, antenna], parent=root, mesh_name="Companion_body")
+    drawn = m.node("body", [body, belly, arms, hands, eyes, mouth, cheeks, antenna], parent=root,
+                   mesh_name="Companion_body")
+    for name, position in COMPANION_SLOTS:
+        m.node("slot_" + name, parent=drawn, translation=(-position[0], position[1], position[2]))
     # The jet pack on its back, hidden by the game until the companion flies.
     jet = part(JET, box((0, 0.70, -0.38), (0.34, 0.36, 0.14)))
     tanks = part(GOLD, *[cylinder((s * 0.12, 0.50, -0.42), 0.07, 0.40, 12) for s in (-1, 1)])

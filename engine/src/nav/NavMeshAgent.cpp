@@ -25,6 +25,9 @@ NavMeshAgent& NavMeshAgent::operator=(const NavMeshAgent& o) {
     updatePosition = o.updatePosition;
     updateRotation = o.updateRotation;
     areaMask = o.areaMask;
+    agentTypeID = o.agentTypeID;
+    autoTraverseOffMeshLink = o.autoTraverseOffMeshLink;
+    autoRepath = o.autoRepath;
     return *this;
 }
 

@@ -26,6 +26,8 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 constexpr int kMaxCorners = 64;
 // Agents whose corridor tiles built again cut plan again, at most this many a frame.
 constexpr int kReplansPerFrame = 2;
+// Every surface is baked for this agent type ("Humanoid").
+constexpr int kBakedAgentType = 0;
 
 }  // namespace
 
@@ -331,13 +333,17 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     s.onMesh = false;
     const Vector3 at = agent->transform()->position() - Vector3(0, agent->baseOffset, 0);
     Vector3 onMesh;
-    const dtPolyRef ref = query()
+    // The surfaces are baked for the one agent type there is.
+    const dtPolyRef ref = query() && agent->agentTypeID == kBakedAgentType
                               ? Nearest(at, Vector3(agent->radius * 2 + 0.5f, agent->height, agent->radius * 2 + 0.5f),
                                         agent->areaMask, &onMesh)
                               : 0;
     if (!ref) {
         if (!s.warned) {
-            Debug::LogWarning("[Nav] Agent \"" + agent->name() + "\" is not close enough to a navigation mesh");
+            Debug::LogWarning(agent->agentTypeID != kBakedAgentType
+                                  ? "[Nav] Agent \"" + agent->name() + "\" is of type " +
+                                        std::to_string(agent->agentTypeID) + ", for which no mesh is baked"
+                                  : "[Nav] Agent \"" + agent->name() + "\" is not close enough to a navigation mesh");
             s.warned = true;
         }
         s.hasPath = false;
@@ -349,6 +355,14 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     s.position = onMesh;
     s.corridor.reset(ref, &onMesh.x);
     if (!s.hasPath) return;
+    if (!agent->autoRepath) {
+        // Its path is gone and it does not look for another.
+        s.hasPath = false;
+        s.remaining = Mathf::Infinity;
+        s.rest.ClearCorners();
+        s.status = NavMeshPathStatus::PathInvalid;
+        return;
+    }
     if (!planLater) {
         agent->SetDestination(s.destination);
         return;
@@ -395,6 +409,8 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidanceType type) {
 
 constexpr int kMaxNeighbours = 6;
 
+int Priority(const NavMeshAgent* a) { return std::clamp(a->avoidancePriority, 0, 99); }
+
 }  // namespace
 
 void NavWorld::Avoid(const std::vector<NavMeshAgent*>& moving) {
@@ -414,7 +430,7 @@ void NavWorld::Avoid(const std::vector<NavMeshAgent*>& moving) {
         const float range = std::max(a->radius * 12.0f, 2.0f);
         std::vector<std::pair<float, NavMeshAgent*>> near;
         for (NavMeshAgent* b : moving) {
-            if (b == a || b->avoidancePriority > a->avoidancePriority) continue;
+            if (b == a || Priority(b) > Priority(a)) continue;
             const float d = Vector3::Distance(Flat(b->state().position), Flat(s.position));
             if (d < range + b->radius) near.emplace_back(d, b);
         }

@@ -219,6 +219,12 @@ void AvatarProfile::LoadAvatar() {
     if (avatarAccessories) avatarAccessories->WearSavedItems();
 }
 
+AvatarProfile* AvatarProfile::Of(engine::GameObject* avatar) {
+    for (engine::Transform* t = avatar ? avatar->transform() : nullptr; t; t = t->parent())
+        if (auto* profile = t->gameObject()->GetComponent<AvatarProfile>()) return profile;
+    return nullptr;
+}
+
 void AvatarProfile::SetIntelligenceSuit(IntelligencesSuits suit) {
     EnsureStart();
     if (!avatarAccessories) return;

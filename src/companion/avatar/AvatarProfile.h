@@ -71,6 +71,8 @@ public:
     void LoadAvatar();
     // The suit of an intelligence from the accessory table; not saved.
     void SetIntelligenceSuit(IntelligencesSuits suit);
+    // The profile of the companion model `avatar` (on it or above it); null without one.
+    static AvatarProfile* Of(engine::GameObject* avatar);
     // The record of the current look.
     AvatarProfileJSON Record() const;
     // "#RRGGBB", each channel clamped to 0..1 and taken to the nearest of 0..255.

@@ -30,7 +30,9 @@ AvatarProfile* AvatarDropIcon::CompanionAt(engine::Vector2 screen) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0)), hit, RAY_LENGTH))
+    // Every layer: the world's companion stands on the one taps pass through.
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0)), hit, RAY_LENGTH,
+                                  engine::Physics::AllLayers))
         return nullptr;
     engine::Rigidbody* body = hit.rigidbody();
     engine::GameObject* go = body ? body->gameObject() : nullptr;

@@ -38,8 +38,10 @@ void AvatarBodyParts::Start() {
 
 void AvatarBodyParts::InitDefaultBodyColor() {
     if (!companionBodyMesh || !companionBodyMesh->sharedMaterial()) return;
-    engine::Color::RGBToHSV(companionBodyMesh->sharedMaterial()->GetColor("_BaseColor"), defaultBodyHue,
-                            defaultBodySaturation, defaultBodyLuminance);
+    const engine::MaterialPtr& m = companionBodyMesh->sharedMaterial();
+    // A drawn model's material carries only its drawing colour.
+    const engine::Color c = m->HasProperty("_BaseColor") ? m->GetColor("_BaseColor") : m->color();
+    engine::Color::RGBToHSV(c, defaultBodyHue, defaultBodySaturation, defaultBodyLuminance);
 }
 
 void AvatarBodyParts::GetSkinAndExtremitiesMaterials() {
@@ -97,7 +99,10 @@ void AvatarBodyParts::LoadColors() {
 
 engine::Color AvatarBodyParts::SetBodyColor(const engine::Color& colour) {
     if (companionBodyMesh)
-        if (const auto& m = companionBodyMesh->sharedMaterial()) m->SetColor("_BaseColor", colour);
+        if (const auto& m = companionBodyMesh->sharedMaterial()) {
+            m->SetColor("_BaseColor", colour);
+            m->SetColor("_Color", colour);
+        }
     for (const auto& lid : eyelids)
         if (lid)
             for (const auto& m : lid->sharedMaterials)
@@ -119,6 +124,38 @@ void AvatarBodyParts::CreateMissingSlots() {
     const auto slots = Slots();
     for (int i = 0; i < BODY_PARTS_COUNT; ++i)
         if (!*slots[i]) *slots[i] = engine::GameObject::Create(SLOT_NAMES[i], transform())->transform();
+}
+
+void AvatarBodyParts::BindModel(engine::GameObject* model, const std::vector<std::string>& slotNodes,
+                                const std::string& bodyMaterial) {
+    if (model) {
+        std::vector<engine::Transform*> nodes;
+        std::vector<engine::Transform*> open{model->transform()};
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            nodes.push_back(t);
+            for (engine::Transform* c : t->children()) open.push_back(c);
+        }
+        const auto slots = Slots();
+        for (int i = 0; i < BODY_PARTS_COUNT && i < static_cast<int>(slotNodes.size()); ++i) {
+            if (*slots[i] || slotNodes[i].empty()) continue;
+            for (engine::Transform* t : nodes)
+                if (t->gameObject()->name == slotNodes[i]) {
+                    *slots[i] = t;
+                    break;
+                }
+        }
+        for (auto* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+            const engine::MaterialPtr first = r->sharedMaterial();
+            r->materials();
+            if (!companionBodyMesh && first && !bodyMaterial.empty() && first->name == bodyMaterial)
+                companionBodyMesh = r;
+        }
+    }
+    CreateMissingSlots();
+    InitDefaultBodyColor();
+    GetSkinAndExtremitiesMaterials();
 }
 
 }  // namespace vandoria

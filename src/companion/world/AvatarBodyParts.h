@@ -1,6 +1,7 @@
 #pragma once
 // The companion model's attachment points (one per BodyParts slot) and the further pieces
 // world animations pose and tiles read.
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -39,7 +40,8 @@ public:
     void Start() override;
     void InitDefaultBodyColor();
     void GetSkinAndExtremitiesMaterials();
-    // Paints the body (and the eyelids' "_Color"); returns the colour.
+    // Paints the body ("_BaseColor", and "_Color", which is what draws; the eyelids' "_Color");
+    // returns the colour.
     engine::Color SetBodyColor(const engine::Color& colour);
     engine::Color SetSkinColor(const engine::Color& colour);
     engine::Color SetExtremitiesColor(const engine::Color& colour);
@@ -62,6 +64,13 @@ public:
     // Every slot the model lacks becomes an empty child of the model named after the slot
     // ("HEAD", "LEFT_HAND", ...), so an accessory always has somewhere to hang.
     void CreateMissingSlots();
+    // Binds a drawn companion model under this object: each slot not set yet takes the
+    // model's node named in `slotNodes` (BodyParts order), the others are made as above; the
+    // model's renderers get materials of their own (named "<name> (Instance)"), so one copy's
+    // colours leave the others alone; the body mesh is the renderer whose first material is
+    // `bodyMaterial`. Then the default colour and the skin and extremity materials are read.
+    void BindModel(engine::GameObject* model, const std::vector<std::string>& slotNodes,
+                   const std::string& bodyMaterial);
 
 private:
     std::vector<engine::Ref<engine::Transform>*> Slots();

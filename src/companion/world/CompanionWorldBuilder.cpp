@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include "companion/CompanionTemplate.h"
+#include "companion/avatar/AvatarProfile.h"
 #include "companion/world/AvatarBodyParts.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldAnimation.h"
@@ -52,7 +53,8 @@ CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent, int touchable
     body->useGravity = false;
 
     engine::GameObject* container = engine::GameObject::Create(CompanionWorldCore::BODY_NAME, root);
-    if (auto model = CompanionTemplate::Load(COMPANION_TEMPLATE)) model->Instantiate(container);
+    auto model = CompanionTemplate::Load(COMPANION_TEMPLATE);
+    engine::GameObject* drawn = model ? model->Instantiate(container) : nullptr;
     engine::GameObject* legs = engine::GameObject::Create("legs", container);
     engine::GameObject* arms = engine::GameObject::Create("arms", container);
     engine::GameObject* finger = engine::GameObject::Create("right_hand_finger", arms);
@@ -67,6 +69,9 @@ CompanionWorldCore* BuildWorldCompanion(engine::Transform* parent, int touchable
     parts->arms = arms->transform();
     parts->rightHandFinger = finger->transform();
     parts->leftHandFinger = leftFinger->transform();
+    // The child's look: the model's slots and colours, the saved accessories.
+    if (model) parts->BindModel(drawn, model->slots, model->bodyMaterial);
+    root->AddComponent<AvatarProfile>();
     root->AddComponent<CompanionWorldAnimation>();
     root->AddComponent<CompanionWorldAudio>();
     root->AddComponent<CompanionWorldAgent>();

@@ -13,6 +13,7 @@
 #include "core/offline/InternetCheck.h"
 #include "core/view/ViewManager.h"
 #include "startup/login/LsuCloud.h"
+#include "startup/login/LsuCompanion.h"
 #include "startup/login/LsuManager.h"
 #include "startup/login/LsuRegister.h"
 #include "startup/login/LsuUiElements.h"
@@ -130,7 +131,8 @@ engine::Routine LsuApiUser::PutParentPersonal() {
     data->zukaUser.parent.password.clear();
     ChildrenManager::SetFirstZukaChildUser();
     data->SaveZukaUserData();
-    SignUpAvatar::SaveCustomizations(h->lsuRegister ? h->lsuRegister->colorSelected : engine::Color::white());
+    SignUpAvatar::SaveCustomizations(h->lsuCompanion ? h->lsuCompanion->companion.get() : nullptr,
+                                     h->lsuRegister ? h->lsuRegister->colorSelected : engine::Color::white());
     Unblock(*h);
     if (h->lsuView) h->lsuView->MoveForwardView();
 }

@@ -65,7 +65,7 @@ TEST_F(AvatarAccessoriesTest, AnOccupiedSlotIsReplacedAndItsHiddenSlotsShowAgain
     EXPECT_FALSE(Shown(BodyParts::HAIR));
     Transform* head = parts->GetBodyPartParentTransform(BodyParts::HEAD);
     ASSERT_EQ(head->childCount(), 1) << "the hat left its slot at once";
-    EXPECT_EQ(head->GetChild(0)->localPosition, Vector3(0, 0.3f, 0));
+    EXPECT_EQ(head->GetChild(0)->localPosition, Vector3(0, 0.03f, 0));
 
     model->RemoveItem(*model->items.back());
     EXPECT_TRUE(Shown(BodyParts::HAIR));

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "support/EngineFixture.h"
 
@@ -250,3 +254,88 @@ TEST_F(NavTest, NothingToBakeOrOffTheMeshFindsNothingAndLogsOnce) {
 }
 
 }  // namespace
+
+TEST_F(NavTest, OnlyTheBakedAgentTypeStandsOnTheMeshAndCopiesKeepTheSettings) {
+    Debug::Capture log;
+    ASSERT_TRUE(Land("land", 0, 0, 5, 5)->BuildNavMesh());
+    NavMeshAgent* rabbit = Agent({2, 0, 2});
+    rabbit->agentTypeID = 0;
+    rabbit->avoidancePriority = 50;
+    rabbit->autoTraverseOffMeshLink = true;
+    rabbit->autoRepath = false;
+    EXPECT_TRUE(rabbit->isOnNavMesh());
+
+    NavMeshAgent* other = Agent({4, 0, 4});
+    other->agentTypeID = 1;
+    EXPECT_FALSE(other->Warp({4, 0, 4}));
+    EXPECT_FALSE(other->SetDestination({8, 0, 8}));
+    Frames(8, kDt);
+    EXPECT_FALSE(other->isOnNavMesh());
+    EXPECT_EQ(log.Count("is of type 1, for which no mesh is baked"), 1u);
+
+    GameObject* copy = Object::Instantiate(rabbit->gameObject());
+    auto* copied = copy->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->agentTypeID, 0);
+    EXPECT_FALSE(copied->autoRepath);
+    EXPECT_TRUE(copied->autoTraverseOffMeshLink);
+    EXPECT_TRUE(copied->isOnNavMesh());
+}
+
+TEST_F(NavTest, APathCutByACarvingObstacleIsPlannedAgainOnlyWithReRouting) {
+    for (const bool repath : {true, false}) {
+        SCOPED_TRACE(repath ? "re-path on" : "re-path off");
+        NavMeshSurface* land = Land("land", 0, 0, 10, 10);
+        ASSERT_TRUE(land->BuildNavMesh());
+        NavMeshAgent* a = Agent({10, 0, 2});
+        a->autoRepath = repath;
+        ASSERT_TRUE(a->SetDestination({10, 0, 18}));
+        Frames(8, kDt);
+        ASSERT_TRUE(a->hasPath());
+        // A wall across the way, carved while it walks.
+        GameObject* car = GameObject::Create("car");
+        car->transform()->SetPosition({10, 0.5f, 10});
+        {
+            AwakeBatch batch;
+            auto* obstacle = car->AddComponent<NavMeshObstacle>();
+            obstacle->size = {12, 1, 1};
+            obstacle->carving = true;
+            obstacle->carveOnlyStationary = false;
+        }
+        Walk(a);
+        const Vector3 end = a->transform()->position();
+        if (repath) {
+            EXPECT_LT(Vector3::Distance(end, {10, 0, 18}), 0.3f) << "round the wall to the same destination";
+        } else {
+            EXPECT_FALSE(a->hasPath());
+            EXPECT_EQ(a->remainingDistance(), Mathf::Infinity);
+            EXPECT_LT(end.z, 9.5f) << "stopped before the wall";
+        }
+        Destroy(a->gameObject());
+        Destroy(car);
+        Destroy(land->gameObject());
+        Frames(2, kDt);
+    }
+}
+
+TEST_F(NavTest, AnAgentThatMattersMoreKeepsItsLineAndTheOtherGivesWay) {
+    ASSERT_TRUE(Land("land", 0, 0, 20, 6)->BuildNavMesh());
+    NavMeshAgent* first = Agent({4, 0, 6});
+    NavMeshAgent* second = Agent({36, 0, 6});
+    first->avoidancePriority = 0;
+    // Outside 0..99: taken as 99.
+    second->avoidancePriority = 250;
+    first->obstacleAvoidanceType = second->obstacleAvoidanceType = ObstacleAvoidanceType::LowQualityObstacleAvoidance;
+    ASSERT_TRUE(first->SetDestination({36, 0, 6}));
+    ASSERT_TRUE(second->SetDestination({4, 0, 6}));
+    float firstAside = 0, secondAside = 0;
+    player->RunUntil(
+        [&] {
+            firstAside = std::max(firstAside, std::abs(first->transform()->position().z - 6));
+            secondAside = std::max(secondAside, std::abs(second->transform()->position().z - 6));
+            return !first->hasPath() && !second->hasPath();
+        },
+        30.0f, kDt);
+    EXPECT_LT(firstAside, 0.1f);
+    EXPECT_GT(secondAside, 0.5f);
+}

@@ -241,7 +241,13 @@ TEST_F(SignUpFlowTest, ANewParentSignsUpAndReachesTheMenuWithTheNewChild) {
     ASSERT_NE(ChildrenManager::currentZukaChild(), nullptr);
     EXPECT_EQ(ChildrenManager::currentZukaChild()->childId, 99);
     EXPECT_EQ(engine::PlayerPrefs::GetString("ZUKA_CHILD_SET"), "99");
-    EXPECT_TRUE(ChildProgressFiles::LoadAvatarProfileData("99"));
+    // The sign-up companion's avatar saved the new child's look in the chosen colour.
+    const auto look = ChildProgressFiles::LoadAvatarProfileData("99");
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->value("bodyColor", ""), "#FF0000");
+    EXPECT_EQ(look->value("skinColor", ""), "#F1C300");
+    EXPECT_EQ(look->value("extremitiesColor", ""), "#F7602C");
+    EXPECT_TRUE(look->contains("accesoriesIds") && look->at("accesoriesIds").empty());
 
     // The two requests.
     const auto* credentials = Request(Endpoints::PARENT_SIGNUP_CREDENTIALS);

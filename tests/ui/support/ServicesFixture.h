@@ -25,7 +25,9 @@ namespace uitest {
 
 class ServicesTest : public testsupport::EngineTest {
 protected:
-    ServicesTest() {
+    ServicesTest() { RegisterScenes(); }
+    // The scenes above, registered again after a Restart().
+    void RegisterScenes() {
         engine::Screen::SetResolution(800, 600);
         engine::SceneRegistry::Clear();
         vandoria::RegisterBuildList();

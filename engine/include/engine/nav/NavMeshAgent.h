@@ -40,12 +40,21 @@ public:
     float baseOffset = 0.0f;
     bool autoBraking = true;
     // Steering around the other moving agents whose priority number is not above its own
-    // (0 matters most, 99 least).
+    // (0 matters most, 99 least; values outside are taken to the nearest end).
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     int avoidancePriority = 50;
     bool updatePosition = true;
     bool updateRotation = true;
     int areaMask = -1;
+    // The kind of walker whose mesh it walks: the surfaces are baked for type 0 ("Humanoid"),
+    // so an agent of another type finds no mesh to stand on (and says so once).
+    int agentTypeID = 0;
+    // Whether it crosses off-mesh links by itself; the baked meshes carry none, so there is
+    // never one to cross.
+    bool autoTraverseOffMeshLink = true;
+    // Whether a path cut by rebuilt tiles (a carving obstacle) is planned again to the same
+    // destination; off, the agent drops the path and stops where it is.
+    bool autoRepath = true;
 
     // Plans a path to the point nearest `target` on the mesh; false when the agent or the
     // target is away from the mesh.

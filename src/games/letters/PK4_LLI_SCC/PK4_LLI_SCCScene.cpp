@@ -40,7 +40,8 @@ GameObject* Companion() {
     holder->transform()->localRotation = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
     GameObject* model = tmpl ? tmpl->Instantiate(holder) : GameObject::Create("Companion", holder);
     auto* parts = model->AddComponent<AvatarBodyParts>();
-    parts->CreateMissingSlots();
+    if (tmpl) parts->BindModel(model, tmpl->slots, tmpl->bodyMaterial);
+    else parts->CreateMissingSlots();
     auto* accessories = model->AddComponent<AvatarAccessories>();
     accessories->Init(parts);
     model->AddComponent<AvatarProfile>()->avatarAccessories = accessories;
