@@ -1,5 +1,8 @@
 #include "world/portals/TilePortal.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -61,7 +64,14 @@ void TilePortal::ChangeColorBaseByIntelligence() {
     if (!ViewManager::instance) return;
     const std::string key = DataManager::instance ? DataManager::instance->keyWorld : std::string();
     engine::MaterialPtr m = ViewManager::instance->GetMaterialIntelligence(key);
-    if (!m) return;
+    // Without the scene's material for the intelligence, one in its colour (the linguistic
+    // one for any other key, as the materials go).
+    if (!m) {
+        static constexpr std::array<const char*, 8> kKeys = {"LIN", "MAT", "NAT", "VIS", "MUS", "KIN", "INTRA", "INTER"};
+        const bool known = std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
+        m = std::make_shared<engine::Material>("intelligence_" + (known ? key : std::string("LIN")));
+        m->SetColor(ViewManager::GetColorIntelligences(known ? key : "LIN"));
+    }
     for (const auto& mat : stairsMaterials)
         if (mat) mat->SetColor(m->color());
     for (const auto& part : {basePortal, columnsPortal})
