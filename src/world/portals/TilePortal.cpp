@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
@@ -66,11 +68,17 @@ void TilePortal::ChangeColorBaseByIntelligence() {
     engine::MaterialPtr m = ViewManager::instance->GetMaterialIntelligence(key);
     // Without the scene's material for the intelligence, one in its colour (the linguistic
     // one for any other key, as the materials go).
+    // One each, shared by the portals so that they draw together.
     if (!m) {
         static constexpr std::array<const char*, 8> kKeys = {"LIN", "MAT", "NAT", "VIS", "MUS", "KIN", "INTRA", "INTER"};
-        const bool known = std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
-        m = std::make_shared<engine::Material>("intelligence_" + (known ? key : std::string("LIN")));
-        m->SetColor(ViewManager::GetColorIntelligences(known ? key : "LIN"));
+        static std::map<std::string, engine::MaterialPtr> made;
+        const std::string known = std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end() ? key : "LIN";
+        engine::MaterialPtr& shared = made[known];
+        if (!shared) {
+            shared = std::make_shared<engine::Material>("intelligence_" + known);
+            shared->SetColor(ViewManager::GetColorIntelligences(known));
+        }
+        m = shared;
     }
     for (const auto& mat : stairsMaterials)
         if (mat) mat->SetColor(m->color());
