@@ -48,7 +48,7 @@ TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureAndModelItAsksFor
     }
     // The shared pieces every screen shows were among them.
     for (const char* path :
-         {"UI/TopBar/button_round", "UI/Houses/house_LIN", "UI/Houses/house_PET", "UI/Banner/portrait_companion",
+         {"UI/TopBar/button_round", "UI/Houses/emblem_LIN", "UI/Houses/emblem_PET", "UI/Banner/portrait_companion",
           "UI/Windows/icon_maintenance", "UI/Login/border", "Activity/Bar/ring", "Activity/Finish/star_fill"})
         EXPECT_TRUE(asked.count(path)) << path << " was never asked for";
     std::string list;
@@ -61,7 +61,8 @@ TEST_F(SceneResourcesTest, EveryBuildListSceneFindsEveryPictureAndModelItAsksFor
         if (!r.found) missingModels.insert(r.path);
     }
     for (const char* path : {"Companion/Models/Companion", "Companion/Models/Pupil", "World/Models/tile_bridge",
-                             "World/Models/tile_portal_activity"})
+                             "World/Models/tile_portal_activity", "World/Models/portal_question",
+                             "World/Models/portal_padlock", "UI/Houses/Models/house_LIN", "UI/Houses/Models/house_PET"})
         EXPECT_TRUE(models.count(path)) << path << " was never asked for";
     list.clear();
     for (const auto& path : missingModels) list += "\n  " + path;

@@ -93,8 +93,9 @@ def companion():
 def pupil():
     """One pupil with its white highlight, for the eye bones to turn."""
     m = Model()
-    dark = part("2A2440", ellipsoid((0, 0, 0.045), (0.05, 0.055, 0.035), 12, 8))
-    shine = part("FFFFFF", ellipsoid((-0.018, 0.022, 0.078), (0.014, 0.014, 0.008), 8, 6))
+    # On the eye's surface (the eye is EYE_RADIUS round its bone), so the bone turns it over it.
+    dark = part("2A2440", ellipsoid((0, 0, EYE_RADIUS - 0.012), (0.05, 0.055, 0.03), 12, 8))
+    shine = part("FFFFFF", ellipsoid((-0.018, 0.022, EYE_RADIUS + 0.016), (0.014, 0.014, 0.008), 8, 6))
     m.node("Pupil", [dark, shine], mesh_name="Pupil")
     return m
 
@@ -265,14 +266,44 @@ def pad(colour):
     return m
 
 
-def portal():
-    """A portal's arch over its base: two columns and a round top, white so the game's
-    portal colours (locked, open, played) tint its parts."""
+def portal(trim="FFFFFF"):
+    """A portal: steps ("portal_base"), a top plate ("Base") and two columns under a round top
+    ("Columns"), white so that the game tints them in the world's colour; caps in `trim`."""
     m = Model()
-    steps = part("D9D9E3", cylinder((0, 0, 0), 0.85, 0.15, 24), cylinder((0, 0.15, 0), 0.7, 0.1, 24))
-    columns = part("FFFFFF", *[cylinder((s * 0.6, 0.25, 0), 0.1, 1.3, 12) for s in (-1, 1)],
-                   ellipsoid((0, 1.55, 0), (0.7, 0.12, 0.12), 20, 8))
-    m.node("PortalArch", [steps, columns])
+    root = m.node("Portal")
+    m.node("portal_base", [part("D9D9E3", cylinder((0, 0, 0), 0.85, 0.15, 24))], parent=root)
+    m.node("Base", [part("FFFFFF", cylinder((0, 0.15, 0), 0.7, 0.1, 24))], parent=root)
+    m.node("Columns", [part("FFFFFF", *[cylinder((s * 0.6, 0.25, 0), 0.1, 1.3, 12) for s in (-1, 1)],
+                            ellipsoid((0, 1.55, 0), (0.7, 0.12, 0.12), 20, 8))], parent=root)
+    m.node("Caps", [part(trim, *[ellipsoid((s * 0.6, 1.55, 0), (0.15, 0.15, 0.15), 12, 8) for s in (-1, 1)])],
+           parent=root)
+    return m
+
+
+def question_mark():
+    """The unplayed portal's sign: a fat gold question mark on a white disc, both sides alike."""
+    m = Model()
+    disc = part("FFFFFF", upright_disc((0, 0, 0.04), 0.3, 0.08))
+    mark = Part(rgba(GOLD))
+    # The hook: a ring of small balls, then the stem and the dot.
+    for k in range(8):
+        a = math.pi * (1.0 - k / 6.0)
+        mark.add(*ellipsoid((0.11 * math.cos(a), 0.1 + 0.1 * math.sin(a), 0), (0.055, 0.055, 0.09), 8, 6))
+    mark.add(*ellipsoid((0.0, -0.06, 0), (0.05, 0.07, 0.09), 8, 6))
+    mark.add(*ellipsoid((0.0, -0.2, 0), (0.055, 0.055, 0.09), 8, 6))
+    m.node("QuestionMark", [disc, mark])
+    return m
+
+
+def padlock():
+    """The locked portal's padlock: a gold body with a keyhole under a grey shackle."""
+    m = Model()
+    body = part(GOLD, box((0, -0.06, 0), (0.36, 0.3, 0.14)))
+    hole = part("3A3A4A", *[cylinder((0, -0.02, s * 0.071), 0.04, 0.001, 10) for s in (-1, 1)],
+                *[box((0, -0.1, s * 0.071), (0.03, 0.1, 0.002)) for s in (-1, 1)])
+    shackle = part("8B8B8B", *[cylinder((s * 0.11, 0.09, 0), 0.035, 0.12, 8) for s in (-1, 1)],
+                   ellipsoid((0, 0.22, 0), (0.145, 0.06, 0.04), 14, 6))
+    m.node("Padlock", [body, hole, shackle])
     return m
 
 
@@ -315,9 +346,85 @@ TILE_MODELS = {
     "deco_mirror": (mirror, True),
     "deco_signage": (signage, True),
     "tile_portal_activity": (portal, True),
-    "tile_portal_game": (portal, True),
+    "tile_portal_game": (lambda: portal(GOLD), True),
     "tile_book_story": (book, True),
 }
+
+
+# ---- Houses menu ---------------------------------------------------------------------------
+# The ten houses' colours (style.HOUSE), as the view colours give the eight intelligences.
+HOUSES = {
+    "LIN": "FF4953", "MAT": "F6C600", "NAT": "00D593", "VIS": "FF4B00", "MUS": "E83EFD", "KIN": "6C7EFF",
+    "INTRA": "FF64C2", "INTER": "32CBF4", "COMPANION": "7AB8FF", "PET": "FF9ECF",
+}
+# Where the emblem's disc sits on the house's front (the menu puts the house's picture there).
+HOUSE_EMBLEM = (0.0, 1.42, 0.63)
+
+
+def mix(colour, k, toward="FFFFFF"):
+    a = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+    b = [int(toward[i:i + 2], 16) for i in (0, 2, 4)]
+    return "".join("%02X" % int(round(x + (y - x) * k)) for x, y in zip(a, b))
+
+
+def menu_house(colour):
+    """A house of the menu in its house's colour: light walls, a roof a shade darker with a
+    dark trim, a door and two windows, a white disc on the gable for the emblem; about
+    1.6 x 1.8 x 1.1 m, standing on its origin, its front along +z."""
+    m = Model()
+    walls = part(mix(colour, 0.65), box((0, 0.65, 0), (1.25, 0.95, 1.0)))
+    # The menu's background is the house's colour: the roof a shade darker stands out on it.
+    roof_colour, trim_colour = mix(colour, 0.18, "000000"), mix(colour, 0.4, "000000")
+    # A prism roof: two slopes over the walls, gables front and back.
+    roof = Part(rgba(roof_colour))
+    for side in (-1, 1):
+        roof.add(*slab((side * 0.41, 1.42, 0), (0.92, 0.12, 1.2), -side * 38.0))
+    gable = Part(rgba(mix(colour, 0.65)))
+    for z in (-0.5, 0.5):
+        gable.add(*triangle_prism((0, 1.12, z), 0.66, 0.5, 0.02))
+    trim = part(trim_colour, box((0, 0.19, 0), (1.31, 0.06, 1.06)), box((0, 1.76, 0), (0.14, 0.08, 1.22)))
+    door = part(mix(colour, 0.25, "000000"), box((0, 0.47, 0.505), (0.34, 0.56, 0.02)))
+    knob = part(GOLD, ellipsoid((0.1, 0.47, 0.52), (0.03, 0.03, 0.02), 8, 6))
+    windows = part("D8F2FF", *[box((s * 0.38, 0.78, 0.505), (0.24, 0.24, 0.02)) for s in (-1, 1)],
+                   *[box((s * 0.63, 0.78, z), (0.02, 0.24, 0.24)) for s in (-1, 1) for z in (-0.2, 0.2)])
+    frames = part(trim_colour, *[box((s * 0.38, 0.78, 0.5), (0.3, 0.3, 0.01)) for s in (-1, 1)])
+    disc = part("FFFFFF", upright_disc(HOUSE_EMBLEM, 0.25, 0.1))
+    rim = part(trim_colour, upright_disc((HOUSE_EMBLEM[0], HOUSE_EMBLEM[1], HOUSE_EMBLEM[2] - 0.01), 0.29, 0.1))
+    root = m.node("House")
+    m.node("Body", [walls, roof, gable, trim, door, knob, windows, frames, disc, rim], parent=root,
+           mesh_name="House_body")
+    return m
+
+
+def slab(centre, size, tilt_degrees):
+    """A box turned about z by `tilt_degrees` around its centre (a roof slope)."""
+    pos, nor, tris = box((0, 0, 0), size)
+    a = math.radians(tilt_degrees)
+    ca, sa = math.cos(a), math.sin(a)
+    turn = lambda p: (p[0] * ca - p[1] * sa, p[0] * sa + p[1] * ca, p[2])
+    return [tuple(c + d for c, d in zip(turn(p), centre)) for p in pos], [turn(n) for n in nor], tris
+
+
+def triangle_prism(base_centre, half_width, height, depth):
+    """A thin upright triangle (a gable) over `base_centre`, `depth` thick along z."""
+    x, y, z = base_centre
+    d = depth / 2
+    pts = [(x - half_width, y), (x + half_width, y), (x, y + height)]
+    pos, nor, tris = [], [], []
+    for zz, n in ((z + d, 1), (z - d, -1)):
+        base = len(pos)
+        for px, py in pts:
+            pos.append((px, py, zz))
+            nor.append((0, 0, n))
+        tris.append((base, base + 1, base + 2) if n > 0 else (base, base + 2, base + 1))
+    return pos, nor, tris
+
+
+def upright_disc(centre, radius, depth, seg=24):
+    """A disc facing +z, `depth` thick, its front face at centre's z."""
+    pos, nor, tris = cylinder((0, 0, 0), radius, depth, seg)
+    x, y, z = centre
+    return ([(px + x, pz + y, -py + z) for px, py, pz in pos], [(nx, nz, -ny) for nx, ny, nz in nor], tris)
 
 
 def save(model, path, limit):
@@ -333,6 +440,10 @@ def main():
     save(pupil(), "Companion/Models/Pupil", 2000)
     for name, (build, _) in sorted(TILE_MODELS.items()):
         save(build(), "World/Models/" + name, 2000)
+    save(question_mark(), "World/Models/portal_question", 2000)
+    save(padlock(), "World/Models/portal_padlock", 2000)
+    for key, colour in sorted(HOUSES.items()):
+        save(menu_house(colour), "UI/Houses/Models/house_" + key, 2000)
 
 
 if __name__ == "__main__":

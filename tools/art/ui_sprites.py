@@ -290,10 +290,18 @@ def intelligence_icons():
         c.save("UI/Intelligences Icons/ui_icon_intelligence_" + key)
 
 
+def house_emblem(key):
+    """The emblem alone, for the white disc on the gable of the house's model."""
+    c = Canvas(128, 128)
+    emblem(c, key, 64, 64, 56)
+    c.save("UI/Houses/emblem_" + key)
+
+
 def houses_menu():
     intelligence_icons()
     for key in HOUSE:
         house(key)
+        house_emblem(key)
     c = Canvas(256, 256)
     c.ring(128, 128, 120, 16, WHITE)
     c.save("UI/Houses/ring")

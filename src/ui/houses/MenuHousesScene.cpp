@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +41,13 @@ namespace {
 
 // Over the top bar (6); the language pop-up swaps the two.
 constexpr int MENU_SORTING_ORDER = 7;
-const Vector3 HOUSE_SIZE{1.6f, 1.6f, 1.6f};
+const Vector3 HOUSE_SIZE{1.6f, 1.8f, 1.3f};
+const Vector3 HOUSE_CENTRE{0.0f, 0.95f, 0.0f};
+// The models' front is +z: turned round to the camera, and a little more to show a side.
+constexpr float HOUSE_TURN_DEGREES = 200.0f;
+// The white disc on the model's gable that carries the house's emblem (front-facing, +z).
+const Vector3 EMBLEM_AT{0.0f, 1.42f, 0.64f};
+constexpr float EMBLEM_PIXELS_PER_UNIT = 256.0f;
 
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -66,6 +74,31 @@ std::array<Color, HouseKeys::COUNT> HouseColors() {
     colors[HouseKeys::COMPANION] = Color::FromBytes(186, 222, 255);
     colors[HouseKeys::PET] = Color::FromBytes(255, 205, 232);
     return colors;
+}
+
+// The house's model with its emblem on the gable; its flat picture where the model is missing.
+void AddHouseLook(GameObject* house, const std::string& key, const Color& colour) {
+    if (auto model = LoadModel("UI/Houses/Models/house_" + key)) {
+        GameObject* drawn = model->Instantiate(house->transform());
+        drawn->name = "Model";
+        drawn->transform()->localRotation = Quaternion::Euler(0.0f, HOUSE_TURN_DEGREES, 0.0f);
+        GameObject* emblem = GameObject::Create("Emblem", drawn->transform());
+        emblem->transform()->localPosition = EMBLEM_AT;
+        // A sprite shows its face to -z: turned to the model's front.
+        emblem->transform()->localRotation = Quaternion::Euler(0.0f, 180.0f, 0.0f);
+        auto* emblemRenderer = emblem->AddComponent<SpriteRenderer>();
+        emblemRenderer->sprite = BuiltInSprite::Load("UI/Houses/emblem_" + key);
+        if (emblemRenderer->sprite) emblemRenderer->sprite->pixelsPerUnit = EMBLEM_PIXELS_PER_UNIT;
+        return;
+    }
+    GameObject* picture = GameObject::Create("Picture", house->transform());
+    picture->transform()->localPosition = {0.0f, 1.0f, 0.0f};
+    auto* pictureRenderer = picture->AddComponent<SpriteRenderer>();
+    pictureRenderer->sprite = BuiltInSprite::Load("UI/Houses/house_" + key);
+    if (pictureRenderer->sprite) pictureRenderer->sprite->pixelsPerUnit = 128.0f;
+    auto look = std::make_shared<Material>("house_" + key);
+    look->SetColor(colour);
+    pictureRenderer->SetSharedMaterial(look);
 }
 
 UIHandMove* Hand(const std::string& name, Transform* canvas, UIHandMove::MODE_INTERACTION mode, Transform* target) {
@@ -100,15 +133,7 @@ void BuildMenuHouses(Scene) {
         GameObject* house = GameObject::Create("House_" + HouseKeys::keys[i], houses->transform());
         house->transform()->localPosition = {static_cast<float>(i) * swipe->spaceBetweenHouses, 0.0f, swipe->housePosZ};
         auto* container = house->AddComponent<UIMenuHousesContainer>();
-        // The house's picture, standing on the ring.
-        GameObject* picture = GameObject::Create("Picture", house->transform());
-        picture->transform()->localPosition = {0.0f, 1.0f, 0.0f};
-        auto* pictureRenderer = picture->AddComponent<SpriteRenderer>();
-        pictureRenderer->sprite = BuiltInSprite::Load("UI/Houses/house_" + HouseKeys::keys[i]);
-        if (pictureRenderer->sprite) pictureRenderer->sprite->pixelsPerUnit = 128.0f;
-        auto look = std::make_shared<Material>("house_" + HouseKeys::keys[i]);
-        look->SetColor(swipe->intelligencesColor[i]);
-        pictureRenderer->SetSharedMaterial(look);
+        AddHouseLook(house, HouseKeys::keys[i], swipe->intelligencesColor[i]);
         auto* circle = GameObject::Create("Circle", house->transform())->AddComponent<UIMenuHousesCircle>();
         auto* ring = circle->gameObject()->AddComponent<SpriteRenderer>();
         ring->sprite = BuiltInSprite::Load("UI/Houses/ring");
@@ -116,8 +141,10 @@ void BuildMenuHouses(Scene) {
         circle->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         circle->circleCenter = ring;
         container->circle = circle;
-        // A stand-in for the house model's size: what a tap on the house hits.
-        house->AddComponent<BoxCollider>()->size = HOUSE_SIZE;
+        // What a tap on the house hits: the model's size, standing on the ring.
+        auto* box = house->AddComponent<BoxCollider>();
+        box->size = HOUSE_SIZE;
+        box->center = HOUSE_CENTRE;
         auto* touch = house->AddComponent<playWorldScene>();
         touch->uIMenuHousesSwipe = swipe;
         touch->houseIndex = i;

@@ -57,6 +57,8 @@ namespace {
 
 constexpr float kMaxSize = 64.0f;
 constexpr const char* BOOK_ANIMATOR = "World/Animators/book_story";
+constexpr const char* QUESTION_MODEL = "World/Models/portal_question";
+constexpr const char* PADLOCK_MODEL = "World/Models/portal_padlock";
 
 float Clamped(const json& v, float fallback) {
     if (!v.is_number()) return fallback;
@@ -106,6 +108,11 @@ GameObject* Part(const std::string& name, GameObject* parent, const Vector3& at,
     go->transform()->localPosition = at;
     if (size != Vector3::zero()) Body(go, size, color, name);
     return go;
+}
+
+// The object's drawn model, or a box of `size` in `color` where there is none.
+void DressOrBox(GameObject* go, const char* model, const Vector3& size, const engine::Color& color) {
+    if (!TileModels::Dress(go, json{{"model", model}})) Body(go, size, color, go->name);
 }
 
 // The sparkle of entering a portal or a book: a short burst of small gold dots, played by the
@@ -165,15 +172,40 @@ void BuildPortal(GameObject* root, const json& d, GameObject* model) {
     auto* look = portal->iconPortal->AddComponent<ObjectLook>();
     look->vec = Vector3(0, 0, -1);  // the quad's picture side
     if (engine::Camera* cam = engine::Camera::main()) look->target = cam->gameObject();
-    GameObject* question =
-        Part("Question", root, Vector3(0, 1.5f, 0), Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
+    // The question mark turns under the arch, where the played portal's picture stands.
+    GameObject* question = Part("Question", root, Vector3(0, 1.1f, 0), Vector3::zero(), engine::Color::white());
+    DressOrBox(question, QUESTION_MODEL, Vector3(0.3f, 0.5f, 0.1f), engine::Color(1, 0.8f, 0, 1));
     question->AddComponent<TileQuestion>()->speedRotate = 90.0f;
     portal->question = question;
-    portal->padlock =
-        Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    portal->padlock = Part("Padlock", root, Vector3(0, 0.8f, 0), Vector3::zero(), engine::Color::white());
+    DressOrBox(portal->padlock.get(), PADLOCK_MODEL, Vector3(0.3f, 0.3f, 0.1f), engine::Color(0.5f, 0.5f, 0.5f, 1));
     portal->particlesEnter = EnterSparkle(root);
     if (HandlerResources::instance)
         portal->matIconClockSand = HandlerResources::instance->GetMaterialPortalIcon("MYGAMEID");
+}
+
+engine::Transform* FindDeep(engine::Transform* t, const std::string& name) {
+    for (engine::Transform* c : t->children()) {
+        if (c->gameObject()->name == name) return c;
+        if (engine::Transform* found = FindDeep(c, name)) return found;
+    }
+    return nullptr;
+}
+
+// The drawn portal's steps, plate and columns take the places of the stand-in boxes under
+// "Model", so the world's colour reaches what the child sees.
+void UseDrawnPortal(GameObject* root, GameObject* model, GameObject* drawn) {
+    auto* portal = root->GetComponent<TilePortal>();
+    if (!portal || !drawn) return;
+    for (const char* name : {"portal_base", "Base", "Columns"}) {
+        engine::Transform* mine = FindDeep(drawn->transform(), name);
+        if (!mine) continue;
+        if (engine::Transform* standIn = model->transform()->Find(name)) engine::DestroyImmediate(standIn->gameObject());
+        mine->SetParent(model->transform(), true);
+        mine->gameObject()->layer = root->layer;
+    }
+    if (engine::Transform* base = model->transform()->Find("Base")) portal->basePortal = base->gameObject();
+    if (engine::Transform* columns = model->transform()->Find("Columns")) portal->columnsPortal = columns->gameObject();
 }
 
 void BuildBook(GameObject* root, const json& d) {
@@ -261,7 +293,9 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     if (HasPart(d, "ball"))
         Part("Ball", root, Vector3(0, 0.5f, 0), Vector3(0.4f, 0.4f, 0.4f), ColorOf(d))->AddComponent<TileBallGravity>();
     if (HasPart(d, "saveMaterial")) root->AddComponent<TileObjectSaveMaterial>();
-    TileModels::Dress(root, d);
+    const int before = root->transform()->childCount();
+    if (TileModels::Dress(root, d) && kind == "portal" && root->transform()->childCount() > before)
+        UseDrawnPortal(root, model, root->transform()->GetChild(before)->gameObject());
     root->SetActive(true);
     return root;
 }

@@ -1,5 +1,10 @@
 #include "world/portals/TilePortal.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -61,7 +66,20 @@ void TilePortal::ChangeColorBaseByIntelligence() {
     if (!ViewManager::instance) return;
     const std::string key = DataManager::instance ? DataManager::instance->keyWorld : std::string();
     engine::MaterialPtr m = ViewManager::instance->GetMaterialIntelligence(key);
-    if (!m) return;
+    // Without the scene's material for the intelligence, one in its colour (the linguistic
+    // one for any other key, as the materials go).
+    // One each, shared by the portals so that they draw together.
+    if (!m) {
+        static constexpr std::array<const char*, 8> kKeys = {"LIN", "MAT", "NAT", "VIS", "MUS", "KIN", "INTRA", "INTER"};
+        static std::map<std::string, engine::MaterialPtr> made;
+        const std::string known = std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end() ? key : "LIN";
+        engine::MaterialPtr& shared = made[known];
+        if (!shared) {
+            shared = std::make_shared<engine::Material>("intelligence_" + known);
+            shared->SetColor(ViewManager::GetColorIntelligences(known));
+        }
+        m = shared;
+    }
     for (const auto& mat : stairsMaterials)
         if (mat) mat->SetColor(m->color());
     for (const auto& part : {basePortal, columnsPortal})

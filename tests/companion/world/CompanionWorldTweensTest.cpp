@@ -1,5 +1,7 @@
 #include "companion/world/CompanionWorldTweens.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "companion/world/CompanionWorldFixture.h"
@@ -116,6 +118,27 @@ TEST_F(CompanionTweensTest, LevitationRisesThenBobsWithoutDone) {
     EXPECT_EQ(tweens->activeTween, TWEEN::LEVITATE);
     EXPECT_EQ(tile->done, 0);
     EXPECT_FALSE(agent->AgentEnabled());
+}
+
+// The jet pack on the companion's back: hidden on the ground, shown while it floats up, hidden
+// again when a move takes it on.
+TEST_F(CompanionTweensTest, TheJetPackShowsOnlyWhileTheCompanionFloats) {
+    std::function<engine::Transform*(engine::Transform*)> find = [&](engine::Transform* t) -> engine::Transform* {
+        for (engine::Transform* c : t->children()) {
+            if (c->gameObject()->name == "Jetpack") return c;
+            if (engine::Transform* f = find(c)) return f;
+        }
+        return nullptr;
+    };
+    engine::Transform* jet = find(core->transform());
+    ASSERT_NE(jet, nullptr) << "the companion's model has no jet pack";
+    EXPECT_FALSE(jet->gameObject()->activeSelf());
+    tweens->LevitateTo({3, 2, 3});
+    player->RunFor(0.5f, kDt);
+    EXPECT_TRUE(jet->gameObject()->activeSelf());
+    tweens->MoveTo({5, 0, 5}, "walk", tile->gameObject(), true);
+    player->RunFor(0.5f, kDt);
+    EXPECT_FALSE(jet->gameObject()->activeSelf());
 }
 
 TEST(MathParabolaTest, ArcBetweenTwoPoints) {

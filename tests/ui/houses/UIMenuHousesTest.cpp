@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -226,42 +227,61 @@ TEST_F(MenuHousesTest, HintHandsAreShownOnceEach) {
     EXPECT_FALSE(menu->handDragHub->showed || menu->handDragHub->movingHand);
 }
 
-// The most common opaque colour of a sprite's picture.
-Color DominantColour(const Sprite& sprite) {
-    std::map<std::tuple<int, int, int>, int> count;
-    const Texture2D& t = *sprite.texture;
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x)
-            if (const Color c = t.GetPixel(x, y); c.a > 0.5f) ++count[{int(c.r * 16), int(c.g * 16), int(c.b * 16)}];
-    auto best =
-        std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (best == count.end()) return Color::clear();
-    auto [r, g, b] = best->first;
-    return Color((r + 0.5f) / 16.0f, (g + 0.5f) / 16.0f, (b + 0.5f) / 16.0f);
+// A colour's hue in degrees.
+float Hue(const Color& c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b}), d = hi - lo;
+    if (d < 1e-4f) return 0.0f;
+    float h = hi == c.r ? std::fmod((c.g - c.b) / d, 6.0f) : hi == c.g ? (c.b - c.r) / d + 2.0f : (c.r - c.g) / d + 4.0f;
+    h *= 60.0f;
+    return h < 0.0f ? h + 360.0f : h;
 }
 
-float Distance(const Color& a, const Color& b) {
-    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+// The model's coloured (not grey) materials of the same hue as `c`, within 12 degrees.
+int MaterialsOfHue(GameObject* model, const Color& c) {
+    int n = 0;
+    for (Renderer* r : model->GetComponentsInChildren<Renderer>())
+        for (const auto& m : r->sharedMaterials) {
+            if (!m) continue;
+            const Color k = m->color();
+            const float spread = std::max({k.r, k.g, k.b}) - std::min({k.r, k.g, k.b});
+            const float turn = std::fabs(Hue(k) - Hue(c));
+            n += spread > 0.15f && std::min(turn, 360.0f - turn) < 12.0f;
+        }
+    return n;
 }
 
-// Two houses side by side: each shows its own picture in its own colour, and a finger swipe
-// from one to the other turns the camera's background to the new house's colour.
-TEST_F(MenuHousesTest, EachHouseShowsItsPictureAndTheSwipeTintsTheCamera) {
+// Two houses side by side: each is drawn by its own model in its own colour with its emblem,
+// stands on its ring, and a finger swipe from one to the other turns the camera's background
+// to the new house's colour.
+TEST_F(MenuHousesTest, EachHouseShowsItsModelAndTheSwipeTintsTheCamera) {
     Open(0);
     const int lin = 0, mat = 1;
-    auto picture = [&](int i) -> SpriteRenderer* {
-        Transform* p = swipe->housesContainer[i]->transform()->Find("Picture");
-        return p ? p->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
-    };
     for (int i : {lin, mat}) {
         SCOPED_TRACE(HouseKeys::keys[i]);
-        SpriteRenderer* r = picture(i);
-        ASSERT_TRUE(r && r->sprite && r->sprite->texture);
+        Transform* model = swipe->housesContainer[i]->transform()->Find("Model");
+        ASSERT_NE(model, nullptr) << "the house has no model";
         const Color own = swipe->intelligencesColor[i], other = swipe->intelligencesColor[i == lin ? mat : lin];
-        // The house is drawn in lighter and darker shades of its colour: its main colour is
-        // nearer to its own house's than to the neighbour's.
-        const Color main = DominantColour(*r->sprite);
-        EXPECT_LT(Distance(main, own), Distance(main, other));
+        // Walls, roof, door and trim are shades of its own house's colour (the gold door knob
+        // may match a neighbour's).
+        EXPECT_GE(MaterialsOfHue(model->gameObject(), own), 3);
+        EXPECT_LE(MaterialsOfHue(model->gameObject(), other), 1);
+        Transform* emblem = model->Find("Emblem");
+        ASSERT_NE(emblem, nullptr);
+        auto* emblemRenderer = emblem->gameObject()->GetComponent<SpriteRenderer>();
+        EXPECT_TRUE(emblemRenderer && emblemRenderer->sprite && emblemRenderer->sprite->texture);
+        // What a tap hits covers the model from its foot to its roof.
+        auto* box = swipe->housesContainer[i]->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        Bounds drawn;
+        bool first = true;
+        for (Renderer* r : model->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+            if (first) drawn = r->bounds();
+            else drawn.Encapsulate(r->bounds());
+            first = false;
+        }
+        ASSERT_FALSE(first);
+        EXPECT_LT(box->bounds().min().y, drawn.min().y + 0.1f);
+        EXPECT_GT(box->bounds().max().y, drawn.max().y - 0.1f);
         Transform* ring = swipe->housesContainer[i]->transform()->Find("Circle");
         ASSERT_NE(ring, nullptr);
         auto* ringRenderer = ring->gameObject()->GetComponent<SpriteRenderer>();
