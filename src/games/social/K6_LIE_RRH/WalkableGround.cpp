@@ -9,9 +9,16 @@ namespace vandoria {
 
 ENGINE_COPYABLE(WalkableGround);
 
+namespace {
+
+// How far below a walker ground is still its ground (off a platform's edge); deeper is a gap.
+constexpr float DROP = 3.0f;
+
+}  // namespace
+
 bool WalkableGround::GroundUnder(float x, float y, float z, float step, float& ground) {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(engine::Vector3(x, y + step, z), engine::Vector3(0, -1, 0), hit, step + 20.0f,
+    if (!engine::Physics::Raycast(engine::Vector3(x, y + step, z), engine::Vector3(0, -1, 0), hit, step + DROP,
                                   WALKABLE_MASK, engine::QueryTriggerInteraction::Ignore))
         return false;
     ground = hit.point.y;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 #include "companion/movement/CharacterMovementSimple.h"
+#include "core/bundles/ABManager.h"
 #include "core/bundles/BundleAssets.h"
 #include "games/social/K6_LIE_RRH/CompanionContactTriggers.h"
 #include "games/social/K6_LIE_RRH/CompanionGrandPa.h"
@@ -81,6 +83,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return host->attempts.size() == n + 1; }, 64 * 10));
         EXPECT_FALSE(game->continueGameflow) << "a wrong word changes nothing";
         Tap(ButtonOf(true, right));
+        rightAt = Time::time();
         ASSERT_TRUE(StepUntil([&] { return host->attempts.size() == n + 2; }, 64 * 10));
         EXPECT_TRUE(game->continueGameflow);
         answered.push_back(right);
@@ -116,7 +119,7 @@ protected:
 
     Ref<K6_LIE_RRH> game;
     std::vector<std::string> answered;
-    float lastLit = -1.0f;
+    float lastLit = -1.0f, rightAt = -1.0f;
 };
 
 void CitizenRoadTest::PlayScene(int i) {
@@ -189,7 +192,8 @@ void CitizenRoadTest::PlayScene(int i) {
         }
         default: FAIL() << i;
     }
-    lastLit = Time::time();
+    // The grandpa's finish counts from the right thanks.
+    lastLit = i == 1 ? rightAt : Time::time();
 }
 
 TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairItsWordIsAnsweredWrongThenRightAndExcuseMeClearsTheWay) {
@@ -236,7 +240,7 @@ TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairItsWordIsAnsweredWrongT
 
     const std::string right = first == 2 ? "magic_word_please" : "magic_word_help";
     Tap(ButtonOf(false, right));
-    Seconds(1.0f);
+    StepUntil([&] { return !host->attempts.empty(); }, 64 * 5);  // after the pressed word is spoken
     ASSERT_EQ(host->attempts.size(), 1u);
     EXPECT_EQ(host->attempts[0].conceptSlug, right) << "a wrong press counts under the right word";
     EXPECT_FALSE(host->attempts[0].success);
@@ -244,7 +248,8 @@ TEST_F(CitizenRoadTest, ATapWalksTheHelperToTheWheelchairItsWordIsAnsweredWrongT
     EXPECT_FALSE(game->continueGameflow);
 
     Tap(ButtonOf(true, right));
-    Seconds(2.0f);
+    StepUntil([&] { return host->attempts.size() > 1u; }, 64 * 5);
+    Seconds(1.0f);
     ASSERT_EQ(host->attempts.size(), 2u);
     EXPECT_EQ(host->attempts[1].achievementCardSlug, "UAC_RSACS");
     EXPECT_EQ(host->attempts[1].conceptSlug, right);
@@ -282,6 +287,11 @@ TEST_F(CitizenRoadTest, EveryCitizenIsWalkedIntoItsTotemAndTheFinishScreenSendsT
     game = OpenGame<K6_LIE_RRH>(K6_LIE_RRH::CODE);
     ASSERT_TRUE(game);
     const auto order = game->charactersToHelp;
+    // Its clips and templates come from its own bundles.
+    EXPECT_TRUE(game->question1Clip && game->optionByCharacterClipsOrdered[0] && game->cantCrossStreetMessageClip);
+    EXPECT_TRUE(game->audioSource->clip) << "its music";
+    ASSERT_TRUE(ABManager::instance);
+    EXPECT_TRUE(ABManager::instance->GetAsset<ObjectTemplate>("prefabs/city/totem", "totem"));
     EXPECT_EQ(game->raining, order[0] == 0) << "rain from the start only with the stairs first";
     std::array<std::vector<Ref<GameObject>>, 5> scenery{{
         {game->companionOnWheelchair1, game->rainParticles},
