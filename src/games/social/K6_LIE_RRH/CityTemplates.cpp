@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,6 +35,8 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+constexpr const char* WHEELCHAIR_ANIMATOR = "AssetBundle/K6_LIE_RRH/animators/wheelchair";
 
 Color Rgb(unsigned v) {
     return Color(((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1.0f);
@@ -137,14 +140,17 @@ GameObject* CityTemplates::Wheelchair(const std::string& name) {
     dialogue->transform()->localPosition = Vector3(0, 5.0f, 0);
     GameObject* protection =
         Shape("Protection", t, "cube", 0xFFD23F, Vector3(0, 1.35f, 0.85f), Vector3(1.4f, 0.1f, 0.1f));
+    // A body of its own that rolls on the ground when it pushes itself; upright, since a
+    // capsule has no wheels to stand on.
     auto* rb = root->AddComponent<engine::Rigidbody>();
-    rb->isKinematic = true;
-    rb->useGravity = false;
+    rb->useGravity = true;
+    rb->constraints = engine::RigidbodyConstraints::FreezeRotation;
     auto* capsule = root->AddComponent<engine::CapsuleCollider>();
     capsule->radius = 1.0f;
     capsule->height = 3.6f;
     capsule->center = Vector3(0, 1.8f, 0);
-    root->AddComponent<engine::Animator>();
+    // "moving" pushes on the event "AddImpulse" of each loop, "frustrated" sits still.
+    root->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Load(WHEELCHAIR_ANIMATOR));
     root->AddComponent<engine::AudioSource>()->playOnAwake = false;
     auto* mover = root->AddComponent<CharacterMovementSimple>();
     mover->rb = rb;
@@ -172,15 +178,19 @@ GameObject* CityTemplates::Zeppelin(const std::string& name) {
 GameObject* CityTemplates::StreetRamp(const std::string& name) {
     GameObject* root = GameObject::Create(name);
     GameObject* streetRoot = GameObject::Create("inter_street", root);
-    GameObject* street =
-        Shape("street", streetRoot->transform(), "cube", 0x8B8B8B, Vector3(0, -0.34f, 0), Vector3(2.4f, 0.02f, 6.0f));
+    // East of the terrace: a piece of road a helper is told not to cross.
+    GameObject* street = Shape("street", streetRoot->transform(), "cube", 0x8B8B8B, Vector3(5.05f, -0.34f, 0),
+                               Vector3(2.4f, 0.02f, 6.0f));
     street->layer = 12;
     street->AddComponent<engine::BoxCollider>();
     street->AddComponent<ActionOnMouseClick>();
-    // The ramp up to the totem on the stairs' top.
+    // The ramp from the terrace's north side (1.2 up) down to the ground 3.2 further north,
+    // walkable (layer 17).
     GameObject* ramp =
-        Shape("Ramp", root->transform(), "cube", 0xC9C2B8, Vector3(1.6f, 0.9f, -0.4f), Vector3(1.2f, 0.1f, 4.0f));
-    ramp->transform()->localRotation = engine::Quaternion::Euler(Vector3(-35, 0, 0));
+        Shape("Ramp", root->transform(), "cube", 0xC9C2B8, Vector3(0.75f, 0.19f, 2.96f), Vector3(2.4f, 0.1f, 3.42f));
+    ramp->transform()->localRotation = engine::Quaternion::Euler(Vector3(20.56f, 0, 0));
+    ramp->layer = 17;
+    ramp->AddComponent<engine::BoxCollider>();
     return root;
 }
 

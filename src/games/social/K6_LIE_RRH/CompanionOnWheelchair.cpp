@@ -98,6 +98,10 @@ void CompanionOnWheelchair::AddImpulse() {
     StartCoroutine(Balance());
 }
 
+void CompanionOnWheelchair::OnMessage(const std::string& name, const std::any&) {
+    if (name == "AddImpulse") AddImpulse();
+}
+
 engine::Routine CompanionOnWheelchair::Tired() {
     if (animatr) animatr->SetBool("moving", false), animatr->SetBool("frustrated", true);
     co_await engine::Wait::Seconds(static_cast<float>(engine::Random::Range(5, 10)));
@@ -166,7 +170,7 @@ void CompanionOnWheelchair::OnCollisionStay(const engine::Collision& c) {
 void CompanionOnWheelchair::OnCollisionExit(const engine::Collision& c) {
     if (!c.gameObject || c.gameObject->tag != "OBSTACLE") return;
     engine::Debug::Log("WHEELCHAIR EXITS OF OBSTACLE");
-    if (rb) rb->isKinematic = false;
+    if (rb && !fixedTransform) rb->isKinematic = false;
 }
 
 void CompanionOnWheelchair::SetKinematic(CharacterMovementSimple* helper) {
@@ -175,6 +179,9 @@ void CompanionOnWheelchair::SetKinematic(CharacterMovementSimple* helper) {
         rb->mass = 100.0f;
         rb->drag = 1.0f;
         rb->angularDrag = 100.0f;
+        // Our physics would move a body riding on its helper by itself: it rides kinematic.
+        rb->SetVelocity(Vector3::zero());
+        rb->isKinematic = true;
         rb->constraints = engine::RigidbodyConstraints::FreezePositionX |
                           engine::RigidbodyConstraints::FreezePositionZ |
                           engine::RigidbodyConstraints::FreezeRotationY | engine::RigidbodyConstraints::FreezeRotationZ;

@@ -2,7 +2,9 @@
 // A citizen on a wheelchair (one template for all three): pushes itself forward in jerks on
 // its animation's events and rests after a few pushes, blinks, corrects a tip-over, complains
 // every 42nd bump, and once helped is pushed by its helper with its heading held.
+#include <any>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -73,6 +75,8 @@ public:
     void OnCollisionEnter(const engine::Collision& c) override;
     void OnCollisionStay(const engine::Collision& c) override;
     void OnCollisionExit(const engine::Collision& c) override;
+    // The pushing animation's event "AddImpulse".
+    void OnMessage(const std::string& name, const std::any& arg) override;
 
     void SetIdle();
     // One self-push (its pushing animation's event).

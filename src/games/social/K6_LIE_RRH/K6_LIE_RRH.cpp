@@ -211,6 +211,9 @@ void K6_LIE_RRH::CreateCharacters() {
     setUp(w1, CompanionOnWheelchairAnimations::Moving, false, 0);
     setUp(w2, CompanionOnWheelchairAnimations::Frustrated, true, 0.25f);
     setUp(w3, CompanionOnWheelchairAnimations::Moving, false, 0.25f);
+    // Each waits for its own scene (a citizen pushing itself would roll away meanwhile).
+    for (GameObject* w : {w1, w2, w3})
+        if (w) w->SetActive(false);
     if (w2 && bubbleDialogueImg)
         if (auto* c = w2->GetComponent<CompanionOnWheelchair>(); c && c->dialoguePosition)
             bubbleDialogueImg->followObject = c->dialoguePosition->gameObject();

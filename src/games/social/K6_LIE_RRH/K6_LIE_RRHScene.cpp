@@ -29,6 +29,7 @@
 #include "games/social/K6_LIE_RRH/GameobjectNode.h"
 #include "games/social/K6_LIE_RRH/K6_LIE_RRH.h"
 #include "games/social/K6_LIE_RRH/PetMasterController.h"
+#include "games/social/K6_LIE_RRH/WalkableGround.h"
 #include "ui/effects/AnimateScaleUpDown.h"
 #include "ui/effects/ScaleOnClick.h"
 #include "ui/effects/Shadow.h"
@@ -112,6 +113,7 @@ CharacterMovementSimple* Helper(int i, engine::Transform* world, GroundMovementI
     auto* contacts = go->AddComponent<CompanionContactTriggers>();
     contacts->animtr = animator;
     contacts->SetEnabled(false);
+    go->AddComponent<WalkableGround>();
     return mover;
 }
 
@@ -221,10 +223,22 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     auto* light = post->AddComponent<TileTrafficLightpost>();
     light->lightGreen = green->GetComponent<engine::Renderer>();
     light->lightRed = red->GetComponent<engine::Renderer>();
-    // The stairs up to the first totem.
-    for (int s = 0; s < 5; ++s)
-        Shape("Stair", world, "cube", 0xD9D2C5, Vector3(2.9f, 0.3f + 0.55f * s, 1.6f - 0.4f * s),
-              Vector3(3, 0.6f + 1.1f * s, 0.4f));
+    // The first totem stands on a terrace: stairs on its south side, which a wheelchair
+    // cannot climb, and the street's ramp on its north side (in the ramp's template).
+    Area("StairsTop", world, 0xD9D2C5, Vector3(2.9f, 0.6f, 0.4f), Vector3(3, 1.2f, 3), K6_LIE_RRH::TILE_WALK);
+    for (int s = 0; s < 3; ++s) {
+        const float h = 0.4f * static_cast<float>(s + 1);
+        Shape("Stair", world, "cube", 0xC9C2B8, Vector3(2.9f, h / 2, -2.3f + 0.4f * static_cast<float>(s)),
+              Vector3(3, h, 0.4f));
+    }
+    // The zeppelin's deck over the street with the boarding ramp up from the west; the fifth
+    // totem floats over it.
+    Area("ZeppelinDeck", world, 0xE8E2D8, Vector3(17.95f, 0.7f, -10.27f), Vector3(2.3f, 1.4f, 2.4f),
+         K6_LIE_RRH::TILE_WALK);
+    Area("ZeppelinRamp", world, 0xC9C2B8, Vector3(15.9f, 0.65f, -10.27f), Vector3(2.3f, 0.1f, 2.2f),
+         K6_LIE_RRH::TILE_WALK)
+        ->transform()
+        ->localRotation = engine::Quaternion::Euler(Vector3(0, 0, 37.87f));
     // The hospital and the buildings the citizens go to.
     Shape("Hospital", world, "cube", 0xFFFFFF, Vector3(26, 1.5f, -29), Vector3(4, 3, 4));
     Shape("Cross", world, "cube", 0xFF4953, Vector3(26, 3.2f, -29), Vector3(1.2f, 0.3f, 0.3f));
@@ -270,7 +284,7 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
 
     // The lost dog, roaming round its corner.
     GameObject* dogGo = GameObject::Create("Dog", world);
-    dogGo->transform()->localPosition = Vector3(-4, 0, -14);
+    dogGo->transform()->localPosition = Vector3(-1, 0, -14.5f);
     Shape("Body", dogGo->transform(), "capsule", 0xC98A5A, Vector3(0, 0.35f, 0), Vector3(0.3f, 0.3f, 0.55f))
         ->transform()
         ->localRotation = engine::Quaternion::Euler(Vector3(90, 0, 0));
@@ -280,6 +294,9 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     auto* petBox = pet->AddComponent<engine::SphereCollider>();
     petBox->isTrigger = true;
     petBox->radius = 0.6f;
+    auto* dogBody = dogGo->AddComponent<engine::SphereCollider>();
+    dogBody->radius = 0.3f;
+    dogBody->center = Vector3(0, 0.35f, 0);
     auto* drb = dogGo->AddComponent<engine::Rigidbody>();
     drb->isKinematic = true;
     drb->useGravity = false;
@@ -289,7 +306,8 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     dog->followTarget = true;
     dog->randomIdle = true;
     dog->target = GameObject::Create("DogCorner", world)->transform();
-    dog->target->localPosition = Vector3(-4, 0, -14);
+    // Far enough from the owner's totem that the dog never finds it alone.
+    dog->target->localPosition = Vector3(-1, 0, -14.5f);
     dogGo->SetActive(false);
 
     BubbleDialogue3D *bubble = nullptr, *bubbleImg = nullptr, *bubble2 = nullptr;
@@ -332,11 +350,12 @@ void K6_LIE_RRHScene::Build(engine::Scene) {
     game->rainParticles = rain;
     game->dog = dog;
     game->grandpa = grandpa;
+    // The two citizens at the foot of the boarding ramp, and the place where the helper meets them.
     game->zeppelinCitizenObstacleTrigger =
-        Trigger("ZeppelinCitizens", world, Vector3(16.5f, 0.5f, -10), Vector3(1.5f, 1, 2));
+        Trigger("ZeppelinCitizens", world, Vector3(14.2f, 0.5f, -9.6f), Vector3(0.6f, 1, 1.8f));
     for (int k = 0; k < 2; ++k) {
         GameObject* citizen = GameObject::Create("ZeppelinCitizen " + std::to_string(k + 1), world);
-        citizen->transform()->localPosition = Vector3(16.5f, 0, -10.6f + 1.2f * k);
+        citizen->transform()->localPosition = Vector3(15.0f, 0, -10.9f + 1.3f * k);
         Shape("Body", citizen->transform(), "capsule", 0xFF4B00, Vector3(0, 0.6f, 0), Vector3(0.5f, 0.6f, 0.5f));
         Shape("Head", citizen->transform(), "sphere", 0xF2C9A0, Vector3(0, 1.35f, 0), Vector3(0.45f, 0.45f, 0.45f));
         (k == 0 ? game->zeppelinCitizen1 : game->zeppelinCitizen2) = citizen->AddComponent<engine::Animator>();

@@ -14,13 +14,19 @@
 #include "engine/scene/Time.h"
 
 #include "companion/movement/CharacterMovementSimple.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/ObjectTemplates.h"
+
+#include "games/social/K6_LIE_RRH/CityTemplates.h"
 #include "games/social/K6_LIE_RRH/CompanionOnWheelchair.h"
 #include "games/social/K6_LIE_RRH/DogMovement.h"
 #include "games/social/K6_LIE_RRH/GameobjectNode.h"
 #include "games/social/K6_LIE_RRH/K6_LIE_RRH.h"
 #include "games/social/K6_LIE_RRH/PetMasterController.h"
 #include "games/social/K6_LIE_RRH/TotemController.h"
+#include "games/social/K6_LIE_RRH/WalkableGround.h"
 #include "support/activity/ActivityRoadFixture.h"
+#include "util/assets/VFS.h"
 
 namespace citizentest {
 namespace {
@@ -228,6 +234,83 @@ TEST_F(CitizenPartsTest, AWheelchairTippedBy50DegreesIsPutRightWithinASecond) {
     EXPECT_FALSE(chair->fixingRotation);
     const float x = go->transform()->localEulerAngles().x;
     EXPECT_TRUE(x < 45.0f || x > 315.0f) << x;
+}
+
+TEST_F(CitizenPartsTest, AWheelchairCitizenPushesItselfOnItsAnimationsEventsAndRestsAfterAFewPushes) {
+    CityTemplates::Register();
+    GameObject* ground = GameObject::Create("ground");
+    ground->transform()->SetPosition(Vector3(0, -0.05f, 0));
+    ground->AddComponent<BoxCollider>()->size = Vector3(60, 0.1f, 60);
+    VFS builtIn("AssetBundle/prefabs/characters/companion_mini_wheelchair/");
+    const auto t = builtIn.Get<ObjectTemplate>("wheelchair_companion_mini_anim");
+    ASSERT_TRUE(t);
+    GameObject* go = ObjectTemplates::Instantiate(*t);
+    go->transform()->localScale = Vector3(0.42f, 0.42f, 0.42f);
+    auto* chair = go->GetComponent<CompanionOnWheelchair>();
+    chair->initialAnimation = CompanionOnWheelchairAnimations::Moving;
+    Frames(64);
+    const float startZ = go->transform()->position().z;
+    int pushes = 0, rests = 0, last = chair->currentRepeats;
+    float lastZ = startZ;
+    bool rolledAfterEachPush = true;
+    for (int i = 0; i < 64 * 30; ++i) {
+        Frames(1);
+        if (chair->currentRepeats == last) continue;
+        if (chair->currentRepeats == 0) {
+            ++rests;
+        } else {
+            ++pushes;
+            Frames(32);  // half a second of rolling
+            rolledAfterEachPush = rolledAfterEachPush && go->transform()->position().z > lastZ + 0.02f;
+        }
+        last = chair->currentRepeats;
+        lastZ = go->transform()->position().z;
+    }
+    EXPECT_GT(pushes, 5) << "the pushing animation's event pushes it";
+    EXPECT_GT(rests, 0) << "tired after a few pushes";
+    EXPECT_TRUE(rolledAfterEachPush);
+    EXPECT_GT(go->transform()->position().z, startZ + 1.0f);
+    EXPECT_NEAR(go->transform()->position().y, 0.0f, 0.05f) << "on the ground";
+    // Once it accepts help it pushes no more.
+    chair->SetIdle();
+    Frames(64 * 3);
+    const float stopped = go->transform()->position().z;
+    Frames(64 * 6);
+    EXPECT_NEAR(go->transform()->position().z, stopped, 0.01f);
+}
+
+TEST_F(CitizenPartsTest, AWalkerClimbsARampOntoAPlatformAndPassesUnderAWall) {
+    auto area = [](Vector3 at, Vector3 size, Vector3 euler) {
+        GameObject* go = GameObject::Create("area");
+        go->layer = 17;
+        go->transform()->SetPosition(at);
+        go->transform()->localRotation = Quaternion::Euler(euler);
+        go->transform()->localScale = size;
+        go->AddComponent<BoxCollider>();
+        return go;
+    };
+    area(Vector3(0, -0.05f, 0), Vector3(40, 0.1f, 40), Vector3());
+    area(Vector3(5, 0.6f, 0), Vector3(2, 1.2f, 4), Vector3());                             // a platform 1.2 up
+    area(Vector3(2.5f, 0.55f, 0), Vector3(3.42f, 0.1f, 4), Vector3(0, 0, 20.56f));       // its ramp from x 1
+    area(Vector3(0, 1.0f, 6), Vector3(2, 2, 2), Vector3());                                // a wall
+    GameObject* walker = GameObject::Create("walker");
+    walker->AddComponent<WalkableGround>();
+    auto heightAt = [&](float x, float z) {
+        walker->transform()->SetPosition(Vector3(x, walker->transform()->position().y, z));
+        Frames(1);
+        return walker->transform()->position().y;
+    };
+    EXPECT_NEAR(heightAt(0, 0), 0.0f, 0.02f);
+    float previous = 0;
+    for (float x = 1.2f; x < 3.9f; x += 0.25f) {
+        const float y = heightAt(x, 0);
+        EXPECT_GT(y, previous) << "up the ramp at " << x;
+        previous = y;
+    }
+    EXPECT_NEAR(heightAt(5, 0), 1.2f, 0.02f) << "on the platform";
+    EXPECT_NEAR(heightAt(2.5f, 0), 0.6f, 0.1f) << "down again";
+    EXPECT_NEAR(heightAt(0, 3), 0.0f, 0.02f);
+    EXPECT_NEAR(heightAt(0, 6), 0.0f, 0.02f) << "a wall is walked under, not climbed";
 }
 
 }  // namespace
