@@ -104,8 +104,9 @@ void TileCoin::LateUpdate() {
     }
 }
 
-void TileCoin::OnTriggerEnter(engine::Collider&) {
-    if (endLaunch || launchCoin || gone_) return;
+// Another trigger (a portal's upright, a zone) takes nothing: only a body does.
+void TileCoin::OnTriggerEnter(engine::Collider& other) {
+    if (other.isTrigger || endLaunch || launchCoin || gone_) return;
     SetStatusWithCoin(false);
     if (colliderCoin) colliderCoin->SetEnabled(false);
     launchCoin = true;

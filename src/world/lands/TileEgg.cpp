@@ -91,8 +91,9 @@ void TileEgg::DestroyEgg() {
     engine::Destroy(gameObject());
 }
 
-void TileEgg::OnTriggerEnter(engine::Collider&) {
-    if (endLaunch || launchEgg || gone_) return;
+// Another trigger (a portal's upright, a zone) takes nothing: only a body does.
+void TileEgg::OnTriggerEnter(engine::Collider& other) {
+    if (other.isTrigger || endLaunch || launchEgg || gone_) return;
     SetStatusWithEgg(false);
     if (colliderEgg) colliderEgg->SetEnabled(false);
     launchEgg = true;
