@@ -29,6 +29,7 @@ for lang in es en pt ar; do
     done
     while read -r key; do
         clip="${key#value_}"
+        [ "$clip" = disrespectful ] && clip=rude  # stored under its English word
         out="$root/resources/AssetBundle/Sounds/Value Words/$upper/$clip.wav"
         speak "$out" "$lang" "$(section_text "$lang" textWords "$key")" 8 145
         cp "$out" "$bundles/$lang/$clip.wav"

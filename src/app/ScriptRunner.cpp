@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -34,8 +35,9 @@ bool IsPartOf(engine::GameObject* part, engine::GameObject* target) {
 
 // A finger at `at` reaches the 3D object: no interface lies over it there, and the first
 // collider the main camera's ray meets is the object's. An object with solid colliders is
-// reached through them; one with only triggers (a portal) through those; one without any is
-// reached wherever no interface covers it.
+// reached through them, unless something drawn with a trigger of its own (a citizen) stands
+// in front, which takes the tap; invisible zones are passed over. One with only triggers (a
+// portal) is reached through those; one without any wherever no interface covers it.
 bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
     if (!engine::EventSystem::current().RaycastAll(at).empty()) return false;
     engine::Camera* camera = engine::Camera::main();
@@ -45,13 +47,19 @@ bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
         (c->isTrigger ? trigger : solid) = true;
     }
     if (!camera || (!solid && !trigger)) return true;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit,
-                                  engine::Mathf::Infinity, engine::Physics::DefaultRaycastLayers,
-                                  solid ? engine::QueryTriggerInteraction::Ignore
-                                        : engine::QueryTriggerInteraction::Collide))
+    auto hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)),
+                                            engine::Mathf::Infinity, engine::Physics::DefaultRaycastLayers,
+                                            engine::QueryTriggerInteraction::Collide);
+    std::sort(hits.begin(), hits.end(),
+              [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+    for (const engine::RaycastHit& hit : hits) {
+        if (!hit.collider) continue;
+        engine::GameObject* g = hit.collider->gameObject();
+        if (IsPartOf(g, target)) return true;
+        if (solid && hit.collider->isTrigger && !g->GetComponentInChildren<engine::Renderer>()) continue;
         return false;
-    return hit.collider && IsPartOf(hit.collider->gameObject(), target);
+    }
+    return false;
 }
 
 // Where the object takes a tap. An interface element: its centre, when the interface's

@@ -85,7 +85,8 @@ TEST(DressedCompanionRoadTest, InAWindowTheWorldsCompanionWearsTheChildsSavedLoo
 
     // The follow camera keeps the companion in the middle: its body in the child's orange.
     const Box body = Find(shot, w * 35 / 100, h * 25 / 100, w * 65 / 100, h * 75 / 100, Orange);
-    ASSERT_GT(body.count, w * h / 400) << "no orange companion in the middle of the world";
+    // (It faces the camera: its eyes and mouth take part of its front.)
+    ASSERT_GT(body.count, w * h / 500) << "no orange companion in the middle of the world";
     const int tall = body.y1 - body.y0;
     const int wide = body.x1 - body.x0;
     // The hat: white right above the body's top (rows count from the bottom), over its width;

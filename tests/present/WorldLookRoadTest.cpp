@@ -159,7 +159,7 @@ TEST(WorldLookRoadTest, InAWindowTheHousesMenuShowsItsHouseModelsOnTheirColours)
         ASSERT_GT(shot.width(), 0);
         const auto background = [&](const engine::Color& p) { return Near(p, c.house, 0.2f); };
         // The sky left of the swipe hint, under the houses, is the centre house's colour.
-        EXPECT_GT(Measure(shot, 0.05f, 0.62f, 0.35f, 0.72f, background).share, 0.8f) << "not the house's colour";
+        EXPECT_GT(Measure(shot, 0.05f, 0.68f, 0.35f, 0.76f, background).share, 0.8f) << "not the house's colour";
         // The centre house: a model of several shades over a good part of its box, its light
         // walls a tint of the house's colour (none of the old flat white squares).
         const Region house = Measure(shot, 0.44f, 0.36f, 0.56f, 0.56f, [&](const engine::Color& p) {

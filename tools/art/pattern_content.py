@@ -233,7 +233,7 @@ ICON_DRAWINGS = {
     "icon_shape_pattern_circle_concentric": lambda c: [c.ring(120, 120, r, L, INK) for r in (96, 62, 28)],
     "icon_shape_pattern_circle_intersection": lambda c: [c.ring(x, 120, 62, L, INK) for x in (84, 156)],
     "icon_shape_pattern_line_dotted": lambda c: [c.rounded((x, 110, x + 26, 130), 9, INK) for x in range(22, 210, 42)],
-    "icon_shape_pattern_line_perspective_3": lambda c: [c.line([(120, 36), (x, 208)], INK, L) for x in (30, 120, 210)],
+    "icon_shape_pattern_line_depth_3": lambda c: [c.line([(120, 36), (x, 208)], INK, L) for x in (30, 120, 210)],
     "icon_shape_pattern_line_paralell": lambda c: [c.line([(40, y), (200, y)], INK, L) for y in (70, 120, 170)],
     "icon_shape_pattern_line_perpendicular": lambda c: (c.line([(120, 30), (120, 210)], INK, L),
                                                         c.line([(30, 120), (210, 120)], INK, L)),

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Random.h"
+
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
@@ -147,10 +149,29 @@ TEST_F(TownWorldTest, TheCompanionJoinsTheFootballGameInTheAreaAndLeavesItOutsid
         }
 }
 
+// Two cars' bodies (1.2 wide, 2.4 long, less a little for the rounded bumpers) overlap on
+// the ground plane: no axis of either separates them.
+bool CarsOverlap(engine::Transform* a, engine::Transform* b) {
+    const auto flat = [](Vector3 v) { return engine::Vector2(v.x, v.z).normalized(); };
+    const engine::Vector2 fa = flat(a->forward()), ra = flat(a->right()), fb = flat(b->forward()),
+                          rb = flat(b->right());
+    const engine::Vector2 d(b->position().x - a->position().x, b->position().z - a->position().z);
+    constexpr float halfWidth = 0.58f, halfLength = 1.18f;
+    for (const engine::Vector2& n : {fa, ra, fb, rb}) {
+        const auto half = [&](engine::Vector2 f, engine::Vector2 r) {
+            return halfWidth * std::fabs(engine::Vector2::Dot(r, n)) + halfLength * std::fabs(engine::Vector2::Dot(f, n));
+        };
+        if (std::fabs(engine::Vector2::Dot(d, n)) > half(fa, ra) + half(fb, rb)) return false;
+    }
+    return true;
+}
+
 // The spawned cars go round the town's loop: each turn ends before the next corner's turn
 // trigger, so no car drives off the end of a stretch, and no two cars overlap.
 TEST_F(TownWorldTest, CarsGoRoundTheLoopWithoutLeavingTheirStretchOrOverlapping) {
     ASSERT_TRUE(EnterTown());
+    // The cars' draws from here on, whatever the world's building drew before.
+    engine::Random::InitState(7);
     std::set<CarInTheCity*> cars;
     int turns = 0;
     std::map<CarInTheCity*, engine::Transform*> under;
@@ -166,11 +187,15 @@ TEST_F(TownWorldTest, CarsGoRoundTheLoopWithoutLeavingTheirStretchOrOverlapping)
             ASSERT_LT(std::fabs(local.x), 3.5f) << "frame " << f;
         }
         // No car drives inside another: a new car is not made onto one passing its spawner.
+        // Each car is a 1.2 by 2.4 box on the road; two overlap when no axis of either
+        // separates them.
         auto all = engine::FindObjectsOfType<CarInTheCity>();
         for (size_t i = 0; i < all.size(); ++i)
             for (size_t j = i + 1; j < all.size(); ++j)
-                ASSERT_GT(Vector3::Distance(all[i]->transform()->position(), all[j]->transform()->position()), 2.4f)
-                    << "frame " << f;
+                ASSERT_FALSE(CarsOverlap(all[i]->transform(), all[j]->transform()))
+                    << "frame " << f << ": cars " << Vector3::Distance(all[i]->transform()->position(),
+                                                                        all[j]->transform()->position())
+                    << " apart";
     }
     EXPECT_GE(cars.size(), 2u);
     EXPECT_GE(turns, 4);

@@ -1,5 +1,7 @@
 #include "games/social/S1G7_LIE_ANV/ANV_Leaf.h"
 
+#include "games/social/common/ValueWords.h"
+
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -40,7 +42,7 @@ void ANV_Leaf::Awake() {
     if (textMesh) textMesh->text = DataManager::GetTextWords(idWord);
 }
 
-std::string ANV_Leaf::ClipName() const { return idWord.rfind("value_", 0) == 0 ? idWord.substr(6) : idWord; }
+std::string ANV_Leaf::ClipName() const { return ValueWordClip(idWord); }
 
 void ANV_Leaf::Record(bool success) const {
     const char* card = isBad ? S1G7_LIE_ANV::BAD_CARD : S1G7_LIE_ANV::GOOD_CARD;

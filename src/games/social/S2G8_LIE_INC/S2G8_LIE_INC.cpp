@@ -1,5 +1,7 @@
 #include "games/social/S2G8_LIE_INC/S2G8_LIE_INC.h"
 
+#include "games/social/common/ValueWords.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -73,11 +75,7 @@ const std::vector<std::string>& S2G8_LIE_INC::badValues() {
     return keys;
 }
 
-std::string S2G8_LIE_INC::ValueClipName(const std::string& key) {
-    std::string s = key.rfind("value_", 0) == 0 ? key.substr(6) : key;
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string S2G8_LIE_INC::ValueClipName(const std::string& key) { return ValueWordClip(key); }
 
 // Places are screen positions, so the width they are measured in is the screen's, in pixels
 // (the data store's canvas width is in the main canvas's units).

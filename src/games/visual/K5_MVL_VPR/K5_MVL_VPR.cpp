@@ -139,6 +139,7 @@ std::string K5_MVL_VPR::FileName(const std::string& name) {
     // The railway-track lines' files are named for their depth.
     if (name == "perspective_lines") return "depth_lines";
     if (name == "picture_lines_perspective") return "picture_lines_depth";
+    if (name == "icon_shape_pattern_line_perspective_3") return "icon_shape_pattern_line_depth_3";
     return name;
 }
 
@@ -329,7 +330,7 @@ void K5_MVL_VPR::CreateButtons() {
         const VisualRecognitionPicture& option = options[k];
         button->gameObject()->SetActive(true);
         button->buttonId = VisualRecognitionTypeName(option.type);
-        if (button->image) button->image->sprite = vfs.Get<engine::Sprite>(GetButtonIconName(option.type));
+        if (button->image) button->image->sprite = vfs.Get<engine::Sprite>(FileName(GetButtonIconName(option.type)));
         if (option.type == currentOption.type) {
             button->actionOnClick = [this](ClickUI* c) { CorrectAnswer(c); };
             if (checkmark) StretchOver(checkmark.get(), button);
