@@ -9,6 +9,7 @@
 #include "support/EngineFixture.h"
 #include "support/GameRun.h"
 #include "support/LocalBackend.h"
+#include "support/SeededWorldRun.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -27,37 +28,9 @@ shot coins.png
 quit
 )";
 
-class CoinRoadTest : public ::testing::Test {
+class CoinRoadTest : public testsupport::SeededWorldRunTest {
 protected:
-    CoinRoadTest() {
-        run.executable = VANDORIA_EXECUTABLE;
-        run.dataFolder = folder.path() + "/data";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.KeepShotsBeside(test->name());
-        seed = folder.path() + "/seed.json";
-        std::ofstream(seed) << R"({"account": "ana@mail.com", "password": "secret-1", "language": "EN",
-            "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}], "world": "MAT"})";
-    }
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(backend.Start(&error)) << error;
-        run.environment = backend.GameEnvironment();
-    }
-    // Pixels near the coins' gold (1, 0.78, 0.1), lit or in shade.
-    static int Gold(const engine::Texture2D& t) {
-        int n = 0;
-        for (int y = 0; y < t.height(); y += 2)
-            for (int x = 0; x < t.width(); x += 2) {
-                const engine::Color c = t.GetPixel(x, y);
-                n += c.r > 0.55f && c.g > 0.62f * c.r && c.g < 0.9f * c.r && c.b < 0.3f * c.r;
-            }
-        return n;
-    }
-
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    testsupport::GameRun run;
-    std::string seed;
+    CoinRoadTest() : SeededWorldRunTest(VANDORIA_EXECUTABLE, "MAT") {}
 };
 
 TEST_F(CoinRoadTest, InAWindowRowsOfCoinsStandOnTheLands) {

@@ -9,6 +9,7 @@
 #include "support/EngineFixture.h"
 #include "support/GameRun.h"
 #include "support/LocalBackend.h"
+#include "support/SeededWorldRun.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -29,22 +30,9 @@ wait 3
 quit
 )";
 
-class RideRoadTest : public ::testing::Test {
+class RideRoadTest : public testsupport::SeededWorldRunTest {
 protected:
-    RideRoadTest() {
-        run.executable = VANDORIA_EXECUTABLE;
-        run.dataFolder = folder.path() + "/data";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.KeepShotsBeside(test->name());
-        seed = folder.path() + "/seed.json";
-        std::ofstream(seed) << R"({"account": "ana@mail.com", "password": "secret-1", "language": "EN",
-            "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}], "world": "KIN"})";
-    }
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(backend.Start(&error)) << error;
-        run.environment = backend.GameEnvironment();
-    }
+    RideRoadTest() : SeededWorldRunTest(VANDORIA_EXECUTABLE, "KIN") {}
     engine::Texture2D Shot(const std::string& name) const { return run.Shot(name); }
     // Pixels near the pad's orange (1, 0.55, 0.1), lit or in shade.
     static int Orange(const engine::Texture2D& t) {
@@ -56,11 +44,6 @@ protected:
             }
         return n;
     }
-
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    testsupport::GameRun run;
-    std::string seed;
 };
 
 TEST_F(RideRoadTest, InAWindowATapOnTheJumpPadThrowsTheCompanion) {

@@ -10,6 +10,7 @@
 #include "support/EngineFixture.h"
 #include "support/GameRun.h"
 #include "support/LocalBackend.h"
+#include "support/SeededWorldRun.h"
 #include "support/XvfbServer.h"
 
 namespace {
@@ -40,33 +41,9 @@ shot cannon.png
 quit
 )";
 
-class TapPropRoadTest : public ::testing::Test {
+class TapPropRoadTest : public testsupport::SeededWorldRunTest {
 protected:
-    TapPropRoadTest() {
-        run.executable = VANDORIA_EXECUTABLE;
-        run.dataFolder = folder.path() + "/data";
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        run.KeepShotsBeside(test->name());
-        seed = folder.path() + "/seed.json";
-        std::ofstream(seed) << R"({"account": "ana@mail.com", "password": "secret-1", "language": "EN",
-            "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}], "world": "NAT"})";
-    }
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(backend.Start(&error)) << error;
-        run.environment = backend.GameEnvironment();
-    }
-    // Pixels near the coin's gold (1, 0.78, 0.1), lit or in shade.
-    static int Gold(const engine::Texture2D& t) {
-        int n = 0;
-        for (int y = 0; y < t.height(); y += 2)
-            for (int x = 0; x < t.width(); x += 2) {
-                const engine::Color c = t.GetPixel(x, y);
-                n += c.r > 0.55f && c.g > 0.62f * c.r && c.g < 0.9f * c.r && c.b < 0.3f * c.r;
-            }
-        return n;
-    }
-
+    TapPropRoadTest() : SeededWorldRunTest(VANDORIA_EXECUTABLE, "NAT") {}
     // Pixels near the confetti's pink (1, 0.4, 0.7).
     static int Pink(const engine::Texture2D& t) {
         int n = 0;
@@ -77,11 +54,6 @@ protected:
             }
         return n;
     }
-
-    testsupport::TempDir folder;
-    testsupport::LocalBackend backend{folder.path() + "/backend"};
-    testsupport::GameRun run;
-    std::string seed;
 };
 
 TEST_F(TapPropRoadTest, InAWindowATappedSunflowerSendsItsCoinUp) {
@@ -99,8 +71,7 @@ TEST_F(TapPropRoadTest, InAWindowTheCannonFiresConfetti) {
     testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
     if (!x.running()) GTEST_SKIP() << x.why;
     run.display = x.display;
-    std::ofstream(seed) << R"({"account": "ana@mail.com", "password": "secret-1", "language": "EN",
-        "children": [{"childId": 1, "name": "Leo", "age": 5, "colorAvatar": "FF8800"}], "world": "LIN"})";
+    SeedWorld("LIN");
     const testsupport::GameRunResult r = run.Play(kCannonRoad, {"--seed", seed, "--scene", "World"});
     ASSERT_EQ(r.status, 0) << r.output;
     const engine::Texture2D before = run.Shot("cannon_before.png"), fired = run.Shot("cannon.png");
