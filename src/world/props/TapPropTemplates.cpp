@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include "util/json/JsonFields.h"
 #include "util/json/JsonLimits.h"
 #include "world/props/CannonParticles.h"
 #include "world/props/GenerateLagoonLetters.h"
@@ -48,13 +49,6 @@ Vector3 Vec(const json& d, const char* key, Vector3 fallback) {
     auto it = d.find(key);
     if (it == d.end() || !it->is_array() || it->size() != 3) return fallback;
     return {Num((*it)[0], fallback.x), Num((*it)[1], fallback.y), Num((*it)[2], fallback.z)};
-}
-
-Color Col(const json& d, const char* key, Color fallback) {
-    auto it = d.find(key);
-    if (it == d.end() || !it->is_array() || it->size() != 4) return fallback;
-    auto ch = [&](int i, float f) { return std::clamp(Num((*it)[i], f), 0.0f, 1.0f); };
-    return {ch(0, fallback.r), ch(1, fallback.g), ch(2, fallback.b), ch(3, fallback.a)};
 }
 
 // A name fit for a resource path: letters, digits and "_" only, bounded.
@@ -109,7 +103,7 @@ GameObject* Cannon(GameObject* root, const json& p) {
     GameObject* body = GameObject::Create("cannon_body", root);
     body->layer = root->layer;
     body->transform()->localPosition = Vec(p, "at", Vector3(0, 0, 0));
-    Piece("base", body, {0, 0.15f, 0}, Kind::Cube, {0.6f, 0.3f, 0.5f}, Col(p, "color", kRed));
+    Piece("base", body, {0, 0.15f, 0}, Kind::Cube, {0.6f, 0.3f, 0.5f}, JsonFields::Colour(p, "color", kRed));
     GameObject* barrel = Piece("barrel", body, {-0.1f, 0.45f, 0}, Kind::Cylinder, {0.3f, 0.4f, 0.3f}, kMetal);
     barrel->transform()->SetLocalEulerAngles({0, 0, 45});
     auto* box = body->AddComponent<engine::BoxCollider>();
@@ -137,12 +131,12 @@ void ObjectSound(GameObject* root, const json& p) {
             if (!q.is_object() || ++n > 8) break;
             GameObject* piece = Piece(name + "_" + std::to_string(n), prop, Vec(q, "at", Vector3()),
                                       ShapeOf(q.value("shape", "")), Vec(q, "size", Vector3(0.2f, 0.2f, 0.2f)),
-                                      Col(q, "color", kGold));
+                                      JsonFields::Colour(q, "color", kGold));
             piece->transform()->SetLocalEulerAngles(Vec(q, "euler", Vector3()));
         }
         prop->AddComponent<engine::BoxCollider>()->size = size;
     } else {
-        prop = Piece(name, root, at, ShapeOf(p.value("shape", "")), size, Col(p, "color", kGold));
+        prop = Piece(name, root, at, ShapeOf(p.value("shape", "")), size, JsonFields::Colour(p, "color", kGold));
         // A unit box around the scaled shape: the tap lands on it.
         prop->AddComponent<engine::BoxCollider>()->size = Vector3(1, 1, 1);
     }
@@ -211,25 +205,25 @@ GameObject* Build(const engine::ObjectTemplate& t) {
     if (!d.is_object()) return nullptr;
     const std::string kind = d.value("kind", "");
     GameObject* root = GameObject::Create(t.name);
-    root->transform()->localPosition = Vector3(0, Num(d.value("height", json()), 0.0f), 0);
+    root->transform()->localPosition = Vector3(0, JsonFields::Number(d, "height", 0.0f, -kBound, kBound), 0);
     if (kind == "coin") {
         root->transform()->localScale = Vector3(0.5f, 0.5f, 0.5f);
-        GameObject* disc = Piece("disc", root, {}, Kind::Cylinder, {1.0f, 0.1f, 1.0f}, Col(d, "color", kGold));
+        GameObject* disc = Piece("disc", root, {}, Kind::Cylinder, {1.0f, 0.1f, 1.0f}, JsonFields::Colour(d, "color", kGold));
         disc->transform()->SetLocalEulerAngles({90, 0, 0});
         auto* r = disc->GetComponent<engine::MeshRenderer>();
         r->sharedMaterials[0]->SetShaderKeywords({"_EMISSION"});
         r->sharedMaterials[0]->SetColor("_EmissionColor", Color(0.2862745f, 0.172549f, 0.0f, 1.0f));
     } else if (kind == "letter") {
         // Drawn in its own x-y plane, face toward -z: lying flat (90 about x) it reads from above.
-        Piece("raft", root, {0, 0, 0.06f}, Kind::Cube, {1.2f, 1.2f, 0.1f}, Col(d, "color", Color(1, 1, 1, 1)));
+        Piece("raft", root, {0, 0, 0.06f}, Kind::Cube, {1.2f, 1.2f, 0.1f}, JsonFields::Colour(d, "color", Color(1, 1, 1, 1)));
         GameObject* label = GameObject::Create("text", root);
         auto* text = label->AddComponent<engine::TextMesh>();
         text->anchor = engine::TextMesh::Anchor::MiddleCenter;
         text->alignment = engine::TextMesh::Alignment::Center;
-        text->characterSize = Num(d.value("characterSize", json()), 0.25f);
-        text->color = Col(d, "textColor", Color(0.15f, 0.3f, 0.8f, 1));
+        text->characterSize = JsonFields::Number(d, "characterSize", 0.25f, -kBound, kBound);
+        text->color = JsonFields::Colour(d, "textColor", Color(0.15f, 0.3f, 0.8f, 1));
     } else if (kind == "mark") {
-        Piece("mark", root, {0, 0.01f, 0}, Kind::Cylinder, {0.3f, 0.01f, 0.3f}, Col(d, "color", Color(0.4f, 0.25f, 0.1f, 1)));
+        Piece("mark", root, {0, 0.01f, 0}, Kind::Cylinder, {0.3f, 0.01f, 0.3f}, JsonFields::Colour(d, "color", Color(0.4f, 0.25f, 0.1f, 1)));
     } else {
         engine::Destroy(root);
         return nullptr;
