@@ -5,7 +5,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 build="${VANDORIA_TEST_BUILD:-$root/build/debug}"
 jobs="${VANDORIA_JOBS:-$(nproc)}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANDORIA_SANITIZE=ON >/dev/null
+# Line tables are enough for the sanitizers' reports and keep the objects and links smaller.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANDORIA_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
