@@ -34,7 +34,7 @@ inline void ReportRatio(benchmark::State& state, const std::string& name, double
 }
 
 // Heap allocations made so far by the whole program (counted by the benchmark binary's
-// operator new).
+// operator new; in a sanitised build, every allocation the sanitiser's hook sees).
 long Allocations();
 
 // Reports the heap allocations per iteration made since `before`.

@@ -13,12 +13,34 @@
 
 #include "bench/BenchSupport.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define BENCH_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define BENCH_SANITIZED 1
+#endif
+#endif
+#ifdef BENCH_SANITIZED
+// The sanitisers' allocation hooks (their public interface; GCC ships no header for it).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
+
 namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
 long bench::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 
+#ifdef BENCH_SANITIZED
+// A sanitiser owns operator new and delete (and checks that each block is freed the way it
+// was taken): count every allocation of the program through its hook instead.
+namespace {
+void CountMalloc(const volatile void*, std::size_t) { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+void IgnoreFree(const volatile void*) {}
+[[maybe_unused]] const int g_hooked = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+}  // namespace
+#else
 // Counts every allocation of the program, so a benchmark can show the frame allocates nothing.
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -27,6 +49,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 

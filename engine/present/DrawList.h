@@ -39,6 +39,11 @@ struct DrawCommand {
     // lies behind that plane in pixels (negative: towards the viewer); empty when flat. A
     // renderer with perspective draws such points as seen from in front of the screen's middle.
     std::vector<float> depths;
+    // A world-space canvas's graphic: depth-tested against its camera's scene, each point's
+    // depth (-1 near .. 1 far, as the camera's projection gives it) being
+    // depthPlane.x * x + depthPlane.y * y + depthPlane.z at its screen pixel (x, y).
+    bool depthTested = false;
+    Vector3 depthPlane;
     // Glyphs: the characters (a bold one twice, a hair apart), the pixel size each is drawn at, and each one's pen box
     // (from the pen on the baseline, its advance across the font's height) placed as its bitmap is, four points each,
     // for painters that draw whole characters.

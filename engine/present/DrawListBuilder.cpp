@@ -103,6 +103,41 @@ void RadialShape(const Image& img, const Rect& r, Vector2& centre, float& start,
     if (img.fillClockwise) sweep = -sweep;
 }
 
+// A point `d` in front of the camera as its GL projection gives depth: -1 near, 1 far.
+float ProjectedDepth(const Camera& c, float d) {
+    const float n = std::max(1e-4f, c.nearClipPlane), f = std::max(n + 1e-3f, c.farClipPlane);
+    if (c.orthographic) return 2 * (d - n) / (f - n) - 1;
+    return (f + n) / (f - n) - 2 * f * n / ((f - n) * d);
+}
+
+// The projected depth of a world-space graphic's plane as a function of the screen pixel:
+// through three corners of its rectangle (a plane's projected depth is affine on the
+// screen). False when part of it lies behind the camera's near plane.
+bool DepthPlane(const Camera& cam, const RectTransform& rt, Vector3& plane) {
+    Rect r = rt.rect();
+    if (Empty(r)) r = Rect(0, 0, 1, 1);
+    const Vector3 s[3] = {cam.WorldToScreenPoint(rt.TransformPoint(Vector3(r.xMin(), r.yMin(), 0))),
+                          cam.WorldToScreenPoint(rt.TransformPoint(Vector3(r.xMax(), r.yMin(), 0))),
+                          cam.WorldToScreenPoint(rt.TransformPoint(Vector3(r.xMin(), r.yMax(), 0)))};
+    float z[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!(s[i].z >= cam.nearClipPlane)) return false;
+        z[i] = ProjectedDepth(cam, s[i].z);
+    }
+    const float det = s[0].x * (s[1].y - s[2].y) - s[0].y * (s[1].x - s[2].x) + (s[1].x * s[2].y - s[2].x * s[1].y);
+    if (std::fabs(det) < 1e-3f) {
+        // Seen edge on: one depth for all of it.
+        plane = Vector3(0, 0, (z[0] + z[1] + z[2]) / 3);
+        return true;
+    }
+    const float a = (z[0] * (s[1].y - s[2].y) - s[0].y * (z[1] - z[2]) + (z[1] * s[2].y - z[2] * s[1].y)) / det;
+    const float b = (s[0].x * (z[1] - z[2]) - z[0] * (s[1].x - s[2].x) + (s[1].x * z[2] - s[2].x * z[1])) / det;
+    const float c = z[0] - a * s[0].x - b * s[0].y;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return false;
+    plane = Vector3(a, b, c);
+    return true;
+}
+
 }  // namespace
 
 void DrawListBuilder::Build(DrawList& out) {
@@ -186,6 +221,11 @@ void DrawListBuilder::AddGraphic(DrawList& out, const Graphic& g) {
     if (!(alpha > 0)) return;
 
     DrawCommand base;
+    if (const Canvas* canvas = Canvas::Of(rt)) {
+        const Canvas* root = canvas->rootCanvas();
+        if (root && root->renderMode == RenderMode::WorldSpace)
+            if (const Camera* cam = root->eventCamera()) base.depthTested = DepthPlane(*cam, *rt, base.depthPlane);
+    }
     base.grayscale = g.material && g.material->HasProperty("_Grayscale") && g.material->GetFloat("_Grayscale") > 0.5f;
     for (const Transform* t = rt; t; t = t->parent()) {
         GameObject* o = t->gameObject();

@@ -450,6 +450,49 @@ TEST_F(GlOffscreenTest, CameraCanvasesDrawWithTheirCameraAndOverlaysOnTop) {
     EXPECT_TRUE(Near(t, 80, 60, Color::yellow())) << "the overlay on top of every camera";
 }
 
+// A world-space canvas stands in the scene: what is in front of it hides it, what is behind
+// it is hidden, and a turned canvas is hidden only where it lies behind.
+TEST_F(GlOffscreenTest, AWorldCanvasIsHiddenByWhatStandsInFrontOfIt) {
+    Camera* cam = MakeCamera("cam", Vector3(0, 0, -10), Vector3::zero(), Color::black());
+    auto unlit = [](MeshRenderer* r) { r->sharedMaterial()->shaderName = "Unlit/Color"; };
+    MeshRenderer* front = MakeMesh("front", PrimitiveMeshes::Cube(), Vector3(1, 0, -2), Color::red());
+    MeshRenderer* back = MakeMesh("back", PrimitiveMeshes::Cube(), Vector3(-1, 0, 2), Color::blue());
+    unlit(front);
+    unlit(back);
+    Canvas* canvas = uitest::MakeCanvas("sign");
+    canvas->renderMode = RenderMode::WorldSpace;
+    canvas->worldCamera = cam;
+    auto* rt = canvas->rectTransform();
+    rt->SetSizeDelta(Vector2(800, 300));
+    rt->localPosition = Vector3::zero();
+    rt->localScale = Vector3(0.01f, 0.01f, 0.01f);
+    uitest::MakeRect("face", rt, Vector2::zero(), Vector2::one(), Vector2::zero(), Vector2::zero())
+        ->gameObject()
+        ->AddComponent<Image>()
+        ->color = Color::green();
+    Canvas::ForceUpdateCanvases();
+    Texture2D t = Shot();
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(1, 0, -2.5f)), Color::red())) << "the cube in front hides the canvas";
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(-1, 0, 0)), Color::green())) << "the canvas hides the cube behind";
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(0, 1, 0)), Color::green()));
+
+    // Turned about the vertical: one half stands in front of a bar through its middle, the
+    // other behind it.
+    DestroyImmediate(front->gameObject());
+    DestroyImmediate(back->gameObject());
+    MeshRenderer* bar = MakeMesh("bar", PrimitiveMeshes::Cube(), Vector3::zero(), Color::red());
+    unlit(bar);
+    bar->transform()->localScale = Vector3(6, 0.5f, 0.5f);
+    rt->localRotation = Quaternion::Euler(Vector3(0, 60, 0));
+    Canvas::ForceUpdateCanvases();
+    t = Shot();
+    const bool rightNearer = rt->TransformPoint(Vector3(100, 0, 0)).z < 0;
+    const Color right = At(t, *cam, Vector3(1, 0, -0.25f)), left = At(t, *cam, Vector3(-1, 0, -0.25f));
+    EXPECT_TRUE(Close(right, rightNearer ? Color::green() : Color::red())) << "right of the middle";
+    EXPECT_TRUE(Close(left, rightNearer ? Color::red() : Color::green())) << "left of the middle";
+    EXPECT_TRUE(Close(At(t, *cam, Vector3(0, 1, 0)), Color::green())) << "above the bar";
+}
+
 TEST_F(GlOffscreenTest, TextInkLiesInTheBoxTheLayoutMeasured) {
     Screen::SetResolution(640, 160);
     settings.clearColor = Color::black();

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleBuilder.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
 #include "engine/present/FrameCapture.h"
 #include "engine/present/gl/GlOffscreen.h"
@@ -11,63 +14,14 @@
 #include "engine/scene/GameObject.h"
 
 #include "present/ScenePixels.h"
+#include "support/BundleTestData.h"
+#include "support/GltfTestData.h"
 
 namespace {
 
 using namespace engine;
 
-std::string Base64(const std::string& in) {
-    static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < in.size(); i += 3) {
-        const unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8) |
-                           static_cast<unsigned char>(in[i + 2]);
-        out += {k[v >> 18], k[(v >> 12) & 63], k[(v >> 6) & 63], k[v & 63]};
-    }
-    if (i + 1 == in.size()) {
-        const unsigned v = static_cast<unsigned char>(in[i]) << 16;
-        out += {k[v >> 18], k[(v >> 12) & 63], '=', '='};
-    } else if (i + 2 == in.size()) {
-        const unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8);
-        out += {k[v >> 18], k[(v >> 12) & 63], k[(v >> 6) & 63], '='};
-    }
-    return out;
-}
-
-template <class T>
-void Put(std::string& buf, std::initializer_list<T> values) {
-    for (T v : values) buf.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-// A model "Pet" with a textured square "Body" (2 x 2 units in X and Y, facing -Z as seen from
-// a camera behind it on -Z) and an empty child "Eyes"; the texture is green on its left half
-// and red on its right.
-std::string PetModel(const std::string& bufferUri = "") {
-    std::string bin;
-    // glTF's X is mirrored into the engine: a vertex at glTF x = +1 lands on the engine's left.
-    Put<float>(bin, {1, -1, 0, -1, -1, 0, -1, 1, 0, 1, 1, 0});  // positions
-    Put<float>(bin, {0, 1, 1, 1, 1, 0, 0, 0});                  // UVs (V down, as glTF)
-    Put<std::uint16_t>(bin, {0, 1, 2, 0, 2, 3});
-    Texture2D tex(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) tex.SetPixel(x, y, x < 2 ? Color::green() : Color::red());
-    const std::string uri = bufferUri.empty() ? "data:application/octet-stream;base64," + Base64(bin) : bufferUri;
-    return R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],
- "nodes":[{"name":"Body","mesh":0,"children":[1]},{"name":"Eyes","translation":[0.5,0.2,0]}],
- "meshes":[{"name":"body","primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2,"material":0}]}],
- "materials":[{"name":"skin","pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}],
- "textures":[{"source":0}],
- "images":[{"uri":"data:image/png;base64,)" +
-           Base64(tex.EncodeToPNG()) + R"("}],
- "buffers":[{"byteLength":)" +
-           std::to_string(bin.size()) + R"(,"uri":")" + uri + R"("}],
- "bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":48},{"buffer":0,"byteOffset":48,"byteLength":32},
-                {"buffer":0,"byteOffset":80,"byteLength":12}],
- "accessors":[{"bufferView":0,"componentType":5126,"count":4,"type":"VEC3","min":[-1,-1,0],"max":[1,1,0]},
-              {"bufferView":1,"componentType":5126,"count":4,"type":"VEC2"},
-              {"bufferView":2,"componentType":5123,"count":6,"type":"SCALAR"}]})";
-}
+using gltftest::PetModel;
 
 std::shared_ptr<Model> Load(const std::string& text, std::string* error = nullptr) {
     return Model::Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
@@ -119,6 +73,41 @@ TEST_F(GltfModelTest, BuiltInModelsLoadByPathWithoutExtension) {
     EXPECT_EQ(model->name, "Pet");
     EXPECT_NE(model->Instantiate()->transform()->Find("Body"), nullptr);
     EXPECT_EQ(LoadModel("Models/Missing"), nullptr);
+}
+
+TEST_F(GltfModelTest, ModelsComeFromBundlesAndDamagedOnesAreRefused) {
+    AssetBundleBuilder builder("pets");
+    const std::string path = "Assets/Bundles/pets/Pet.gltf";
+    ASSERT_EQ(AssetBundleBuilder::TypeForFile(path), AssetType::Model);
+    std::string error;
+    ASSERT_TRUE(builder.Add(path, AssetType::Model, PetModel(), &error)) << error;
+    EXPECT_FALSE(builder.Add("a/Cut.glb", AssetType::Model, "glTF", &error));
+    EXPECT_NE(error.find("not a readable glTF model"), std::string::npos) << error;
+    EXPECT_FALSE(builder.Add("a/Far.gltf", AssetType::Model, PetModel("../../secret.bin")));
+    auto bundle = AssetBundle::LoadFromMemory(builder.Build(&error).value_or(""), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto model = bundle->LoadAsset<Model>("Pet");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model, bundle->LoadAsset<Model>("assets/bundles/pets/pet")) << "loaded once";
+    EXPECT_EQ(bundle->LoadAsset(path).As<Model>(), model);
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Pet")) << "a model is no text";
+    GameObject* pet = model->Instantiate();
+    ASSERT_NE(pet->transform()->Find("Body"), nullptr);
+    EXPECT_NE(pet->transform()->Find("Body")->Find("Eyes"), nullptr);
+
+    // A bundle not made by the builder may hold anything under a model's name.
+    auto bad = AssetBundle::LoadFromMemory(bundletest::MakeZip(
+        {{"manifest.json",
+          R"({"format":1,"name":"x","assets":[{"path":"a/Bad.glb","name":"Bad","type":"model"},)"
+          R"({"path":"a/Far.gltf","name":"Far","type":"model"}]})"},
+         {"a/Bad.glb", std::string("glTF\x02\0\0\0\xff\xff\xff\x7f", 12)},
+         {"a/Far.gltf", PetModel("../../secret.bin")}}));
+    ASSERT_TRUE(bad);
+    Debug::Capture log;
+    EXPECT_FALSE(bad->LoadAsset<Model>("Bad"));
+    EXPECT_FALSE(bad->LoadAsset<Model>("Far"));
+    EXPECT_TRUE(log.Contains("cannot load a/Bad.glb"));
+    EXPECT_TRUE(log.Contains("cannot load a/Far.gltf"));
 }
 
 TEST_F(GltfModelTest, DamagedOrReachingFilesAreRefused) {

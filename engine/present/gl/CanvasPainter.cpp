@@ -46,10 +46,12 @@ void CanvasPainter::Clip(const DrawCommand& c, int height) {
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
-void CanvasPainter::Draw(const DrawList& list, int width, int height) {
+void CanvasPainter::Draw(const DrawList& list, int width, int height, bool depthTest) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    testing_ = false;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     clipping_ = false;
@@ -57,6 +59,16 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
     batch_.Begin(glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     for (const DrawCommand& c : list.commands) {
         Clip(c, height);
+        const bool tested = depthTest && c.depthTested;
+        if (tested != testing_) {
+            batch_.Flush();
+            testing_ = tested;
+            if (tested)
+                glEnable(GL_DEPTH_TEST);
+            else
+                glDisable(GL_DEPTH_TEST);
+        }
+        batch_.SetDepthPlane(tested ? &c.depthPlane : nullptr);
         const Rect& r = c.rect;
         const Vector3 quad[4] = {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMax(), r.yMin(), 0),
                                  Vector3(r.xMax(), r.yMax(), 0), Vector3(r.xMin(), r.yMax(), 0)};
@@ -121,6 +133,8 @@ void CanvasPainter::Draw(const DrawList& list, int width, int height) {
         }
     }
     batch_.Flush();
+    batch_.SetDepthPlane(nullptr);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }
 

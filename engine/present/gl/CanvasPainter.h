@@ -13,7 +13,9 @@ class CanvasPainter {
 public:
     CanvasPainter(FlatBatch& batch, GlTextures& textures, TextInk& ink)
         : batch_(batch), textures_(textures), ink_(ink) {}
-    void Draw(const DrawList& list, int width, int height);
+    // With `depthTest` (right after a camera's scene, its depth still bound), the commands of
+    // world-space canvases are hidden by what stands in front of them.
+    void Draw(const DrawList& list, int width, int height, bool depthTest = false);
     // A point `depth` pixels behind the screen's plane as a viewer in front of the middle of a
     // `width` x `height` screen sees it.
     static Vector2 InPerspective(const Vector2& point, float depth, int width, int height);
@@ -24,6 +26,7 @@ private:
     GlTextures& textures_;
     TextInk& ink_;
     bool clipping_ = false;
+    bool testing_ = false;
     Rect clip_;
 };
 

@@ -46,8 +46,14 @@ void FlatBatch::SetTexture(unsigned texture, bool coverage, bool grey) {
     grey_ = grey;
 }
 
+void FlatBatch::SetDepthPlane(const Vector3* plane) {
+    planed_ = plane != nullptr;
+    if (plane) plane_ = *plane;
+}
+
 void FlatBatch::Vertex(const Vector3& p, const Vector2& uv, const Color& c) {
-    data_.insert(data_.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    const float z = planed_ ? plane_.x * p.x + plane_.y * p.y + plane_.z : p.z;
+    data_.insert(data_.end(), {p.x, p.y, z, uv.x, uv.y, c.r, c.g, c.b, c.a});
 }
 
 void FlatBatch::Quad(const Vector3 (&p)[4], const Vector2 (&uv)[4], const Color& c) {

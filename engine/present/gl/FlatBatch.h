@@ -20,6 +20,8 @@ public:
     void Begin(const glm::mat4& viewProjection);
     // With `grey`, what follows is drawn as its luminance.
     void SetTexture(unsigned texture, bool coverage = false, bool grey = false);
+    // While set, each vertex's z is plane.x * x + plane.y * y + plane.z in place of its own.
+    void SetDepthPlane(const Vector3* plane);
     void Vertex(const Vector3& p, const Vector2& uv, const Color& c);
     // Two triangles: a b c, a c d.
     void Quad(const Vector3 (&p)[4], const Vector2 (&uv)[4], const Color& c);
@@ -33,6 +35,8 @@ private:
     unsigned texture_ = 0;
     bool coverage_ = false;
     bool grey_ = false;
+    bool planed_ = false;
+    Vector3 plane_;
     std::vector<float> data_;
     int drawCalls_ = 0;
 };

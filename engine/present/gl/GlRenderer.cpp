@@ -49,7 +49,7 @@ void GlRenderer::Draw(int width, int height, const Color& clear) {
         drawn.push_back(&camera);
         list_.Clear();
         DrawListBuilder::AddCanvases(list_, [&](const Canvas& root) { return root.eventCamera() == &camera; });
-        if (!list_.commands.empty()) canvases_->Draw(list_, width, height);
+        if (!list_.commands.empty()) canvases_->Draw(list_, width, height, true);
     });
     list_.Clear();
     DrawListBuilder::AddCanvases(list_, [&](const Canvas& root) {

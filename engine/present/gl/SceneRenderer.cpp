@@ -395,7 +395,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
 
     for (ParticleSystem* ps : frame.particles) {
         if (!ps->enabled() || ps->particleCount() == 0 || !camera.Shows(ps->gameObject()->layer)) continue;
-        blended.push_back({0, depthOf(ps->transform()->position()), [this, ps, camRight, camUp] {
+        blended.push_back({ps->sortingOrder, depthOf(ps->transform()->position()), [this, ps, camRight, camUp] {
                                batch_.SetTexture(textures_.Get(dot_));
                                const Vector2 uv[4] = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
                                for (const Particle& p : ps->particles()) {

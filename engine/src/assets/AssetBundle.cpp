@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileIO.h"
 #include "engine/core/Hash128.h"
+#include "engine/render/Model.h"
 
 namespace engine {
 
@@ -250,6 +251,7 @@ int AssetBundle::Find(const std::string& name, Kind kind) const {
             case Kind::Audio: fits = type == AssetType::Audio; break;
             case Kind::Text: fits = type == AssetType::Text; break;
             case Kind::Template: fits = type == AssetType::Template; break;
+            case Kind::Model: fits = type == AssetType::Model; break;
         }
         if (!fits) continue;
         const std::string path = Ascii::ToLower(entry.path);
@@ -315,6 +317,14 @@ const AssetBundle::Loaded* AssetBundle::LoadEntry(size_t index) {
                 object->name = entry.name;
                 object->data = std::move(json);
                 loaded.main = Asset(object);
+                break;
+            }
+            case AssetType::Model: {
+                // Sizes, counts and node depth are bounded by the reader; nothing outside the
+                // entry's own bytes is read.
+                const auto* b = reinterpret_cast<const std::uint8_t*>(data->data());
+                auto model = Model::Load(std::span<const std::uint8_t>(b, data->size()), entry.name, &error);
+                if (model) loaded.main = Asset(model);
                 break;
             }
         }

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ascii.h"
 #include "engine/core/FileIO.h"
+#include "engine/render/Model.h"
 #include "engine/render/Texture2D.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,7 @@ std::optional<AssetType> AssetBundleBuilder::TypeForFile(const std::string& file
     if (EndsWith(name, ".prefab.json")) return AssetType::Template;
     if (EndsWith(name, ".png")) return AssetType::Sprite;
     if (EndsWith(name, ".wav")) return AssetType::Audio;
+    if (EndsWith(name, ".glb") || EndsWith(name, ".gltf")) return AssetType::Model;
     if (EndsWith(name, ".txt") || EndsWith(name, ".json") || EndsWith(name, ".bytes")) return AssetType::Text;
     return std::nullopt;
 }
@@ -106,6 +108,15 @@ bool AssetBundleBuilder::Add(const std::string& path, AssetType type, std::strin
                 return false;
             }
             break;
+        case AssetType::Model: {
+            std::string why;
+            const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+            if (!Model::Load(std::span<const std::uint8_t>(b, bytes.size()), path, &why)) {
+                SetError(error, path + " is not a readable glTF model: " + why);
+                return false;
+            }
+            break;
+        }
         case AssetType::Text: break;
     }
     AssetBundleManifestEntry entry;

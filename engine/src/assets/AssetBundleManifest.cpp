@@ -8,12 +8,13 @@ const char* AssetTypeName(AssetType type) {
         case AssetType::Audio: return "audio";
         case AssetType::Text: return "text";
         case AssetType::Template: return "template";
+        case AssetType::Model: return "model";
     }
     return "text";
 }
 
 std::optional<AssetType> ParseAssetType(std::string_view name) {
-    for (AssetType t : {AssetType::Sprite, AssetType::Audio, AssetType::Text, AssetType::Template})
+    for (AssetType t : {AssetType::Sprite, AssetType::Audio, AssetType::Text, AssetType::Template, AssetType::Model})
         if (name == AssetTypeName(t)) return t;
     return std::nullopt;
 }

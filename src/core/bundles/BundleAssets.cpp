@@ -2,6 +2,7 @@
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -27,6 +28,9 @@ VFS::AssetRef BundleAsset(VFS::Kind kind, const std::string& path) {
             break;
         case VFS::Kind::Texture:
             if (auto a = manager->GetAsset<engine::Texture2D>(path)) return engine::TexturePtr(a);
+            break;
+        case VFS::Kind::Model:
+            if (auto a = manager->GetAsset<engine::Model>(path)) return a;
             break;
         default: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The asset locator's bundle source as the game sets it: an asset of a served bundle, asked of
 // the bundle manager. Bundles carry no materials, shaders or animator controllers.
+// Models come as the glTF files a bundle holds.
 #include <string>
 
 #include "util/assets/VFS.h"

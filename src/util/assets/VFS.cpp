@@ -115,6 +115,11 @@ VFS::AssetRef BuiltIn(VFS::Kind kind, const std::string& path) {
                 if (auto controller = engine::AnimatorController::FromJson(text)) return controller;
             break;
         }
+        case VFS::Kind::Model:
+            // Looked for first, so a location without it logs nothing.
+            if (engine::Resources::Resolve(path))
+                if (auto model = engine::LoadModel(path)) return model;
+            break;
     }
     return {};
 }
@@ -135,6 +140,9 @@ VFS::AssetRef FromBundle(VFS::Kind kind, engine::AssetBundle& bundle, const std:
             break;
         case VFS::Kind::Texture:
             if (auto a = bundle.LoadAsset<engine::Texture2D>(name)) return engine::TexturePtr(a);
+            break;
+        case VFS::Kind::Model:
+            if (auto a = bundle.LoadAsset<engine::Model>(name)) return a;
             break;
         default: break;  // bundles carry no materials, shaders or controllers
     }

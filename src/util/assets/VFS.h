@@ -22,6 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -32,10 +33,20 @@ namespace vandoria {
 class VFS {
 public:
     // Every kind of asset a locator serves.
-    enum class Kind { AudioClip, ObjectTemplate, Sprite, Texture2D, Texture, Material, Shader, AnimatorController };
+    enum class Kind {
+        AudioClip,
+        ObjectTemplate,
+        Sprite,
+        Texture2D,
+        Texture,
+        Material,
+        Shader,
+        AnimatorController,
+        Model
+    };
     using AssetRef = std::variant<std::monostate, engine::AudioClipPtr, engine::ObjectTemplatePtr, engine::SpritePtr,
                                   engine::Texture2DPtr, engine::TexturePtr, engine::MaterialPtr, engine::ShaderPtr,
-                                  engine::AnimatorControllerPtr>;
+                                  engine::AnimatorControllerPtr, std::shared_ptr<engine::Model>>;
 
     struct State {
         // The asset of `kind` the bundle manager serves at `path`; empty when it has none or
@@ -93,6 +104,8 @@ private:
             return Kind::Shader;
         else if constexpr (std::is_same_v<U, engine::AnimatorController>)
             return Kind::AnimatorController;
+        else if constexpr (std::is_same_v<U, engine::Model>)
+            return Kind::Model;
         else
             static_assert(sizeof(T) == 0, "not a kind of asset the locator serves");
     }

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetBundleBuilder.h"
 #include "engine/assets/Caching.h"
 #include "engine/core/Hash128.h"
 
+#include "core/bundles/BundleAssets.h"
 #include "core/bundles/BundleConstants.h"
 #include "core/bundles/BundleTestSupport.h"
 #include "core/bundles/BundleUtils.h"
+#include "support/GltfTestData.h"
+#include "util/assets/VFS.h"
 
 using namespace engine;
 using namespace vandoria;
@@ -385,4 +389,24 @@ TEST_F(ABManagerTest, CleaningKeepsOnlyTheTableVersion) {
     ab->CleanUnusedAssetBundles();
     EXPECT_EQ(Caching::GetCachedVersions(entry.name), std::vector<Hash128>{entry.hash});
     EXPECT_TRUE(log.Contains("<asset bundles> Cleaning Complete"));
+}
+
+TEST_F(ABManagerTest, ModelsOfLoadedBundlesReachTheLocator) {
+    auto* ab = MakeManager();
+    AssetBundleBuilder builder("pets");
+    std::string error;
+    ASSERT_TRUE(builder.Add("Assets/Bundles/pets/Pet.gltf", AssetType::Model, gltftest::PetModel(), &error)) << error;
+    ab->assetBundles.push_back(AssetBundle::LoadFromMemory(builder.Build().value_or("")));
+    ASSERT_TRUE(ab->assetBundles.back());
+    ab->BuildIndex();
+    auto model = ab->GetAsset<Model>("pets/Pet");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(ab->GetAsset<Sprite>("pets/Pet"));
+
+    VFS::bundleSource = BundleAsset;
+    VFS vfs("pets/");
+    vfs.useAB = true;
+    EXPECT_EQ(vfs.Get<Model>("Pet"), model);
+    EXPECT_FALSE(vfs.Get<Model>("Cat"));
+    EXPECT_NE(vfs.Get<Model>("Pet")->Instantiate()->transform()->Find("Body"), nullptr);
 }

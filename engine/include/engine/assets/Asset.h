@@ -9,6 +9,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -17,7 +18,8 @@ namespace engine {
 class Asset {
 public:
     using Value = std::variant<std::monostate, std::shared_ptr<Texture2D>, std::shared_ptr<Sprite>,
-                               std::shared_ptr<AudioClip>, std::shared_ptr<TextAsset>, std::shared_ptr<ObjectTemplate>>;
+                               std::shared_ptr<AudioClip>, std::shared_ptr<TextAsset>, std::shared_ptr<ObjectTemplate>,
+                               std::shared_ptr<Model>>;
 
     Asset() = default;
     // A null pointer gives the empty asset.

@@ -58,10 +58,10 @@ public:
     bool Contains(const std::string& name) const;
 
     // The asset's main object: a texture for a sprite entry, a clip, a text asset or an
-    // object template. Empty when nothing matches, the data can't be decoded, or the bundle
+    // object template or a model. Empty when nothing matches, the data can't be decoded, or the bundle
     // is unloaded.
     Asset LoadAsset(const std::string& name);
-    // T: Texture2D or Sprite (sprite entries), AudioClip, TextAsset, ObjectTemplate.
+    // T: Texture2D or Sprite (sprite entries), AudioClip, TextAsset, ObjectTemplate, Model.
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& name) {
         return LoadMatching(name, KindOf<T>()).template As<T>();
@@ -86,7 +86,7 @@ public:
     bool isLoaded() const { return archive_ != nullptr; }
 
 private:
-    enum class Kind { Any, Texture, Sprite, Audio, Text, Template };
+    enum class Kind { Any, Texture, Sprite, Audio, Text, Template, Model };
     template <class T>
     static constexpr Kind KindOf() {
         if constexpr (std::is_same_v<T, Texture2D>)
@@ -99,6 +99,8 @@ private:
             return Kind::Text;
         else if constexpr (std::is_same_v<T, ObjectTemplate>)
             return Kind::Template;
+        else if constexpr (std::is_same_v<T, Model>)
+            return Kind::Model;
         else
             static_assert(sizeof(T) == 0, "not a bundle asset type");
     }

@@ -20,15 +20,15 @@ public:
     explicit AssetBundleBuilder(std::string bundleName);
 
     // The type a file packs as, by extension (any case): ".png" sprite, ".wav" audio,
-    // ".prefab.json" template, ".txt", ".json", ".bytes" text; others none.
+    // ".prefab.json" template, ".txt", ".json", ".bytes" text, ".glb", ".gltf" model; others none.
     static std::optional<AssetType> TypeForFile(const std::string& fileName);
     // The loaded object's name for a file: without ".prefab.json" or its last extension.
     static std::string AssetNameForFile(const std::string& fileName);
 
     // Adds one asset at `path` in the bundle ("/"-separated). The data is checked: a sprite
-    // must be a readable PNG, audio a readable WAV file, a template a JSON text. False (and
-    // `error`) when the data fails the check or the path is empty, has "." or ".." parts,
-    // is "manifest.json" or is taken (compared without case).
+    // must be a readable PNG, audio a readable WAV file, a template a JSON text, a model a
+    // glTF model that loads. False (and `error`) when the data fails the check or the path
+    // is empty, has "." or ".." parts, is "manifest.json" or is taken (compared without case).
     bool Add(const std::string& path, AssetType type, std::string bytes, std::string* error = nullptr,
              std::string assetName = {}, float pixelsPerUnit = 100.0f);
     // Adds every file under `folder` whose type is known, in path order, at

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-enum class AssetType { Sprite, Audio, Text, Template };
+enum class AssetType { Sprite, Audio, Text, Template, Model };
 
-// "sprite", "audio", "text", "template".
+// "sprite", "audio", "text", "template", "model" (a glTF model, .glb or .gltf).
 const char* AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetType(std::string_view name);
 
