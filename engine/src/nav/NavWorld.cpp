@@ -518,9 +518,11 @@ void NavWorld::UpdateAgents(float dt) {
             s.remaining = s.rest.length();
             s.steeringTarget = n > 0 ? s.rest.corners[1] : s.position;
             if (s.remaining <= 0.01f) {
-                // At the end: the path is done.
+                // At the end: the path is done and the agent stands there (without braking
+                // it would slide on past the end).
                 s.hasPath = false;
                 s.remaining = 0;
+                s.velocity = Vector3::zero();
             } else if (s.remaining > a->stoppingDistance) {
                 float want = a->speed;
                 if (a->autoBraking && n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END)) {
