@@ -88,6 +88,20 @@ bool Fail(std::string* error, const char* why) {
     return false;
 }
 
+// FNV-1a over the bytes, eight at a time, the high bits folded down after each word.
+uint64_t Hash(const unsigned char* data, int size) {
+    uint64_t h = 14695981039346656037ull;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 32;
+    }
+    for (; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return (h ^ static_cast<uint64_t>(size)) * 1099511628211ull;
+}
+
 bool Overlaps(const NavCarveBox& b, const float* mn, const float* mx) {
     return b[0] <= mx[0] && b[3] >= mn[0] && b[2] <= mx[2] && b[5] >= mn[2];
 }
@@ -137,16 +151,29 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
     return job;
 }
 
-void NavBake::Apply(NavTileBuilt& built) {
+bool NavBake::Apply(NavTileBuilt& built) {
+    if (built.tx < 0 || built.tz < 0 || built.tx >= tilesX || built.tz >= tilesZ) return false;
+    std::vector<Stamp> now;
+    for (const NavTileBlob& b : built.layers)
+        if (b.data) now.push_back(Stamp{b.layer, b.size, b.hash});
+    std::vector<Stamp>& was = stamps[static_cast<size_t>(built.tz * tilesX + built.tx)];
+    // Built the same as what the mesh has: the tile stays, and paths through it stay valid.
+    if (now == was) return false;
     const dtMeshTile* old[kMaxLayers * 2];
     const int n = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(built.tx, built.tz, old, kMaxLayers * 2);
     std::vector<dtTileRef> refs;
     for (int i = 0; i < n; ++i) refs.push_back(mesh->getTileRef(old[i]));
     for (dtTileRef r : refs) mesh->removeTile(r, nullptr, nullptr);
+    was.clear();
     for (NavTileBlob& b : built.layers) {
         if (!b.data) continue;
-        if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) b.data = nullptr;
+        const Stamp stamp{b.layer, b.size, b.hash};
+        if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            b.data = nullptr;
+            was.push_back(stamp);
+        }
     }
+    return true;
 }
 
 NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
@@ -196,6 +223,7 @@ NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
             dtVcopy(params.bmin, header->bmin);
             dtVcopy(params.bmax, header->bmax);
             if (!dtCreateNavMeshData(&params, &blob.data, &blob.size)) blob.data = nullptr;
+            if (blob.data) blob.hash = Hash(blob.data, blob.size);
         }
         dtFreeTileCachePolyMesh(&alloc, polys);
         dtFreeTileCacheContourSet(&alloc, contours);
@@ -247,6 +275,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     bake->tilesX = (cellsX + tileSize - 1) / tileSize;
     bake->tilesZ = (cellsZ + tileSize - 1) / tileSize;
     bake->tileWorld = tileSize * cfg.cs;
+    bake->stamps.resize(static_cast<size_t>(bake->tilesX * bake->tilesZ));
     dtVcopy(bake->orig, cfg.bmin);
     NavTileParams& tp = bake->params;
     tp.cs = cfg.cs;

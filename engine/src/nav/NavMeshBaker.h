@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,11 @@ struct NavTileBlob {
     int layer = 0;
     unsigned char* data = nullptr;  // null: the layer has no polygons
     int size = 0;
+    uint64_t hash = 0;  // of the data as built (the mesh writes its links into it)
     NavTileBlob() = default;
-    NavTileBlob(NavTileBlob&& o) noexcept : layer(o.layer), data(o.data), size(o.size) { o.data = nullptr; }
+    NavTileBlob(NavTileBlob&& o) noexcept : layer(o.layer), data(o.data), size(o.size), hash(o.hash) {
+        o.data = nullptr;
+    }
     NavTileBlob& operator=(NavTileBlob&& o) noexcept;
     ~NavTileBlob();
 };
@@ -74,8 +78,17 @@ struct NavBake {
     // Tiles whose area meets the box (clamped to the grid): x0, z0, x1, z1 inclusive.
     bool TileRange(const NavCarveBox& box, int out[4]) const;
     NavTileJob Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const;
-    // Replaces every layer of the tile in the mesh by the built ones.
-    void Apply(NavTileBuilt& built);
+    // Replaces every layer of the tile in the mesh by the built ones; false (nothing
+    // replaced) when they were built the same as the mesh's.
+    bool Apply(NavTileBuilt& built);
+
+    // What each tile's layers in the mesh were built as: layer, size and hash of each.
+    struct Stamp {
+        int layer = 0, size = 0;
+        uint64_t hash = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    std::vector<std::vector<Stamp>> stamps;  // by tile, z * tilesX + x
 
     struct Parts;
     std::unique_ptr<Parts> parts;  // the cache's allocator and compressor

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -14,7 +15,9 @@ namespace engine {
 // Builds navigation tiles on threads of its own, several tiles at once. The main thread
 // hands it batches of tile jobs (plain data) and takes the built tiles back to put into the
 // mesh itself; the threads never touch the mesh. Batches of an older generation (the mesh
-// was baked anew since) are dropped.
+// was baked anew since) are dropped. A tile asked for again before its build started is
+// built once, with the newer job. Waking a sleeping thread costs the caller a system call,
+// so while tiles keep coming one thread looks for work by itself and wakes the others.
 class NavTileWorker {
 public:
     NavTileWorker() = default;
@@ -44,6 +47,8 @@ private:
         NavTileBuilt tile;
     };
     void Run();
+    // Wakes a sleeping thread when there is work no awake thread will see soon (lock held).
+    bool WantWake() const;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
@@ -54,6 +59,10 @@ private:
     uint64_t nextOrder_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
+    std::condition_variable poll_;  // the looking thread's timed wait (only stop wakes it)
+    int sleeping_ = 0;              // threads in an untimed wait
+    bool polling_ = false;          // one thread is looking for work by itself
+    std::chrono::steady_clock::time_point lastWork_;
 };
 
 }  // namespace engine

@@ -147,8 +147,10 @@ void NavWorld::ApplyTiles(int64_t waitFrame) {
     if (waitFrame != -2) worker_.WaitFor(waitFrame);
     std::vector<NavTileBuilt> built = worker_.TakeDone(version_);
     if (built.empty()) return;
-    for (NavTileBuilt& t : built) bake_->Apply(t);
-    ++tilesVersion_;
+    // Agents look at their paths again only when some tile did change.
+    bool changed = false;
+    for (NavTileBuilt& t : built) changed = bake_->Apply(t) || changed;
+    if (changed) ++tilesVersion_;
 }
 
 void NavWorld::CompletePending() {
