@@ -98,6 +98,7 @@ struct Frames {
     double worst = 0, p95 = 0;        // wall time
     double cpuWorst = 0, cpuP95 = 0;  // the main thread's own time (a loaded machine's
                                       // other threads taking its core do not count)
+    double cpuMean = 0;
 };
 
 double ThreadSeconds() {
@@ -150,7 +151,10 @@ Frames WorstFrame(int cars, int frames) {
     }
     std::sort(ticks.begin(), ticks.end());
     std::sort(cpu.begin(), cpu.end());
-    return {ticks.back(), ticks[ticks.size() * 95 / 100], cpu.back(), cpu[cpu.size() * 95 / 100]};
+    double sum = 0;
+    for (double c : cpu) sum += c;
+    return {ticks.back(), ticks[ticks.size() * 95 / 100], cpu.back(), cpu[cpu.size() * 95 / 100],
+            sum / static_cast<double>(cpu.size())};
 }
 
 void KeepBest(Frames& best, const Frames& f) {
@@ -158,6 +162,7 @@ void KeepBest(Frames& best, const Frames& f) {
     best.p95 = std::min(best.p95, f.p95);
     best.cpuWorst = std::min(best.cpuWorst, f.cpuWorst);
     best.cpuP95 = std::min(best.cpuP95, f.cpuP95);
+    best.cpuMean = std::min(best.cpuMean, f.cpuMean);
 }
 
 // range(0) cars; the baseline is the same world without cars.
@@ -165,18 +170,19 @@ void BM_WorstFrameWithMovingCarvingObstacles(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
     const int cars = static_cast<int>(state.range(0));
     // Best of the runs on both sides: a loaded machine preempts a frame now and then.
-    Frames best{1e30, 1e30, 1e30, 1e30};
+    Frames best{1e30, 1e30, 1e30, 1e30, 1e30};
     for (auto _ : state) {
         const Frames f = WorstFrame(cars, 180);
         state.SetIterationTime(f.worst);
         KeepBest(best, f);
     }
-    Frames plain{1e30, 1e30, 1e30, 1e30};
+    Frames plain{1e30, 1e30, 1e30, 1e30, 1e30};
     for (int i = 0; i < 2; ++i) KeepBest(plain, WorstFrame(0, 180));
     bench::ReportRatio(state, "no_obstacles", best.worst, plain.worst);
     bench::ReportRatio(state, "no_obstacles_p95", best.p95, plain.p95);
     bench::ReportRatio(state, "no_obstacles_cpu", best.cpuWorst, plain.cpuWorst);
     bench::ReportRatio(state, "no_obstacles_cpu_p95", best.cpuP95, plain.cpuP95);
+    bench::ReportRatio(state, "no_obstacles_cpu_mean", best.cpuMean, plain.cpuMean);
 }
 BENCHMARK(BM_WorstFrameWithMovingCarvingObstacles)
     ->Arg(2)

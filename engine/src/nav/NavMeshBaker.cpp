@@ -137,13 +137,7 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
     NavTileJob job;
     job.tx = tx;
     job.tz = tz;
-    dtCompressedTileRef refs[kMaxLayers];
-    const int n = cache->getTilesAt(tx, tz, refs, kMaxLayers);
-    for (int i = 0; i < n; ++i) {
-        const dtCompressedTile* tile = cache->getTileByRef(refs[i]);
-        if (!tile || !tile->data) continue;
-        job.layers.push_back(NavLayerData{tile->data, tile->dataSize});
-    }
+    if (tx >= 0 && tz >= 0 && tx < tilesX && tz < tilesZ) job.layers = layers[static_cast<size_t>(tz * tilesX + tx)];
     const float mn[3] = {orig[0] + tx * tileWorld, 0, orig[2] + tz * tileWorld};
     const float mx[3] = {mn[0] + tileWorld, 0, mn[2] + tileWorld};
     for (const NavCarveBox& b : boxes)
@@ -152,28 +146,49 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
 }
 
 bool NavBake::Apply(NavTileBuilt& built) {
-    if (built.tx < 0 || built.tz < 0 || built.tx >= tilesX || built.tz >= tilesZ) return false;
-    std::vector<Stamp> now;
-    for (const NavTileBlob& b : built.layers)
-        if (b.data) now.push_back(Stamp{b.layer, b.size, b.hash});
-    std::vector<Stamp>& was = stamps[static_cast<size_t>(built.tz * tilesX + built.tx)];
-    // Built the same as what the mesh has: the tile stays, and paths through it stay valid.
-    if (now == was) return false;
-    const dtMeshTile* old[kMaxLayers * 2];
-    const int n = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(built.tx, built.tz, old, kMaxLayers * 2);
-    std::vector<dtTileRef> refs;
-    for (int i = 0; i < n; ++i) refs.push_back(mesh->getTileRef(old[i]));
-    for (dtTileRef r : refs) mesh->removeTile(r, nullptr, nullptr);
-    was.clear();
-    for (NavTileBlob& b : built.layers) {
-        if (!b.data) continue;
-        const Stamp stamp{b.layer, b.size, b.hash};
-        if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            b.data = nullptr;
-            was.push_back(stamp);
+    std::vector<NavTileBuilt> one;
+    one.push_back(std::move(built));
+    return Apply(one);
+}
+
+bool NavBake::Apply(std::vector<NavTileBuilt>& built) {
+    // The last build of each tile counts; tiles built the same as what the mesh has stay,
+    // and paths through them stay valid.
+    std::vector<NavTileBuilt*> changed;
+    std::vector<int> seen;  // tile indices
+    for (size_t i = built.size(); i-- > 0;) {
+        NavTileBuilt& t = built[i];
+        if (t.tx < 0 || t.tz < 0 || t.tx >= tilesX || t.tz >= tilesZ) continue;
+        const int index = t.tz * tilesX + t.tx;
+        if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
+        seen.push_back(index);
+        std::vector<Stamp> now;
+        for (const NavTileBlob& b : t.layers)
+            if (b.data) now.push_back(Stamp{b.layer, b.size, b.hash});
+        if (now != stamps[static_cast<size_t>(index)]) changed.push_back(&t);
+    }
+    // Every old tile goes before the new ones come, so two neighbours replaced together
+    // are linked to each other once.
+    for (const NavTileBuilt* t : changed) {
+        const dtMeshTile* old[kMaxLayers * 2];
+        const int n = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(t->tx, t->tz, old, kMaxLayers * 2);
+        dtTileRef refs[kMaxLayers * 2];
+        for (int i = 0; i < n; ++i) refs[i] = mesh->getTileRef(old[i]);
+        for (int i = 0; i < n; ++i) mesh->removeTile(refs[i], nullptr, nullptr);
+        stamps[static_cast<size_t>(t->tz * tilesX + t->tx)].clear();
+    }
+    for (NavTileBuilt* t : changed) {
+        std::vector<Stamp>& was = stamps[static_cast<size_t>(t->tz * tilesX + t->tx)];
+        for (NavTileBlob& b : t->layers) {
+            if (!b.data) continue;
+            const Stamp stamp{b.layer, b.size, b.hash};
+            if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+                b.data = nullptr;
+                was.push_back(stamp);
+            }
         }
     }
-    return true;
+    return !changed.empty();
 }
 
 NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
@@ -276,6 +291,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     bake->tilesZ = (cellsZ + tileSize - 1) / tileSize;
     bake->tileWorld = tileSize * cfg.cs;
     bake->stamps.resize(static_cast<size_t>(bake->tilesX * bake->tilesZ));
+    bake->layers.resize(bake->stamps.size());
     dtVcopy(bake->orig, cfg.bmin);
     NavTileParams& tp = bake->params;
     tp.cs = cfg.cs;
@@ -395,6 +411,14 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
                     continue;
                 if (dtStatusFailed(bake->cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
                     dtFree(data);
+            }
+            dtCompressedTileRef refs[kMaxLayers];
+            const int n = bake->cache->getTilesAt(tx, tz, refs, kMaxLayers);
+            for (int i = 0; i < n; ++i) {
+                const dtCompressedTile* tile = bake->cache->getTileByRef(refs[i]);
+                if (tile && tile->data)
+                    bake->layers[static_cast<size_t>(tz * bake->tilesX + tx)].push_back(
+                        NavLayerData{tile->data, tile->dataSize});
             }
             NavTileBuilt built = BuildNavTile(bake->Job(tx, tz, boxes), tp);
             for (const NavTileBlob& b : built.layers) any = any || b.data;

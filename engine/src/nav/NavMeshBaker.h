@@ -81,6 +81,9 @@ struct NavBake {
     // Replaces every layer of the tile in the mesh by the built ones; false (nothing
     // replaced) when they were built the same as the mesh's.
     bool Apply(NavTileBuilt& built);
+    // The same for tiles built one after another (a tile's last build counts); true when
+    // some tile was replaced.
+    bool Apply(std::vector<NavTileBuilt>& built);
 
     // What each tile's layers in the mesh were built as: layer, size and hash of each.
     struct Stamp {
@@ -89,6 +92,8 @@ struct NavBake {
         bool operator==(const Stamp&) const = default;
     };
     std::vector<std::vector<Stamp>> stamps;  // by tile, z * tilesX + x
+    // Each tile's layers in the cache, as the bake left them (only a new bake changes them).
+    std::vector<std::vector<NavLayerData>> layers;
 
     struct Parts;
     std::unique_ptr<Parts> parts;  // the cache's allocator and compressor

@@ -63,21 +63,21 @@ void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTi
     if (wake) wake_.notify_one();
 }
 
-std::vector<NavTileBuilt> NavTileWorker::TakeDone(uint64_t generation) {
-    std::vector<Done> done;
+void NavTileWorker::TakeDone(uint64_t generation, std::vector<NavTileBuilt>& out) {
+    out.clear();
+    taken_.clear();
     {
         std::lock_guard lock(mutex_);
         // Only what was asked for before everything still to build.
         const uint64_t before = ordersLeft_.empty() ? UINT64_MAX : *ordersLeft_.begin();
         auto keep = std::partition(done_.begin(), done_.end(), [before](const Done& d) { return d.order > before; });
-        done.assign(std::make_move_iterator(keep), std::make_move_iterator(done_.end()));
+        taken_.insert(taken_.end(), std::make_move_iterator(keep), std::make_move_iterator(done_.end()));
         done_.erase(keep, done_.end());
     }
-    std::sort(done.begin(), done.end(), [](const Done& a, const Done& b) { return a.order < b.order; });
-    std::vector<NavTileBuilt> out;
-    for (Done& d : done)
+    std::sort(taken_.begin(), taken_.end(), [](const Done& a, const Done& b) { return a.order < b.order; });
+    for (Done& d : taken_)
         if (d.generation == generation) out.push_back(std::move(d.tile));
-    return out;
+    taken_.clear();
 }
 
 void NavTileWorker::WaitFor(int64_t frame) {

@@ -28,7 +28,8 @@ public:
     void Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob> jobs, const NavTileParams& params);
     // The tiles built for `generation` so far, in the order they were asked for (a tile asked
     // for before one still building waits for it, so a later build of a tile comes last).
-    std::vector<NavTileBuilt> TakeDone(uint64_t generation);
+    // `out` is cleared first; its room is kept from call to call.
+    void TakeDone(uint64_t generation, std::vector<NavTileBuilt>& out);
     // Waits until every batch asked for by `frame` (or every batch, with -1) is built.
     void WaitFor(int64_t frame = -1);
     bool Pending() const;
@@ -54,6 +55,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Item> queue_;
     std::vector<Done> done_;
+    std::vector<Done> taken_;  // TakeDone's own, kept for its room
     std::multiset<int64_t> framesLeft_;  // frame of every item queued or building
     std::set<uint64_t> ordersLeft_;      // order of every item queued or building
     uint64_t nextOrder_ = 0;

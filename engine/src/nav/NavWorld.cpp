@@ -110,7 +110,8 @@ void NavWorld::Rebake() {
     dirtyBoxes_.clear();
     // Tiles still being built read the old tile cache: let them finish, then drop them.
     worker_.WaitFor(-1);
-    worker_.TakeDone(version_);
+    worker_.TakeDone(version_, built_);
+    built_.clear();
     query_.reset();
     bake_.reset();
     ++version_;
@@ -145,12 +146,11 @@ std::vector<NavCarveBox> NavWorld::CarveBoxes() const {
 void NavWorld::ApplyTiles(int64_t waitFrame) {
     if (!bake_) return;
     if (waitFrame != -2) worker_.WaitFor(waitFrame);
-    std::vector<NavTileBuilt> built = worker_.TakeDone(version_);
-    if (built.empty()) return;
+    worker_.TakeDone(version_, built_);
+    if (built_.empty()) return;
     // Agents look at their paths again only when some tile did change.
-    bool changed = false;
-    for (NavTileBuilt& t : built) changed = bake_->Apply(t) || changed;
-    if (changed) ++tilesVersion_;
+    if (bake_->Apply(built_)) ++tilesVersion_;
+    built_.clear();
 }
 
 void NavWorld::CompletePending() {

@@ -116,6 +116,7 @@ private:
     NavCarveBox CarveBox(const Bounds& b) const;
     // Puts the tiles built so far into the mesh (waiting for those asked for by `frame`).
     void ApplyTiles(int64_t waitFrame);
+    std::vector<NavTileBuilt> built_;  // ApplyTiles' own, kept for its room
     float bakeRadius_ = 0.5f, bakeClimb_ = 0.4f;
     std::vector<std::string> logged_;
 };
