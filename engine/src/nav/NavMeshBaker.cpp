@@ -145,14 +145,56 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
     return job;
 }
 
-bool NavBake::Apply(NavTileBuilt& built) {
-    std::vector<NavTileBuilt> one;
-    one.push_back(std::move(built));
-    return Apply(one);
+namespace {
+
+// Every old tile at the places goes before the new ones come, so two neighbours replaced
+// together are linked to each other once. The mesh takes the data it adds.
+void Replace(dtNavMesh& m, const std::vector<NavTileBuilt*>& tiles) {
+    for (const NavTileBuilt* t : tiles) {
+        const dtMeshTile* old[kMaxLayers * 2];
+        const int n = static_cast<const dtNavMesh&>(m).getTilesAt(t->tx, t->tz, old, kMaxLayers * 2);
+        dtTileRef refs[kMaxLayers * 2];
+        for (int i = 0; i < n; ++i) refs[i] = m.getTileRef(old[i]);
+        for (int i = 0; i < n; ++i) m.removeTile(refs[i], nullptr, nullptr);
+    }
+    for (NavTileBuilt* t : tiles)
+        for (NavTileBlob& b : t->layers)
+            if (b.data && dtStatusSucceed(m.addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) b.data = nullptr;
 }
 
-bool NavBake::Apply(std::vector<NavTileBuilt>& built) {
-    // The last build of each tile counts; tiles built the same as what the mesh has stay,
+NavTileBuilt Copy(const NavTileBuilt& t) {
+    NavTileBuilt c;
+    c.tx = t.tx;
+    c.tz = t.tz;
+    for (const NavTileBlob& b : t.layers) {
+        NavTileBlob k;
+        k.layer = b.layer;
+        k.size = b.size;
+        k.hash = b.hash;
+        if (b.data) {
+            k.data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(b.size), DT_ALLOC_PERM));
+            if (k.data) std::memcpy(k.data, b.data, static_cast<size_t>(b.size));
+        }
+        c.layers.push_back(std::move(k));
+    }
+    return c;
+}
+
+void ReplayInto(dtNavMesh& m, std::vector<NavBake::Batch>& batches) {
+    for (NavBake::Batch& b : batches) {
+        std::vector<NavTileBuilt*> tiles;
+        for (NavTileBuilt& t : b.tiles) tiles.push_back(&t);
+        Replace(m, tiles);
+    }
+    batches.clear();
+}
+
+}  // namespace
+
+bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
+    // The shadow first takes what the frame's mesh got before it became the shadow.
+    ReplayInto(*shadow, replay);
+    // The last build of each tile counts; tiles built the same as what the copy has stay,
     // and paths through them stay valid.
     std::vector<NavTileBuilt*> changed;
     std::vector<int> seen;  // tile indices
@@ -167,28 +209,29 @@ bool NavBake::Apply(std::vector<NavTileBuilt>& built) {
             if (b.data) now.push_back(Stamp{b.layer, b.size, b.hash});
         if (now != stamps[static_cast<size_t>(index)]) changed.push_back(&t);
     }
-    // Every old tile goes before the new ones come, so two neighbours replaced together
-    // are linked to each other once.
-    for (const NavTileBuilt* t : changed) {
-        const dtMeshTile* old[kMaxLayers * 2];
-        const int n = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(t->tx, t->tz, old, kMaxLayers * 2);
-        dtTileRef refs[kMaxLayers * 2];
-        for (int i = 0; i < n; ++i) refs[i] = mesh->getTileRef(old[i]);
-        for (int i = 0; i < n; ++i) mesh->removeTile(refs[i], nullptr, nullptr);
-        stamps[static_cast<size_t>(t->tz * tilesX + t->tx)].clear();
+    if (changed.empty()) return false;
+    Batch batch;
+    for (const NavTileBuilt* t : changed) batch.tiles.push_back(Copy(*t));
+    Replace(*shadow, changed);
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const NavTileBuilt& t = *changed[i];
+        std::vector<Stamp>& was = stamps[static_cast<size_t>(t.tz * tilesX + t.tx)];
+        was.clear();
+        // The layers the copy took (their data is the mesh's now).
+        for (size_t k = 0; k < t.layers.size(); ++k)
+            if (batch.tiles[i].layers[k].data && !t.layers[k].data)
+                was.push_back(Stamp{t.layers[k].layer, t.layers[k].size, t.layers[k].hash});
     }
-    for (NavTileBuilt* t : changed) {
-        std::vector<Stamp>& was = stamps[static_cast<size_t>(t->tz * tilesX + t->tx)];
-        for (NavTileBlob& b : t->layers) {
-            if (!b.data) continue;
-            const Stamp stamp{b.layer, b.size, b.hash};
-            if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                b.data = nullptr;
-                was.push_back(stamp);
-            }
-        }
-    }
-    return !changed.empty();
+    sinceSwap.push_back(std::move(batch));
+    return true;
+}
+
+bool NavBake::Swap() {
+    if (sinceSwap.empty()) return false;
+    std::swap(mesh, shadow);
+    replay = std::move(sinceSwap);
+    sinceSwap.clear();
+    return true;
 }
 
 NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
@@ -311,7 +354,9 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     mp.maxTiles = maxTiles;
     mp.maxPolys = 1 << polyBits;
     bake->mesh.reset(dtAllocNavMesh());
-    if (!bake->mesh || dtStatusFailed(bake->mesh->init(&mp))) {
+    bake->shadow.reset(dtAllocNavMesh());
+    if (!bake->mesh || !bake->shadow || dtStatusFailed(bake->mesh->init(&mp)) ||
+        dtStatusFailed(bake->shadow->init(&mp))) {
         Fail(error, "mesh init");
         return nullptr;
     }
@@ -420,14 +465,18 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
                     bake->layers[static_cast<size_t>(tz * bake->tilesX + tx)].push_back(
                         NavLayerData{tile->data, tile->dataSize});
             }
-            NavTileBuilt built = BuildNavTile(bake->Job(tx, tz, boxes), tp);
-            for (const NavTileBlob& b : built.layers) any = any || b.data;
-            bake->Apply(built);
+            std::vector<NavTileBuilt> built;
+            built.push_back(BuildNavTile(bake->Job(tx, tz, boxes), tp));
+            for (const NavTileBlob& b : built[0].layers) any = any || b.data;
+            bake->Insert(built);
         }
     if (!any) {
         Fail(error, "nothing walkable");
         return nullptr;
     }
+    // Both copies hold every tile.
+    bake->Swap();
+    ReplayInto(*bake->shadow, bake->replay);
     return bake;
 }
 

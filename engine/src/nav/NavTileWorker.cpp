@@ -63,26 +63,44 @@ void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTi
     if (wake) wake_.notify_one();
 }
 
-void NavTileWorker::TakeDone(uint64_t generation, std::vector<NavTileBuilt>& out) {
-    out.clear();
-    taken_.clear();
-    {
-        std::lock_guard lock(mutex_);
-        // Only what was asked for before everything still to build.
-        const uint64_t before = ordersLeft_.empty() ? UINT64_MAX : *ordersLeft_.begin();
-        auto keep = std::partition(done_.begin(), done_.end(), [before](const Done& d) { return d.order > before; });
-        taken_.insert(taken_.end(), std::make_move_iterator(keep), std::make_move_iterator(done_.end()));
-        done_.erase(keep, done_.end());
-    }
-    std::sort(taken_.begin(), taken_.end(), [](const Done& a, const Done& b) { return a.order < b.order; });
-    for (Done& d : taken_)
-        if (d.generation == generation) out.push_back(std::move(d.tile));
-    taken_.clear();
-}
-
 void NavTileWorker::WaitFor(int64_t frame) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return framesLeft_.empty() || (frame >= 0 && *framesLeft_.begin() > frame); });
+    idle_.wait(lock, [&] { return Through(frame); });
+}
+
+void NavTileWorker::Publish(int64_t frame, const std::function<void()>& fn) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return Through(frame) && !busy_; });
+    fn();
+}
+
+void NavTileWorker::InsertReady(std::unique_lock<std::mutex>& lock) {
+    while (!busy_) {
+        // Only what was asked for before everything still to build.
+        const uint64_t before = ordersLeft_.empty() ? UINT64_MAX : *ordersLeft_.begin();
+        auto ready = std::partition(done_.begin(), done_.end(), [before](const Done& d) { return d.order > before; });
+        if (ready == done_.end()) return;
+        inserting_.assign(std::make_move_iterator(ready), std::make_move_iterator(done_.end()));
+        done_.erase(ready, done_.end());
+        busy_ = true;
+        lock.unlock();
+        std::sort(inserting_.begin(), inserting_.end(),
+                  [](const Done& a, const Done& b) { return a.order < b.order; });
+        // One batch for each run of a generation.
+        for (size_t i = 0; i < inserting_.size();) {
+            const uint64_t generation = inserting_[i].generation;
+            batch_.clear();
+            for (; i < inserting_.size() && inserting_[i].generation == generation; ++i)
+                batch_.push_back(std::move(inserting_[i].tile));
+            if (inserter_) inserter_(generation, batch_);
+        }
+        batch_.clear();
+        lock.lock();
+        for (const Done& d : inserting_) framesLeft_.erase(framesLeft_.find(d.frame));
+        inserting_.clear();
+        busy_ = false;
+        idle_.notify_all();
+    }
 }
 
 bool NavTileWorker::Pending() const {
@@ -113,12 +131,11 @@ void NavTileWorker::Run() {
         const bool wake = !queue_.empty() && sleeping_ > 0;
         lock.unlock();
         if (wake) wake_.notify_one();
-        Done built{item.generation, item.order, BuildNavTile(item.job, item.params)};
+        Done built{item.generation, item.frame, item.order, BuildNavTile(item.job, item.params)};
         lock.lock();
         done_.push_back(std::move(built));
-        framesLeft_.erase(framesLeft_.find(item.frame));
         ordersLeft_.erase(item.order);
-        idle_.notify_all();
+        InsertReady(lock);
     }
     idle_.notify_all();
 }

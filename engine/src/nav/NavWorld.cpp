@@ -33,6 +33,10 @@ constexpr int kBakedAgentType = 0;
 
 NavWorld::NavWorld() : player_(&Player::Current()) {
     std::fill(std::begin(areaCost), std::end(areaCost), 1.0f);
+    // On a worker thread; a bake waits for every insertion before it replaces the mesh.
+    worker_.SetInserter([this](uint64_t generation, std::vector<NavTileBuilt>& tiles) {
+        if (generation == version_ && bake_) bake_->Insert(tiles);
+    });
     hook_ = player_->AddHook(FramePhase::Update, [this] { UpdateAgents(Time::deltaTime()); });
 }
 
@@ -110,8 +114,6 @@ void NavWorld::Rebake() {
     dirtyBoxes_.clear();
     // Tiles still being built read the old tile cache: let them finish, then drop them.
     worker_.WaitFor(-1);
-    worker_.TakeDone(version_, built_);
-    built_.clear();
     query_.reset();
     bake_.reset();
     ++version_;
@@ -145,12 +147,16 @@ std::vector<NavCarveBox> NavWorld::CarveBoxes() const {
 
 void NavWorld::ApplyTiles(int64_t waitFrame) {
     if (!bake_) return;
-    if (waitFrame != -2) worker_.WaitFor(waitFrame);
-    worker_.TakeDone(version_, built_);
-    if (built_.empty()) return;
-    // Agents look at their paths again only when some tile did change.
-    if (bake_->Apply(built_)) ++tilesVersion_;
-    built_.clear();
+    // The tiles went into the shadow copy off this thread: taking them is a swap.
+    bool swapped = false;
+    worker_.Publish(waitFrame, [&] { swapped = bake_->Swap(); });
+    if (!swapped) return;
+    if (dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
+        // Not to happen: the same mesh settings as at the bake.
+        LogOnce("[Nav] The navigation query could not follow the rebuilt tiles");
+    }
+    // Agents look at their paths again (some tile did change).
+    ++tilesVersion_;
 }
 
 void NavWorld::CompletePending() {

@@ -114,9 +114,8 @@ private:
     // The boxes the carving obstacles cut now (grown by the agent's radius).
     std::vector<NavCarveBox> CarveBoxes() const;
     NavCarveBox CarveBox(const Bounds& b) const;
-    // Puts the tiles built so far into the mesh (waiting for those asked for by `frame`).
+    // Makes the tiles built so far the frame's (waiting for those asked for by `frame`).
     void ApplyTiles(int64_t waitFrame);
-    std::vector<NavTileBuilt> built_;  // ApplyTiles' own, kept for its room
     float bakeRadius_ = 0.5f, bakeClimb_ = 0.4f;
     std::vector<std::string> logged_;
 };
