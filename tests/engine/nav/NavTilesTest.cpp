@@ -87,6 +87,9 @@ TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
     const Case cases[] = {
         // High above the floor it cuts nothing: its tiles come out as they were.
         {"hovering over the path", {20, 5, 5}, {40, 5, 5}, true},
+        // Far from the path only other tiles change: the path's polygons are the same in
+        // the copy of the mesh the frame reads next.
+        {"on the floor far off", {20, 0.5f, 45}, {40, 0.5f, 45}, true},
         // On the floor beside the path its tiles change, and an agent that does not plan
         // again drops its path.
         {"on the floor beside it", {20, 0.5f, 12}, {40, 0.5f, 12}, false},
@@ -108,6 +111,9 @@ TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
         NavMesh::WaitForPendingUpdates();
         Frames(1, kDt);
         EXPECT_EQ(a->hasPath(), k.keepsPath);
+        if (k.to.y < 1) {
+            EXPECT_FALSE(Open({k.to.x, 0, k.to.z}));
+        }
     }
 }
 
