@@ -379,6 +379,22 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     s.replanSince = Time::frameCount();
 }
 
+void NavWorld::Replan(NavMeshAgent* agent) {
+    detail::NavAgentState& s = agent->state();
+    if (!query()) return;
+    std::vector<dtPolyRef> polys;
+    Vector3 end;
+    s.status = PlanPolys(s.corridor.getFirstPoly(), s.position, s.destination, agent->areaMask, polys, end);
+    if (s.status == NavMeshPathStatus::PathInvalid) {
+        s.hasPath = false;
+        return;
+    }
+    s.corridor.reset(s.corridor.getFirstPoly(), &s.position.x);
+    s.corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
+    s.hasPath = true;
+    // Its remaining distance comes from the corners the agent's pass finds this frame.
+}
+
 namespace {
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
@@ -482,7 +498,7 @@ void NavWorld::UpdateAgents(float dt) {
         if (std::find(agents_.begin(), agents_.end(), waiting[i]) == agents_.end()) continue;
         detail::NavAgentState& s = waiting[i]->state();
         s.replan = false;
-        if (s.onMesh && s.hasPath) waiting[i]->SetDestination(s.destination);
+        if (s.onMesh && s.hasPath) Replan(waiting[i]);
     }
     std::vector<NavMeshAgent*> moving;  // on the mesh, with their desired velocities
     for (NavMeshAgent* a : agents) {

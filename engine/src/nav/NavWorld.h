@@ -48,6 +48,9 @@ public:
     // Places an agent on the mesh at its transform (after a bake or when it is enabled); one
     // with a path plans it again, at once or, with `planLater`, when its turn comes.
     void Place(NavMeshAgent* agent, bool planLater = false);
+    // Plans an agent's path to its destination again, in the frame's agent pass (before it
+    // moves, which measures the rest of the path).
+    void Replan(NavMeshAgent* agent);
 
     // Queries; the filter follows the area mask and the costs.
     dtQueryFilter Filter(int areaMask) const;
