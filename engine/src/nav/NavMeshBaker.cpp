@@ -88,6 +88,20 @@ bool Fail(std::string* error, const char* why) {
     return false;
 }
 
+// FNV-1a over the bytes, eight at a time, the high bits folded down after each word.
+uint64_t Hash(const unsigned char* data, int size) {
+    uint64_t h = 14695981039346656037ull;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        h = (h ^ w) * 1099511628211ull;
+        h ^= h >> 32;
+    }
+    for (; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return (h ^ static_cast<uint64_t>(size)) * 1099511628211ull;
+}
+
 bool Overlaps(const NavCarveBox& b, const float* mn, const float* mx) {
     return b[0] <= mx[0] && b[3] >= mn[0] && b[2] <= mx[2] && b[5] >= mn[2];
 }
@@ -123,13 +137,7 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
     NavTileJob job;
     job.tx = tx;
     job.tz = tz;
-    dtCompressedTileRef refs[kMaxLayers];
-    const int n = cache->getTilesAt(tx, tz, refs, kMaxLayers);
-    for (int i = 0; i < n; ++i) {
-        const dtCompressedTile* tile = cache->getTileByRef(refs[i]);
-        if (!tile || !tile->data) continue;
-        job.layers.push_back(NavLayerData{tile->data, tile->dataSize});
-    }
+    if (tx >= 0 && tz >= 0 && tx < tilesX && tz < tilesZ) job.layers = layers[static_cast<size_t>(tz * tilesX + tx)];
     const float mn[3] = {orig[0] + tx * tileWorld, 0, orig[2] + tz * tileWorld};
     const float mx[3] = {mn[0] + tileWorld, 0, mn[2] + tileWorld};
     for (const NavCarveBox& b : boxes)
@@ -137,16 +145,93 @@ NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) c
     return job;
 }
 
-void NavBake::Apply(NavTileBuilt& built) {
-    const dtMeshTile* old[kMaxLayers * 2];
-    const int n = static_cast<const dtNavMesh*>(mesh.get())->getTilesAt(built.tx, built.tz, old, kMaxLayers * 2);
-    std::vector<dtTileRef> refs;
-    for (int i = 0; i < n; ++i) refs.push_back(mesh->getTileRef(old[i]));
-    for (dtTileRef r : refs) mesh->removeTile(r, nullptr, nullptr);
-    for (NavTileBlob& b : built.layers) {
-        if (!b.data) continue;
-        if (dtStatusSucceed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) b.data = nullptr;
+namespace {
+
+// Every old tile at the places goes before the new ones come, so two neighbours replaced
+// together are linked to each other once. The mesh takes the data it adds.
+void Replace(dtNavMesh& m, const std::vector<NavTileBuilt*>& tiles) {
+    for (const NavTileBuilt* t : tiles) {
+        const dtMeshTile* old[kMaxLayers * 2];
+        const int n = static_cast<const dtNavMesh&>(m).getTilesAt(t->tx, t->tz, old, kMaxLayers * 2);
+        dtTileRef refs[kMaxLayers * 2];
+        for (int i = 0; i < n; ++i) refs[i] = m.getTileRef(old[i]);
+        for (int i = 0; i < n; ++i) m.removeTile(refs[i], nullptr, nullptr);
     }
+    for (NavTileBuilt* t : tiles)
+        for (NavTileBlob& b : t->layers)
+            if (b.data && dtStatusSucceed(m.addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) b.data = nullptr;
+}
+
+NavTileBuilt Copy(const NavTileBuilt& t) {
+    NavTileBuilt c;
+    c.tx = t.tx;
+    c.tz = t.tz;
+    for (const NavTileBlob& b : t.layers) {
+        NavTileBlob k;
+        k.layer = b.layer;
+        k.size = b.size;
+        k.hash = b.hash;
+        if (b.data) {
+            k.data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(b.size), DT_ALLOC_PERM));
+            if (k.data) std::memcpy(k.data, b.data, static_cast<size_t>(b.size));
+        }
+        c.layers.push_back(std::move(k));
+    }
+    return c;
+}
+
+void ReplayInto(dtNavMesh& m, std::vector<NavBake::Batch>& batches) {
+    for (NavBake::Batch& b : batches) {
+        std::vector<NavTileBuilt*> tiles;
+        for (NavTileBuilt& t : b.tiles) tiles.push_back(&t);
+        Replace(m, tiles);
+    }
+    batches.clear();
+}
+
+}  // namespace
+
+bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
+    // The shadow first takes what the frame's mesh got before it became the shadow.
+    ReplayInto(*shadow, replay);
+    // The last build of each tile counts; tiles built the same as what the copy has stay,
+    // and paths through them stay valid.
+    std::vector<NavTileBuilt*> changed;
+    std::vector<int> seen;  // tile indices
+    for (size_t i = built.size(); i-- > 0;) {
+        NavTileBuilt& t = built[i];
+        if (t.tx < 0 || t.tz < 0 || t.tx >= tilesX || t.tz >= tilesZ) continue;
+        const int index = t.tz * tilesX + t.tx;
+        if (std::find(seen.begin(), seen.end(), index) != seen.end()) continue;
+        seen.push_back(index);
+        std::vector<Stamp> now;
+        for (const NavTileBlob& b : t.layers)
+            if (b.data) now.push_back(Stamp{b.layer, b.size, b.hash});
+        if (now != stamps[static_cast<size_t>(index)]) changed.push_back(&t);
+    }
+    if (changed.empty()) return false;
+    Batch batch;
+    for (const NavTileBuilt* t : changed) batch.tiles.push_back(Copy(*t));
+    Replace(*shadow, changed);
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const NavTileBuilt& t = *changed[i];
+        std::vector<Stamp>& was = stamps[static_cast<size_t>(t.tz * tilesX + t.tx)];
+        was.clear();
+        // The layers the copy took (their data is the mesh's now).
+        for (size_t k = 0; k < t.layers.size(); ++k)
+            if (batch.tiles[i].layers[k].data && !t.layers[k].data)
+                was.push_back(Stamp{t.layers[k].layer, t.layers[k].size, t.layers[k].hash});
+    }
+    sinceSwap.push_back(std::move(batch));
+    return true;
+}
+
+bool NavBake::Swap() {
+    if (sinceSwap.empty()) return false;
+    std::swap(mesh, shadow);
+    replay = std::move(sinceSwap);
+    sinceSwap.clear();
+    return true;
 }
 
 NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
@@ -196,6 +281,7 @@ NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
             dtVcopy(params.bmin, header->bmin);
             dtVcopy(params.bmax, header->bmax);
             if (!dtCreateNavMeshData(&params, &blob.data, &blob.size)) blob.data = nullptr;
+            if (blob.data) blob.hash = Hash(blob.data, blob.size);
         }
         dtFreeTileCachePolyMesh(&alloc, polys);
         dtFreeTileCacheContourSet(&alloc, contours);
@@ -247,6 +333,8 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     bake->tilesX = (cellsX + tileSize - 1) / tileSize;
     bake->tilesZ = (cellsZ + tileSize - 1) / tileSize;
     bake->tileWorld = tileSize * cfg.cs;
+    bake->stamps.resize(static_cast<size_t>(bake->tilesX * bake->tilesZ));
+    bake->layers.resize(bake->stamps.size());
     dtVcopy(bake->orig, cfg.bmin);
     NavTileParams& tp = bake->params;
     tp.cs = cfg.cs;
@@ -266,7 +354,9 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     mp.maxTiles = maxTiles;
     mp.maxPolys = 1 << polyBits;
     bake->mesh.reset(dtAllocNavMesh());
-    if (!bake->mesh || dtStatusFailed(bake->mesh->init(&mp))) {
+    bake->shadow.reset(dtAllocNavMesh());
+    if (!bake->mesh || !bake->shadow || dtStatusFailed(bake->mesh->init(&mp)) ||
+        dtStatusFailed(bake->shadow->init(&mp))) {
         Fail(error, "mesh init");
         return nullptr;
     }
@@ -367,14 +457,26 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
                 if (dtStatusFailed(bake->cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
                     dtFree(data);
             }
-            NavTileBuilt built = BuildNavTile(bake->Job(tx, tz, boxes), tp);
-            for (const NavTileBlob& b : built.layers) any = any || b.data;
-            bake->Apply(built);
+            dtCompressedTileRef refs[kMaxLayers];
+            const int n = bake->cache->getTilesAt(tx, tz, refs, kMaxLayers);
+            for (int i = 0; i < n; ++i) {
+                const dtCompressedTile* tile = bake->cache->getTileByRef(refs[i]);
+                if (tile && tile->data)
+                    bake->layers[static_cast<size_t>(tz * bake->tilesX + tx)].push_back(
+                        NavLayerData{tile->data, tile->dataSize});
+            }
+            std::vector<NavTileBuilt> built;
+            built.push_back(BuildNavTile(bake->Job(tx, tz, boxes), tp));
+            for (const NavTileBlob& b : built[0].layers) any = any || b.data;
+            bake->Insert(built);
         }
     if (!any) {
         Fail(error, "nothing walkable");
         return nullptr;
     }
+    // Both copies hold every tile.
+    bake->Swap();
+    ReplayInto(*bake->shadow, bake->replay);
     return bake;
 }
 

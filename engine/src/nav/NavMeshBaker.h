@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,11 @@ struct NavTileBlob {
     int layer = 0;
     unsigned char* data = nullptr;  // null: the layer has no polygons
     int size = 0;
+    uint64_t hash = 0;  // of the data as built (the mesh writes its links into it)
     NavTileBlob() = default;
-    NavTileBlob(NavTileBlob&& o) noexcept : layer(o.layer), data(o.data), size(o.size) { o.data = nullptr; }
+    NavTileBlob(NavTileBlob&& o) noexcept : layer(o.layer), data(o.data), size(o.size), hash(o.hash) {
+        o.data = nullptr;
+    }
     NavTileBlob& operator=(NavTileBlob&& o) noexcept;
     ~NavTileBlob();
 };
@@ -59,12 +63,15 @@ struct NavTileBuilt {
 };
 
 // The baked navigation of every surface: the tile cache holding each tile's compressed
-// layers (the floor before carving) and the Detour mesh built from them. Tiles are square,
-// `tileSize` cells across.
+// layers (the floor before carving) and two copies of the Detour mesh built from them. The
+// frame's queries read `mesh`; rebuilt tiles go into `shadow` off the main thread, and
+// `Swap` makes it the frame's mesh, the other copy taking the same tiles before the next
+// ones. Both copies go through the same additions and removals in the same order, so a
+// polygon has the same reference in both. Tiles are square, `tileSize` cells across.
 struct NavBake {
     NavBake();
     ~NavBake();
-    NavMeshData mesh;
+    NavMeshData mesh, shadow;
     std::unique_ptr<dtTileCache> cache;
     NavTileParams params;
     float orig[3] = {0, 0, 0};
@@ -74,8 +81,30 @@ struct NavBake {
     // Tiles whose area meets the box (clamped to the grid): x0, z0, x1, z1 inclusive.
     bool TileRange(const NavCarveBox& box, int out[4]) const;
     NavTileJob Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const;
-    // Replaces every layer of the tile in the mesh by the built ones.
-    void Apply(NavTileBuilt& built);
+    // Puts tiles built one after another (a tile's last build counts) into the shadow
+    // copy, leaving out those built the same as it has; true when some tile changed. One
+    // thread at a time, never while `Swap` runs.
+    bool Insert(std::vector<NavTileBuilt>& built);
+    // Makes the shadow copy the frame's mesh when it took tiles since the last swap; true
+    // then. Never while `Insert` runs.
+    bool Swap();
+
+    // What each tile's layers in the shadow copy were built as: layer, size and hash.
+    struct Stamp {
+        int layer = 0, size = 0;
+        uint64_t hash = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    std::vector<std::vector<Stamp>> stamps;  // by tile, z * tilesX + x
+    // Each tile's layers in the cache, as the bake left them (only a new bake changes them).
+    std::vector<std::vector<NavLayerData>> layers;
+
+    // Tiles replaced together, kept as built so the other copy can take them too.
+    struct Batch {
+        std::vector<NavTileBuilt> tiles;
+    };
+    std::vector<Batch> sinceSwap;  // put into the shadow since the last swap
+    std::vector<Batch> replay;     // the shadow still lacks these (it was the frame's mesh)
 
     struct Parts;
     std::unique_ptr<Parts> parts;  // the cache's allocator and compressor

@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -11,23 +13,29 @@
 
 namespace engine {
 
-// Builds navigation tiles on threads of its own, several tiles at once. The main thread
-// hands it batches of tile jobs (plain data) and takes the built tiles back to put into the
-// mesh itself; the threads never touch the mesh. Batches of an older generation (the mesh
-// was baked anew since) are dropped.
+// Builds navigation tiles on threads of its own, several tiles at once, and hands them,
+// in the order they were asked for, to an inserter that puts them into the mesh's shadow
+// copy on one of those threads (one batch at a time; a tile asked for before one still
+// building waits for it, so a later build of a tile comes last). The frame's mesh is never
+// touched. A tile asked for again before its build started is built once, with the newer
+// job. Waking a sleeping thread costs the caller a system call, so while tiles keep coming
+// one thread looks for work by itself and wakes the others.
 class NavTileWorker {
 public:
+    using Inserter = std::function<void(uint64_t generation, std::vector<NavTileBuilt>& tiles)>;
     NavTileWorker() = default;
     ~NavTileWorker();
     NavTileWorker(const NavTileWorker&) = delete;
     NavTileWorker& operator=(const NavTileWorker&) = delete;
 
+    // Set before the first Submit.
+    void SetInserter(Inserter inserter) { inserter_ = std::move(inserter); }
     void Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob> jobs, const NavTileParams& params);
-    // The tiles built for `generation` so far, in the order they were asked for (a tile asked
-    // for before one still building waits for it, so a later build of a tile comes last).
-    std::vector<NavTileBuilt> TakeDone(uint64_t generation);
-    // Waits until every batch asked for by `frame` (or every batch, with -1) is built.
+    // Waits until every batch asked for by `frame` (or every batch, with -1) is built and
+    // inserted.
     void WaitFor(int64_t frame = -1);
+    // WaitFor(frame), then runs `fn` while nothing is being inserted.
+    void Publish(int64_t frame, const std::function<void()>& fn);
     bool Pending() const;
 
 private:
@@ -40,20 +48,36 @@ private:
     };
     struct Done {
         uint64_t generation = 0;
+        int64_t frame = 0;
         uint64_t order = 0;
         NavTileBuilt tile;
     };
     void Run();
+    // Wakes a sleeping thread when there is work no awake thread will see soon (lock held).
+    bool WantWake() const;
+    // Inserts the built tiles whose turn has come, unless another thread is at it (lock held).
+    void InsertReady(std::unique_lock<std::mutex>& lock);
+    bool Through(int64_t frame) const {
+        return framesLeft_.empty() || (frame >= 0 && *framesLeft_.begin() > frame);
+    }
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Item> queue_;
-    std::vector<Done> done_;
-    std::multiset<int64_t> framesLeft_;  // frame of every item queued or building
+    std::vector<Done> done_;             // built, waiting for their turn to be inserted
+    std::vector<Done> inserting_;        // being inserted (kept for its room)
+    std::vector<NavTileBuilt> batch_;
+    bool busy_ = false;                  // a thread is inserting
+    Inserter inserter_;
+    std::multiset<int64_t> framesLeft_;  // frame of every item not inserted yet
     std::set<uint64_t> ordersLeft_;      // order of every item queued or building
     uint64_t nextOrder_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
+    std::condition_variable poll_;  // the looking thread's timed wait (only stop wakes it)
+    int sleeping_ = 0;              // threads in an untimed wait
+    bool polling_ = false;          // one thread is looking for work by itself
+    std::chrono::steady_clock::time_point lastWork_;
 };
 
 }  // namespace engine

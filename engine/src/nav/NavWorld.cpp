@@ -33,6 +33,10 @@ constexpr int kBakedAgentType = 0;
 
 NavWorld::NavWorld() : player_(&Player::Current()) {
     std::fill(std::begin(areaCost), std::end(areaCost), 1.0f);
+    // On a worker thread; a bake waits for every insertion before it replaces the mesh.
+    worker_.SetInserter([this](uint64_t generation, std::vector<NavTileBuilt>& tiles) {
+        if (generation == version_ && bake_) bake_->Insert(tiles);
+    });
     hook_ = player_->AddHook(FramePhase::Update, [this] { UpdateAgents(Time::deltaTime()); });
 }
 
@@ -110,7 +114,6 @@ void NavWorld::Rebake() {
     dirtyBoxes_.clear();
     // Tiles still being built read the old tile cache: let them finish, then drop them.
     worker_.WaitFor(-1);
-    worker_.TakeDone(version_);
     query_.reset();
     bake_.reset();
     ++version_;
@@ -144,10 +147,15 @@ std::vector<NavCarveBox> NavWorld::CarveBoxes() const {
 
 void NavWorld::ApplyTiles(int64_t waitFrame) {
     if (!bake_) return;
-    if (waitFrame != -2) worker_.WaitFor(waitFrame);
-    std::vector<NavTileBuilt> built = worker_.TakeDone(version_);
-    if (built.empty()) return;
-    for (NavTileBuilt& t : built) bake_->Apply(t);
+    // The tiles went into the shadow copy off this thread: taking them is a swap.
+    bool swapped = false;
+    worker_.Publish(waitFrame, [&] { swapped = bake_->Swap(); });
+    if (!swapped) return;
+    if (dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
+        // Not to happen: the same mesh settings as at the bake.
+        LogOnce("[Nav] The navigation query could not follow the rebuilt tiles");
+    }
+    // Agents look at their paths again (some tile did change).
     ++tilesVersion_;
 }
 
@@ -371,6 +379,22 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     s.replanSince = Time::frameCount();
 }
 
+void NavWorld::Replan(NavMeshAgent* agent) {
+    detail::NavAgentState& s = agent->state();
+    if (!query()) return;
+    std::vector<dtPolyRef> polys;
+    Vector3 end;
+    s.status = PlanPolys(s.corridor.getFirstPoly(), s.position, s.destination, agent->areaMask, polys, end);
+    if (s.status == NavMeshPathStatus::PathInvalid) {
+        s.hasPath = false;
+        return;
+    }
+    s.corridor.reset(s.corridor.getFirstPoly(), &s.position.x);
+    s.corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
+    s.hasPath = true;
+    // Its remaining distance comes from the corners the agent's pass finds this frame.
+}
+
 namespace {
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0, v.z}; }
@@ -474,7 +498,7 @@ void NavWorld::UpdateAgents(float dt) {
         if (std::find(agents_.begin(), agents_.end(), waiting[i]) == agents_.end()) continue;
         detail::NavAgentState& s = waiting[i]->state();
         s.replan = false;
-        if (s.onMesh && s.hasPath) waiting[i]->SetDestination(s.destination);
+        if (s.onMesh && s.hasPath) Replan(waiting[i]);
     }
     std::vector<NavMeshAgent*> moving;  // on the mesh, with their desired velocities
     for (NavMeshAgent* a : agents) {
@@ -518,9 +542,11 @@ void NavWorld::UpdateAgents(float dt) {
             s.remaining = s.rest.length();
             s.steeringTarget = n > 0 ? s.rest.corners[1] : s.position;
             if (s.remaining <= 0.01f) {
-                // At the end: the path is done.
+                // At the end: the path is done and the agent stands there (without braking
+                // it would slide on past the end).
                 s.hasPath = false;
                 s.remaining = 0;
+                s.velocity = Vector3::zero();
             } else if (s.remaining > a->stoppingDistance) {
                 float want = a->speed;
                 if (a->autoBraking && n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END)) {

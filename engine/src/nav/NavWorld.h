@@ -48,6 +48,9 @@ public:
     // Places an agent on the mesh at its transform (after a bake or when it is enabled); one
     // with a path plans it again, at once or, with `planLater`, when its turn comes.
     void Place(NavMeshAgent* agent, bool planLater = false);
+    // Plans an agent's path to its destination again, in the frame's agent pass (before it
+    // moves, which measures the rest of the path).
+    void Replan(NavMeshAgent* agent);
 
     // Queries; the filter follows the area mask and the costs.
     dtQueryFilter Filter(int areaMask) const;
@@ -114,7 +117,7 @@ private:
     // The boxes the carving obstacles cut now (grown by the agent's radius).
     std::vector<NavCarveBox> CarveBoxes() const;
     NavCarveBox CarveBox(const Bounds& b) const;
-    // Puts the tiles built so far into the mesh (waiting for those asked for by `frame`).
+    // Makes the tiles built so far the frame's (waiting for those asked for by `frame`).
     void ApplyTiles(int64_t waitFrame);
     float bakeRadius_ = 0.5f, bakeClimb_ = 0.4f;
     std::vector<std::string> logged_;

@@ -88,6 +88,38 @@ TEST_F(NavTest, AgentWalksAroundAWallAndStopsWithinItsStoppingDistance) {
     EXPECT_GT(end.x, 10.5f);
 }
 
+TEST_F(NavTest, AnAgentStandsWhereItsPathEndsWithOrWithoutBraking) {
+    NavMeshSurface* land = Land("land", 0, 0, 10, 10);
+    ASSERT_TRUE(land->BuildNavMesh());
+    struct Case {
+        const char* what;
+        bool braking;
+        float acceleration;
+    };
+    const Case cases[] = {
+        {"braking", true, 8},
+        {"no braking, slow to stop", false, 8},
+        {"no braking, like the companion", false, 40},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NavMeshAgent* a = Agent({3, 0, 3});
+        a->autoBraking = k.braking;
+        a->acceleration = k.acceleration;
+        const Vector3 to(16, 0, 12);
+        ASSERT_TRUE(a->SetDestination(to));
+        player->RunUntil([a] { return !a->hasPath(); }, 30.0f, kDt);
+        EXPECT_FLOAT_EQ(a->remainingDistance(), 0.0f);
+        // Half a second on it has not moved off the end.
+        Frames(16, kDt);
+        const Vector3 end = a->transform()->position();
+        EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, to), 0.05f);
+        EXPECT_LT(a->velocity().magnitude(), 1e-3f);
+        Destroy(a->gameObject());
+        Frames(1, kDt);
+    }
+}
+
 TEST_F(NavTest, UnreachableDestinationGivesAPartialPath) {
     NavMeshSurface* home = Land("home", 0, 0, 4, 4);
     NavMeshSurface* island = Land("island", 20, 0, 2, 2);

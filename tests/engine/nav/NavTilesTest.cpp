@@ -78,6 +78,45 @@ TEST_F(NavTilesTest, AMovedObstacleOpensTheTilesItLeftWithinTwoFrames) {
     EXPECT_TRUE(Open({45, 0, 45}));
 }
 
+TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+        bool keepsPath;
+    };
+    const Case cases[] = {
+        // High above the floor it cuts nothing: its tiles come out as they were.
+        {"hovering over the path", {20, 5, 5}, {40, 5, 5}, true},
+        // Far from the path only other tiles change: the path's polygons are the same in
+        // the copy of the mesh the frame reads next.
+        {"on the floor far off", {20, 0.5f, 45}, {40, 0.5f, 45}, true},
+        // On the floor beside the path its tiles change, and an agent that does not plan
+        // again drops its path.
+        {"on the floor beside it", {20, 0.5f, 12}, {40, 0.5f, 12}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Restart();
+        ASSERT_TRUE(Land(60)->BuildNavMesh());
+        NavMeshObstacle* car = Car(k.from);
+        Frames(1, kDt);
+        NavMesh::WaitForPendingUpdates();
+        NavMeshAgent* a = Agent({5, 0, 5});
+        a->autoRepath = false;
+        ASSERT_TRUE(a->SetDestination({55, 0, 5}));
+        for (int i = 1; i <= 10; ++i) {
+            car->transform()->SetPosition(Vector3::Lerp(k.from, k.to, i / 10.0f));
+            Frames(1, kDt);
+        }
+        NavMesh::WaitForPendingUpdates();
+        Frames(1, kDt);
+        EXPECT_EQ(a->hasPath(), k.keepsPath);
+        if (k.to.y < 1) {
+            EXPECT_FALSE(Open({k.to.x, 0, k.to.z}));
+        }
+    }
+}
+
 TEST_F(NavTilesTest, AWorldOfFiveHundredMetresHasAMeshItsAgentsCross) {
     struct Case {
         const char* what;
@@ -101,7 +140,7 @@ TEST_F(NavTilesTest, AWorldOfFiveHundredMetresHasAMeshItsAgentsCross) {
         ASSERT_TRUE(a->SetDestination(corner));
         EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
         player->RunUntil([a] { return !a->hasPath(); }, 30.0f, kDt);
-        // Arrived (sliding on a little: no braking).
+        // Arrived.
         const Vector3 end = a->transform()->position();
         EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, corner), 1.0f);
     }
@@ -133,7 +172,7 @@ TEST_F(NavTilesTest, TwoAgentsCrossingKeepApart) {
             },
             30.0f, kDt);
         EXPECT_GE(closest, a->radius + b->radius - 0.05f);
-        // Both arrive (sliding on a little: no braking).
+        // Both arrive.
         EXPECT_LT(Vector3::Distance(a->transform()->position(), k.aTo), 1.0f);
         EXPECT_LT(Vector3::Distance(b->transform()->position(), k.bTo), 1.0f);
         Destroy(a->gameObject());
