@@ -1,8 +1,11 @@
-// The kitchen from its portal to the finish screen on the desktop: the view turned and the
-// portions dragged by a finger through the input simulator, a wrong portion and a short
-// release on the first request, the bowl faced just past and just within its angle.
+// The kitchen from its portal to the finish screen, the view turned either by finger strokes
+// across the wall (a desktop) or by turning the device (simulated gyroscope readings: its
+// attitude and rotation rate each frame), the portions dragged by a finger through the input
+// simulator, a wrong portion and a short release on the first request, the bowl faced just
+// past and just within its angle.
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -23,6 +27,8 @@
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
 #include "util/math/MathUtils.h"
+#include "util/orientation/CameraGyroscope.h"
+#include "util/orientation/NoGyro.h"
 #include "widgets/drag/Drag2Target.h"
 
 namespace kitchentest {
@@ -31,10 +37,20 @@ namespace {
 using namespace engine;
 using namespace vandoria;
 
-class KitchenRoad : public activitysupport::ActivityRoadTest {
+// How the child turns the view.
+enum class Steer { Finger, Device };
+void PrintTo(Steer s, std::ostream* os) { *os << (s == Steer::Device ? "device" : "finger"); }
+
+class KitchenRoad : public activitysupport::ActivityRoadTest, public ::testing::WithParamInterface<Steer> {
 protected:
     KitchenRoad() {
         Screen::SetResolution(1280, 800);
+        // A phone with a gyroscope and a compass, held upright facing yaw 0.
+        if (GetParam() == Steer::Device) {
+            Platform::SetSupportsGyroscope(true);
+            Platform::SetSupportsCompass(true);
+            Hold(0.0f);
+        }
         SceneRegistry::Register(PK4_MLN_DFK::CODE, PK4_MLN_DFKScene::Build);
         Random::InitState(11);
         VFS::bundleSource = BundleAsset;
@@ -55,7 +71,38 @@ protected:
             px -= stroke;
         }
     }
-    void Face(float yaw) { TurnBy(MathUtils::FixAngle(yaw - Yaw())); }
+    // The device's attitude that shows the scene at `yaw` (the gyroscope driver's mapping
+    // undone), with no turn this frame.
+    static Quaternion AttitudeFor(float yaw) {
+        return Quaternion::Inverse(Quaternion::Euler(90.0f, 180.0f, 0.0f)) * Quaternion::Euler(0.0f, yaw, 0.0f) *
+               Quaternion::Inverse(Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    }
+    void Hold(float yaw) {
+        deviceYaw = yaw;
+        InputSimulator::SetGyroAttitude(AttitudeFor(yaw));
+        InputSimulator::SetGyroRotationRate(Vector3::zero());
+    }
+    // Turns the device about the upright at a child's pace (3 degrees a frame), its attitude
+    // and its rate read each frame, then holds it still.
+    void TurnDevice(float yaw) {
+        float left = MathUtils::FixAngle(yaw - deviceYaw);
+        while (std::fabs(left) > 1e-4f) {
+            const float by = std::clamp(left, -3.0f, 3.0f);
+            deviceYaw += by;
+            left -= by;
+            InputSimulator::SetGyroAttitude(AttitudeFor(deviceYaw));
+            InputSimulator::SetGyroRotationRate(Vector3(0.0f, -by, 0.0f));  // the driver's sign
+            Step();
+        }
+        Hold(yaw);
+        Frames(2);
+    }
+    void Face(float yaw) {
+        if (GetParam() == Steer::Device)
+            TurnDevice(yaw);
+        else
+            TurnBy(MathUtils::FixAngle(yaw - Yaw()));
+    }
     Vector2 Screen(const Vector3& p) const {
         const Vector3 s = Camera::main()->WorldToScreenPoint(p);
         return Vector2(s.x, s.y);
@@ -104,13 +151,27 @@ protected:
     size_t Attempts() const { return host->attempts.size(); }
 
     PK4_MLN_DFK* game = nullptr;
+    float deviceYaw = 0.0f;
     std::vector<std::pair<std::string, std::string>> worn;
 };
 
-TEST_F(KitchenRoad, TwoRecipesFromThePortalToTheFinishByFingerDragsWithTheirAttemptsSentOnce) {
+TEST_P(KitchenRoad, TwoRecipesFromThePortalToTheFinishWithTheirAttemptsSentOnce) {
     SendAttemptsToServer();
     game = OpenGame<PK4_MLN_DFK>(PK4_MLN_DFK::CODE);
     ASSERT_TRUE(game);
+    if (GetParam() == Steer::Device) {
+        // The gyroscope's driver turns the view; picked up, the device moves, so it is alive.
+        ASSERT_TRUE(StepUntil([&] {
+            auto* g = game->gyro ? game->gyro->gameObject()->GetComponent<CameraGyroscope>() : nullptr;
+            return g && !g->oneTime;
+        }, 64 * 2));
+        EXPECT_FALSE(game->gyro->gameObject()->GetComponent<NoGyro>());
+        Face(20.0f);
+        Face(0.0f);
+        Seconds(0.5f);
+        ASSERT_TRUE(game->gyro->gameObject()->GetComponent<CameraGyroscope>()) << "taken for a dead gyroscope";
+        EXPECT_NEAR(MathUtils::FixAngle(Yaw()), 0.0f, 0.05f);
+    }
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0], (std::pair<std::string, std::string>{"Companion", "cc_accessory_body_hat_chef"}));
     EXPECT_EQ(host->bar->toWin, 12);
@@ -218,6 +279,11 @@ TEST_F(KitchenRoad, TwoRecipesFromThePortalToTheFinishByFingerDragsWithTheirAtte
             << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Steering, KitchenRoad, ::testing::Values(Steer::Finger, Steer::Device),
+                         [](const ::testing::TestParamInfo<Steer>& i) {
+                             return i.param == Steer::Device ? "ByTurningTheDevice" : "ByFingerStrokes";
+                         });
 
 }  // namespace
 }  // namespace kitchentest
