@@ -2,11 +2,14 @@
 // across the wall (a desktop) or by turning the device (simulated gyroscope readings: its
 // attitude and rotation rate each frame), the portions dragged by a finger through the input
 // simulator, a wrong portion and a short release on the first request, the bowl faced just
-// past and just within its angle.
+// past and just within its angle. Then the game's voice and banner on the first request.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,16 +19,20 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
 #include "companion/avatar/AvatarProfile.h"
 #include "core/bundles/BundleAssets.h"
+#include "core/text/LanguageCode.h"
+#include "core/text/TextTable.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFK.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFKScene.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
+#include "ui/hints/UIHandMove.h"
 #include "util/math/MathUtils.h"
 #include "util/orientation/CameraGyroscope.h"
 #include "util/orientation/NoGyro.h"
@@ -41,16 +48,10 @@ using namespace vandoria;
 enum class Steer { Finger, Device };
 void PrintTo(Steer s, std::ostream* os) { *os << (s == Steer::Device ? "device" : "finger"); }
 
-class KitchenRoad : public activitysupport::ActivityRoadTest, public ::testing::WithParamInterface<Steer> {
+class KitchenGame : public activitysupport::ActivityRoadTest {
 protected:
-    KitchenRoad() {
+    KitchenGame() {
         Screen::SetResolution(1280, 800);
-        // A phone with a gyroscope and a compass, held upright facing yaw 0.
-        if (GetParam() == Steer::Device) {
-            Platform::SetSupportsGyroscope(true);
-            Platform::SetSupportsCompass(true);
-            Hold(0.0f);
-        }
         SceneRegistry::Register(PK4_MLN_DFK::CODE, PK4_MLN_DFKScene::Build);
         Random::InitState(11);
         VFS::bundleSource = BundleAsset;
@@ -98,7 +99,7 @@ protected:
         Frames(2);
     }
     void Face(float yaw) {
-        if (GetParam() == Steer::Device)
+        if (steer == Steer::Device)
             TurnDevice(yaw);
         else
             TurnBy(MathUtils::FixAngle(yaw - Yaw()));
@@ -151,15 +152,29 @@ protected:
     size_t Attempts() const { return host->attempts.size(); }
 
     PK4_MLN_DFK* game = nullptr;
+    Steer steer = Steer::Finger;
     float deviceYaw = 0.0f;
     std::vector<std::pair<std::string, std::string>> worn;
+};
+
+class KitchenRoad : public KitchenGame, public ::testing::WithParamInterface<Steer> {
+protected:
+    KitchenRoad() {
+        steer = GetParam();
+        // A phone with a gyroscope and a compass, held upright facing yaw 0.
+        if (steer == Steer::Device) {
+            Platform::SetSupportsGyroscope(true);
+            Platform::SetSupportsCompass(true);
+            Hold(0.0f);
+        }
+    }
 };
 
 TEST_P(KitchenRoad, TwoRecipesFromThePortalToTheFinishWithTheirAttemptsSentOnce) {
     SendAttemptsToServer();
     game = OpenGame<PK4_MLN_DFK>(PK4_MLN_DFK::CODE);
     ASSERT_TRUE(game);
-    if (GetParam() == Steer::Device) {
+    if (steer == Steer::Device) {
         // The gyroscope's driver turns the view; picked up, the device moves, so it is alive.
         ASSERT_TRUE(StepUntil([&] {
             auto* g = game->gyro ? game->gyro->gameObject()->GetComponent<CameraGyroscope>() : nullptr;
@@ -263,7 +278,14 @@ TEST_P(KitchenRoad, TwoRecipesFromThePortalToTheFinishWithTheirAttemptsSentOnce)
         EXPECT_NEAR(std::fabs(MathUtils::FixAngle(Yaw())), 180.0f, 0.5f);
         EXPECT_EQ(game->level, level + 1);
         EXPECT_EQ(FinishScreen(), nullptr) << "the finish screen waits for the Next button";
+        // The banner gone back to nothing, the level's check mark grown in its circle.
+        EXPECT_EQ(game->bannerMsg->localScale.x, 0.0f);
+        EXPECT_EQ(game->canvasGroupCheckmarkCircle->transform()->localScale.x, 1.0f);
         Tap(NextButton());
+        if (level == 0)
+            EXPECT_TRUE(StepUntil(
+                [&] { return game->canvasGroupCheckmarkCircle->transform()->localScale.x == 0.0f; }, 64))
+                << "the check mark circle stayed";
     }
     ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 10)) << "no finish screen; " << Active();
     Seconds(1.0f);
@@ -278,6 +300,86 @@ TEST_P(KitchenRoad, TwoRecipesFromThePortalToTheFinishWithTheirAttemptsSentOnce)
         EXPECT_EQ(a["conceptSlug"].get<std::string>() + (a["success"].get<bool>() ? " right" : " wrong"), expected[i])
             << i;
     }
+}
+
+// The game's voice and its banner: what the game's voice source starts, in order, and when.
+class KitchenVoice : public KitchenGame {
+protected:
+    KitchenVoice() {
+        Random::InitState(SEED);
+        // A child who plays in Spanish.
+        dm->debugLanguage = LANGUAGE::ES;
+        PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, std::string(LanguageName(LANGUAGE::ES)));
+        DataManager::lang = LANGUAGE::ES;
+        DataManager::LoadI18NText(TextTable::FileNameFor(LANGUAGE::ES));
+    }
+    static constexpr unsigned SEED = 4;  // the first request of the salad: one oil
+    // Plays on frame by frame until `done`, noting each clip the voice starts.
+    bool Listen(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+            Note();
+        }
+        return done();
+    }
+    void Note() {
+        AudioSource* voice = game ? game->audioSource.get() : nullptr;
+        if (!voice || !voice->isPlaying() || !voice->clip) return;
+        if (voice->clip.get() != last || voice->time() < lastTime) heard.push_back(voice->clip->name);
+        last = voice->clip.get();
+        lastTime = voice->time();
+    }
+    std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+    static float Scale(const Ref<RectTransform>& r) { return r ? r->localScale.x : -1.0f; }
+
+    std::vector<std::string> heard;
+    const AudioClip* last = nullptr;
+    float lastTime = 0.0f;
+};
+
+TEST_F(KitchenVoice, OneSaidByItsOwnWordTheBubbleRepeatsTheRequestTheBannerAndItsDummyGrowInTurn) {
+    game = OpenGame<PK4_MLN_DFK>(PK4_MLN_DFK::CODE);
+    ASSERT_TRUE(game);
+    ASSERT_EQ(DataManager::GetSavedLang(), LANGUAGE::ES);
+    ASSERT_EQ(game->levels[0].options[0].type, PK4_MLN_DFK::I_OIL) << "the seed no longer asks for oil first";
+    ASSERT_EQ(game->levels[0].options[0].count, 1);
+    EXPECT_EQ(Scale(game->bannerMsg), 0.0f) << "the banner shows before the first request";
+
+    // The request: the banner grows at once, its dummy 0.3 s later.
+    ASSERT_TRUE(Listen([&] { return !game->targets.empty(); }, 64 * 20));
+    const float asked = Time::time();
+    float bannerAt = -1.0f, dummyAt = -1.0f;
+    Listen([&] {
+        if (bannerAt < 0.0f && Scale(game->bannerMsg) > 0.0f) bannerAt = Time::time();
+        if (dummyAt < 0.0f && Scale(game->bannerMsgDummy) > 0.0f) dummyAt = Time::time();
+        return dummyAt >= 0.0f;
+    }, 64);
+    EXPECT_NEAR(bannerAt - asked, 0.0f, 2.5f / 64.0f);
+    EXPECT_NEAR(dummyAt - bannerAt, 0.3f, 2.5f / 64.0f);
+    Listen([] { return false; }, 64 * 3);
+    EXPECT_EQ(Scale(game->bannerMsg), 1.0f);
+    EXPECT_EQ(Scale(game->bannerMsgDummy), 1.0f);
+    const std::vector<std::string> intro = {PK4_MLN_DFK::INTRO, PK4_MLN_DFK::PLACE, "oneES", "oil"};
+    EXPECT_EQ(Heard(), intro);
+    // The drag hint starts a second after the request.
+    ASSERT_TRUE(game->handHint);
+    EXPECT_TRUE(game->handHint->showed);
+    EXPECT_TRUE(game->handHint->handToMove->gameObject()->activeInHierarchy()) << "no hand shown";
+
+    // A tap on the bubble says the request again.
+    Tap(game->bannerMsg->GetScreenRect().center());
+    Listen([] { return false; }, 64 * 3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"oneES", "oil"}));
+
+    // The one portion on the table: counted as "1", the banner's check mark grown.
+    Carry(OnPlate(PK4_MLN_DFK::I_OIL));
+    ASSERT_TRUE(Listen([&] { return game->shadowId == 1; }, 64 * 4));
+    Listen([] { return false; }, 64 * 2);
+    EXPECT_EQ(Scale(game->canvasGroupCheckmark->GetComponent<RectTransform>()), 1.0f);
+    const std::vector<std::string> counted = Heard();
+    EXPECT_NE(std::find(counted.begin(), counted.end(), "1"), counted.end()) << "the count was not said";
+    EXPECT_EQ(std::find(counted.begin(), counted.end(), "oneES"), counted.end()) << "the count said the word";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steering, KitchenRoad, ::testing::Values(Steer::Finger, Steer::Device),
