@@ -16,16 +16,16 @@ namespace {
 constexpr const char* kDjRoad = R"(timeout 60
 wait 32.5
 shot five.png
-drag 0.22 0.734 0.5 0.5 0.6
-wait 0.5
-drag 0.5 0.734 0.5 0.5 0.6
-wait 0.5
-drag 0.78 0.734 0.5 0.5 0.6
-wait 0.5
-drag 0.36 0.896 0.5 0.5 0.6
-wait 0.5
-drag 0.64 0.896 0.5 0.5 0.6
-wait 2
+drag 0.22 0.734 0.5 0.5 0.4
+wait 0.3
+drag 0.5 0.734 0.5 0.5 0.4
+wait 0.3
+drag 0.78 0.734 0.5 0.5 0.4
+wait 0.3
+drag 0.36 0.896 0.5 0.5 0.4
+wait 0.3
+drag 0.64 0.896 0.5 0.5 0.4
+wait 1.5
 shot dance.png
 quit
 )";
