@@ -269,6 +269,33 @@ TEST_F(GlOffscreenTest, ParticlesLinesAndTextAreDrawnWhereTheyAre) {
     EXPECT_TRUE(Near(t, static_cast<int>(c.x) + 30, static_cast<int>(c.y), Color::black())) << "past the text";
 }
 
+TEST_F(GlOffscreenTest, ALinesCapPointsRoundItsEndsAndNoneLeavesThemSquare) {
+    Camera* cam = MakeCamera("cam", Vector3(0, 0, -10), Vector3::zero(), Color::black());
+    cam->orthographic = true;  // 12 px a unit
+    // Two units wide: a cap reaches one unit past each end.
+    auto line = [](const char* name, float y, int caps) {
+        auto* l = GameObject::Create(name)->AddComponent<LineRenderer>();
+        l->SetPositions({Vector3(-3, y, 0), Vector3(3, y, 0)});
+        l->startWidth = l->endWidth = 2.0f;
+        l->startColor = l->endColor = Color(1, 0, 0, 1);
+        l->numCapVertices = caps;
+    };
+    line("round", 2.0f, 8);
+    line("square", -2.0f, 0);
+    Texture2D t = Shot();
+    auto px = [&](float x, float y) {
+        const Vector3 p = cam->WorldToScreenPoint(Vector3(x, y, 0));
+        return t.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    for (float x : {-3.7f, 3.7f}) {
+        EXPECT_TRUE(Close(px(x, 2.0f), Color::red())) << "no round cap at " << x;
+        EXPECT_TRUE(Close(px(x, 2.85f), Color::black())) << "the cap's corner is square at " << x;
+        EXPECT_TRUE(Close(px(x, -2.0f), Color::black())) << "a cap without cap points at " << x;
+    }
+    EXPECT_TRUE(Close(px(0.0f, 2.0f), Color::red()));
+    EXPECT_TRUE(Close(px(2.9f, -2.8f), Color::red())) << "the square end's corner";
+}
+
 TEST_F(GlOffscreenTest, BlendShapesMoveTheDrawnMesh) {
     Camera* cam = MakeCamera("cam", Vector3(0, 0, -10), Vector3::zero(), Color::black());
     cam->orthographic = true;  // 12 px a unit

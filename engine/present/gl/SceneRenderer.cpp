@@ -371,6 +371,22 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                                        batch_.Vertex(a - side * w0, uv, c0);
                                        batch_.Vertex(b + side * w1, uv, c1);
                                        batch_.Vertex(a + side * w0, uv, c0);
+                                       // Round ends of an open line: a fan of its cap's points.
+                                       const bool first = i == 0, last = i + 1 == segs;
+                                       if (lr->loop || lr->numCapVertices <= 0 || !(first || last)) continue;
+                                       const Vector3 along = d.normalized();
+                                       for (int e = 0; e < 2; ++e) {
+                                           if ((e == 0 && !first) || (e == 1 && !last)) continue;
+                                           const Vector3 at = e == 0 ? a : b;
+                                           const Color c = e == 0 ? c0 : c1;
+                                           const auto arc = e == 0 ? lr->CapArc(a, along * -1.0f, side, w0)
+                                                                   : lr->CapArc(b, along, side, w1);
+                                           for (size_t j = 0; j + 1 < arc.size(); ++j) {
+                                               batch_.Vertex(at, uv, c);
+                                               batch_.Vertex(arc[j], uv, c);
+                                               batch_.Vertex(arc[j + 1], uv, c);
+                                           }
+                                       }
                                    }
                                }});
             continue;

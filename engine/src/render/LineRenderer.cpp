@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +30,19 @@ float LineRenderer::WidthAt(float t) const {
 }
 
 Color LineRenderer::ColorAt(float t) const { return Color::Lerp(startColor, endColor, t); }
+
+std::vector<Vector3> LineRenderer::CapArc(const Vector3& end, const Vector3& outward, const Vector3& side,
+                                          float halfWidth) const {
+    const int k = std::clamp(numCapVertices, 0, 90);
+    std::vector<Vector3> arc;
+    if (k == 0) return arc;
+    arc.reserve(static_cast<size_t>(k) + 2);
+    for (int j = 0; j <= k + 1; ++j) {
+        const float a = Mathf::PI * static_cast<float>(j) / static_cast<float>(k + 1);
+        arc.push_back(end + (side * std::cos(a) + outward * std::sin(a)) * halfWidth);
+    }
+    return arc;
+}
 
 Bounds LineRenderer::bounds() const {
     if (positions_.empty()) return Renderer::bounds();

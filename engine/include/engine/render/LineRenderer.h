@@ -17,6 +17,7 @@ public:
     Color endColor = Color::white();
     bool useWorldSpace = true;
     bool loop = false;
+    int numCapVertices = 0;  // points of the round cap beyond each end of an open line (0: square ends)
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with points at the origin or drops the last ones; negative counts as 0.
@@ -31,6 +32,11 @@ public:
     // Width and colour at a fraction 0..1 of the line.
     float WidthAt(float t) const;
     Color ColorAt(float t) const;
+    // The round cap at an end of half width `halfWidth`: numCapVertices + 2 points (at most 92)
+    // on the half circle from end + side to end - side through end + outward, `side` and
+    // `outward` being unit vectors across and along the line. Empty without cap points.
+    std::vector<Vector3> CapArc(const Vector3& end, const Vector3& outward, const Vector3& side,
+                                float halfWidth) const;
     // The points' box in world space, grown by half the widest width.
     Bounds bounds() const override;
 

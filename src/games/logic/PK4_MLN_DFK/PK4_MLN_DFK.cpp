@@ -55,6 +55,11 @@ void Group(engine::CanvasGroup* g, bool show) {
     g->blocksRaycasts = show;
 }
 
+// Back to its origin size, when it is above it (at its origin it has nothing to do).
+void Shrink(AnimateScaleUpDown* a) {
+    if (a && a->CurrentScale() > a->scaleSizeOrigin) a->SetAnimToOrigin();
+}
+
 }  // namespace
 
 PK4_MLN_DFK::PK4_MLN_DFK() {
@@ -116,10 +121,7 @@ float PK4_MLN_DFK::Say(const engine::AudioClipPtr& clip) {
     return Length(clip);
 }
 
-engine::AudioClipPtr PK4_MLN_DFK::NumberAudio(int n) const {
-    if (n == 1 && DataManager::GetSavedLang() == LANGUAGE::ES && oneES) return oneES;
-    return const_cast<PK4_MLN_DFK*>(this)->Clip(std::to_string(n));
-}
+engine::AudioClipPtr PK4_MLN_DFK::NumberAudio(int n) { return Clip(std::to_string(n)); }
 
 void PK4_MLN_DFK::Start() {
     LearningActivity::Start();
@@ -315,10 +317,13 @@ void PK4_MLN_DFK::SetNewOption() {
         displayedBarMsg = true;
         if (bannerMsg) bannerMsg->gameObject()->SetActive(true);
         if (bannerMsgDummy) bannerMsgDummy->gameObject()->SetActive(true);
+        if (animBannerMsg) animBannerMsg->SetAnimToTarget();
+        StartCoroutine(DisplayArrow());
     }
     const auto [text, lines] = RequestText(currentOption, DataManager::GetSavedLang() == LANGUAGE::AR);
     SetMsgBar(text, lines);
     StartCoroutine(HaveUnit(currentOption) ? DoPlayNumberUnitIngredient() : DoPlayNumberIngredient());
+    if (handHint && !handHint->showed) handHint->StartCoroutine(handHint->ShowHandHintDrag(1.0f));
     ActivityManager* host = ActivityManager::instance;
     if (host && host->bar && host->bar->Finish()) {
         engine::Debug::Log("FINISH ACTIVITY");
@@ -429,6 +434,7 @@ engine::Routine PK4_MLN_DFK::EvaluateIngredient(Ref<Ingredient> ing) {
 
     engine::Debug::Log("- Obtained the same ingredient of round");
     ShowCheckmarkCorrect(true);
+    if (animCheckmarkBannerMsg) animCheckmarkBannerMsg->SetAnimToTarget();
     if (host && host->bar) host->bar->Increase();
     // The count, a sticker over each portion.
     std::vector<Ref<GameObject>> stickers;
@@ -560,16 +566,26 @@ engine::Routine PK4_MLN_DFK::LevelFinish() {
 
 engine::Routine PK4_MLN_DFK::DisplayButtonAndCheckmark() {
     ShowCheckmarkCorrect(false);
-    co_await Wait::Seconds(0.3f);
+    Shrink(animBannerMsg.get());
+    Shrink(animBannerMsgDummy.get());
+    co_await Wait::Seconds(animBannerMsg ? animBannerMsg->secondsToOrigin : 0.3f);
     if (audioTaraa) audioTaraa->Play();
     if (bowlTaraa) bowlTaraa->Play();
     ShowCheckmarkCorrect(true);
+    if (animCheckmark) animCheckmark->SetAnimToTarget();
     co_await Wait::Seconds((audioSource ? Length(audioSource->clip) : 0.0f) + 0.5f);
     PlayCongratsSound();
     ShowCheckmarkCorrect(false);
+    Shrink(animCheckmark.get());
     ShowCheckmarkCircle(true);
+    if (animCheckmarkCircle) animCheckmarkCircle->SetAnimToTarget();
     co_await Wait::Seconds(1.5f);
     ShowNextButton(true);
+}
+
+engine::Routine PK4_MLN_DFK::DisplayArrow() {
+    co_await Wait::Seconds(0.3f);
+    if (animBannerMsgDummy) animBannerMsgDummy->SetAnimToTarget();
 }
 
 void PK4_MLN_DFK::NextLevel() {
@@ -580,6 +596,7 @@ void PK4_MLN_DFK::NextLevel() {
 
 void PK4_MLN_DFK::PlayCongratsSound() {
     ShowCheckmarkCorrect(false);
+    Shrink(animCheckmarkBannerMsg.get());
     ActivityManager* host = ActivityManager::instance;
     if (!host) return;
     host->NextCongrat();
@@ -596,11 +613,18 @@ void PK4_MLN_DFK::ShowButtonAndCheckmark(bool show) {
     ShowNextButton(show);
     ShowCheckmarkCorrect(show);
     ShowCheckmarkCircle(show);
+    if (show) return;
+    for (AnimateScaleUpDown* a : {animCheckmarkBannerMsg.get(), animCheckmark.get(), animCheckmarkCircle.get()})
+        Shrink(a);
 }
 
 engine::Routine PK4_MLN_DFK::DoPlayNumberIngredient() {
     engine::Debug::LogWarning(" = DoPlayNumberIngredient");
-    co_await Wait::Seconds(Say(NumberAudio(currentOption.count)));
+    // Spanish says a count of one by its own word before a name.
+    const bool one = currentOption.count == 1 && DataManager::GetSavedLang() == LANGUAGE::ES && oneES;
+    const engine::AudioClipPtr number = one ? oneES : NumberAudio(currentOption.count);
+    const float length = Say(number);
+    co_await Wait::Seconds(length);
     Say(currentOption.clip);
 }
 

@@ -21,6 +21,7 @@
 #include "activity/base/LearningActivity.h"
 #include "games/logic/PK4_MLN_DFK/Ingredient.h"
 #include "games/logic/PK4_MLN_DFK/SpeechBubbleArrow.h"
+#include "ui/effects/AnimateScaleUpDown.h"
 #include "ui/hints/UIHintVR.h"
 #include "util/assets/VFS.h"
 #include "util/domains/Domain.h"
@@ -99,6 +100,8 @@ public:
     engine::Ref<engine::RectTransform> bannerMsg, bannerMsgDummy, textBannerMsg;
     engine::Ref<engine::Text> textMsg;
     engine::Ref<engine::CanvasGroup> canvasGroupButtonNext, canvasGroupCheckmark, canvasGroupCheckmarkCircle;
+    engine::Ref<AnimateScaleUpDown> animBannerMsg, animBannerMsgDummy, animCheckmarkBannerMsg, animCheckmark,
+        animCheckmarkCircle;
     engine::Ref<engine::AudioSource> audioWrong, audioRight, audioGrab, audioSource, audioTaraa;
     engine::Ref<engine::RectTransform> numbersParent;
     engine::Ref<engine::GameObject> numberSticker;  // the sticker copied for each count
@@ -154,6 +157,8 @@ public:
     engine::Routine MoveIngredient2Bowl(engine::Ref<engine::GameObject> ob);
     engine::Routine LevelFinish();
     engine::Routine DisplayButtonAndCheckmark();
+    // The dummy banner grows 0.3 s after the banner, the arrow riding on it.
+    engine::Routine DisplayArrow();
     engine::Routine MoveObject(engine::Ref<engine::GameObject> ob, engine::Vector3 position);
     engine::Routine MoveObject(engine::Ref<engine::GameObject> ob, engine::Ref<engine::Transform> target);
     engine::Routine RotateObject(engine::Ref<engine::GameObject> ob, engine::Quaternion rotation, float dur);
@@ -163,7 +168,8 @@ private:
     void SetCompanionChef();
     engine::AudioClipPtr Clip(const std::string& name);
     float Say(const engine::AudioClipPtr& clip);
-    engine::AudioClipPtr NumberAudio(int n) const;
+    // The clip named by the number.
+    engine::AudioClipPtr NumberAudio(int n);
     bool grabbing_ = false;
 };
 

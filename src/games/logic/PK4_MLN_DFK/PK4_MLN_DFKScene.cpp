@@ -13,6 +13,8 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFK.h"
 #include "games/logic/PK4_MLN_DFK/SpeechBubbleArrow.h"
+#include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/hints/UIHandMove.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
 #include "widgets/scene/CanvasSticker.h"
@@ -56,6 +58,15 @@ RectTransform* Anchored(const std::string& name, RectTransform* parent, Vector2 
     rt->SetAnchors(anchor, anchor);
     rt->SetSizeDelta(size);
     return rt;
+}
+
+// A scale animator that grows the object from nothing to its full size.
+AnimateScaleUpDown* Grower(RectTransform* rt) {
+    rt->localScale = Vector3::zero();
+    auto* a = rt->gameObject()->AddComponent<AnimateScaleUpDown>();
+    a->scaleSizeOrigin = 0.0f;
+    a->scaleSizeTarget = 1.0f;
+    return a;
 }
 
 engine::AudioSource* Source(GameObject* go, const engine::AudioClipPtr& clip) {
@@ -112,6 +123,9 @@ void PK4_MLN_DFKScene::Build(engine::Scene) {
     Picture(check, "UI/Panels/button_green", Color::white(), false);
     Label(check, "Tick", 44, Color::white())->text = "OK";
     auto* checkGroup = check->gameObject()->AddComponent<engine::CanvasGroup>();
+    AnimateScaleUpDown* growBanner = Grower(banner);
+    AnimateScaleUpDown* growDummy = Grower(dummy);
+    AnimateScaleUpDown* growCheck = Grower(check);
     banner->gameObject()->SetActive(false);
     dummy->gameObject()->SetActive(false);
 
@@ -120,6 +134,7 @@ void PK4_MLN_DFKScene::Build(engine::Scene) {
     Picture(circle, "UI/Panels/button_green", Color::white(), false);
     Label(circle, "Tick", 80, Color::white())->text = "OK";
     auto* circleGroup = circle->gameObject()->AddComponent<engine::CanvasGroup>();
+    AnimateScaleUpDown* growCircle = Grower(circle);
     RectTransform* next = Anchored("Next", canvas, Vector2(0.9f, 0.12f), Vector2(140.0f, 140.0f));
     auto* nextPicture = Picture(next, "UI/Panels/button_green", Color::white(), true);
     auto* nextButton = next->gameObject()->AddComponent<engine::Button>();
@@ -148,6 +163,13 @@ void PK4_MLN_DFKScene::Build(engine::Scene) {
     hintVR->canvasGroup = hintGroup;
     hintVR->imgHint = hintImage;
 
+    // The drag hint: from the plates ahead down to the table below the view.
+    if (parts.handHint) {
+        parts.handHint->firstTargetHand = Anchored("HandFrom", canvas, Vector2(0.5f, 0.5f), Vector2(10.0f, 10.0f));
+        parts.handHint->finalTargetHand = Anchored("HandTo", canvas, Vector2(0.5f, 0.12f), Vector2(10.0f, 10.0f));
+        parts.handHint->transform()->SetAsLastSibling();
+    }
+
     GameObject* go = GameObject::Create(PK4_MLN_DFK::CODE);
     go->SetActive(false);
     auto* game = go->AddComponent<PK4_MLN_DFK>();
@@ -164,6 +186,12 @@ void PK4_MLN_DFKScene::Build(engine::Scene) {
     game->canvasGroupButtonNext = nextGroup;
     game->canvasGroupCheckmark = checkGroup;
     game->canvasGroupCheckmarkCircle = circleGroup;
+    game->animBannerMsg = growBanner;
+    game->animBannerMsgDummy = growDummy;
+    // One check mark on the banner serves the round's close and the level's end.
+    game->animCheckmarkBannerMsg = growCheck;
+    game->animCheckmark = growCheck;
+    game->animCheckmarkCircle = growCircle;
     game->audioSource = parts.audioSource;
     game->audioRight = parts.correctSound;
     game->audioWrong = parts.wrongSound;

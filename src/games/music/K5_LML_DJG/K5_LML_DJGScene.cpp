@@ -1,6 +1,7 @@
 #include "games/music/K5_LML_DJG/K5_LML_DJGScene.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
@@ -197,6 +198,12 @@ void Build(MusicalStudyCaseType mode) {
     game->optionsButtonsContainer = container;
     game->optionButtonReference = buttonRect->gameObject();
     game->banner = parts.banner;
+    // A debug start: the record buttons' layout of a later round (0 to 5) from the first one.
+    if (const char* d = std::getenv("VANDORIA_DJG_DIFFICULT"); d && *d) {
+        char* end = nullptr;
+        const long v = std::strtol(d, &end, 10);
+        if (*end == '\0' && v >= 0 && v <= 5) game->difficult = static_cast<int>(v);
+    }
     go->SetActive(true);
 }
 

@@ -1,7 +1,11 @@
 // The three presentations chosen when the game is created, and where the joystick shows in
-// each; and the play order of a scene's figures.
+// each; the play order of a scene's figures; the spheres' numbers in Arabic.
 #include "games/logic/K6_MLV_MFG/DotsFixture.h"
 
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/TextMesh.h"
+
+#include "core/text/LanguageCode.h"
 #include "util/orientation/OrientationMan.h"
 
 namespace dotstest {
@@ -96,6 +100,22 @@ TEST_F(DotsPresentation, EasyAndNormalFirstInListOrderThenThreeHardOnesBySeed) {
     }
     EXPECT_GT(picks.size(), 3u) << "the hard figures do not vary with the seed";
     EXPECT_EQ(K6_MLV_MFG::PlayOrder(Figures(2, 2)).size(), 4u) << "fewer hard figures: all of them";
+}
+
+TEST_F(DotsPresentation, InArabicTheSpheresShowArabicIndicDigits) {
+    DataManager::lang = LANGUAGE::AR;
+    PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, std::string(LanguageName(LANGUAGE::AR)));
+    ASSERT_TRUE(Open(RuntimePlatform::LinuxPlayer));
+    ASSERT_GE(game->mfgList.size(), 3u);
+    // U+0661 and on: the digit d as the two bytes D9 (A0 + d).
+    for (size_t i = 0; i < game->mfgList.size() && i < 9; ++i) {
+        MFG_NumberSphere* s = game->mfgList[i].get();
+        ASSERT_TRUE(s->textMesh);
+        const std::string digit = {static_cast<char>(0xD9), static_cast<char>(0xA0 + s->num)};
+        EXPECT_EQ(s->num, static_cast<int>(i) + 1);
+        EXPECT_EQ(s->textMesh->text, digit) << "sphere " << s->num;
+    }
+    if (game->mfgList.size() >= 10) EXPECT_EQ(game->mfgList[9]->textMesh->text, "\xD9\xA1\xD9\xA0");  // 10
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
-// The kitchen from its portal to the finish screen on the desktop: the view turned and the
-// portions dragged by a finger through the input simulator, a wrong portion and a short
-// release on the first request, the bowl faced just past and just within its angle.
+// The kitchen from its portal to the finish screen, the view turned either by finger strokes
+// across the wall (a desktop) or by turning the device (simulated gyroscope readings: its
+// attitude and rotation rate each frame), the portions dragged by a finger through the input
+// simulator, a wrong portion and a short release on the first request, the bowl faced just
+// past and just within its angle. Then the game's voice and banner on the first request.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,17 +18,24 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 
 #include "companion/avatar/AvatarProfile.h"
 #include "core/bundles/BundleAssets.h"
+#include "core/text/LanguageCode.h"
+#include "core/text/TextTable.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFK.h"
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFKScene.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
+#include "ui/hints/UIHandMove.h"
 #include "util/math/MathUtils.h"
+#include "util/orientation/CameraGyroscope.h"
+#include "util/orientation/NoGyro.h"
 #include "widgets/drag/Drag2Target.h"
 
 namespace kitchentest {
@@ -31,9 +44,13 @@ namespace {
 using namespace engine;
 using namespace vandoria;
 
-class KitchenRoad : public activitysupport::ActivityRoadTest {
+// How the child turns the view.
+enum class Steer { Finger, Device };
+void PrintTo(Steer s, std::ostream* os) { *os << (s == Steer::Device ? "device" : "finger"); }
+
+class KitchenGame : public activitysupport::ActivityRoadTest {
 protected:
-    KitchenRoad() {
+    KitchenGame() {
         Screen::SetResolution(1280, 800);
         SceneRegistry::Register(PK4_MLN_DFK::CODE, PK4_MLN_DFKScene::Build);
         Random::InitState(11);
@@ -55,7 +72,38 @@ protected:
             px -= stroke;
         }
     }
-    void Face(float yaw) { TurnBy(MathUtils::FixAngle(yaw - Yaw())); }
+    // The device's attitude that shows the scene at `yaw` (the gyroscope driver's mapping
+    // undone), with no turn this frame.
+    static Quaternion AttitudeFor(float yaw) {
+        return Quaternion::Inverse(Quaternion::Euler(90.0f, 180.0f, 0.0f)) * Quaternion::Euler(0.0f, yaw, 0.0f) *
+               Quaternion::Inverse(Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    }
+    void Hold(float yaw) {
+        deviceYaw = yaw;
+        InputSimulator::SetGyroAttitude(AttitudeFor(yaw));
+        InputSimulator::SetGyroRotationRate(Vector3::zero());
+    }
+    // Turns the device about the upright at a child's pace (3 degrees a frame), its attitude
+    // and its rate read each frame, then holds it still.
+    void TurnDevice(float yaw) {
+        float left = MathUtils::FixAngle(yaw - deviceYaw);
+        while (std::fabs(left) > 1e-4f) {
+            const float by = std::clamp(left, -3.0f, 3.0f);
+            deviceYaw += by;
+            left -= by;
+            InputSimulator::SetGyroAttitude(AttitudeFor(deviceYaw));
+            InputSimulator::SetGyroRotationRate(Vector3(0.0f, -by, 0.0f));  // the driver's sign
+            Step();
+        }
+        Hold(yaw);
+        Frames(2);
+    }
+    void Face(float yaw) {
+        if (steer == Steer::Device)
+            TurnDevice(yaw);
+        else
+            TurnBy(MathUtils::FixAngle(yaw - Yaw()));
+    }
     Vector2 Screen(const Vector3& p) const {
         const Vector3 s = Camera::main()->WorldToScreenPoint(p);
         return Vector2(s.x, s.y);
@@ -104,13 +152,41 @@ protected:
     size_t Attempts() const { return host->attempts.size(); }
 
     PK4_MLN_DFK* game = nullptr;
+    Steer steer = Steer::Finger;
+    float deviceYaw = 0.0f;
     std::vector<std::pair<std::string, std::string>> worn;
 };
 
-TEST_F(KitchenRoad, TwoRecipesFromThePortalToTheFinishByFingerDragsWithTheirAttemptsSentOnce) {
+class KitchenRoad : public KitchenGame, public ::testing::WithParamInterface<Steer> {
+protected:
+    KitchenRoad() {
+        steer = GetParam();
+        // A phone with a gyroscope and a compass, held upright facing yaw 0.
+        if (steer == Steer::Device) {
+            Platform::SetSupportsGyroscope(true);
+            Platform::SetSupportsCompass(true);
+            Hold(0.0f);
+        }
+    }
+};
+
+TEST_P(KitchenRoad, TwoRecipesFromThePortalToTheFinishWithTheirAttemptsSentOnce) {
     SendAttemptsToServer();
     game = OpenGame<PK4_MLN_DFK>(PK4_MLN_DFK::CODE);
     ASSERT_TRUE(game);
+    if (steer == Steer::Device) {
+        // The gyroscope's driver turns the view; picked up, the device moves, so it is alive.
+        ASSERT_TRUE(StepUntil([&] {
+            auto* g = game->gyro ? game->gyro->gameObject()->GetComponent<CameraGyroscope>() : nullptr;
+            return g && !g->oneTime;
+        }, 64 * 2));
+        EXPECT_FALSE(game->gyro->gameObject()->GetComponent<NoGyro>());
+        Face(20.0f);
+        Face(0.0f);
+        Seconds(0.5f);
+        ASSERT_TRUE(game->gyro->gameObject()->GetComponent<CameraGyroscope>()) << "taken for a dead gyroscope";
+        EXPECT_NEAR(MathUtils::FixAngle(Yaw()), 0.0f, 0.05f);
+    }
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0], (std::pair<std::string, std::string>{"Companion", "cc_accessory_body_hat_chef"}));
     EXPECT_EQ(host->bar->toWin, 12);
@@ -202,7 +278,14 @@ TEST_F(KitchenRoad, TwoRecipesFromThePortalToTheFinishByFingerDragsWithTheirAtte
         EXPECT_NEAR(std::fabs(MathUtils::FixAngle(Yaw())), 180.0f, 0.5f);
         EXPECT_EQ(game->level, level + 1);
         EXPECT_EQ(FinishScreen(), nullptr) << "the finish screen waits for the Next button";
+        // The banner gone back to nothing, the level's check mark grown in its circle.
+        EXPECT_EQ(game->bannerMsg->localScale.x, 0.0f);
+        EXPECT_EQ(game->canvasGroupCheckmarkCircle->transform()->localScale.x, 1.0f);
         Tap(NextButton());
+        if (level == 0)
+            EXPECT_TRUE(StepUntil(
+                [&] { return game->canvasGroupCheckmarkCircle->transform()->localScale.x == 0.0f; }, 64))
+                << "the check mark circle stayed";
     }
     ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 10)) << "no finish screen; " << Active();
     Seconds(1.0f);
@@ -218,6 +301,91 @@ TEST_F(KitchenRoad, TwoRecipesFromThePortalToTheFinishByFingerDragsWithTheirAtte
             << i;
     }
 }
+
+// The game's voice and its banner: what the game's voice source starts, in order, and when.
+class KitchenVoice : public KitchenGame {
+protected:
+    KitchenVoice() {
+        Random::InitState(SEED);
+        // A child who plays in Spanish.
+        dm->debugLanguage = LANGUAGE::ES;
+        PlayerPrefs::SetString(DataManager::USER_LANG_IN_USE, std::string(LanguageName(LANGUAGE::ES)));
+        DataManager::lang = LANGUAGE::ES;
+        DataManager::LoadI18NText(TextTable::FileNameFor(LANGUAGE::ES));
+    }
+    static constexpr unsigned SEED = 4;  // the first request of the salad: one oil
+    // Plays on frame by frame until `done`, noting each clip the voice starts.
+    bool Listen(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+            Note();
+        }
+        return done();
+    }
+    void Note() {
+        AudioSource* voice = game ? game->audioSource.get() : nullptr;
+        if (!voice || !voice->isPlaying() || !voice->clip) return;
+        if (voice->clip.get() != last || voice->time() < lastTime) heard.push_back(voice->clip->name);
+        last = voice->clip.get();
+        lastTime = voice->time();
+    }
+    std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+    static float Scale(const Ref<RectTransform>& r) { return r ? r->localScale.x : -1.0f; }
+
+    std::vector<std::string> heard;
+    const AudioClip* last = nullptr;
+    float lastTime = 0.0f;
+};
+
+TEST_F(KitchenVoice, OneSaidByItsOwnWordTheBubbleRepeatsTheRequestTheBannerAndItsDummyGrowInTurn) {
+    game = OpenGame<PK4_MLN_DFK>(PK4_MLN_DFK::CODE);
+    ASSERT_TRUE(game);
+    ASSERT_EQ(DataManager::GetSavedLang(), LANGUAGE::ES);
+    ASSERT_EQ(game->levels[0].options[0].type, PK4_MLN_DFK::I_OIL) << "the seed no longer asks for oil first";
+    ASSERT_EQ(game->levels[0].options[0].count, 1);
+    EXPECT_EQ(Scale(game->bannerMsg), 0.0f) << "the banner shows before the first request";
+
+    // The request: the banner grows at once, its dummy 0.3 s later.
+    ASSERT_TRUE(Listen([&] { return !game->targets.empty(); }, 64 * 20));
+    const float asked = Time::time();
+    float bannerAt = -1.0f, dummyAt = -1.0f;
+    Listen([&] {
+        if (bannerAt < 0.0f && Scale(game->bannerMsg) > 0.0f) bannerAt = Time::time();
+        if (dummyAt < 0.0f && Scale(game->bannerMsgDummy) > 0.0f) dummyAt = Time::time();
+        return dummyAt >= 0.0f;
+    }, 64);
+    EXPECT_NEAR(bannerAt - asked, 0.0f, 2.5f / 64.0f);
+    EXPECT_NEAR(dummyAt - bannerAt, 0.3f, 2.5f / 64.0f);
+    Listen([] { return false; }, 64 * 3);
+    EXPECT_EQ(Scale(game->bannerMsg), 1.0f);
+    EXPECT_EQ(Scale(game->bannerMsgDummy), 1.0f);
+    const std::vector<std::string> intro = {PK4_MLN_DFK::INTRO, PK4_MLN_DFK::PLACE, "oneES", "oil"};
+    EXPECT_EQ(Heard(), intro);
+    // The drag hint starts a second after the request.
+    ASSERT_TRUE(game->handHint);
+    EXPECT_TRUE(game->handHint->showed);
+    EXPECT_TRUE(game->handHint->handToMove->gameObject()->activeInHierarchy()) << "no hand shown";
+
+    // A tap on the bubble says the request again.
+    Tap(game->bannerMsg->GetScreenRect().center());
+    Listen([] { return false; }, 64 * 3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"oneES", "oil"}));
+
+    // The one portion on the table: counted as "1", the banner's check mark grown.
+    Carry(OnPlate(PK4_MLN_DFK::I_OIL));
+    ASSERT_TRUE(Listen([&] { return game->shadowId == 1; }, 64 * 4));
+    Listen([] { return false; }, 64 * 2);
+    EXPECT_EQ(Scale(game->canvasGroupCheckmark->GetComponent<RectTransform>()), 1.0f);
+    const std::vector<std::string> counted = Heard();
+    EXPECT_NE(std::find(counted.begin(), counted.end(), "1"), counted.end()) << "the count was not said";
+    EXPECT_EQ(std::find(counted.begin(), counted.end(), "oneES"), counted.end()) << "the count said the word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steering, KitchenRoad, ::testing::Values(Steer::Finger, Steer::Device),
+                         [](const ::testing::TestParamInfo<Steer>& i) {
+                             return i.param == Steer::Device ? "ByTurningTheDevice" : "ByFingerStrokes";
+                         });
 
 }  // namespace
 }  // namespace kitchentest

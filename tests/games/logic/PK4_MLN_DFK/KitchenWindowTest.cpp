@@ -38,8 +38,9 @@ TEST_F(KitchenWindowTest, TheKitchenWithItsTableBelowTheViewAndTheRequestBanner)
 
     engine::Texture2D shot = run.Shot("kitchen.png");
     ASSERT_GT(shot.width(), 0);
-    // The wooden table at the bottom middle: warm brown, red well above blue.
-    const int wood = Count(shot, 0.5f, 0.9f, 30, [](const engine::Color& p) {
+    // The wooden table at the bottom, right of the middle (where the drag hint's hand goes):
+    // warm brown, red well above blue.
+    const int wood = Count(shot, 0.62f, 0.88f, 30, [](const engine::Color& p) {
         return p.r > 0.4f && p.r < 0.95f && p.r - p.b > 0.2f && p.g > p.b;
     });
     EXPECT_GT(wood, 2000) << "no table below the view";

@@ -34,9 +34,17 @@ protected:
         game = OpenGame<K5_LML_DJG>(code);
         ASSERT_TRUE(game);
     }
-    // Waits until the round's buttons are all out and take drops.
+    // Waits until the round's buttons are all out and take drops, in frames of 1/16 s (the
+    // party, the question, the music and the buttons: nothing is looked at meanwhile).
     void UntilAnswering() {
-        ASSERT_TRUE(StepUntil([&] { return !game || game->answering(); }, 64 * 90)) << "no buttons to drag";
+        bool out = false;
+        for (int i = 0; i < 16 * 90 && !out; ++i) {
+            out = !game || game->answering();
+            if (out) break;
+            WebRequest::Poll(10);
+            player->Tick(1.0f / 16.0f);
+        }
+        ASSERT_TRUE(out || !game || game->answering()) << "no buttons to drag";
         ASSERT_TRUE(game);
     }
     std::vector<DragDiscToDJMixer*> Buttons() const {

@@ -35,8 +35,9 @@ TEST_F(DjTest, GenresFromThePortalToTheFinishWithLayoutsRisingAndOneAttemptSent)
         std::set<std::string> ids;
         for (auto* b : buttons) {
             ids.insert(b->musicGenreOption.genreNameId);
-            if (b->onWrongAnswer)
+            if (b->onWrongAnswer) {
                 EXPECT_EQ(fakes.count(b->musicGenreOption.genreNameId), 1u) << "a wrong disc not fake";
+            }
             EXPECT_NE(static_cast<bool>(b->onCorrectAnswer), static_cast<bool>(b->onWrongAnswer));
         }
         EXPECT_EQ(ids.size(), buttons.size()) << "an entry twice";

@@ -1,6 +1,6 @@
-// The DJ game in the game's executable on an X server, opened by its scene name and played
-// by finger drags for four rounds (every disc of a round dragged onto the mixer in turn, so
-// the right one is among them): the table with the five record buttons of the fifth round.
+// The DJ game in the game's executable on an X server, opened by its scene name at the fifth
+// round's layout (the game's debug start): the table with its five record buttons, then every
+// disc dragged onto the mixer in turn, so the right one is among them, and the party.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -11,33 +11,22 @@
 
 namespace {
 
-// Each round: wait until its buttons are all out (the party, the question, the 7 s of music
-// and 3 s a button), then drag every button onto the mixer.
+// The intro, the question and the 7 s of music, then a button every 3 s; then each button's
+// record dragged onto the mixer (the top row, then the lower two).
 constexpr const char* kDjRoad = R"(timeout 60
-wait 23
-drag 0.35 0.815 0.5 0.5 0.6
-wait 0.5
-drag 0.65 0.815 0.5 0.5 0.6
-wait 0.5
-shot dance.png
-wait 29
-drag 0.35 0.815 0.5 0.5 0.6
-wait 0.5
-drag 0.65 0.815 0.5 0.5 0.6
 wait 32.5
-drag 0.22 0.815 0.5 0.5 0.6
-wait 0.5
-drag 0.5 0.815 0.5 0.5 0.6
-wait 0.5
-drag 0.78 0.815 0.5 0.5 0.6
-wait 32.5
-drag 0.22 0.815 0.5 0.5 0.6
-wait 0.5
-drag 0.5 0.815 0.5 0.5 0.6
-wait 0.5
-drag 0.78 0.815 0.5 0.5 0.6
-wait 38.5
 shot five.png
+drag 0.22 0.734 0.5 0.5 0.4
+wait 0.3
+drag 0.5 0.734 0.5 0.5 0.4
+wait 0.3
+drag 0.78 0.734 0.5 0.5 0.4
+wait 0.3
+drag 0.36 0.896 0.5 0.5 0.4
+wait 0.3
+drag 0.64 0.896 0.5 0.5 0.4
+wait 1.5
+shot dance.png
 quit
 )";
 
@@ -62,9 +51,9 @@ Counts Count(const engine::Texture2D& shot, int cx, int cy, int half) {
 
 class DjWindowTest : public testsupport::WindowGameTest {};
 
-TEST_F(DjWindowTest, TheDjTableWithItsFiveRecordButtonsAfterFourRounds) {
+TEST_F(DjWindowTest, TheDjTableWithItsFiveRecordButtonsThenTheRightDiscTaken) {
     run.KeepShotsBeside("dj");
-    run.timeoutSeconds = 290;
+    run.environment.emplace_back("VANDORIA_DJG_DIFFICULT", "4");
     const testsupport::GameRunResult r = run.Play(kDjRoad, {"--scene", "K5_LML_DJG1", "--size", "1280x800"});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find(" - CORRECT"), std::string::npos);

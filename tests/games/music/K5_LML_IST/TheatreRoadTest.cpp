@@ -1,5 +1,7 @@
 // The instrument theatre from its portal to the finish screen: thirteen questions answered by
 // finger taps (one wrong first), each performance played out, the piano's Next button shown.
+// The waits for the buttons and for a performance's end play in frames of 1/16 s.
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,16 @@ protected:
         ASSERT_TRUE(b);
         Tap(b->GetComponent<RectTransform>()->GetScreenRect().center());
     }
+    // Plays on in frames of 1/16 s until `done` (checked before each), within `seconds`:
+    // for the long stretches where nothing is looked at between frames.
+    bool PlayOnUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 16.0f); ++i) {
+            if (done()) return true;
+            WebRequest::Poll(10);
+            player->Tick(1.0f / 16.0f);
+        }
+        return done();
+    }
     Ref<K5_LML_IST> game;
 };
 
@@ -47,7 +59,7 @@ TEST_F(TheatreTest, ThirteenInstrumentsOnceEachFamiliesFirstThenFourButtonsAndOn
     bool nextSeen = false;
     std::vector<std::string> askedIds;
     for (int round = 0; round < 13; ++round) {
-        ASSERT_TRUE(StepUntil([&] { return game && game->answering(); }, 64 * 60)) << "round " << round;
+        ASSERT_TRUE(PlayOnUntil([&] { return game && game->answering(); }, 60.0f)) << "round " << round;
         MusicalInstrument* asked = game->currentOption;
         ASSERT_TRUE(asked);
         askedIds.push_back(asked->nameId);
@@ -98,7 +110,7 @@ TEST_F(TheatreTest, ThirteenInstrumentsOnceEachFamiliesFirstThenFourButtonsAndOn
         } else {
             EXPECT_FALSE(game->buttonNextVisible) << asked->nameId;
         }
-        ASSERT_TRUE(StepUntil([&] { return !game || !game->performing(); }, 64 * 60)) << "the performance never ended";
+        ASSERT_TRUE(PlayOnUntil([&] { return !game || !game->performing(); }, 60.0f)) << "the performance never ended";
         if (round == 12) break;  // the last one ends in the finish view
         ASSERT_TRUE(game) << "round " << round << ": the game is gone; scene " << Active();
     }
