@@ -92,6 +92,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> viewingAreas;
     engine::Ref<Pinhata> pinhataScr;
     engine::Ref<engine::GameObject> cake;
+    // A free walk opens the next area after a whole number of seconds from min to max.
+    int freeWalkSecondsMin = 30, freeWalkSecondsMax = 59;
     bool readyToPlayFootball = false;
     int currentQuestionsIndex = 0;
     std::array<std::vector<std::string>, QUESTIONS> BUTTON_ANSWER_IDS;

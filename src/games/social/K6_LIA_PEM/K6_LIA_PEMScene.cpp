@@ -12,7 +12,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedImage.h"
 
@@ -207,37 +209,38 @@ GameObject* Companion(engine::Transform* world) {
     return companion;
 }
 
-void Photo(K6_LIA_PEM& game, const ActivityScene& parts) {
-    engine::Transform* canvas = parts.canvasRect.get();
-    engine::RectTransform* flash =
-        engine::RectTransform::CreateFilling("Photo Flash", canvas, engine::Vector2(0, 0), engine::Vector2(1, 1));
-    auto* white = flash->gameObject()->AddComponent<engine::RoundedImage>();
-    white->color = Color(1, 1, 1, 0.85f);
-    white->raycastTarget = false;
-    flash->gameObject()->SetActive(false);
-    game.pictureCamera = flash->gameObject();
+// The group photo: a camera over the cake that draws into a picture when the game switches it
+// on for one frame, and the framed print that shows that picture.
+void Photo(K6_LIA_PEM& game, const ActivityScene& parts, engine::Transform* world) {
+    GameObject* shooter = GameObject::Create("Photo Camera", world);
+    shooter->transform()->SetPosition(K6_LIA_PEMScene::PHOTO_AT);
+    shooter->transform()->LookAt(K6_LIA_PEMScene::PHOTO_LOOK_AT);
+    auto* lens = shooter->AddComponent<engine::Camera>();
+    lens->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    lens->backgroundColor = Rgb(0xBFE6FF);
+    lens->fieldOfView = 50.0f;
+    lens->nearClipPlane = 0.1f;
+    lens->farClipPlane = 40.0f;
+    lens->depth = -10;
+    auto film = std::make_shared<engine::RenderTexture>(K6_LIA_PEMScene::PHOTO_WIDTH, K6_LIA_PEMScene::PHOTO_HEIGHT);
+    film->Create();
+    lens->targetTexture = film;
+    shooter->SetActive(false);
+    game.pictureCamera = shooter;
 
+    engine::Transform* canvas = parts.canvasRect.get();
     engine::RectTransform* frame =
-        CreateCentredRect("Taken Picture", canvas, engine::Vector2(430, -230), engine::Vector2(300, 220));
-    frame->localRotation = engine::Quaternion::Euler(0, 0, -6);
+        CreateCentredRect("Taken Picture", canvas, engine::Vector2(400, -190), engine::Vector2(380, 300));
+    frame->localRotation = engine::Quaternion::Euler(0, 0, -5);
     auto* paper = frame->gameObject()->AddComponent<engine::RoundedImage>();
     paper->color = Color::white();
     paper->radius = 12;
     paper->raycastTarget = false;
     engine::RectTransform* inside =
-        engine::RectTransform::CreateFilling("Picture", frame, engine::Vector2(0.06f, 0.16f), engine::Vector2(0.94f, 0.94f));
-    auto* picture = inside->gameObject()->AddComponent<engine::RoundedImage>();
-    picture->color = Rgb(0xFFD6EE);
-    picture->radius = 8;
+        engine::RectTransform::CreateFilling("Picture", frame, engine::Vector2(0.05f, 0.14f), engine::Vector2(0.95f, 0.95f));
+    auto* picture = inside->gameObject()->AddComponent<engine::RawImage>();
+    picture->texture = film->picture();
     picture->raycastTarget = false;
-    for (int i = 0; i < 5; ++i) {
-        engine::RectTransform* head = CreateCentredRect("Guest", inside, engine::Vector2(-100 + 50 * i, -10 + (i % 2) * 12),
-                                                        engine::Vector2(38, 38));
-        auto* disc = head->gameObject()->AddComponent<engine::RoundedImage>();
-        disc->color = i == 2 ? Rgb(0x7AB8FF) : Rgb(0xFFD9B8);
-        disc->round = true;
-        disc->raycastTarget = false;
-    }
     frame->gameObject()->SetActive(false);
     game.takenPicture = frame->gameObject();
 }
@@ -388,7 +391,7 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
     game->gyroArrowHint = GameObject::Create("Look Around Hint", world);
     game->gyroArrowHint->SetActive(false);
 
-    Photo(*game, parts);
+    Photo(*game, parts, world);
     ActivitySceneBuilder::Attach(*game, parts);
     go->SetActive(true);
 }

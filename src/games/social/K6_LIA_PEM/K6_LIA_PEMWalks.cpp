@@ -110,7 +110,7 @@ engine::Routine K6_LIA_PEM::SetFreeWalk(int questionIndex) {
     SetCameraRotationLimits(-45, 15, 1, -1);
     co_await engine::Wait::Seconds(1.0f);
     ShowCompanionBanner(10, false, LengthOf(Instruction(10)) + 3.0f);
-    co_await engine::Wait::Seconds(static_cast<float>(engine::Random::Range(30, 60)));
+    co_await engine::Wait::Seconds(static_cast<float>(engine::Random::Range(freeWalkSecondsMin, freeWalkSecondsMax + 1)));
     ActionOnTrigger* area = AreaAfter(questionIndex);
     if (!area) co_return;
     const float scale = questionIndex == 2 ? 0.8f : questionIndex == 3 ? 0.65f : 0.5f;

@@ -16,6 +16,7 @@
 
 #include "companion/eyes/EyeLook.h"
 #include "companion/movement/CharacterMovementSimple.h"
+#include "games/social/K6_LIA_PEM/PartyGuestMotion.h"
 #include "util/behaviours/RotateTowards.h"
 
 namespace vandoria {
@@ -77,6 +78,7 @@ GameObject* PartyGuest::Make(const std::string& name, engine::Transform* parent,
     }
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::Load(CONTROLLER));
+    root->AddComponent<PartyGuestMotion>()->height = h;
     auto* turn = root->AddComponent<RotateTowards>();
     turn->lockXEuler = true;
     turn->SetEnabled(false);

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kPartyRoad = R"(timeout 60
-wait 24
+expect log <K6_LIA_PEM> buttons of question 0
+wait 1
 shot question.png
 quit
 )";
