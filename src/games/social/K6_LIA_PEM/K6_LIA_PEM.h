@@ -215,6 +215,8 @@ public:
     engine::Routine CompanionOnCakeArea();
     engine::Routine FinishAnimation();
     void CompanionMovementFinished(CharacterMovementSimple* character);
+    // Development shortcut, called by nothing: straight to the cake and its question.
+    void DebugInitialValues();
     // The area the free walk after a question opens; null for other questions.
     ActionOnTrigger* AreaAfter(int questionIndex) const;
 

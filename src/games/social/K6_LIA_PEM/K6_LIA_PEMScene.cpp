@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedImage.h"
@@ -25,13 +26,16 @@
 #include "companion/eyes/EyeLook.h"
 #include "companion/movement/CharacterMovementSimple.h"
 #include "companion/voice/Speak.h"
+#include "core/view/ViewManager.h"
 #include "games/social/K6_LIA_PEM/K6_LIA_PEM.h"
 #include "games/social/K6_LIA_PEM/PartyAmbientTemplate.h"
 #include "games/social/K6_LIA_PEM/PartyAnswerUI.h"
 #include "games/social/K6_LIA_PEM/PartyGuest.h"
 #include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/hints/UIHintVR.h"
 #include "ui/helpers/CentredRect.h"
 #include "util/behaviours/RotateTowards.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/motion/GyroRadialPosition.h"
 #include "util/orientation/OrientationMan.h"
 #include "widgets/base/PrimitiveModel.h"
@@ -209,6 +213,22 @@ GameObject* Companion(engine::Transform* world) {
     return companion;
 }
 
+// A ring of four arrows around a hand that drags (the mouse, on a desktop).
+void LookAroundPicture(engine::RectTransform* box) {
+    auto* ring = engine::RectTransform::CreateFilling("Arrows", box, engine::Vector2(0, 0), engine::Vector2(1, 1))
+                     ->gameObject()
+                     ->AddComponent<engine::Image>();
+    ring->raycastTarget = false;
+    BuiltInSprite::Apply(ring, "UI/icon_arrow_4axis");
+    auto* hand =
+        engine::RectTransform::CreateFilling("Hand", box, engine::Vector2(0.28f, 0.28f), engine::Vector2(0.72f, 0.72f))
+            ->gameObject()
+            ->AddComponent<engine::Image>();
+    hand->raycastTarget = false;
+    hand->preserveAspect = true;
+    BuiltInSprite::Apply(hand, ViewManager::IsDesktop() ? UIHintVR::MOUSE_ICON : std::string("UI/Hints/hand_drag"));
+}
+
 // The group photo: a camera over the cake that draws into a picture when the game switches it
 // on for one frame, and the framed print that shows that picture.
 void Photo(K6_LIA_PEM& game, const ActivityScene& parts, engine::Transform* world) {
@@ -229,11 +249,20 @@ void Photo(K6_LIA_PEM& game, const ActivityScene& parts, engine::Transform* worl
     game.pictureCamera = shooter;
 
     engine::Transform* canvas = parts.canvasRect.get();
-    engine::RectTransform* frame =
-        CreateCentredRect("Taken Picture", canvas, engine::Vector2(400, -190), engine::Vector2(380, 300));
-    frame->localRotation = engine::Quaternion::Euler(0, 0, -5);
-    auto* paper = frame->gameObject()->AddComponent<engine::RoundedImage>();
+    const engine::Vector2 size(400, 310);
+    engine::RectTransform* frame = CreateCentredRect("Taken Picture", canvas, engine::Vector2(360, -160), size);
+    // A soft shadow under the print, so it stands out on a light lawn.
+    auto* dark = CreateCentredRect("Shadow", frame, engine::Vector2(6, -8), size)
+                     ->gameObject()
+                     ->AddComponent<engine::RoundedImage>();
+    dark->color = Color(0.1f, 0.1f, 0.2f, 0.3f);
+    dark->round = false;
+    dark->radius = 12;
+    dark->raycastTarget = false;
+    engine::RectTransform* sheet = CreateCentredRect("Paper", frame, engine::Vector2(0, 0), size);
+    auto* paper = sheet->gameObject()->AddComponent<engine::RoundedImage>();
     paper->color = Color::white();
+    paper->round = false;
     paper->radius = 12;
     paper->raycastTarget = false;
     engine::RectTransform* inside =
@@ -243,6 +272,30 @@ void Photo(K6_LIA_PEM& game, const ActivityScene& parts, engine::Transform* worl
     picture->raycastTarget = false;
     frame->gameObject()->SetActive(false);
     game.takenPicture = frame->gameObject();
+}
+
+// The hints to look around by turning the device (by dragging, on a desktop): a panel that
+// fades in when the party starts, and a small one in the corner while buttons wait.
+void LookAroundHints(K6_LIA_PEM& game, const ActivityScene& parts) {
+    auto* canvas = parts.canvasRect.get();
+    engine::RectTransform* panel = CreateAnchoredRect("HintVR", canvas, engine::Vector2(0.5f, 0.62f),
+                                                      engine::Vector2(170, 170), engine::Vector2(0, 0));
+    auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    LookAroundPicture(panel);
+    auto* hint = panel->gameObject()->AddComponent<UIHintVR>();
+    hint->canvasGroup = group;
+    hint->imgHint = panel->transform()->Find("Hand")->gameObject()->GetComponent<engine::Image>();
+    game.uiHintVR = hint;
+    if (game.cameraGyroCtrl) game.cameraGyroCtrl->uiHintVR = hint;
+
+    engine::RectTransform* corner = CreateAnchoredRect("Look Around Hint", canvas, engine::Vector2(1, 0),
+                                                       engine::Vector2(110, 110), engine::Vector2(-28, 28),
+                                                       engine::Vector2(1, 0));
+    LookAroundPicture(corner);
+    corner->gameObject()->SetActive(false);
+    game.gyroArrowHint = corner->gameObject();
 }
 
 }  // namespace
@@ -388,8 +441,7 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
     grow->fromZero = true;
     grow->scaleSizeTarget = 0.55f;
     grow->secondsToTarget = 0.4f;
-    game->gyroArrowHint = GameObject::Create("Look Around Hint", world);
-    game->gyroArrowHint->SetActive(false);
+    LookAroundHints(*game, parts);
 
     Photo(*game, parts, world);
     ActivitySceneBuilder::Attach(*game, parts);

@@ -15,8 +15,8 @@ struct K6_LIA_PEMScene {
     static inline const engine::Vector3 COMPANION_START{2.6f, 0.0f, -0.6f};
     static inline const engine::Vector3 MOTHER_AT{0.75f, 0.0f, 2.35f};
     // The group photo's camera, in front of the cake, and its picture's size.
-    static inline const engine::Vector3 PHOTO_AT{0.3f, 1.5f, 4.0f};
-    static inline const engine::Vector3 PHOTO_LOOK_AT{-0.1f, 0.8f, 8.6f};
+    static inline const engine::Vector3 PHOTO_AT{0.2f, 1.4f, 4.7f};
+    static inline const engine::Vector3 PHOTO_LOOK_AT{-0.1f, 0.8f, 8.8f};
     static constexpr int PHOTO_WIDTH = 512, PHOTO_HEIGHT = 384;
 };
 

@@ -92,6 +92,14 @@ engine::Routine K6_LIA_PEM::StartRoutine() {
     if (companionMvmtScr) companionMvmtScr->movementFinished = nullptr;
 }
 
+void K6_LIA_PEM::DebugInitialValues() {
+    SetCameraIn3rdPerson(false);
+    SetCameraRotationLimits(-45, 15, 1, -1);
+    if (companionMvmtScr) companionMvmtScr->SetEnabled(true);
+    currentQuestionsIndex = 5;
+    ShowCakeQuestion(nullptr);
+}
+
 ActionOnTrigger* K6_LIA_PEM::AreaAfter(int questionIndex) const {
     if (questionIndex == 2) return footballArea.get();
     if (questionIndex == 3) return pinhataArea.get();

@@ -89,7 +89,7 @@ GameObject* PartyGuest::Make(const std::string& name, engine::Transform* parent,
         auto* movement = root->AddComponent<CharacterMovementSimple>();
         movement->listenClicks = false;
         movement->rb = rb;
-        movement->speed = 0.9f;
+        movement->speed = 1.4f;
         movement->SetEnabled(false);
         root->AddComponent<engine::NavMeshObstacle>();
     }

@@ -84,8 +84,10 @@ void PartyGuestMotion::Update() {
     auto* animator = GetComponent<engine::Animator>();
     if (animator && animator->layerCount() > 0) {
         const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        // A state that played once and ended leaves the guest standing (or walking).
+        const bool over = !info.loop && info.normalizedTime >= 1.0f;
         for (const char* s : {"dance", "grab_from_ground", "sad", "celebrate"})
-            if (info.IsName(s)) {
+            if (!over && info.IsName(s)) {
                 state = s;
                 length = info.length;
                 seconds = info.normalizedTime * info.length;
