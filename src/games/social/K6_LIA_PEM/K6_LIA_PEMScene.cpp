@@ -229,7 +229,7 @@ void LookAroundPicture(engine::RectTransform* box) {
     BuiltInSprite::Apply(hand, ViewManager::IsDesktop() ? UIHintVR::MOUSE_ICON : std::string("UI/Hints/hand_drag"));
 }
 
-// The group photo: a camera over the cake that draws into a picture when the game switches it
+// The group photo: a camera in front of the cake that draws into a picture when the game switches it
 // on for one frame, and the framed print that shows that picture.
 void Photo(K6_LIA_PEM& game, const ActivityScene& parts, engine::Transform* world) {
     GameObject* shooter = GameObject::Create("Photo Camera", world);
