@@ -5,7 +5,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -186,6 +188,7 @@ GameObject* Companion(engine::Transform* world) {
     movement->speed = 2.5f;
     movement->listenClicks = false;
     companion->AddComponent<engine::NavMeshObstacle>()->SetEnabled(false);
+    companion->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
     // The arrow over its head that points at the next area.
     auto* hint = companion->AddComponent<ArrowHintSimple>();
     GameObject* arrow = GameObject::Create("Arrow Hint", companion);
@@ -307,6 +310,13 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
 
     GameObject* worldObject = GameObject::Create("World");
     engine::Transform* world = worldObject->transform();
+    // The mesh the children walk on to the cake, baked from the place once the game made it.
+    auto* walking = worldObject->AddComponent<engine::NavMeshSurface>();
+    walking->collectObjects = engine::CollectObjects::Children;
+    walking->agentRadius = 0.2f;
+    walking->agentHeight = 1.0f;
+    walking->agentClimb = 0.3f;
+    walking->voxelSize = 0.12f;
     GameObject* companion = Companion(world);
 
     ActivitySceneBuilder::Options options;
@@ -434,6 +444,7 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
 
     // The speech bubble beside the companion and the answer buttons.
     PartyAnswerUI::Build(*game, world);
+    game->UI->gameObject()->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
     auto* positioner = game->bubbleDialoguePositionScr.get();
     positioner->followObject = companion;
     positioner->positionFix = Vector3(0.15f, 1.05f, 0);

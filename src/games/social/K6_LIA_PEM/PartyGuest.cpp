@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -78,6 +80,8 @@ GameObject* PartyGuest::Make(const std::string& name, engine::Transform* parent,
     }
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::Load(CONTROLLER));
+    // Guests are left out of the party's walking mesh: they walk on it, they do not cut it.
+    root->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
     root->AddComponent<PartyGuestMotion>()->height = h;
     auto* turn = root->AddComponent<RotateTowards>();
     turn->lockXEuler = true;
@@ -86,6 +90,12 @@ GameObject* PartyGuest::Make(const std::string& name, engine::Transform* parent,
         auto* rb = root->AddComponent<engine::Rigidbody>();
         rb->constraints = engine::RigidbodyConstraints::FreezeRotation;
         rb->isKinematic = true;
+        // Before the movement, which finds it: they walk round the furniture on the mesh.
+        auto* agent = root->AddComponent<engine::NavMeshAgent>();
+        agent->radius = 0.2f * h;
+        agent->height = h;
+        agent->speed = 1.4f;
+        agent->angularSpeed = 360.0f;
         auto* movement = root->AddComponent<CharacterMovementSimple>();
         movement->listenClicks = false;
         movement->rb = rb;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 
 #include "companion/movement/CharacterMovementSimple.h"
@@ -22,6 +24,10 @@ using namespace vandoria;
 class PartyGuestsTest : public testsupport::EngineTest {
 protected:
     PartyGuestsTest() {
+        // A floor to walk on, its mesh baked with the guest left out.
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform()->SetPosition(Vector3(0, -0.05f, 0));
+        floor->AddComponent<BoxCollider>()->size = Vector3(20, 0.1f, 20);
         PartyGuest::Look look;
         look.height = 1.0f;
         look.walks = true;
@@ -30,6 +36,10 @@ protected:
         rightHand = PartyGuest::HandsOf(guest).rightHand.get();
         leftHand = PartyGuest::HandsOf(guest).leftHand.get();
         animator = guest->GetComponent<Animator>();
+        auto* surface = floor->AddComponent<NavMeshSurface>();
+        surface->agentRadius = 0.2f;
+        surface->agentHeight = 1.0f;
+        surface->BuildNavMesh();
         Frames(2);
     }
     // The body's lowest and highest offsets and its widest turn, pitch and yaw, over `seconds`.
@@ -88,7 +98,7 @@ TEST_F(PartyGuestsTest, DancingHopsAndSwaysGrabbingBendsToTheFloorAndARaisedHand
     Frames(4);
     EXPECT_LT(std::abs(rightHand->localPosition.value().y - rightRest), 0.2f);
 
-    // Walking, it bobs on its way; the root is the movement's.
+    // Walking on the mesh, it bobs on its way; the root is the movement's.
     auto* walker = guest->GetComponent<CharacterMovementSimple>();
     ASSERT_TRUE(walker);
     walker->SetEnabled(true);

@@ -10,6 +10,8 @@
 
 #include "engine/input/InputSimulator.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -19,6 +21,7 @@
 #include "core/bundles/BundleAssets.h"
 #include "games/social/K6_LIA_PEM/K6_LIA_PEM.h"
 #include "games/social/K6_LIA_PEM/K6_LIA_PEMScene.h"
+#include "games/social/K6_LIA_PEM/PartyAmbientTemplate.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
 #include "widgets/drag/Drag3DSimple.h"
@@ -130,6 +133,23 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     EXPECT_EQ(host->bar->toWin, 6);
     ASSERT_TRUE(game->cake && game->pinhataScr) << "the party's place did not come from its bundle";
     for (const auto& c : game->candles) ASSERT_TRUE(c);
+    {
+        // The children's way from the pinata to behind the cake goes round the cake's table.
+        ASSERT_FALSE(game->childrenMvmtScr.empty());
+        const Vector3 from = game->childrenMvmtScr[0]->transform()->position();
+        const Vector3 to = PartyAmbientTemplate::CAKE_AT + Vector3(2.2f, 0, 1.1f);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) << "no walking mesh";
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        int onTable = 0;
+        for (size_t i = 1; i < path.corners.size(); ++i)
+            for (int k = 0; k <= 20; ++k) {
+                const Vector3 p = Vector3::Lerp(path.corners[i - 1], path.corners[i], k / 20.0f) -
+                                  PartyAmbientTemplate::CAKE_AT;
+                onTable += std::abs(p.x + 0.4f) < 1.0f && std::abs(p.z) < 0.5f;
+            }
+        EXPECT_EQ(onTable, 0) << "the way crosses the table";
+    }
 
     // Question 0: the yes button, wherever it came.
     ASSERT_TRUE(WaitUntil([&] { return game->currentBtns.size() == 2; }, 40)) << "no yes and no buttons";
