@@ -5,6 +5,7 @@
 
 #include "engine/assets/ObjectTemplates.h"
 #include "engine/core/Debug.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/ObjectCopy.h"
 
 #include "activity/bar/ActivityBar.h"
@@ -160,6 +161,9 @@ void K6_LIA_PEM::CreatePartyAmbient() {
     for (size_t i = 0; i < candles.size() && cake; ++i)
         if (engine::Transform* f = cake->transform()->Find("Candles/Candle" + std::to_string(i + 1) + "/Flare"))
             candles[i] = f->gameObject();
+    // The scene's walking mesh, when it has one, is baked from the place.
+    if (world)
+        if (auto* surface = world->GetComponent<engine::NavMeshSurface>()) surface->BuildNavMesh();
     engine::Transform* part = pinhataScr ? pinhataScr->transform()->Find("intra_pinata_part_1") : nullptr;
     for (const auto& eye : childrenOnPinnataEyesScr)
         if (eye) eye->setTarget(part);

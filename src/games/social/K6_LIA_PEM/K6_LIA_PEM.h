@@ -92,6 +92,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> viewingAreas;
     engine::Ref<Pinhata> pinhataScr;
     engine::Ref<engine::GameObject> cake;
+    // A free walk opens the next area after a whole number of seconds from min to max.
+    int freeWalkSecondsMin = 30, freeWalkSecondsMax = 59;
     bool readyToPlayFootball = false;
     int currentQuestionsIndex = 0;
     std::array<std::vector<std::string>, QUESTIONS> BUTTON_ANSWER_IDS;
@@ -213,6 +215,8 @@ public:
     engine::Routine CompanionOnCakeArea();
     engine::Routine FinishAnimation();
     void CompanionMovementFinished(CharacterMovementSimple* character);
+    // Development shortcut, called by nothing: straight to the cake and its question.
+    void DebugInitialValues();
     // The area the free walk after a question opens; null for other questions.
     ActionOnTrigger* AreaAfter(int questionIndex) const;
 

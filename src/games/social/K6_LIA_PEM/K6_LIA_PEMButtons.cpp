@@ -75,6 +75,7 @@ void K6_LIA_PEM::CreateClickButtons(const engine::ObjectTemplatePtr& affirmative
     }
     if (gyroArrowHint) gyroArrowHint->SetActive(true);
     EnableOrientationMan(false);
+    engine::Debug::Log("<K6_LIA_PEM> buttons of question 0");
 }
 
 engine::Routine K6_LIA_PEM::CreateDraggableButtons(engine::ObjectTemplatePtr buttonModel,
@@ -131,6 +132,7 @@ engine::Routine K6_LIA_PEM::CreateDraggableButtons(engine::ObjectTemplatePtr but
     }
     if (gyroArrowHint) gyroArrowHint->SetActive(true);
     EnableOrientationMan(false);
+    engine::Debug::Log("<K6_LIA_PEM> buttons of question " + std::to_string(q));
 }
 
 void K6_LIA_PEM::ButtonDown(ScaleOnClick* button) {

@@ -5,14 +5,19 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedImage.h"
 
@@ -23,13 +28,16 @@
 #include "companion/eyes/EyeLook.h"
 #include "companion/movement/CharacterMovementSimple.h"
 #include "companion/voice/Speak.h"
+#include "core/view/ViewManager.h"
 #include "games/social/K6_LIA_PEM/K6_LIA_PEM.h"
 #include "games/social/K6_LIA_PEM/PartyAmbientTemplate.h"
 #include "games/social/K6_LIA_PEM/PartyAnswerUI.h"
 #include "games/social/K6_LIA_PEM/PartyGuest.h"
 #include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/hints/UIHintVR.h"
 #include "ui/helpers/CentredRect.h"
 #include "util/behaviours/RotateTowards.h"
+#include "util/images/BuiltInSprite.h"
 #include "util/motion/GyroRadialPosition.h"
 #include "util/orientation/OrientationMan.h"
 #include "widgets/base/PrimitiveModel.h"
@@ -180,6 +188,7 @@ GameObject* Companion(engine::Transform* world) {
     movement->speed = 2.5f;
     movement->listenClicks = false;
     companion->AddComponent<engine::NavMeshObstacle>()->SetEnabled(false);
+    companion->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
     // The arrow over its head that points at the next area.
     auto* hint = companion->AddComponent<ArrowHintSimple>();
     GameObject* arrow = GameObject::Create("Arrow Hint", companion);
@@ -207,39 +216,89 @@ GameObject* Companion(engine::Transform* world) {
     return companion;
 }
 
-void Photo(K6_LIA_PEM& game, const ActivityScene& parts) {
-    engine::Transform* canvas = parts.canvasRect.get();
-    engine::RectTransform* flash =
-        engine::RectTransform::CreateFilling("Photo Flash", canvas, engine::Vector2(0, 0), engine::Vector2(1, 1));
-    auto* white = flash->gameObject()->AddComponent<engine::RoundedImage>();
-    white->color = Color(1, 1, 1, 0.85f);
-    white->raycastTarget = false;
-    flash->gameObject()->SetActive(false);
-    game.pictureCamera = flash->gameObject();
+// A ring of four arrows around a hand that drags (the mouse, on a desktop).
+void LookAroundPicture(engine::RectTransform* box) {
+    auto* ring = engine::RectTransform::CreateFilling("Arrows", box, engine::Vector2(0, 0), engine::Vector2(1, 1))
+                     ->gameObject()
+                     ->AddComponent<engine::Image>();
+    ring->raycastTarget = false;
+    BuiltInSprite::Apply(ring, "UI/icon_arrow_4axis");
+    auto* hand =
+        engine::RectTransform::CreateFilling("Hand", box, engine::Vector2(0.28f, 0.28f), engine::Vector2(0.72f, 0.72f))
+            ->gameObject()
+            ->AddComponent<engine::Image>();
+    hand->raycastTarget = false;
+    hand->preserveAspect = true;
+    BuiltInSprite::Apply(hand, ViewManager::IsDesktop() ? UIHintVR::MOUSE_ICON : std::string("UI/Hints/hand_drag"));
+}
 
-    engine::RectTransform* frame =
-        CreateCentredRect("Taken Picture", canvas, engine::Vector2(430, -230), engine::Vector2(300, 220));
-    frame->localRotation = engine::Quaternion::Euler(0, 0, -6);
-    auto* paper = frame->gameObject()->AddComponent<engine::RoundedImage>();
+// The group photo: a camera in front of the cake that draws into a picture when the game switches it
+// on for one frame, and the framed print that shows that picture.
+void Photo(K6_LIA_PEM& game, const ActivityScene& parts, engine::Transform* world) {
+    GameObject* shooter = GameObject::Create("Photo Camera", world);
+    shooter->transform()->SetPosition(K6_LIA_PEMScene::PHOTO_AT);
+    shooter->transform()->LookAt(K6_LIA_PEMScene::PHOTO_LOOK_AT);
+    auto* lens = shooter->AddComponent<engine::Camera>();
+    lens->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    lens->backgroundColor = Rgb(0xBFE6FF);
+    lens->fieldOfView = 50.0f;
+    lens->nearClipPlane = 0.1f;
+    lens->farClipPlane = 40.0f;
+    lens->depth = -10;
+    auto film = std::make_shared<engine::RenderTexture>(K6_LIA_PEMScene::PHOTO_WIDTH, K6_LIA_PEMScene::PHOTO_HEIGHT);
+    film->Create();
+    lens->targetTexture = film;
+    shooter->SetActive(false);
+    game.pictureCamera = shooter;
+
+    engine::Transform* canvas = parts.canvasRect.get();
+    const engine::Vector2 size(400, 310);
+    engine::RectTransform* frame = CreateCentredRect("Taken Picture", canvas, engine::Vector2(360, -160), size);
+    // A soft shadow under the print, so it stands out on a light lawn.
+    auto* dark = CreateCentredRect("Shadow", frame, engine::Vector2(6, -8), size)
+                     ->gameObject()
+                     ->AddComponent<engine::RoundedImage>();
+    dark->color = Color(0.1f, 0.1f, 0.2f, 0.3f);
+    dark->round = false;
+    dark->radius = 12;
+    dark->raycastTarget = false;
+    engine::RectTransform* sheet = CreateCentredRect("Paper", frame, engine::Vector2(0, 0), size);
+    auto* paper = sheet->gameObject()->AddComponent<engine::RoundedImage>();
     paper->color = Color::white();
+    paper->round = false;
     paper->radius = 12;
     paper->raycastTarget = false;
     engine::RectTransform* inside =
-        engine::RectTransform::CreateFilling("Picture", frame, engine::Vector2(0.06f, 0.16f), engine::Vector2(0.94f, 0.94f));
-    auto* picture = inside->gameObject()->AddComponent<engine::RoundedImage>();
-    picture->color = Rgb(0xFFD6EE);
-    picture->radius = 8;
+        engine::RectTransform::CreateFilling("Picture", frame, engine::Vector2(0.05f, 0.14f), engine::Vector2(0.95f, 0.95f));
+    auto* picture = inside->gameObject()->AddComponent<engine::RawImage>();
+    picture->texture = film->picture();
     picture->raycastTarget = false;
-    for (int i = 0; i < 5; ++i) {
-        engine::RectTransform* head = CreateCentredRect("Guest", inside, engine::Vector2(-100 + 50 * i, -10 + (i % 2) * 12),
-                                                        engine::Vector2(38, 38));
-        auto* disc = head->gameObject()->AddComponent<engine::RoundedImage>();
-        disc->color = i == 2 ? Rgb(0x7AB8FF) : Rgb(0xFFD9B8);
-        disc->round = true;
-        disc->raycastTarget = false;
-    }
     frame->gameObject()->SetActive(false);
     game.takenPicture = frame->gameObject();
+}
+
+// The hints to look around by turning the device (by dragging, on a desktop): a panel that
+// fades in when the party starts, and a small one in the corner while buttons wait.
+void LookAroundHints(K6_LIA_PEM& game, const ActivityScene& parts) {
+    auto* canvas = parts.canvasRect.get();
+    engine::RectTransform* panel = CreateAnchoredRect("HintVR", canvas, engine::Vector2(0.5f, 0.62f),
+                                                      engine::Vector2(170, 170), engine::Vector2(0, 0));
+    auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    LookAroundPicture(panel);
+    auto* hint = panel->gameObject()->AddComponent<UIHintVR>();
+    hint->canvasGroup = group;
+    hint->imgHint = panel->transform()->Find("Hand")->gameObject()->GetComponent<engine::Image>();
+    game.uiHintVR = hint;
+    if (game.cameraGyroCtrl) game.cameraGyroCtrl->uiHintVR = hint;
+
+    engine::RectTransform* corner = CreateAnchoredRect("Look Around Hint", canvas, engine::Vector2(1, 0),
+                                                       engine::Vector2(110, 110), engine::Vector2(-28, 28),
+                                                       engine::Vector2(1, 0));
+    LookAroundPicture(corner);
+    corner->gameObject()->SetActive(false);
+    game.gyroArrowHint = corner->gameObject();
 }
 
 }  // namespace
@@ -251,6 +310,13 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
 
     GameObject* worldObject = GameObject::Create("World");
     engine::Transform* world = worldObject->transform();
+    // The mesh the children walk on to the cake, baked from the place once the game made it.
+    auto* walking = worldObject->AddComponent<engine::NavMeshSurface>();
+    walking->collectObjects = engine::CollectObjects::Children;
+    walking->agentRadius = 0.2f;
+    walking->agentHeight = 1.0f;
+    walking->agentClimb = 0.3f;
+    walking->voxelSize = 0.12f;
     GameObject* companion = Companion(world);
 
     ActivitySceneBuilder::Options options;
@@ -378,6 +444,7 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
 
     // The speech bubble beside the companion and the answer buttons.
     PartyAnswerUI::Build(*game, world);
+    game->UI->gameObject()->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
     auto* positioner = game->bubbleDialoguePositionScr.get();
     positioner->followObject = companion;
     positioner->positionFix = Vector3(0.15f, 1.05f, 0);
@@ -385,10 +452,9 @@ void K6_LIA_PEMScene::Build(engine::Scene) {
     grow->fromZero = true;
     grow->scaleSizeTarget = 0.55f;
     grow->secondsToTarget = 0.4f;
-    game->gyroArrowHint = GameObject::Create("Look Around Hint", world);
-    game->gyroArrowHint->SetActive(false);
+    LookAroundHints(*game, parts);
 
-    Photo(*game, parts);
+    Photo(*game, parts, world);
     ActivitySceneBuilder::Attach(*game, parts);
     go->SetActive(true);
 }

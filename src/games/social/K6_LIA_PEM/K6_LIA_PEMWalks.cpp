@@ -92,6 +92,14 @@ engine::Routine K6_LIA_PEM::StartRoutine() {
     if (companionMvmtScr) companionMvmtScr->movementFinished = nullptr;
 }
 
+void K6_LIA_PEM::DebugInitialValues() {
+    SetCameraIn3rdPerson(false);
+    SetCameraRotationLimits(-45, 15, 1, -1);
+    if (companionMvmtScr) companionMvmtScr->SetEnabled(true);
+    currentQuestionsIndex = 5;
+    ShowCakeQuestion(nullptr);
+}
+
 ActionOnTrigger* K6_LIA_PEM::AreaAfter(int questionIndex) const {
     if (questionIndex == 2) return footballArea.get();
     if (questionIndex == 3) return pinhataArea.get();
@@ -110,7 +118,7 @@ engine::Routine K6_LIA_PEM::SetFreeWalk(int questionIndex) {
     SetCameraRotationLimits(-45, 15, 1, -1);
     co_await engine::Wait::Seconds(1.0f);
     ShowCompanionBanner(10, false, LengthOf(Instruction(10)) + 3.0f);
-    co_await engine::Wait::Seconds(static_cast<float>(engine::Random::Range(30, 60)));
+    co_await engine::Wait::Seconds(static_cast<float>(engine::Random::Range(freeWalkSecondsMin, freeWalkSecondsMax + 1)));
     ActionOnTrigger* area = AreaAfter(questionIndex);
     if (!area) co_return;
     const float scale = questionIndex == 2 ? 0.8f : questionIndex == 3 ? 0.65f : 0.5f;

@@ -50,23 +50,27 @@ GameObject* BuildButton(const engine::ObjectTemplate& t) {
     const engine::Color faceColor = kind == "yes"  ? engine::Color(0.09f, 0.8f, 0.56f, 1)
                                     : kind == "no" ? engine::Color(1.0f, 0.29f, 0.33f, 1)
                                                    : engine::Color::white();
+    // Drawn before the 3D labels (order 0), which then stand on the face.
     engine::SpriteRenderer* shadow = Sprite("Container", root->transform(), engine::Color(0, 0, 0, 0.125f),
-                                            "button_shadow", engine::Vector2(0.6f, 0.6f), 10);
+                                            "button_shadow", engine::Vector2(0.6f, 0.6f), -3);
     engine::SpriteRenderer* face =
-        Sprite("Wrapper", shadow->transform(), faceColor, "button_face", engine::Vector2(0.56f, 0.56f), 11);
+        Sprite("Wrapper", shadow->transform(), faceColor, "button_face", engine::Vector2(0.56f, 0.56f), -2);
     face->transform()->localPosition = Vector3(0, 0.02f, -0.005f);
-    // Yes and no carry a tick and a cross; drag buttons get their answer's icon.
+    // Yes and no carry a tick or a cross over their word; drag buttons get their answer's icon.
+    const bool worded = kind != "drag";
     const char* mark = kind == "yes" ? "icon_yes" : kind == "no" ? "icon_no" : nullptr;
-    Sprite("Icon", face->transform(), engine::Color::white(), mark, engine::Vector2(0.42f, 0.42f), 12)
-        ->transform()
-        ->localPosition = Vector3(0, 0, -0.005f);
+    engine::SpriteRenderer* icon = Sprite("Icon", face->transform(), engine::Color::white(), mark,
+                                          worded ? engine::Vector2(0.26f, 0.26f) : engine::Vector2(0.42f, 0.42f), 12);
+    icon->transform()->localPosition = Vector3(0, worded ? 0.08f : 0.0f, -0.005f);
     GameObject::Create("Animations", root)->AddComponent<ButtonBasicsAnimations>();
-    if (kind != "drag") {
+    if (worded) {
         GameObject* label = GameObject::Create("Label", root);
-        label->transform()->localPosition = Vector3(0, 0.02f, -0.02f);
+        label->transform()->localPosition = Vector3(0, -0.11f, -0.02f);
         auto* text = label->AddComponent<engine::TextMesh>();
         text->anchor = engine::TextMesh::Anchor::MiddleCenter;
-        text->characterSize = 0.05f;
+        text->alignment = engine::TextMesh::Alignment::Center;
+        text->fontSize = 32;
+        text->characterSize = 0.036f;
         text->color = engine::Color::white();
     }
     return root;

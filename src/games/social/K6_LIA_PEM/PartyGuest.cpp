@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +18,7 @@
 
 #include "companion/eyes/EyeLook.h"
 #include "companion/movement/CharacterMovementSimple.h"
+#include "games/social/K6_LIA_PEM/PartyGuestMotion.h"
 #include "util/behaviours/RotateTowards.h"
 
 namespace vandoria {
@@ -77,6 +80,9 @@ GameObject* PartyGuest::Make(const std::string& name, engine::Transform* parent,
     }
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::Load(CONTROLLER));
+    // Guests are left out of the party's walking mesh: they walk on it, they do not cut it.
+    root->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
+    root->AddComponent<PartyGuestMotion>()->height = h;
     auto* turn = root->AddComponent<RotateTowards>();
     turn->lockXEuler = true;
     turn->SetEnabled(false);
@@ -84,10 +90,16 @@ GameObject* PartyGuest::Make(const std::string& name, engine::Transform* parent,
         auto* rb = root->AddComponent<engine::Rigidbody>();
         rb->constraints = engine::RigidbodyConstraints::FreezeRotation;
         rb->isKinematic = true;
+        // Before the movement, which finds it: they walk round the furniture on the mesh.
+        auto* agent = root->AddComponent<engine::NavMeshAgent>();
+        agent->radius = 0.2f * h;
+        agent->height = h;
+        agent->speed = 1.4f;
+        agent->angularSpeed = 360.0f;
         auto* movement = root->AddComponent<CharacterMovementSimple>();
         movement->listenClicks = false;
         movement->rb = rb;
-        movement->speed = 0.9f;
+        movement->speed = 1.4f;
         movement->SetEnabled(false);
         root->AddComponent<engine::NavMeshObstacle>();
     }

@@ -3,7 +3,8 @@
 // "companion_container/body_controller/body/eyes/eye_left|eye_right", two hand anchors, a box
 // collider, an animator with the party's parameters ("dance", "eyes_happy",
 // "grab_from_ground", "sad", "right_hand_up", "celebrate"), a `RotateTowards` and, for those
-// who walk, a body moved by `CharacterMovementSimple` and a navigation obstacle.
+// who walk, a body moved by `CharacterMovementSimple` with a navigation agent and obstacle.
+// Guests are left out of the party's walking mesh.
 #include <string>
 
 #include "engine/math/Math.h"

@@ -295,6 +295,7 @@ void K7_LIA_CFE::CreateRelations() {
         indexOpt += 1;
     }
     if (dynamicFadingScr) dynamicFadingScr->FadeInGroup();
+    engine::Debug::Log("<K7_LIA_CFE> board " + std::to_string(indexOpt / EMOTIONS_TO_MATCH_BY_LEVEL) + " ready");
 }
 
 const FaceExpressionElement* K7_LIA_CFE::ElementOf(const std::string& id) const {

@@ -10,6 +10,8 @@
 
 #include "engine/input/InputSimulator.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -19,6 +21,7 @@
 #include "core/bundles/BundleAssets.h"
 #include "games/social/K6_LIA_PEM/K6_LIA_PEM.h"
 #include "games/social/K6_LIA_PEM/K6_LIA_PEMScene.h"
+#include "games/social/K6_LIA_PEM/PartyAmbientTemplate.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
 #include "widgets/drag/Drag3DSimple.h"
@@ -37,6 +40,21 @@ protected:
         SceneRegistry::Register(K6_LIA_PEM::CODE, K6_LIA_PEMScene::Build);
         Random::InitState(5);
         VFS::bundleSource = BundleAsset;
+    }
+
+    // The long stretches (banners, walks, scenes) run on frames of 1/32 s: the game counts
+    // seconds, not frames, and taps and drags keep the fixture's frames of 1/64 s.
+    static constexpr float kWaitFrame = 1.0f / 32.0f;
+    bool WaitUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += kWaitFrame) {
+            if (done()) return true;
+            WebRequest::Poll(10);
+            player->Tick(kWaitFrame);
+        }
+        return done();
+    }
+    void Play(float seconds) {
+        WaitUntil([] { return false; }, seconds);
     }
 
     static Vector2 OnScreen(const Vector3& world) {
@@ -58,14 +76,13 @@ protected:
     }
     // Waits for the three buttons of a drag question and for the bubble to take drops.
     void UntilDragQuestion(int question) {
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(WaitUntil(
             [&] {
                 return game->currentQuestionsIndex == question && game->currentBtns.size() == 3 &&
                        game->bubbleDialogueCollider && game->companionBubbleDialogueScaleAnim->CurrentScale() > 0.3f;
-            },
-            64 * 120))
+            }, 120))
             << "question " << question << " never waited for a drop; at " << game->currentQuestionsIndex;
-        Seconds(0.5f);
+        Play(0.5f);
     }
     void DropOnBubble(const std::string& id) {
         Drag3DSimple* b = ButtonOf(id);
@@ -91,7 +108,7 @@ protected:
             }
             ASSERT_TRUE(Visible(point)) << "no ground on screen toward " << area->gameObject()->name;
             Tap(OnScreen(point));
-            StepUntil([&] { return entered() || !game->companionMvmtScr->isMoving(); }, 64 * 8);
+            WaitUntil([&] { return entered() || !game->companionMvmtScr->isMoving(); }, 8);
         }
         ASSERT_TRUE(entered()) << "never walked into " << area->gameObject()->name;
     }
@@ -109,14 +126,34 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     SendAttemptsToServer();
     game = OpenGame<K6_LIA_PEM>(K6_LIA_PEM::CODE);
     ASSERT_TRUE(game);
+    // The areas open a few seconds into each free walk, not 30 to 59 (PartyCameraTest times those).
+    game->freeWalkSecondsMin = 2;
+    game->freeWalkSecondsMax = 3;
     EXPECT_EQ(ActivityManager::activityIntelligence, "INTRA");
     EXPECT_EQ(host->bar->toWin, 6);
     ASSERT_TRUE(game->cake && game->pinhataScr) << "the party's place did not come from its bundle";
     for (const auto& c : game->candles) ASSERT_TRUE(c);
+    {
+        // The children's way from the pinata to behind the cake goes round the cake's table.
+        ASSERT_FALSE(game->childrenMvmtScr.empty());
+        const Vector3 from = game->childrenMvmtScr[0]->transform()->position();
+        const Vector3 to = PartyAmbientTemplate::CAKE_AT + Vector3(2.2f, 0, 1.1f);
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) << "no walking mesh";
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        int onTable = 0;
+        for (size_t i = 1; i < path.corners.size(); ++i)
+            for (int k = 0; k <= 20; ++k) {
+                const Vector3 p = Vector3::Lerp(path.corners[i - 1], path.corners[i], k / 20.0f) -
+                                  PartyAmbientTemplate::CAKE_AT;
+                onTable += std::abs(p.x + 0.4f) < 1.0f && std::abs(p.z) < 0.5f;
+            }
+        EXPECT_EQ(onTable, 0) << "the way crosses the table";
+    }
 
     // Question 0: the yes button, wherever it came.
-    ASSERT_TRUE(StepUntil([&] { return game->currentBtns.size() == 2; }, 64 * 40)) << "no yes and no buttons";
-    Seconds(0.5f);
+    ASSERT_TRUE(WaitUntil([&] { return game->currentBtns.size() == 2; }, 40)) << "no yes and no buttons";
+    Play(0.5f);
     Transform* yes = nullptr;
     for (const auto& b : game->currentBtns)
         if (b->name.find("Yes") != std::string::npos) yes = b->transform();
@@ -126,7 +163,7 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     EXPECT_EQ(Attempts(), (std::vector<std::string>{"UAC_TDASE ashamed_yes +"}));
 
     // Question 1: a drop in the bubble's first second does nothing; a wrong one, then a right.
-    ASSERT_TRUE(StepUntil([&] { return game->currentQuestionsIndex == 1 && game->currentBtns.size() == 3; }, 64 * 10));
+    ASSERT_TRUE(WaitUntil([&] { return game->currentQuestionsIndex == 1 && game->currentBtns.size() == 3; }, 10));
     Step();
     ASSERT_FALSE(game->bubbleDialogueCollider);
     DropOnBubble("ashamed_forget_dont_play");
@@ -134,7 +171,7 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     UntilDragQuestion(1);
     DropOnBubble("ashamed_forget_dont_play");
     ASSERT_EQ(host->attempts.size(), 2u) << "the wrong drop was not seen";
-    Seconds(1.0f);
+    Play(1.0f);
     EXPECT_EQ(game->currentBtns.size(), 3u);
     DropOnBubble("ashamed_forget_play_with_children");
 
@@ -144,8 +181,7 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     ASSERT_EQ(host->attempts.size(), 5u);
 
     // The free walk, then the football area once it opens.
-    ASSERT_TRUE(StepUntil([&] { return game->footballArea && game->footballArea->gameObject()->activeSelf(); },
-                          64 * 100))
+    ASSERT_TRUE(WaitUntil([&] { return game->footballArea && game->footballArea->gameObject()->activeSelf(); }, 100))
         << "the football area never opened";
     EXPECT_TRUE(game->companionArrowHint->arrow->activeSelf());
     WalkInto(game->footballArea.get(), [&] { return !game->footballArea; });
@@ -153,25 +189,24 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     DropOnBubble("upset_enjoy_moment");
 
     // The pinata: eleven taps once the companion stands at it.
-    ASSERT_TRUE(StepUntil([&] { return game->pinhataArea && game->pinhataArea->gameObject()->activeSelf(); },
-                          64 * 100))
+    ASSERT_TRUE(WaitUntil([&] { return game->pinhataArea && game->pinhataArea->gameObject()->activeSelf(); }, 100))
         << "the pinata area never opened";
     WalkInto(game->pinhataArea.get(), [&] { return !game->pinhataArea; });
-    ASSERT_TRUE(StepUntil([&] { return game->pinhataScr->enabled() && game->pinhataScr->ableToDecreaseHits; }, 64 * 20))
+    ASSERT_TRUE(WaitUntil([&] { return game->pinhataScr->enabled() && game->pinhataScr->ableToDecreaseHits; }, 20))
         << "the pinata never took hits";
-    Seconds(0.5f);
+    Play(0.5f);
     for (int i = 0; i < 11; ++i) {
         const Vector3 at = game->pinhataScr->transform()->position();
         ASSERT_TRUE(Visible(at)) << "the pinata is off screen, tap " << i;
         Tap(OnScreen(at));
-        Seconds(0.3f);
+        Play(0.3f);
     }
     EXPECT_TRUE(game->pinhataScr->fixFallingPosition) << "eleven taps left it whole, " << game->pinhataScr->hitsToBroke;
     UntilDragQuestion(4);
     DropOnBubble("share_candies");
 
     // Sharing the candy, the last walk, the cake.
-    ASSERT_TRUE(StepUntil([&] { return game->cakeArea && game->cakeArea->gameObject()->activeSelf(); }, 64 * 110))
+    ASSERT_TRUE(WaitUntil([&] { return game->cakeArea && game->cakeArea->gameObject()->activeSelf(); }, 110))
         << "the cake area never opened";
     ActionOnTrigger* cake = game->cakeArea.get();
     WalkInto(cake, [&] { return !game->cakeArea; });
@@ -179,11 +214,11 @@ TEST_F(PartyRoadTest, FromThePortalThroughSixQuestionsThreeAreasAndThePinataToTh
     DropOnBubble("try_new_flavors");
 
     // The photo, then the finish screen; the attempts go to the back end in order.
-    ASSERT_TRUE(StepUntil([&] { return game && game->takenPicture && game->takenPicture->activeSelf(); }, 64 * 40))
+    ASSERT_TRUE(WaitUntil([&] { return game && game->takenPicture && game->takenPicture->activeSelf(); }, 40))
         << "no photo";
-    ASSERT_TRUE(StepUntil([] { return FinishScreen() != nullptr; }, 64 * 30)) << "no finish screen; " << Active();
+    ASSERT_TRUE(WaitUntil([] { return FinishScreen() != nullptr; }, 30)) << "no finish screen; " << Active();
     EXPECT_EQ(Active(), "NewActivityCompleted");
-    Seconds(1.0f);
+    Play(1.0f);
     std::vector<testsupport::RecordedRequest> puts;
     for (const auto& r : server.requests())
         if (r.method == "PUT" && r.path == "/attempt") puts.push_back(r);

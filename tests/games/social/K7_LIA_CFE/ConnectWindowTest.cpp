@@ -16,54 +16,56 @@ namespace {
 // On 1280 x 800 the points stand 215 left and right of the middle, the rows 110 above, 60
 // and 230 below it; the holders 380 left and right.
 constexpr const char* kConnectRoad = R"(timeout 60
-wait 8
-drag 0.332 0.3625 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.3625 0.668 0.575 0.6
-wait 0.5
-drag 0.332 0.3625 0.668 0.7875 0.6
-wait 0.5
-drag 0.332 0.575 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.575 0.668 0.575 0.6
-wait 0.5
-drag 0.332 0.575 0.668 0.7875 0.6
-wait 0.5
-drag 0.332 0.7875 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.7875 0.668 0.575 0.6
-wait 0.5
-drag 0.332 0.7875 0.668 0.7875 0.6
-wait 0.5
+expect log <K7_LIA_CFE> board 1 ready
+wait 0.2
+drag 0.332 0.3625 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.3625 0.668 0.575 0.3
+wait 0.1
+drag 0.332 0.3625 0.668 0.7875 0.3
+wait 0.1
+drag 0.332 0.575 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.575 0.668 0.575 0.3
+wait 0.1
+drag 0.332 0.575 0.668 0.7875 0.3
+wait 0.1
+drag 0.332 0.7875 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.7875 0.668 0.575 0.3
+wait 0.1
+drag 0.332 0.7875 0.668 0.7875 0.3
+wait 0.1
 expect log Current level repeats: 0
-wait 6.5
-drag 0.332 0.3625 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.3625 0.668 0.575 0.6
-wait 0.5
-drag 0.332 0.3625 0.668 0.7875 0.6
-wait 0.5
-drag 0.332 0.575 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.575 0.668 0.575 0.6
-wait 0.5
-drag 0.332 0.575 0.668 0.7875 0.6
-wait 0.5
-drag 0.332 0.7875 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.7875 0.668 0.575 0.6
-wait 0.5
-drag 0.332 0.7875 0.668 0.7875 0.6
-wait 0.5
+expect log <K7_LIA_CFE> board 2 ready
+wait 0.2
+drag 0.332 0.3625 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.3625 0.668 0.575 0.3
+wait 0.1
+drag 0.332 0.3625 0.668 0.7875 0.3
+wait 0.1
+drag 0.332 0.575 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.575 0.668 0.575 0.3
+wait 0.1
+drag 0.332 0.575 0.668 0.7875 0.3
+wait 0.1
+drag 0.332 0.7875 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.7875 0.668 0.575 0.3
+wait 0.1
+drag 0.332 0.7875 0.668 0.7875 0.3
+wait 0.1
 expect log LEVEL UP
-wait 6.5
-drag 0.332 0.3625 0.668 0.3625 0.6
-wait 0.5
-drag 0.332 0.3625 0.668 0.575 0.6
-wait 0.5
+expect log <K7_LIA_CFE> board 3 ready
+wait 0.2
+drag 0.332 0.3625 0.668 0.3625 0.3
+wait 0.1
+drag 0.332 0.3625 0.668 0.575 0.3
+wait 0.1
 drag 0.332 0.3625 0.668 0.7875 0.6
-wait 0.5
-wait 2
+wait 2.5
 shot symbols.png
 quit
 )";
@@ -88,14 +90,16 @@ TEST_F(ConnectWindowTest, TheSymbolsBoardShowsOneLineInItsLevelsColourAndASymbol
     // The second level's lilac ground.
     EXPECT_TRUE(near(at(0, -360), 0xE4 / 255.0f, 0xE8 / 255.0f, 1.0f)) << "not the symbols board's ground";
 
-    // One line, in the odd levels' blue, from the top left point to one right point.
+    // One line, in the odd levels' blue, from the top left point to one right point: sampled
+    // on the line between the two points' middles, clear of their discs. Which right point
+    // holds the top left's pair is the game's shuffle.
     const float rows[3] = {110, -60, -230};
     int lines = 0;
     for (float y : rows) {
         int blue = 0;
         for (int i = 0; i < 20; ++i) {
-            const float k = 0.3f + 0.6f * i / 19.0f;
-            blue += near(at(-173 + 346 * k, 110 + (y - 110) * k), 0x6C / 255.0f, 0x7E / 255.0f, 1.0f);
+            const float k = 0.15f + 0.7f * i / 19.0f;
+            blue += near(at(-215 + 430 * k, 110 + (y - 110) * k), 0x6C / 255.0f, 0x7E / 255.0f, 1.0f);
         }
         if (blue >= 18)
             ++lines;
