@@ -266,6 +266,7 @@ void VIS_NAT_Home_Adopt_1Scene::Build(engine::Scene) {
     RectTransform* mapPanel = Rect("Map", canvas, Vector2(0.5f, 0.48f), Vector2(800, 800));
     auto* frame = mapPanel->gameObject()->AddComponent<engine::RoundedImage>();
     frame->color = NATURE;
+    frame->round = false;  // a rounded square around the square picture, not a ring
     frame->borderWidth = 16.0f;
     frame->radius = 24.0f;
     frame->raycastTarget = false;
