@@ -19,7 +19,7 @@ items=()
 while IFS= read -r key; do
     [[ -z "$key" || "$key" == \#* ]] && continue
     file="${key//\//-}.bundle"
-    entry=$("$pack" "$here/$key" "$out/$file" --name "$key")
+    entry=$("$pack" "$here/$key" "$out/$file" --name "$key" --root "$resources")
     hash=$(sed -E 's/.*"hash":"([0-9a-f]+)".*/\1/' <<<"$entry")
     crc=$(sed -E 's/.*"crc":([0-9]+).*/\1/' <<<"$entry")
     items+=("    {\"assetBundle\": \"$key\", \"versionHashStr\": \"$hash\", \"crc\": $crc, \"fileName\": \"$file\"}")

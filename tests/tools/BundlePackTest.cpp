@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -83,6 +84,59 @@ TEST(BundlePackTest, PacksAFolderAndPrintsItsVersionEntry) {
     Write(in / "Broken.png", "not a png");
     EXPECT_NE(RunTool(in.string() + " " + dir.path() + "/z.bundle").status, 0);
     EXPECT_FALSE(fs::exists(dir.path() + "/z.bundle")) << "nothing written on failure";
+}
+
+// Links are followed while they stay inside the root: a shared clip linked from elsewhere in
+// the resources tree packs at the link's place; links out of it, broken links and loops fail.
+TEST(BundlePackTest, FollowsLinksInsideTheRootOnly) {
+    if (!fs::exists(ToolPath())) GTEST_SKIP() << "build the bundle-pack target first";
+    testsupport::TempDir dir;
+    const fs::path res = fs::path(dir.path()) / "resources";
+    Write(res / "Shared" / "Music.txt", "tune");
+    Write(res / "Game" / "ES" / "hello.txt", "hola");
+    Write(res / "Game" / "EN" / "hello.txt", "hi");
+    Write(dir.path() + "/secret.txt", "outside");
+    const fs::path set = res / "Source" / "game";
+    fs::create_directories(set / "music");
+    fs::create_symlink("../../../Shared/Music.txt", set / "music" / "Music.txt");
+    fs::create_symlink("../../Game/ES", set / "es");
+    auto pack = [&](const fs::path& in, const std::string& extra) {
+        return RunTool(in.string() + " " + dir.path() + "/out.bundle --name game " + extra);
+    };
+
+    ToolRun run = pack(set, "--root " + res.string());
+    ASSERT_EQ(run.status, 0);
+    auto bundle = engine::AssetBundle::LoadFromFile(dir.path() + "/out.bundle");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"assets/bundles/game/es/hello.txt",
+                                                                    "assets/bundles/game/music/music.txt"}));
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("Music")->text, "tune");
+    // A folder that is itself a link packs as before.
+    fs::create_symlink("../Game/EN", res / "Source" / "en");
+    EXPECT_EQ(pack(res / "Source" / "en", "").status, 0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string root;
+    };
+    const fs::path bad = set / "bad";
+    const Case cases[] = {
+        {"a file link out of the root", [&] { fs::create_symlink("../../../../secret.txt", bad); }, res.string()},
+        {"a folder link out of the root", [&] { fs::create_symlink(dir.path(), bad); }, res.string()},
+        {"a broken link", [&] { fs::create_symlink("nothing.txt", bad); }, res.string()},
+        {"a loop", [&] { fs::create_symlink("..", bad); }, res.string()},
+        {"a link out of the folder with no root", [] {}, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(bad);
+        fs::remove(dir.path() + "/out.bundle");
+        c.make();
+        EXPECT_NE(pack(set, c.root.empty() ? "" : "--root " + c.root).status, 0) << c.what;
+        EXPECT_FALSE(fs::exists(dir.path() + "/out.bundle")) << c.what;
+    }
+    // The folder itself must lie inside the root.
+    EXPECT_NE(pack(set, "--root " + (res / "Game").string()).status, 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // bundle-pack: packs a folder into a bundle file and prints its version-table entry.
 //
-//   bundle-pack <input folder> <output file> [--name NAME] [--prefix PATH]
+//   bundle-pack <input folder> <output file> [--name NAME] [--prefix PATH] [--root DIR]
 //
 // Files pack by extension (.png sprite, .wav audio, .txt/.json/.bytes text, .prefab.json
 // object template; others are skipped) at PATH/<path in the folder>, PATH being
 // "Assets/Bundles/<NAME>" unless given. NAME defaults to the folder's name in lower case.
+// Links to files and folders are followed when they point inside DIR (default: the input
+// folder itself); any other link fails the pack.
 // Prints {"name": NAME, "hash": 32 hex digits, "crc": CRC-32 of the file}.
 #include <cstdio>
 #include <cstring>
@@ -18,10 +20,12 @@
 #include "engine/core/FileIO.h"
 #include "engine/core/Hash128.h"
 
+#include "tools/bundle-pack/PackFolder.h"
+
 namespace {
 
 int Usage() {
-    std::cerr << "usage: bundle-pack <input folder> <output file> [--name NAME] [--prefix PATH]\n";
+    std::cerr << "usage: bundle-pack <input folder> <output file> [--name NAME] [--prefix PATH] [--root DIR]\n";
     return 2;
 }
 
@@ -33,14 +37,16 @@ std::string Lower(std::string s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string input, output, name, prefix;
+    std::string input, output, name, prefix, root;
     bool havePrefix = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--name" || arg == "--prefix") {
+        if (arg == "--name" || arg == "--prefix" || arg == "--root") {
             if (i + 1 >= argc) return Usage();
             if (arg == "--name")
                 name = argv[++i];
+            else if (arg == "--root")
+                root = argv[++i];
             else {
                 prefix = argv[++i];
                 havePrefix = true;
@@ -71,7 +77,7 @@ int main(int argc, char** argv) {
 
     engine::AssetBundleBuilder builder(name);
     std::string error;
-    int added = builder.AddFolder(input, prefix, &error);
+    int added = bundlepack::PackFolder(builder, input, prefix, root, &error);
     if (added < 0) {
         std::cerr << "bundle-pack: " << error << "\n";
         return 1;

@@ -26,6 +26,8 @@
 namespace engine {
 class Canvas;
 class Camera;
+class RawImage;
+class RenderTexture;
 class Text;
 class Button;
 }  // namespace engine
@@ -235,6 +237,19 @@ public:
     static void DestroyChilds(engine::GameObject* obj);
     // Empty for an empty text, else the text with its first character in upper case.
     static std::string UppercaseFirst(const std::string& s);
+
+    // ---- Render textures (ViewRenderTextures.cpp) ------------------------------------------
+    // `cam` draws into the built-in render texture "RT/" + rt (one texture per name, shared),
+    // shown in `raw`, or in each of `raws`. False, nothing changed, without a camera or when
+    // the description is missing or unreadable.
+    static bool DisplayRenderTexture(const std::string& rt, engine::Camera* cam, engine::RawImage* raw);
+    static bool DisplayRenderTexture(const std::string& rt, engine::Camera* cam,
+                                     const std::vector<engine::RawImage*>& raws);
+    // `cam` draws into a new render texture made like "RT/rt_512", shown in `raw`.
+    static bool DisplayRenderTexture(engine::Camera* cam, engine::RawImage* raw);
+    // A new, created render texture from the built-in description "RT/" + name ({"width",
+    // "height", "depth"}: sides 1 to 4096, depth 0, 16, 24 or 32 bits); null otherwise.
+    static std::shared_ptr<engine::RenderTexture> NewRenderTexture(const std::string& name);
 
     // ---- Device metrics -------------------------------------------------------------------
     // Refreshes the canvas size and dpi factor when the screen width changed or none is known.

@@ -57,7 +57,7 @@ void Challenge_KIN_VIS_Runner_Pets_1::Start() {
     vfs = PetAssets::Make({"/" + lang + "/", "/"}, {"AssetBundle/Realistic/", "AssetBundle/Realistic/cat_realistic/Assets/",
                                                     root, root + lang + "/"});
     soundsVfs = PetAssets::Make(
-        {"/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/", "/" + lang + "/", "/Sounds/"},
+        {"/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/", "/" + lang + "/", "/Sounds/", "/Background Sound/"},
         {root + lang + "/Sounds/", root + lang + "/Sounds/Instructions/", root + "Sounds/",
          "AssetBundle/Numbers/Sounds/" + lang + "/", "AssetBundle/Companion/Instructions/Sounds/" + lang + "/",
          "AssetBundle/Sounds/Background Sound/"});

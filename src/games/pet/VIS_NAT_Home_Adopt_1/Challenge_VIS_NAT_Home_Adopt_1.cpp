@@ -138,6 +138,7 @@ void Challenge_VIS_NAT_Home_Adopt_1::Start() {
     SetCanvasGroup(cgQuestions.get(), false);
     SetCanvasGroup(cgMap.get(), false);
     if (btnMap) btnMap->gameObject()->SetActive(false);
+    ViewManager::DisplayRenderTexture(mapCam.get(), mapRaw.get());
     if (ActivityBar* bar = Bar()) bar->SetInfo(petsToFind, false);
     lostPets = LostPets();
     Layout();
@@ -239,26 +240,13 @@ void Challenge_VIS_NAT_Home_Adopt_1::SetCanvasGroup(engine::CanvasGroup* cg, boo
     cg->interactable = visible;
     cg->blocksRaycasts = visible;
     if (cg != cgMap.get()) return;
-    if (mapCam) {
-        if (visible) PlaceMapView();
-        mapCam->SetEnabled(visible);
-    }
+    if (mapCam) mapCam->SetEnabled(visible);
     if (!lostPets.empty() && Source(1))
         if (auto clip = soundsVfs.Get<engine::AudioClip>(visible ? "closemap" : "openmap")) Source(1)->PlayOneShot(clip);
 }
 
 void Challenge_VIS_NAT_Home_Adopt_1::ToggleMap() {
     if (cgMap) SetCanvasGroup(cgMap.get(), cgMap->alpha == 0.0f);
-}
-
-void Challenge_VIS_NAT_Home_Adopt_1::PlaceMapView() {
-    if (!mapCam || !mapPanel) return;
-    const engine::Rect r = mapPanel->GetScreenRect();
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    if (w <= 0 || h <= 0) return;
-    // A small margin inside the frame.
-    const float m = r.width * 0.04f;
-    mapCam->rect = engine::Rect((r.x + m) / w, (r.y + m) / h, (r.width - 2 * m) / w, (r.height - 2 * m) / h);
 }
 
 void Challenge_VIS_NAT_Home_Adopt_1::Banner(const std::string& key, float hideAfter) {

@@ -18,6 +18,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,7 @@ public:
     engine::Ref<engine::RectTransform> statusPanel;  // the pets-found row, the clock and the map button below it
     engine::Ref<engine::Button> btnMap, btnTryAgain;
     engine::Ref<engine::Camera> mapCam;
+    engine::Ref<engine::RawImage> mapRaw;  // shows what mapCam draws
     engine::ObjectTemplatePtr mapIndicatorPetLocation;
     engine::Ref<engine::GameObject> mapIndicatorPlayer;
     engine::Color skyNormal, skyRainy;
@@ -105,7 +107,6 @@ private:
     engine::AudioSource* Source(size_t i) const;
     void ToggleMap();
     // The map camera draws into the map panel's place on the screen.
-    void PlaceMapView();
     std::vector<engine::Ref<engine::GameObject>> placed_;  // pets and bins of this try
 };
 

@@ -169,7 +169,7 @@ void VIS_NAT_Home_Adopt_1Scene::Build(engine::Scene) {
     ps->shape.angle = 30.0f;
     rain->transform()->localRotation = engine::Quaternion::Euler(90.0f, 0.0f, 0.0f);
 
-    // The map camera films the city from above into the map panel's place.
+    // The map camera films the city from above into the map panel's picture.
     GameObject* mapObject = GameObject::Create("MapCamera");
     mapObject->transform()->SetPosition(Vector3(0.0f, 40.0f, 0.0f));
     mapObject->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
@@ -266,9 +266,16 @@ void VIS_NAT_Home_Adopt_1Scene::Build(engine::Scene) {
     RectTransform* mapPanel = Rect("Map", canvas, Vector2(0.5f, 0.48f), Vector2(800, 800));
     auto* frame = mapPanel->gameObject()->AddComponent<engine::RoundedImage>();
     frame->color = NATURE;
+    frame->round = false;  // a rounded square around the square picture, not a ring
     frame->borderWidth = 16.0f;
     frame->radius = 24.0f;
     frame->raycastTarget = false;
+    // The map camera's picture just inside the frame's edge.
+    auto* mapRaw = RectTransform::CreateFilling("MapRaw", mapPanel, Vector2(0.02f, 0.02f), Vector2(0.98f, 0.98f))
+                       ->gameObject()
+                       ->AddComponent<engine::RawImage>();
+    mapRaw->raycastTarget = false;
+    game->mapRaw = mapRaw;
     game->cgMap = Group(mapPanel->gameObject());
     game->mapPanel = mapPanel;
 

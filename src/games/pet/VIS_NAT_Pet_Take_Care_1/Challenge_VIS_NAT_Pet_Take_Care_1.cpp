@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include "activity/bar/ActivityBar.h"
@@ -71,6 +72,29 @@ void Challenge_VIS_NAT_Pet_Take_Care_1::Awake() {
 
 void Challenge_VIS_NAT_Pet_Take_Care_1::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // The banner outlives the scene: put it back where it was.
+    if (bannerMoved_)
+        if (auto* banner = BannerOf(); banner && banner->contRect) banner->contRect->SetAnchoredPosition(bannerHome_);
+}
+
+void Challenge_VIS_NAT_Pet_Take_Care_1::KeepBannerOffExit() {
+    auto* banner = BannerOf();
+    ActivityManager* host = ActivityManager::instance;
+    if (!banner || !banner->contRect || !banner->circleCompanion || !host || !host->canvasGroupButtonExit) return;
+    auto* exit = host->canvasGroupButtonExit->gameObject()->GetComponent<engine::RectTransform>();
+    if (!exit || !exit->gameObject()->activeInHierarchy()) return;
+    const engine::Rect button = exit->GetScreenRect();
+    const engine::Rect portrait = banner->circleCompanion->GetScreenRect();
+    if (!button.Overlaps(portrait)) return;
+    // The portrait slides right of the button, the shift turned from pixels into banner units.
+    auto* canvas = dynamic_cast<engine::RectTransform*>(banner->contRect->parent());
+    const engine::Rect onScreen = canvas ? canvas->GetScreenRect() : engine::Rect();
+    const float unitsPerPixel = onScreen.width > 0.0f ? canvas->rect().width / onScreen.width : 1.0f;
+    const float shift = (button.xMax() - portrait.xMin()) * unitsPerPixel + 8.0f;
+    const Vector2 at = banner->contRect->anchoredPosition();
+    if (!bannerMoved_) bannerHome_ = at;
+    bannerMoved_ = true;
+    banner->contRect->SetAnchoredPosition(Vector2(at.x + shift, at.y));
 }
 
 void Challenge_VIS_NAT_Pet_Take_Care_1::Start() { StartCoroutine(StartRoutine()); }
@@ -106,9 +130,10 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::StartRoutine() {
     const std::string p = ROOT;
     vfs = PetAssets::Make({"/", "/" + lang + "/"},
                           {"AssetBundle/Realistic/", "AssetBundle/Icons/Outline/", p + "/", p + "/textures/"});
-    soundsVfs = PetAssets::Make({"/" + lang + "/", "/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/"},
+    soundsVfs = PetAssets::Make({"/" + lang + "/", "/" + lang + "/Sounds/", "/" + lang + "/Sounds/Instructions/",
+                                 "/Background Sound/"},
                                 {p + "/" + lang + "/Sounds/", p + "/" + lang + "/Sounds/Instructions/", p + "/Sounds/",
-                                 "AssetBundle/Objects Names/" + lang + "/"});
+                                 "AssetBundle/Objects Names/" + lang + "/", "AssetBundle/Sounds/Background Sound/"});
     RealisticPetTemplate::Register();
     co_await Wait::Seconds(0.1f);
 
@@ -133,7 +158,10 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::StartRoutine() {
         glgDragOptions->cellSize = cell;
         glgDragOptions->spacing = Vector2(0.2f * blockSize, 0.2f * blockSize);
     }
-    if (zoomPetRaw) zoomPetRaw->SetSizeDelta(Vector2(3.0f * blockSize, 3.0f * blockSize));
+    if (zoomPetRaw) {
+        zoomPetRaw->SetSizeDelta(Vector2(3.0f * blockSize, 3.0f * blockSize));
+        ViewManager::DisplayRenderTexture(zoomPetCam.get(), zoomPetRaw->gameObject()->GetComponent<engine::RawImage>());
+    }
 
     if (companionSystem) companionSystem->Message("companion_pet_vet_steps_intro", 10);
     Say("companion_pet_vet_steps_intro");
@@ -141,8 +169,7 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::StartRoutine() {
         if (auto* anim = companion->GetComponentInChildren<engine::Animator>()) anim->SetTrigger("hello");
 
     if (aEnv) {
-        aEnv->clip = engine::LoadAudioClip("Sounds/Background/Insert-Quarter");
-        if (!aEnv->clip) aEnv->clip = engine::LoadAudioClip("AssetBundle/Sounds/Background Sound/Insert-Quarter");
+        aEnv->clip = soundsVfs.Get<engine::AudioClip>("Insert-Quarter", true, true);
         aEnv->volume = 0.25f;
         aEnv->loop = true;
         if (aEnv->clip) aEnv->Play();
@@ -421,21 +448,11 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::Slide(float fromY, float toY,
 }
 
 void Challenge_VIS_NAT_Pet_Take_Care_1::Update() {
-    // The close-up camera draws into the picture's place on the screen (the part inside it).
+    KeepBannerOffExit();
+    // The close-up camera draws only while its picture shows.
     if (zoomPetCam && zoomPetRaw) {
         const bool shown = zoomPetRaw->gameObject()->activeInHierarchy();
-        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-        if (shown && w > 0 && h > 0) {
-            const engine::Rect r = zoomPetRaw->GetScreenRect();
-            const float m = r.width * 0.05f;
-            const float x0 = std::max(0.0f, r.x + m), y0 = std::max(0.0f, r.y + m);
-            const float x1 = std::min(w, r.x + r.width - m), y1 = std::min(h, r.y + r.height - m);
-            const bool visible = x1 - x0 > 1.0f && y1 - y0 > 1.0f;
-            if (visible) zoomPetCam->rect = engine::Rect(x0 / w, y0 / h, (x1 - x0) / w, (y1 - y0) / h);
-            zoomPetCam->SetEnabled(visible);
-        } else if (zoomPetCam->enabled()) {
-            zoomPetCam->SetEnabled(false);
-        }
+        if (zoomPetCam->enabled() != shown) zoomPetCam->SetEnabled(shown);
     }
 
     // The companion looks at the child five seconds, then at the pet five seconds.

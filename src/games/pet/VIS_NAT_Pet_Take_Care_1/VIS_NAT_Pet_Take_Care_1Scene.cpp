@@ -129,11 +129,12 @@ void VIS_NAT_Pet_Take_Care_1Scene::Build(engine::Scene) {
     light->AddComponent<engine::Light>()->intensity = 1.0f;
     GameObject* container = GameObject::Create("Pet");
     GameObject* marker = GameObject::Create("CompanionPosition");
-    // On the floor at the table's right, facing the child.
-    marker->transform()->SetPosition(Vector3(0.3f, -0.3f, 1.05f));
+    // On the floor at the table's right, facing the child; a metre to the left during the
+    // rounds it stands in the lower left corner, under the labels, still whole on the screen.
+    marker->transform()->SetPosition(Vector3(0.5f, -0.33f, 1.05f));
     GameObject* lineTargets = GameObject::Create("LineTargets");
 
-    // The close-up camera, drawing into the picture's place while it shows.
+    // The close-up camera, drawing into the close-up's picture while it shows.
     GameObject* zoomObject = GameObject::Create("ZoomPetCamera");
     auto* zoomCam = zoomObject->AddComponent<engine::Camera>();
     zoomCam->clearFlags = engine::Camera::ClearFlags::SolidColor;
@@ -190,11 +191,11 @@ void VIS_NAT_Pet_Take_Care_1Scene::Build(engine::Scene) {
     vet->prefabDrop = [](engine::Transform* under) { return MakeDrop(under); };
     vet->prefabDrag = [](engine::Transform* under) { return MakeDrag(under); };
 
-    // The close-up's frame in the middle of the screen: only its edge is drawn, the camera
-    // fills the inside (the interface is drawn over every camera).
+    // The close-up in the middle of the screen: the close-up camera's picture in a white frame.
     RectTransform* raw = RectTransform::Create("ZoomPetRaw", canvas);
     raw->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
-    auto* picture = raw->gameObject()->AddComponent<engine::RoundedImage>();
+    raw->gameObject()->AddComponent<engine::RawImage>()->raycastTarget = false;
+    auto* picture = Child("Frame", raw, Vector2(0, 0), Vector2(1, 1))->gameObject()->AddComponent<engine::RoundedImage>();
     picture->color = Color::white();
     picture->round = false;
     picture->radius = 24.0f;

@@ -14,6 +14,7 @@
 #include "games/pet/INTER_NAT_Home_Shower_1/INTER_NAT_Home_Shower_1Scene.h"
 #include "games/pet/common/PetRealistic.h"
 #include "games/pet/common/PetRealisticBath.h"
+#include "games/pet/common/PetSetChecks.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
 
@@ -77,6 +78,7 @@ TEST_F(PetBathTest, FiveStepsWithTenScrubsReachTheFinishViewAndSendNothing) {
     EXPECT_TRUE(game->vfs.primary.Get<Sprite>("icon_outline_towel"));
     EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>("companion_pet_shower_intro"));
     EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>("towel_correct"));
+    pettest::ExpectOnlyTheChildsClipSet("inter_nat_home_shower_1");
     EXPECT_FALSE(game->obj3dPet->IsClean()) << "the pet comes dirty";
     EXPECT_EQ(host->bar->toWin, 5);
     EXPECT_EQ(Spoken(), "companion_pet_shower_1");

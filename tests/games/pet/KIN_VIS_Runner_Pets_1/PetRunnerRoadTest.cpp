@@ -3,6 +3,7 @@
 // pieces, and the exit leaves for the world; nothing is ever sent to the back end.
 #include "games/pet/KIN_VIS_Runner_Pets_1/PetRunnerFixture.h"
 
+#include "games/pet/common/PetSetChecks.h"
 #include "support/LoopbackServer.h"
 
 namespace petrunnertest {
@@ -23,6 +24,9 @@ TEST_F(PetRunnerTest, ARunBySwipesEndsInACrashPlayAgainStartsAfreshAndTheExitSen
         EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>(name)) << name;
     for (const char* clip : {"running", "coin_pickup_sound", "3", "companion_expression_lets_go"})
         EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(clip)) << clip;
+    pettest::ExpectOnlyTheChildsClipSet("kin_vis_runner_pets_1");
+    for (const char* tune : {"POL-chubby-cat-short", "POL-magical-sun-short"})
+        EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(tune)) << tune << " is not in the set";
     EXPECT_GE(game->gameSpeed, 10.0f);
     EXPECT_LE(game->gameSpeed, 14.0f);
     UntilRunning();

@@ -2,6 +2,7 @@
 // tapping it and choosing a right option, then the finish view, in the child's language;
 // nothing is sent.
 #include "games/pet/VIS_NAT_Home_Adopt_1/PetAdoptFixture.h"
+#include "games/pet/common/PetSetChecks.h"
 #include "support/LoopbackServer.h"
 
 namespace petadopttest {
@@ -19,6 +20,12 @@ TEST_F(PetAdoptTest, SixPetsFoundByWalkingAndChoosingReachTheFinishView) {
     EXPECT_TRUE(game->vfs.primary.Get<Sprite>("icon_outline_food_water"));
     for (const char* clip : {"companion_home_adopt_bad_1", "steps", "openmap"})
         EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(clip)) << clip;
+    pettest::ExpectOnlyTheChildsClipSet("vis_nat_home_adopt_1");
+    // The map camera draws into a render texture the map panel shows.
+    ASSERT_TRUE(game->mapCam->targetTexture && game->mapRaw);
+    EXPECT_EQ(game->mapRaw->texture, game->mapCam->targetTexture->picture());
+    ASSERT_TRUE(game->aEnv->clip) << "no music";
+    EXPECT_EQ(game->aEnv->clip, game->soundsVfs.primary.Get<AudioClip>("babys_adventure")) << "the music is not the set's";
     ASSERT_TRUE(StepUntil([&] { return game->PlacedPets().size() == 6u; })) << "the pets were never placed";
     UntilSearching();
     EXPECT_EQ(game->countDownText->text, "06:00") << "the clock starts at six minutes";

@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include "companion/eyes/EyeLook.h"
@@ -22,6 +23,7 @@
 #include "games/pet/VIS_NAT_Pet_Take_Care_1/VIS_NAT_Pet_Take_Care_1Scene.h"
 #include "games/pet/common/PetRealistic.h"
 
+#include "games/pet/common/PetSetChecks.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
 
@@ -103,7 +105,13 @@ TEST_F(PetVetTest, FiveRoundsAskEachPartOnceAndEndInTheFinishViewInTheChildsLang
     for (const char* name : {"world_3d_vet", "dog_collie"}) EXPECT_TRUE(game->vfs.primary.Get<ObjectTemplate>(name)) << name;
     for (const char* clip : {"companion_pet_vet_steps_intro", "intro_Ears", "Fur_correct"})
         EXPECT_TRUE(game->soundsVfs.primary.Get<AudioClip>(clip)) << clip;
+    pettest::ExpectOnlyTheChildsClipSet("vis_nat_pet_take_care_1");
+    ASSERT_TRUE(game->aEnv->clip) << "no music";
+    EXPECT_EQ(game->aEnv->clip, game->soundsVfs.primary.Get<AudioClip>("Insert-Quarter")) << "the music is not the set's";
     EXPECT_TRUE(game->world) << "no vet room";
+    // The close-up camera draws into a render texture its framed picture shows.
+    ASSERT_TRUE(game->zoomPetCam->targetTexture);
+    EXPECT_EQ(game->zoomPetRaw->gameObject()->GetComponent<RawImage>()->texture, game->zoomPetCam->targetTexture->picture());
     // The drop labels: the pet's points with the third and fifth swapped.
     const std::vector<std::string> drops = {"Ears", "Eyes", "Fur", "Paws", "Mouth"};
     EXPECT_EQ(Names(game->glgDropOptions->transform()), drops);

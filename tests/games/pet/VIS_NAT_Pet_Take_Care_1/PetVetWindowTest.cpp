@@ -1,6 +1,8 @@
 // Care at the vet in the game's executable on an X server, opened by its scene name: the
 // first round shows the pet on the table between the two columns of part labels, and the
-// green row of names to drag along the bottom; the right name dragged brings the close-up.
+// green row of names to drag along the bottom, the companion whole in the lower left corner
+// and the host's exit button clear of the banner; the right name dragged brings the close-up
+// (the close-up camera's picture in its frame).
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture2D.h"
@@ -47,6 +49,13 @@ TEST_F(PetVetWindowTest, TheFirstRoundShowsThePetItsPartLabelsAndTheNames) {
     for (int x : {364, 640}) EXPECT_GT(count(x, 739, 100, 20, green), 4000) << "no name at x " << x;
     // The pet between the columns.
     EXPECT_GT(count(640, 300, 150, 150, fur), 8000) << "no pet";
+    // The host's exit button at the top left is not covered by the banner's portrait.
+    auto red = [](const engine::Color& c) { return c.r > 0.78f && c.g < 0.35f && c.b < 0.4f; };
+    EXPECT_GT(count(40, 40, 32, 32, red), 80) << "the exit button is covered";
+    // The companion stands whole in the lower left corner, not cut by the screen's edge.
+    auto companion = [](const engine::Color& c) { return c.b > 0.78f && c.r < 0.6f && c.g > 0.47f && c.g < 0.82f; };
+    EXPECT_EQ(count(2, 620, 2, 170, companion), 0) << "the companion is cut by the left edge";
+    EXPECT_GT(count(130, 650, 110, 140, companion), 6000) << "no companion at the lower left";
 
     // After the right name: the close-up of the pet inside the white frame, not a white box.
     engine::Texture2D close = run.Shot("closeup.png");
