@@ -30,7 +30,7 @@ protected:
         engine::SceneManager::LoadScene("World");
         if (!GoTo("World")) return false;
         loadedAt = engine::Time::time();
-        const size_t before = recorder->Count("ClimateRefresh");
+        const int before = recorder->Count("ClimateRefresh");
         return StepUntil([&] { return recorder->Count("ClimateRefresh") > before; });
     }
     // Seconds of play since the World scene loaded.
