@@ -17,6 +17,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/core/FileIO.h"
 #include "engine/platform/Gallery.h"
+#include "engine/scene/PoseCache.h"
 #include "engine/present/loader/FrontendLoader.h"
 
 #include "app/BuildList.h"
@@ -326,8 +327,12 @@ int GameMain(int argc, char** argv, const std::function<void()>& registerMore) {
         const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
         if (script) script->Before(dt);
         player.Tick(dt);
-        if (presenter) presenter->Present();
-        if (script && ScriptFrameDone(*script)) break;
+        {
+            // Drawing and the script's checks read every pose on the screen and move nothing.
+            engine::PoseCache poses;
+            if (presenter) presenter->Present();
+            if (script && ScriptFrameDone(*script)) break;
+        }
         last = now;
         std::this_thread::sleep_until(now + frame);
     }

@@ -30,6 +30,10 @@ TEST(PoseWrites, NoComponentOfATransformFieldIsWrittenAlone) {
             for (std::string line; std::getline(in, line);) {
                 ++number;
                 if (auto comment = line.find("//"); comment != std::string::npos) line.resize(comment);
+                // both patterns need a field name; most lines have none and skip the regexes
+                if (line.find("localPosition") == std::string::npos && line.find("localRotation") == std::string::npos &&
+                    line.find("localScale") == std::string::npos)
+                    continue;
                 std::smatch m;
                 const bool bad =
                     std::regex_search(line, component) || (std::regex_search(line, m, reference) && !m[1].matched);

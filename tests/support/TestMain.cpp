@@ -20,6 +20,10 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Software GL (here and in the game runs started from here) draws on two threads unless
+    // told otherwise: by default it wakes one per core in every window test of a parallel run,
+    // which costs more than the drawing; the frames are the same.
+    setenv("LP_NUM_THREADS", "2", 0);
     ::testing::InitGoogleTest(&argc, argv);
     engine::Debug::SetLogEnabled(DefaultLogging());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
+#include "engine/scene/PoseCache.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ std::vector<Camera*> ActiveCameras() {
 
 bool Seen(const Renderer& r, const std::vector<Camera*>& cameras) {
     GameObject* g = r.gameObject();
-    if (!r.enabled || !g || !g->activeInHierarchy()) return false;
+    if (!r.enabled || !g || !g->activeInHierarchy() || cameras.empty()) return false;
     const Bounds b = r.bounds();
     return std::any_of(cameras.begin(), cameras.end(), [&](Camera* c) { return c->Shows(g->layer) && c->InView(b); });
 }
@@ -50,6 +51,8 @@ void RendererVisibility::Update() {
     const std::vector<Camera*> cameras = ActiveCameras();
     // Indices first: a behaviour told of a change may make or destroy renderers.
     std::vector<Ref<Renderer>> changed;
+    // Nothing moves while the boxes are taken: each parent's pose is worked out once.
+    PoseCache poses;
     for (Ref<Renderer>& ref : renderers_) {
         Renderer* r = ref.get();
         GameObject* g = r->gameObject();

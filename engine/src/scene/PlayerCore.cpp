@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PoseCache.h"
 #include "engine/scene/RoutineScheduler.h"
 
 namespace engine::detail {
@@ -186,6 +187,7 @@ GameObject* PlayerCore::NewObject(const std::string& name, Transform* parent) {
     if (parent) {
         g->scene_ = parent->gameObject()->scene_;
         g->transform_->parent_ = parent;
+        PoseCache::Forget();
         g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
         g->transform_->objectActive_ = g->activeInHierarchy_;
         parent->children_.push_back(g->transform_);
@@ -347,6 +349,7 @@ void PlayerCore::DestroyObjectTree(GameObject* root) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
         t->parent_ = nullptr;
+        PoseCache::Forget();
     } else if (SceneData* scene = root->scene_) {
         if (teardownDepth_ > 0) {
             root->detached_ = true;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Player.h"
+#include "engine/scene/PoseCache.h"
 #include "engine/scene/TransformChanges.h"
 
 #include "scene/PlayerCore.h"
@@ -16,7 +17,28 @@ namespace engine {
 
 ENGINE_COPYABLE(Transform);
 
+namespace {
+thread_local PoseCache* openCache = nullptr;
+}  // namespace
+
+PoseCache::PoseCache() {
+    if (openCache) return;
+    openCache = this;
+    owner_ = true;
+}
+
+PoseCache::~PoseCache() {
+    if (owner_) openCache = nullptr;
+}
+
+PoseCache* PoseCache::Current() { return openCache; }
+
+void PoseCache::Forget() {
+    if (openCache) ++openCache->generation_;
+}
+
 Transform::~Transform() {
+    PoseCache::Forget();
     if (changeSlot_ < 0) return;
     // Out of the list of moved transforms: the last one takes its place.
     if (detail::PlayerCore* core = detail::PlayerCore::TryCurrent()) {
@@ -31,6 +53,7 @@ Transform::~Transform() {
 }
 
 void Transform::OnFieldChanged() {
+    PoseCache::Forget();
     if (changeSlot_ >= 0) return;
     detail::PlayerCore* core = detail::PlayerCore::TryCurrent();
     if (!core || !core->followsTransforms) return;
@@ -115,14 +138,26 @@ Transform* Transform::Find(const std::string& path) const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+    PoseCache* cache = PoseCache::Current();
+    if (cache)
+        if (const glm::mat4* kept = cache->Find(cache->toWorld_, this)) return *kept;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(localPosition)) *
                       glm::mat4_cast(glm::quat(localRotation)) * glm::scale(glm::mat4(1.0f), glm::vec3(localScale));
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    const glm::mat4 world = parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (cache) cache->Keep(cache->toWorld_, this, world);
+    return world;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
+    PoseCache* cache = PoseCache::Current();
+    if (cache)
+        if (const glm::mat4* kept = cache->Find(cache->toLocal_, this)) return *kept;
     const glm::mat4 m = localToWorldMatrix();
-    if (glm::determinant(m) != 0.0f) return glm::inverse(m);
+    if (glm::determinant(m) != 0.0f) {
+        const glm::mat4 inverse = glm::inverse(m);
+        if (cache) cache->Keep(cache->toLocal_, this, inverse);
+        return inverse;
+    }
     // Singular: undo each level in turn, a zero scale giving a zero inverse on its axis.
     auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
     const glm::mat4 local =
@@ -137,7 +172,13 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 void Transform::SetPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? Quaternion(parent_->rotation() * localRotation) : localRotation.value();
+    if (!parent_) return localRotation.value();
+    PoseCache* cache = PoseCache::Current();
+    if (cache)
+        if (const Quaternion* kept = cache->Find(cache->rotations_, this)) return *kept;
+    const Quaternion world(parent_->rotation() * localRotation);
+    if (cache) cache->Keep(cache->rotations_, this, world);
+    return world;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -202,6 +243,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         detail::PlayerCore::Current().SetRootMembership(go, false);
     }
     parent_ = newParent;
+    PoseCache::Forget();
     if (parent_) {
         parent_->children_.push_back(this);
         if (parent_->gameObject()->scene_ != go->scene_)
@@ -227,6 +269,7 @@ void Transform::TakeHierarchyFrom(Transform& other) {
     localRotation = other.localRotation;
     localScale = other.localScale;
     parent_ = other.parent_;
+    PoseCache::Forget();
     children_ = std::move(other.children_);
     other.children_.clear();
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &other, this);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/scene/PoseCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -43,6 +44,8 @@ void GraphicRaycaster::Raycast(const Vector2& sp, std::vector<RaycastResult>& re
         Vector3 vp = cam->ScreenToViewportPoint(Vector3(sp.x, sp.y, 0));
         if (vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) return;
     }
+    // Every graphic's test climbs its parents: each parent's pose is worked out once.
+    PoseCache poses;
     Canvas* root = c->rootCanvas();
     std::vector<Graphic*> drawn = root->GraphicsInDrawOrder();
     std::vector<RaycastResult> hits;

@@ -37,8 +37,9 @@ TEST_F(OceanTest, TheClockRunsOutThenAReplayOfTwoBasketsFinishesAndPaysACoinAPie
     EXPECT_EQ(host->attempts[0].achievementCardSlug, "UAC_RITOX");
     EXPECT_EQ(host->attempts[0].conceptSlug, "collected_in_time");
 
-    // Play again with time enough: the second press swims with the basket.
+    // Play again with time enough and quick littering: the second press swims with the basket.
     game->timerDuration = 200.0f;
+    game->minDelayThrowWasteOnAnimal = game->maxDelayThrowWasteOnAnimal = 0.5f;
     Tap(game->playButton->GetComponent<Button>());
     ASSERT_TRUE(StepUntil(
         [&] { return game->companionAnimator->GetCurrentAnimatorStateInfo(0).IsName("swim_with_basket"); }, 64 * 5));

@@ -13,6 +13,8 @@ TEST_F(OceanTest, FiveSeaFloorPiecesAndFiveFreedAnimalsCleanTheOceanAndSendOneAt
     EXPECT_EQ(ActivityManager::activityIntelligence, "NAT");
     EXPECT_EQ(host->bar->toWin, 10);
     ASSERT_TRUE(game->underwaterAnimalsScr) << "no sea life";
+    // Quick littering: each animal comes half a second after the last was freed.
+    game->minDelayThrowWasteOnAnimal = game->maxDelayThrowWasteOnAnimal = 0.5f;
     FillFromSeaFloor(5);
     EXPECT_EQ(host->bar->winned, 5);
     EXPECT_TRUE(game->cleaningBasket);
