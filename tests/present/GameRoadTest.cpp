@@ -421,6 +421,34 @@ TEST_F(PortalGameRoadTest, HeadlessTapsWalkTheCompanionIntoAPortalAndThroughItsG
     ExpectFinishButtons(Shot("finish.png"));
 }
 
+// From the houses menu, a tap on the top bar's language button opens its pop-up of the
+// child's two languages (its first choice is there to be tapped, and is), on a tablet's
+// window and on a wide one.
+constexpr const char* kLanguageRoad = R"(timeout 30
+expect scene MenuHouses
+wait 2
+tap ButtonLanguage
+wait 1
+shot languages.png
+timeout 5
+tap WindowsLanguages/LangMain
+quit
+)";
+
+TEST_F(PortalGameRoadTest, InAWindowTheLanguageButtonOpensItsPopUpOnATabletAndAWideScreen) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    for (const char* size : {"1280x800", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        const testsupport::GameRunResult r =
+            run.Play(kLanguageRoad, {"--seed", seed, "--scene", "MenuHouses", "--size", size});
+        ASSERT_EQ(r.status, 0) << r.output;
+        const engine::Texture2D shot = Shot("languages.png");
+        EXPECT_EQ(std::to_string(shot.width()) + "x" + std::to_string(shot.height()), size);
+    }
+}
+
 // The game time a step of the run started at ("step: line N (WHAT) at T s"); -1 when none.
 float StepStart(const std::string& output, const std::string& what) {
     const size_t at = output.find("(" + what + ") at ");
