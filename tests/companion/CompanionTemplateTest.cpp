@@ -5,6 +5,9 @@
 #include "companion/CompanionBehavior.h"
 #include "companion/CompanionTestModel.h"
 #include "companion/eyes/CompanionEyesBlink.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
 
 using namespace vandoria;
@@ -40,6 +43,43 @@ TEST_F(CompanionTemplateTest, BuiltInCompanionTalksLooksAndEmotes) {
     behavior->SetSad();
     player->RunFor(0.5f, kDt);
     EXPECT_EQ(behavior->animator->GetCurrentAnimatorStateInfo(0).name, "Base Layer.sad");
+}
+
+// Its expressions move it: the model hops and leans about its feet with its eyes on its face,
+// the smile and the blink show on the body's shapes.
+TEST_F(CompanionTemplateTest, ExpressionsMoveTheModelWithItsEyesAndShapes) {
+    auto t = CompanionTemplate::Load("Companion/Templates/Companion");
+    ASSERT_TRUE(t);
+    engine::GameObject* root = t->Instantiate();
+    auto* behavior = root->GetComponent<CompanionBehavior>();
+    engine::Transform* model = root->transform()->Find("Companion/Companion");
+    engine::Transform* eye = root->transform()->Find("cc_eye_L");
+    ASSERT_TRUE(behavior && model && eye);
+    auto* body = model->Find("body")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    ASSERT_TRUE(body);
+    const int smile = body->sharedMesh->GetBlendShapeIndex("smile");
+    const int closed = body->sharedMesh->GetBlendShapeIndex("eyes_closed");
+    Frames(1, kDt);
+    auto lift = [&] { return static_cast<engine::Vector3>(model->localPosition).y; };
+    auto eyeLift = [&] { return static_cast<engine::Vector3>(eye->localPosition).y - 0.9f; };
+
+    behavior->Celebrate();
+    player->RunFor(0.45f, kDt);
+    EXPECT_GT(lift(), 0.1f) << "no hop";
+    EXPECT_NEAR(eyeLift(), lift(), 0.05f) << "the eyes left the face";
+    EXPECT_GT(body->GetBlendShapeWeight(smile), 20.0f);
+
+    behavior->SetSad();
+    player->RunFor(1.0f, kDt);
+    const engine::Vector3 forward = model->localRotation * engine::Vector3(0, 1, 0);
+    EXPECT_GT(forward.z, 0.1f) << "the sad companion does not lean forward";
+    EXPECT_NEAR(body->GetBlendShapeWeight(smile), 0.0f, 5.0f);
+
+    behavior->animator->SetTrigger("blink_eyes");
+    player->RunFor(0.1f, kDt);
+    EXPECT_GT(body->GetBlendShapeWeight(closed), 50.0f) << "the blink does not close the eyes";
+    player->RunFor(0.4f, kDt);
+    EXPECT_LT(body->GetBlendShapeWeight(closed), 1.0f) << "the eyes stay closed";
 }
 
 TEST_F(CompanionTemplateTest, MissingOrBadTemplateIsNone) {

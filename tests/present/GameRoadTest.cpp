@@ -281,7 +281,9 @@ tap Option0/Right
 wait 3
 tap Option1/Right
 expect scene NewActivityCompleted
-wait 2
+wait 14.5
+shot stars.png
+wait 2.5
 shot finish.png
 timeout 60
 tap StatsPanel/ButtonExit
@@ -361,12 +363,90 @@ void ExpectGameCanvas(const engine::Texture2D& t) {
     EXPECT_GT(other, right + wrong) << "the buttons fill the frame";
 }
 
+bool Near(const engine::Color& c, float r, float g, float b, float tolerance = 0.2f) {
+    return std::fabs(c.r - r) + std::fabs(c.g - g) + std::fabs(c.b - b) < tolerance;
+}
+
+// The finish screen while its passport shows: the companion stands in the middle (its pixels
+// differ from the background at the same height either side of it) and the passport on the
+// right holds three separate gold stars.
+void ExpectFinishStars(const engine::Texture2D& t) {
+    ASSERT_GT(t.width(), 0);
+    const int w = t.width(), h = t.height();
+    int differs = 0, total = 0;
+    for (int y = h * 30 / 100; y < h * 48 / 100; y += 2) {  // rows from the bottom
+        const engine::Color left = t.GetPixel(w * 38 / 100, y), right = t.GetPixel(w * 62 / 100, y);
+        for (int x = w * 46 / 100; x < w * 54 / 100; x += 2, ++total) {
+            const engine::Color c = t.GetPixel(x, y);
+            differs += !Near(c, left.r, left.g, left.b, 0.3f) && !Near(c, right.r, right.g, right.b, 0.3f);
+        }
+    }
+    EXPECT_GT(differs, total / 4) << "no companion in the middle: " << differs << " of " << total;
+    int stars = 0;
+    bool inStar = false;
+    // Across the passport's row of stars, inside its card (the ground may be yellow too).
+    for (int x = w * 69 / 100; x < w * 81 / 100; ++x) {
+        bool gold = false;
+        for (int y = h * 37 / 100; y < h * 45 / 100 && !gold; y += 2) gold = Near(t.GetPixel(x, y), 1.0f, 0.88f, 0.39f);
+        stars += gold && !inStar;
+        inStar = gold;
+    }
+    EXPECT_EQ(stars, 3) << "gold stars in the passport";
+}
+
+// The finish screen at its end: the stats panel's green "continue" and orange "exit" buttons
+// side by side along the bottom, drawn with their pictures (not white boxes).
+void ExpectFinishButtons(const engine::Texture2D& t) {
+    ASSERT_GT(t.width(), 0);
+    const int w = t.width(), h = t.height();
+    int green = 0, orange = 0, white = 0, total = 0;
+    for (int y = 0; y < h * 20 / 100; y += 2)
+        for (int x = w * 30 / 100; x < w * 70 / 100; x += 2, ++total) {
+            const engine::Color c = t.GetPixel(x, y);
+            if (Near(c, 0.0f, 0.835f, 0.576f, 0.3f)) green += x < w / 2 ? 1 : -1000;
+            if (Near(c, 1.0f, 0.294f, 0.0f, 0.3f)) orange += x > w / 2 ? 1 : -1000;
+            white += Near(c, 1.0f, 1.0f, 1.0f, 0.1f);
+        }
+    EXPECT_GT(green, total / 20) << "no green continue button on the left";
+    EXPECT_GT(orange, total / 20) << "no orange exit button on the right";
+    EXPECT_LT(white, total * 3 / 4) << "the bottom is a white box";
+}
+
 // Each tile is tapped where it shows (a tree or a citizen may stand on its middle), and the
 // next tap waits until the companion stands on it.
 TEST_F(PortalGameRoadTest, HeadlessTapsWalkTheCompanionIntoAPortalAndThroughItsGame) {
     ExpectRoad(Play());
     ExpectGameCanvas(Shot("game.png"));
-    EXPECT_GT(Shot("finish.png").width(), 0);
+    ExpectFinishStars(Shot("stars.png"));
+    ExpectFinishButtons(Shot("finish.png"));
+}
+
+// From the houses menu, a tap on the top bar's language button opens its pop-up of the
+// child's two languages (its first choice is there to be tapped, and is), on a tablet's
+// window and on a wide one.
+constexpr const char* kLanguageRoad = R"(timeout 30
+expect scene MenuHouses
+wait 2
+tap ButtonLanguage
+wait 1
+shot languages.png
+timeout 5
+tap WindowsLanguages/LangMain
+quit
+)";
+
+TEST_F(PortalGameRoadTest, InAWindowTheLanguageButtonOpensItsPopUpOnATabletAndAWideScreen) {
+    testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
+    if (!x.running()) GTEST_SKIP() << x.why;
+    run.display = x.display;
+    for (const char* size : {"1280x800", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        const testsupport::GameRunResult r =
+            run.Play(kLanguageRoad, {"--seed", seed, "--scene", "MenuHouses", "--size", size});
+        ASSERT_EQ(r.status, 0) << r.output;
+        const engine::Texture2D shot = Shot("languages.png");
+        EXPECT_EQ(std::to_string(shot.width()) + "x" + std::to_string(shot.height()), size);
+    }
 }
 
 // The game time a step of the run started at ("step: line N (WHAT) at T s"); -1 when none.
@@ -419,6 +499,8 @@ TEST_F(PortalGameRoadTest, InAWindowTheWalkIsDrawnAndTheRightAnswerIsHeard) {
     ExpectRoad(r);
     EXPECT_EQ(r.output.find("running headless"), std::string::npos) << "the game ran without its window";
     ExpectGameCanvas(Shot("game.png"));
+    ExpectFinishStars(Shot("stars.png"));
+    ExpectFinishButtons(Shot("finish.png"));
 
     const float tapped = StepStart(r.output, "tap Option0/Right");
     ASSERT_GT(tapped, 0.0f) << r.output;

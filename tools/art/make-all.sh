@@ -9,6 +9,8 @@ for script in language_icons signup_option_pictures hint_pictures preview_pictur
   echo "art: $script"
   "$py" "$here/$script.py"
 done
+echo "art: companion_motion"
+"$py" "$here/companion_motion.py"
 echo "art: story-sounds"
 "$here/../story-sounds.sh"
 echo "art: dj_content"

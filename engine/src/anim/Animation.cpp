@@ -7,6 +7,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Time.h"
@@ -74,7 +76,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
         Curve curve;
         curve.path = cj.value("path", std::string());
         const std::string prop = cj.value("property", std::string("localPosition"));
-        if (prop == "localPosition")
+        const std::string shapePrefix = "blendShape.";
+        if (prop.rfind(shapePrefix, 0) == 0 && prop.size() > shapePrefix.size()) {
+            curve.property = Property::BlendShape;
+            curve.shape = prop.substr(shapePrefix.size());
+        } else if (prop == "localPosition")
             curve.property = Property::LocalPosition;
         else if (prop == "localEulerAngles")
             curve.property = Property::LocalEulerAngles;
@@ -86,7 +92,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
         if (!keys.is_array() || keys.empty() || keys.size() > kMaxKeys) return fail("a curve needs 1 to 1024 keys");
         for (const json& k : keys) {
             Key key;
-            if (!k.is_array() || k.size() != 4 || !Finite(k[0], key.time, kMaxLength) ||
+            if (curve.property == Property::BlendShape) {
+                if (!k.is_array() || k.size() != 2 || !Finite(k[0], key.time, kMaxLength) ||
+                    !Finite(k[1], key.value.x, 100.0f) || key.value.x < 0)
+                    return fail("a blend-shape key must be [time, weight] with a weight of 0 to 100");
+            } else if (!k.is_array() || k.size() != 4 || !Finite(k[0], key.time, kMaxLength) ||
                 !Finite(k[1], key.value.x, kMaxValue) || !Finite(k[2], key.value.y, kMaxValue) ||
                 !Finite(k[3], key.value.z, kMaxValue))
                 return fail("a key must be [time, x, y, z] with bounded numbers");
@@ -96,6 +106,33 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& text, 
         c->curves.push_back(std::move(curve));
     }
     return c;
+}
+
+void AnimationClip::Sample(Transform& root, float t, float weight) const {
+    if (!(weight > 0)) return;
+    const float w = std::min(weight, 1.0f);
+    t = Mathf::Clamp(t, 0.0f, length);
+    for (const auto& curve : curves) {
+        Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
+        if (!target) continue;
+        const Vector3 v = curve.Evaluate(t);
+        switch (curve.property) {
+            case Property::LocalPosition: target->localPosition = Vector3::Lerp(target->localPosition, v, w); break;
+            case Property::LocalEulerAngles:
+                target->localRotation = w >= 1.0f ? Quaternion::Euler(v)
+                                                  : Quaternion::Slerp(target->localRotation, Quaternion::Euler(v), w);
+                break;
+            case Property::LocalScale: target->localScale = Vector3::Lerp(target->localScale, v, w); break;
+            case Property::BlendShape: {
+                auto* skin = target->gameObject()->GetComponent<SkinnedMeshRenderer>();
+                const int index = skin && skin->sharedMesh ? skin->sharedMesh->GetBlendShapeIndex(curve.shape) : -1;
+                if (index < 0) break;
+                const float now = skin->GetBlendShapeWeight(index);
+                skin->SetBlendShapeWeight(index, now + (v.x - now) * w);
+                break;
+            }
+        }
+    }
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path) {
@@ -181,16 +218,7 @@ void Animation::Apply(const AnimationState& s) {
         case WrapMode::PingPong: t = Mathf::PingPong(t, len); break;
         default: t = Mathf::Clamp(t, 0.0f, len); break;
     }
-    for (const auto& curve : s.clip->curves) {
-        Transform* target = curve.path.empty() ? transform() : transform()->Find(curve.path);
-        if (!target) continue;
-        const Vector3 v = curve.Evaluate(t);
-        switch (curve.property) {
-            case AnimationClip::Property::LocalPosition: target->localPosition = v; break;
-            case AnimationClip::Property::LocalEulerAngles: target->SetLocalEulerAngles(v); break;
-            case AnimationClip::Property::LocalScale: target->localScale = v; break;
-        }
-    }
+    s.clip->Sample(*transform(), t);
 }
 
 void Animation::Sample() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Hash128.h"
 #include "engine/scene/GameObject.h"
@@ -42,6 +44,23 @@ void Animator::OnDisable() {
 void Animator::SetController(AnimatorControllerPtr controller) {
     controller_ = std::move(controller);
     parameters_ = controller_ ? controller_->parameters : std::vector<AnimatorControllerParameter>{};
+    motions_.clear();
+    if (controller_) {
+        // Each clip file is read once per controller set (a missing one is logged by the loader).
+        std::map<std::string, std::shared_ptr<AnimationClip>> read;
+        for (const AnimatorControllerLayer& layer : controller_->layers) {
+            auto& clips = motions_.emplace_back();
+            for (const AnimatorState& state : layer.states) {
+                std::shared_ptr<AnimationClip> clip;
+                if (!state.motion.empty()) {
+                    auto it = read.find(state.motion);
+                    if (it == read.end()) it = read.emplace(state.motion, AnimationClip::Load(state.motion)).first;
+                    clip = it->second;
+                }
+                clips.push_back(std::move(clip));
+            }
+        }
+    }
     Rebind();
 }
 
@@ -336,12 +355,36 @@ void Animator::Advance(float dt) {
     if (!controller_ || stopped_ || dt <= 0) return;
     std::vector<AnimationEvent> fired;
     for (int l = 0; l < layerCount(); ++l) AdvanceLayer(l, dt * speed, fired);
+    ApplyMotion();
     // Handlers run after every layer moved: they may play, stop or destroy.
     if (fired.empty()) return;
     Ref<GameObject> self(gameObject());
     for (const auto& e : fired) {
         if (!self) return;
         self->SendMessage(e.functionName, e);
+    }
+}
+
+void Animator::Sample(int layer, const Playing& p, float weight) {
+    if (layer >= static_cast<int>(motions_.size()) || p.state < 0 ||
+        p.state >= static_cast<int>(motions_[layer].size()))
+        return;
+    const std::shared_ptr<AnimationClip>& clip = motions_[layer][p.state];
+    const AnimatorState* state = StateOf(layer, p.state);
+    if (!clip || !state) return;
+    float n = state->length > 0 ? p.time / state->length : 0.0f;
+    n = state->loop ? n - std::floor(n) : std::clamp(n, 0.0f, 1.0f);
+    clip->Sample(*transform(), n * clip->length, weight);
+}
+
+void Animator::ApplyMotion() {
+    if (motions_.empty()) return;
+    for (int l = 0; l < layerCount(); ++l) {
+        const Layer& layer = layers_[l];
+        if (!(layer.weight > 0)) continue;
+        Sample(l, layer.current, layer.weight);
+        if (layer.inTransition && layer.transitionDuration > 0)
+            Sample(l, layer.next, layer.weight * std::clamp(layer.transitionTime / layer.transitionDuration, 0.0f, 1.0f));
     }
 }
 

@@ -102,7 +102,7 @@ struct Reader {
     bool State(const json& j, AnimatorState& s) {
         if (!j.is_object()) return Fail("a state is not an object");
         if (!String(j, "name", s.name) || !String(j, "tag", s.tag) || !Number(j, "speed", s.speed, -100, 100) ||
-            !Number(j, "length", s.length, 1e-3f, 3600) || !Bool(j, "loop", s.loop) || !String(j, "clip", s.clip))
+            !Number(j, "length", s.length, 1e-3f, 3600) || !Bool(j, "loop", s.loop) || !String(j, "clip", s.clip) || !String(j, "motion", s.motion))
             return false;
         if (s.name.empty()) return Fail("a state has no name");
         if (s.clip.empty()) s.clip = s.name;

@@ -11,6 +11,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -106,27 +109,42 @@ void BuildStage(ActivityCompletedController* stage, Camera* camera) {
     camera->clearFlags = Camera::ClearFlags::SolidColor;
     camObject->AddComponent<AudioSource>()->playOnAwake = false;
     stage->cameraGradient = camera;
-    stage->cameraZoomOutPosition = Vector3(0.0f, 2.4f, -8.0f);
+    // Pulled back level with the companion, so it stays above the stats panel.
+    stage->cameraZoomOutPosition = Vector3(0.0f, 1.0f, -8.0f);
 
+    // A plain sprite of one unit, tinted by the sky's ground colour, over a floor to land on.
     GameObject* groundObject = GameObject::Create("Ground");
     groundObject->transform()->SetEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
     groundObject->transform()->localScale = Vector3(30.0f, 30.0f, 1.0f);
     stage->ground = groundObject->AddComponent<SpriteRenderer>();
+    stage->ground->sprite = Sprite::Create("Ground", 100.0f, 100.0f);
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+    floor->AddComponent<BoxCollider>()->size = Vector3(30.0f, 1.0f, 30.0f);
 
+    // The portal's base: a flat disc the companion stands on.
     GameObject* portal = GameObject::Create("BasePortal");
-    portal->transform()->localScale = Vector3(2.0f, 0.2f, 2.0f);
-    portal->AddComponent<MeshRenderer>();
-    portal->AddComponent<BoxCollider>();
+    portal->transform()->SetPosition(Vector3(0.0f, 0.1f, 0.0f));
+    portal->transform()->localScale = Vector3(2.0f, 0.1f, 2.0f);
+    portal->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Cylinder();
+    auto* base = portal->AddComponent<MeshRenderer>();
+    auto baseMaterial = std::make_shared<Material>("BasePortal");
+    baseMaterial->SetColor(Color::white());
+    base->sharedMaterials = {baseMaterial};
+    portal->AddComponent<BoxCollider>()->size = Vector3(1.0f, 2.0f, 1.0f);
     stage->basePortal = portal;
 
     StageCompanion made;
     if (NewActivityCompletedScene::makeCompanion) made = NewActivityCompletedScene::makeCompanion(nullptr);
     GameObject* model = made.model ? made.model : GameObject::Create("Companion");
-    model->transform()->SetPosition(Vector3(0.0f, 0.6f, 0.0f));
+    model->transform()->SetPosition(Vector3(0.0f, 0.2f, 0.0f));
+    model->transform()->SetEulerAngles(Vector3(0.0f, 180.0f, 0.0f));  // facing the camera
     auto* body = model->AddComponent<Rigidbody>();
     body->constraints = RigidbodyConstraints::FreezeRotation;
     auto* capsule = model->AddComponent<CapsuleCollider>();
     capsule->center = Vector3(0.0f, 0.5f, 0.0f);
+    capsule->height = 1.0f;  // feet at the model's origin
+    capsule->radius = 0.4f;
     stage->companion = model;
     stage->animateTransform = made.animateTransform;
     stage->celebrate = made.celebrate;

@@ -197,16 +197,21 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     BuiltInSprite::Apply(popupImage, "UI/Panels/panel_white");
     for (int i = 0; i < 2; ++i) {
         const bool isMain = i == 0;
+        // A white pill with the round flag at its left end and the language's name beside it.
         Button* choice = MakeButton(isMain ? "LangMain" : "LangOpt", popup->transform(), Vector2(0.5f, 1.0f),
-                                    Vector2(0, -4.0f - 38.0f * i), Vector2(130, 34), "flag_en_off", nullptr);
+                                    Vector2(0, -4.0f - 38.0f * i), Vector2(130, 34), "UI/Panels/pill_white", nullptr);
+        RectTransform* flagBox = Box("Flag", choice->transform(), Vector2(0, 0.5f), Vector2(2, 0), Vector2(30, 30));
+        auto* flag = Picture(flagBox->gameObject(), "flag_en_off");
+        flag->preserveAspect = true;
+        flag->raycastTarget = false;
         auto* choiceLang = choice->gameObject()->AddComponent<UIButtonLang>();
         choiceLang->uiMain = bar;
         Ref<UIButtonLang> choiceRef(choiceLang);
         choice->onClick.AddListener([choiceRef] {
             if (choiceRef) choiceRef->SetLang();
         });
-        Text* text = Label("Text", choice->transform(), Vector2(90, 30));
-        auto* flag = choice->gameObject()->GetComponent<Image>();
+        Text* text = Label("Text", choice->transform(), Vector2(84, 24));
+        text->rectTransform()->SetAnchoredPosition(Vector2(18, 0));
         (isMain ? bar->main : bar->opt) = choiceLang;
         (isMain ? bar->textLangMain : bar->textLangOpt) = text;
         (isMain ? bar->btLanguageMain : bar->btLanguageOpt) = flag;

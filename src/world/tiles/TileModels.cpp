@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/nav/NavMeshModifier.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Player.h"
@@ -27,6 +28,14 @@ std::shared_ptr<engine::Model> ModelAt(const std::string& path) {
     return it->second;
 }
 
+// A clear material for a hidden box; tints keep its alpha.
+engine::MaterialPtr HiddenMaterial() {
+    auto m = std::make_shared<engine::Material>("HiddenBox");
+    m->SetColor(engine::Color(1, 1, 1, 0));
+    m->renderQueue = 3000;
+    return m;
+}
+
 void SetLayer(engine::Transform* t, int layer) {
     t->gameObject()->layer = layer;
     for (engine::Transform* c : t->children()) SetLayer(c, layer);
@@ -43,9 +52,10 @@ bool TileModels::Dress(engine::GameObject* root, const nlohmann::json& data) {
     SetLayer(drawn->transform(), root->layer);
     // Only drawn: the walkable surfaces stay the template's boxes.
     drawn->AddComponent<engine::NavMeshModifier>()->ignoreFromBuild = true;
-    // The box is not drawn (no material) but still baked into the walkable surface.
+    // The box is not seen (a clear, blended material: a renderer without one is drawn white)
+    // but still baked into the walkable surface.
     if (data.value("modelOnly", false))
-        if (auto* box = root->GetComponent<engine::MeshRenderer>()) box->sharedMaterials.clear();
+        if (auto* box = root->GetComponent<engine::MeshRenderer>()) box->sharedMaterials = {HiddenMaterial()};
     return true;
 }
 

@@ -74,6 +74,10 @@ TEST_F(AnimationTest, DamagedClipsAreRefusedWithAReason) {
         R"({"length": 1, "curves": [{"keys": [[1, 0, 0, 0], [0, 0, 0, 0]]}]})",
         R"({"length": 1, "curves": [{"keys": [[0, 1e30, 0, 0]]}]})",
         R"({"length": 1, "curves": [{"keys": []}]})",
+        R"({"length": 1, "curves": [{"property": "blendShape.", "keys": [[0, 10]]}]})",
+        R"({"length": 1, "curves": [{"property": "blendShape.smile", "keys": [[0, 0, 0, 0]]}]})",
+        R"({"length": 1, "curves": [{"property": "blendShape.smile", "keys": [[0, 101]]}]})",
+        R"({"length": 1, "curves": [{"property": "blendShape.smile", "keys": [[0, -1]]}]})",
     };
     for (const char* text : bad) {
         std::string why;

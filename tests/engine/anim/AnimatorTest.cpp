@@ -1,10 +1,18 @@
 #include "engine/anim/Animator.h"
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include "support/EngineFixture.h"
 
@@ -299,3 +307,77 @@ TEST_F(AnimatorTest, AnAnimatorDestroyedAndAddedAgainRestartsFromTheDefaults) {
     Steps(1);
     EXPECT_EQ(Current(), "Base Layer.hello") << "the new one runs";
 }
+
+namespace {
+
+// A state's motion clip moves the child it names and a blend shape of its skinned mesh.
+constexpr const char* kBob = R"({"length": 1, "curves": [
+  {"path": "body", "property": "localPosition", "keys": [[0, 0, 0, 0], [1, 0, 1, 0]]},
+  {"path": "body", "property": "blendShape.smile", "keys": [[0, 0], [1, 100]]},
+  {"path": "missing", "property": "localScale", "keys": [[0, 2, 2, 2]]}]})";
+constexpr const char* kStill = R"({"length": 1, "curves": [
+  {"path": "body", "property": "localPosition", "keys": [[0, 0, 0, 0]]},
+  {"path": "body", "property": "blendShape.smile", "keys": [[0, 0]]}]})";
+constexpr const char* kMoving = R"({"layers": [{"name": "Base Layer", "states": [
+  {"name": "bob", "loop": true, "length": 2, "motion": "Clips/bob",
+   "transitions": [{"to": "still", "conditions": [{"parameter": "stop", "mode": "If"}], "duration": 0.5}]},
+  {"name": "still", "length": 1, "motion": "Clips/still"},
+  {"name": "lost", "length": 1, "motion": "Clips/none"}]}],
+  "parameters": [{"name": "stop", "type": "Trigger"}]})";
+
+class AnimatorMotionTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(res.path() + "/Clips");
+        for (auto [name, text] : {std::pair{"bob", kBob}, std::pair{"still", kStill}})
+            std::ofstream(res.path() + "/Clips/" + name + ".json") << text;
+        Resources::SetRoot(res.path());
+        GameObject* g = GameObject::Create("companion");
+        body = GameObject::Create("body", g)->AddComponent<SkinnedMeshRenderer>();
+        auto mesh = std::make_shared<Mesh>();
+        mesh->blendShapeNames = {"mouth_open", "smile"};
+        body->sharedMesh = mesh;
+        animator = g->AddComponent<Animator>();
+        std::string error;
+        auto controller = AnimatorController::FromJson(kMoving, &error);
+        ASSERT_TRUE(controller) << error;
+        animator->SetController(controller);
+    }
+    float Y() const { return static_cast<Vector3>(body->transform()->localPosition).y; }
+    float Smile() const { return body->GetBlendShapeWeight(1); }
+    testsupport::TempDir res;
+    SkinnedMeshRenderer* body = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorMotionTest, StatesMoveTheirChildrenAtTheirTimeLoopAndFadeIntoTheNext) {
+    Frames(32, 1.0f / 32.0f);  // half of the 2 s state: the 1 s clip at 0.5 s
+    EXPECT_NEAR(Y(), 0.5f, 0.02f);
+    EXPECT_NEAR(Smile(), 50.0f, 2.0f);
+    EXPECT_NEAR(body->GetBlendShapeWeight(0), 0.0f, 1e-4f) << "a shape no curve names stays";
+    EXPECT_EQ(static_cast<Vector3>(animator->transform()->localScale), Vector3::one()) << "a missing path is skipped";
+    Frames(48, 1.0f / 32.0f);  // 2.5 s: the loop wrapped to a quarter
+    EXPECT_NEAR(Y(), 0.25f, 0.02f);
+
+    animator->SetTrigger("stop");
+    Frames(8, 1.0f / 32.0f);  // half of the fade: between the two
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_GT(Y(), 0.05f);
+    EXPECT_LT(Y(), 0.45f);
+    Frames(16, 1.0f / 32.0f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_NEAR(Y(), 0.0f, 1e-4f);
+    EXPECT_NEAR(Smile(), 0.0f, 1e-3f);
+
+    // A state whose clip file is missing moves nothing; a stopped animator holds the pose.
+    body->transform()->localPosition = Vector3(0, 3, 0);
+    animator->Play("lost");
+    Frames(4, 1.0f / 32.0f);
+    EXPECT_NEAR(Y(), 3.0f, 1e-4f);
+    animator->Play("bob", 0, 0.25f);
+    animator->StopPlayback();
+    Frames(4, 1.0f / 32.0f);
+    EXPECT_NEAR(Y(), 3.0f, 1e-4f);
+}
+
+}  // namespace

@@ -84,7 +84,10 @@ TEST_F(TileModelsTest, ATileShowsItsModelOnItsColliderAndAModelOnlyTileHidesItsB
         auto* collider = tile->GetComponent<BoxCollider>();
         ASSERT_TRUE(box && collider);
         EXPECT_TRUE(box->enabled) << "the box stays in the walkable surface";
-        EXPECT_EQ(!box->sharedMaterials.empty(), c.boxShown);
+        // Seen: a renderer without materials is drawn white, a clear material is not seen.
+        bool seen = box->sharedMaterials.empty();
+        for (const auto& m : box->sharedMaterials) seen = seen || (m && m->color().a > 0.0f);
+        EXPECT_EQ(seen, c.boxShown);
         // The drawn box is the collider's box: its top is where the companion walks.
         const Bounds drawn = tile->GetComponent<MeshFilter>()->sharedMesh->bounds;
         EXPECT_NEAR(drawn.max().y, collider->center.y + collider->size.y / 2, 1e-4f);

@@ -14,22 +14,27 @@
 
 namespace engine {
 
+class Transform;
+
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
-// A clip: its length and curves of a transform property below the animated object.
+// A clip: its length and curves of a transform property or a blend-shape weight below the
+// animated object.
 // JSON: {"name", "length", "wrapMode": "Once"|"Loop"|"PingPong"|"ClampForever",
 //        "curves": [{"path": "child/grandchild" or "", "property": "localPosition"|
-//                    "localEulerAngles"|"localScale", "keys": [[time, x, y, z], ...]}]}
+//                    "localEulerAngles"|"localScale", "keys": [[time, x, y, z], ...]},
+//                   {"path", "property": "blendShape.<shape name>", "keys": [[time, weight], ...]}]}
 class AnimationClip {
 public:
-    enum class Property { LocalPosition, LocalEulerAngles, LocalScale };
+    enum class Property { LocalPosition, LocalEulerAngles, LocalScale, BlendShape };
     struct Key {
         float time = 0;
-        Vector3 value;
+        Vector3 value;  // a blend-shape weight (0 to 100) in x
     };
     struct Curve {
         std::string path;
         Property property = Property::LocalPosition;
+        std::string shape;      // the blend shape's name (BlendShape curves)
         std::vector<Key> keys;  // in time order
         Vector3 Evaluate(float t) const;
     };
@@ -43,6 +48,11 @@ public:
     static std::shared_ptr<AnimationClip> FromJson(const std::string& text, std::string* error = nullptr);
     // A built-in clip resource; null (logged) when missing or unreadable.
     static std::shared_ptr<AnimationClip> Load(const std::string& path);
+
+    // Moves what the curves name below `root` to their values at `t` (seconds, clamped to
+    // the clip), `weight` of the way from where each is now (1: exactly there). Paths that
+    // are missing, and shapes the path's skinned mesh lacks, are skipped.
+    void Sample(Transform& root, float t, float weight = 1.0f) const;
 };
 using AnimationClipPtr = std::shared_ptr<AnimationClip>;
 

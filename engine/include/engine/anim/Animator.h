@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class AnimationClip;
 
 // What a layer plays, as Animator::GetCurrentAnimatorStateInfo reports it.
 struct AnimatorStateInfo {
@@ -27,8 +30,11 @@ enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 // Plays a controller: each layer has a current state whose time runs with the state's and
 // the animator's speed; transitions fire on parameter conditions and exit times (any-state
 // ones first), cross-fading over their duration; animation events reach the object's
-// behaviours as named messages (OnMessage(functionName, AnimationEvent)). It advances
-// after Update (Normal, UnscaledTime) or at each fixed step (AnimatePhysics).
+// behaviours as named messages (OnMessage(functionName, AnimationEvent)). A state with a
+// "motion" clip moves the object's children along its curves at the state's normalised
+// time (looping states wrap), layer over layer by weight, the faded-into state blended in
+// over the fade. It advances after Update (Normal, UnscaledTime) or at each fixed step
+// (AnimatePhysics).
 class Animator : public Behaviour {
 public:
     ~Animator() override;
@@ -124,7 +130,11 @@ private:
     AnimatorStateInfo Info(int layer, const Playing& p) const;
     int ParameterIndex(const std::string& name, AnimatorControllerParameterType type) const;
 
+    void ApplyMotion();
+    void Sample(int layer, const Playing& p, float weight);
+
     AnimatorControllerPtr controller_;
+    std::vector<std::vector<std::shared_ptr<AnimationClip>>> motions_;  // per layer and state
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;

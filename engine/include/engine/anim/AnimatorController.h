@@ -54,6 +54,7 @@ struct AnimatorState {
     float speed = 1.0f;
     float length = 1.0f;  // seconds of its clip
     std::string clip;     // the clip it plays; read from JSON, the state's name when absent
+    std::string motion;   // the resource path of the clip's curves (an AnimationClip); none: no motion
     bool loop = false;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorStateTransition> transitions;
@@ -69,7 +70,7 @@ struct AnimatorControllerLayer {
 // An animator's states and parameters as data. Read from JSON:
 // {"name", "parameters": [{"name", "type": "Float"|"Int"|"Bool"|"Trigger", "default"}],
 //  "layers": [{"name", "defaultState", "anyState": [transition...],
-//              "states": [{"name", "tag", "clip", "speed", "length", "loop",
+//              "states": [{"name", "tag", "clip", "motion", "speed", "length", "loop",
 //                          "events": [{"time", "function", "string", "int", "float"}],
 //                          "transitions": [{"to", "conditions": [{"parameter",
 //                              "mode": "If"|"IfNot"|"Greater"|"Less"|"Equals"|"NotEqual",

@@ -65,6 +65,8 @@ void ActivityCompletedController::Awake() {
         if (ground) ground->color = pick.groundColor;
     }
     if (companionTransform) companionTransform->localScale = Vector3::zero();
+    // A body of no size collides with nothing: it is held until it has grown.
+    if (companionRigidbody) companionRigidbody->isKinematic = true;
     if (whiteBG) whiteBG->SetActive(false);
 }
 
@@ -79,10 +81,11 @@ void ActivityCompletedController::ChangePortalBaseColorByIntelligence() {
     auto* renderer = basePortal->GetComponent<Renderer>();
     if (!renderer) return;
     const std::string key = DataManager::instance ? DataManager::instance->keyWorld : std::string();
+    // The intelligence's material where the view has one, else its colour.
     MaterialPtr material = ViewManager::instance->GetMaterialIntelligence(key);
-    if (!material) return;
+    const Color colour = material ? material->color() : ViewManager::GetColorIntelligences(key);
     for (const MaterialPtr& m : renderer->materials()) {
-        if (m) m->SetColor(material->color());
+        if (m) m->SetColor(colour);
     }
 }
 
@@ -97,13 +100,16 @@ Routine ActivityCompletedController::CompanionCelebrationJump() {
 
 Routine ActivityCompletedController::ScaleUpCompanion() {
     Debug::Log("<activity> - ScaleUpCompanion()");
-    if (companionRigidbody) companionRigidbody->AddForce(Vector3(0.0f, initJumpForce, 0.0f));
     float t = 0.0f;
     while (t < 1.0f) {
         t += Time::deltaTime() * scaleUpTimer / 1000.0f;
         const float k = Mathf::Clamp01(t);
         if (companionTransform) companionTransform->localScale = Vector3(k, k, k);
         co_await Wait::Frame();
+    }
+    if (companionRigidbody) {
+        companionRigidbody->isKinematic = false;
+        companionRigidbody->AddForce(Vector3(0.0f, initJumpForce, 0.0f));
     }
     co_await Wait::Seconds(1.5f);
     SetValueCircleBarProgress();
