@@ -11,6 +11,11 @@ public:
     void Start() override;
     // The scale for a canvas `width` units wide.
     static float ScaleFor(float width);
+    // Where a host holds it, in screen pixels: inside the top-left corner, MARGIN from both
+    // edges, at most SIZE square. Nothing else drawn over a game may cover CORNER_REACH.
+    static constexpr float MARGIN = 8.0f;
+    static constexpr float SIZE = 64.0f;
+    static constexpr float CORNER_REACH = MARGIN + SIZE;
 };
 
 }  // namespace vandoria
