@@ -1,21 +1,34 @@
-// Games on the widgets, each a game of the round flow launched through the Loader as the
-// test activity and played through the input simulator to the finish screen, its attempt
-// sent to the back end on loopback: a relation game (DynamicRelation boards, by drags) and
-// a selection game (DynamicSelection cards, by taps).
+// Games on the widgets behind the portal of the sample world, each a game of the round flow
+// registered as the test activity: a finger taps the portal, the game opens through the
+// Loader and is played through the input simulator to the finish screen, its attempt sent to
+// the back end on loopback: a relation game (DynamicRelation boards, by drags), a selection
+// game (DynamicSelection cards, by taps) and a tracing game (DynamicTracing, a letter and a
+// shape traced by a finger).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
+#include "devtools/samples/SamplePortal.h"
+#include "devtools/samples/SampleScenes.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
+#include "util/assets/VFS.h"
+#include "util/scene/ScreenTarget.h"
+#include "widgets/background/TracingBackgroundAnimator.h"
+#include "widgets/paths/BezierPath.h"
 #include "widgets/relations/DynamicRelation.h"
 #include "widgets/relations/RelationPoint.h"
 #include "widgets/selection/DynamicSelection.h"
+#include "widgets/tracing/DynamicTracing.h"
+#include "widgets/tracing/TracingStates.h"
 
 namespace vandoria {
 namespace {
@@ -93,6 +106,74 @@ protected:
     }
 };
 
+// Two levels of tracing: the lower-case "a" (two strokes) on its template, then a square. A
+// wrong stroke is a wrong answer; a finished pattern pulls the cloud behind it in to a burst,
+// and the burst's end is a right one.
+class TracingGame : public RoundFlow {
+public:
+    struct Level {
+        std::string path, picture, conceptSlug;
+    };
+    std::vector<Level> levels{{"Patterns/Letters/a_lower", "Patterns/Templates/a", "AB"},
+                              {"Patterns/Shapes/square", "", "E"}};
+    Ref<RectTransform> area;
+    Ref<DynamicTracing> widget;
+    Ref<TracingBackgroundAnimator> cloud;
+    int built = 0;
+
+protected:
+    void PrepareOptions() override {
+        timesToWin = static_cast<int>(levels.size());
+        auto* animator = GameObject::Create("TracingBackground")->AddComponent<TracingBackgroundAnimator>();
+        cloud = animator;
+        animator->circleTemplate = [](Transform* parent) { return GameObject::Create("Circle", parent); };
+        animator->goBackDuration = 0.5f;
+        animator->explosionTime = 1.0f;
+        Ref<TracingGame> self(this);
+        animator->onExplosionFinishCallback = [self] {
+            if (self) self->RightAnswer(self->levels.at(static_cast<size_t>(self->built - 1)).conceptSlug);
+        };
+    }
+    void ClearOption() override {
+        if (widget) Destroy(widget->gameObject());
+        widget = nullptr;
+    }
+    void BuildOption(int index) override {
+        const Level& level = levels.at(static_cast<size_t>(index));
+        const Rect r = area->rect();
+        const float side = std::min(r.width, r.height) * 0.8f;
+        DynamicTracing* w = DynamicTracing::Create(area.get(), Vector2(side, side));
+        widget = w;
+        ++built;
+        w->reactionDuration = 0.25f;
+        w->animationVel = 4.0f;  // a quick demonstration
+        const std::string conceptSlug = level.conceptSlug;
+        Ref<TracingGame> self(this);
+        w->onStrokeWrongCallback = [self, conceptSlug] {
+            if (self) self->WrongAnswer(conceptSlug);
+        };
+        w->onPathFinishCallback = [self] {
+            if (self && self->cloud) self->cloud->GoBack();
+        };
+        if (cloud) cloud->Init(6);
+        auto text = Resources::LoadText(level.path);
+        std::string why;
+        auto pattern = text ? BezierPath::LoadCurve(text->text, 10, &why) : std::nullopt;
+        if (!pattern) {
+            Debug::LogError("[TracingGame] no path in " + level.path + ": " + why);
+            return;
+        }
+        Texture2DPtr picture = level.picture.empty() ? nullptr : VFS("").Get<Texture2D>(level.picture);
+        if (!picture) {
+            picture = std::make_shared<Texture2D>(4, 4);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color::white());
+            picture->Apply();
+        }
+        w->StartDrawing(*pattern, picture);
+    }
+};
+
 template <class G>
 void BuildWidgetGameScene() {
     const ActivityScene parts = ActivitySceneBuilder::Build();
@@ -111,13 +192,25 @@ void BuildWidgetGameScene() {
 
 class WidgetGamesRoadTest : public activitysupport::ActivityRoadTest {
 protected:
+    // The sample world with one portal, to the test activity; a tap on the portal opens the
+    // game registered as that activity.
     template <class G>
     void Play() {
         SceneRegistry::Register(bundletest::ACTIVITY_SCENE_INDEX, bundletest::ACTIVITY,
                                 [](Scene) { BuildWidgetGameScene<G>(); });
-        ActivityManager::activityToPlay = bundletest::ACTIVITY;
-        vm->CallLoaderActivity();
+        SamplePortal::codes = {bundletest::ACTIVITY};
+        RegisterSampleScenes();
+        SceneManager::LoadScene("SamplePortals");
+        Frames(2);
+        ASSERT_EQ(Active(), "SamplePortals");
+        GameObject* portal = ScreenTarget::Find("Portal_" + bundletest::ACTIVITY);
+        ASSERT_TRUE(portal) << "no portal to the test activity";
+        const auto rect = ScreenTarget::RectOf(portal);
+        ASSERT_TRUE(rect && Rect(0, 0, Screen::width(), Screen::height()).Contains(rect->center()))
+            << "the portal is off the screen";
+        Tap(rect->center());
         ASSERT_TRUE(StepUntil([] { return FindObjectOfType<G>() != nullptr; })) << "the game never started";
+        EXPECT_EQ(ActivityManager::activityToPlay, bundletest::ACTIVITY);
         FindObjectOfType<G>()->afterCongratSeconds = 0.0f;
     }
     // After the last answer: the finish screen, and the attempt's answers as the back end got them.
@@ -148,7 +241,31 @@ protected:
         Step();
     }
 
+    // A finger along normalised points of the tracing widget's drawing square: down at the
+    // first, a frame at each of the others, up at the last.
+    void Trace(DynamicTracing* w, const std::vector<Vector2>& path) {
+        auto at = [w](Vector2 c) {
+            return Vector2(w->screenRec.x + c.x * w->screenRec.width, w->screenRec.y + c.y * w->screenRec.height);
+        };
+        InputSimulator::PressFinger(0, at(path.front()));
+        Step();
+        for (size_t i = 1; i < path.size(); ++i) {
+            InputSimulator::MoveFinger(0, at(path[i]));
+            Step();
+        }
+        InputSimulator::ReleaseFinger(0, at(path.back()));
+        Step();
+    }
+    // The tracing level `built` on screen, waiting for a finger.
+    static DynamicTracing* Tracing(int built) {
+        TracingGame* g = FindObjectOfType<TracingGame>();
+        if (!g || !g->widget || g->built != built || !g->canvasRaycaster->enabled()) return nullptr;
+        auto* drawing = dynamic_cast<DrawingState*>(g->widget->stateMachine.state.get());
+        return drawing && !drawing->drawing ? g->widget.get() : nullptr;
+    }
     WidgetGamesRoadTest() { SendAttemptsToServer(); }
+    ~WidgetGamesRoadTest() override { SamplePortal::codes = codes; }
+    const std::vector<std::string> codes = SamplePortal::codes;
     static RelationGame* Relation() { return FindObjectOfType<RelationGame>(); }
     // The level on screen, once it takes touches.
     DynamicRelation* Board(size_t pairs) {
@@ -230,6 +347,39 @@ TEST_F(WidgetGamesRoadTest, ASelectionGameIsPlayedByTapsOnItsCards) {
     ASSERT_TRUE(StepUntil(ready(1))) << "no second level";
     Step();
     TapAt(card(0));
+    EXPECT_EQ(Finished(), (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
+}
+
+TEST_F(WidgetGamesRoadTest, ATracingGameIsPlayedByAFingerOnALetterAndAShape) {
+    Play<TracingGame>();
+    ASSERT_TRUE(StepUntil([] { return Tracing(1) != nullptr; }, 64 * 20)) << "no letter to trace";
+    DynamicTracing* letter = Tracing(1);
+    const Rect square = letter->screenRec;
+    EXPECT_TRUE(square.xMin() >= 0 && square.xMax() <= Screen::width() && square.yMin() >= 0 &&
+                square.yMax() <= Screen::height())
+        << "the drawing square runs off the screen";
+    ASSERT_EQ(letter->pattern.size(), 2u);
+
+    Trace(letter, {{0.9f, 0.9f}, {0.95f, 0.9f}});  // far from where the first stroke starts: wrong
+    ASSERT_TRUE(StepUntil([] { return Tracing(1) != nullptr; })) << "the letter again after the wrong stroke";
+    const StrokePattern strokes = letter->pattern;
+    for (size_t k = 0; k < strokes.size(); ++k) {
+        Trace(letter, strokes[k]);
+        if (k + 1 < strokes.size()) {
+            ASSERT_TRUE(StepUntil([&] {
+                auto* d = Tracing(1) ? dynamic_cast<DrawingState*>(letter->stateMachine.state.get()) : nullptr;
+                return d && d->strokeIndex == static_cast<int>(k + 1);
+            })) << "stroke " << k << " not taken";
+        }
+    }
+
+    ASSERT_TRUE(StepUntil([] { return Tracing(2) != nullptr; }, 64 * 20)) << "no shape after the letter";
+    DynamicTracing* shape = Tracing(2);
+    for (const Stroke& stroke : StrokePattern(shape->pattern)) {
+        Trace(shape, stroke);
+        StepUntil([&] { return !dynamic_cast<StrokeFinishedState*>(shape->stateMachine.state.get()); });
+    }
+    // The wrong stroke of the letter, then the letter, then the shape, each right at its burst.
     EXPECT_EQ(Finished(), (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
 }
 
