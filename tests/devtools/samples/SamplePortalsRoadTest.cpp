@@ -4,26 +4,23 @@
 // the back end on loopback: a relation game (DynamicRelation boards, by drags), a selection
 // game (DynamicSelection cards, by taps) and a tracing game (DynamicTracing, a letter and a
 // shape traced by a finger).
-#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "app/testgames/TracingTestGame.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
 #include "devtools/samples/SamplePortal.h"
 #include "devtools/samples/SampleScenes.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
-#include "util/assets/VFS.h"
 #include "util/scene/ScreenTarget.h"
-#include "widgets/background/TracingBackgroundAnimator.h"
-#include "widgets/paths/BezierPath.h"
 #include "widgets/relations/DynamicRelation.h"
 #include "widgets/relations/RelationPoint.h"
 #include "widgets/selection/DynamicSelection.h"
@@ -106,73 +103,7 @@ protected:
     }
 };
 
-// Two levels of tracing: the lower-case "a" (two strokes) on its template, then a square. A
-// wrong stroke is a wrong answer; a finished pattern pulls the cloud behind it in to a burst,
-// and the burst's end is a right one.
-class TracingGame : public RoundFlow {
-public:
-    struct Level {
-        std::string path, picture, conceptSlug;
-    };
-    std::vector<Level> levels{{"Patterns/Letters/a_lower", "Patterns/Templates/a", "AB"},
-                              {"Patterns/Shapes/square", "", "E"}};
-    Ref<RectTransform> area;
-    Ref<DynamicTracing> widget;
-    Ref<TracingBackgroundAnimator> cloud;
-    int built = 0;
-
-protected:
-    void PrepareOptions() override {
-        timesToWin = static_cast<int>(levels.size());
-        auto* animator = GameObject::Create("TracingBackground")->AddComponent<TracingBackgroundAnimator>();
-        cloud = animator;
-        animator->circleTemplate = [](Transform* parent) { return GameObject::Create("Circle", parent); };
-        animator->goBackDuration = 0.5f;
-        animator->explosionTime = 1.0f;
-        Ref<TracingGame> self(this);
-        animator->onExplosionFinishCallback = [self] {
-            if (self) self->RightAnswer(self->levels.at(static_cast<size_t>(self->built - 1)).conceptSlug);
-        };
-    }
-    void ClearOption() override {
-        if (widget) Destroy(widget->gameObject());
-        widget = nullptr;
-    }
-    void BuildOption(int index) override {
-        const Level& level = levels.at(static_cast<size_t>(index));
-        const Rect r = area->rect();
-        const float side = std::min(r.width, r.height) * 0.8f;
-        DynamicTracing* w = DynamicTracing::Create(area.get(), Vector2(side, side));
-        widget = w;
-        ++built;
-        w->reactionDuration = 0.25f;
-        w->animationVel = 4.0f;  // a quick demonstration
-        const std::string conceptSlug = level.conceptSlug;
-        Ref<TracingGame> self(this);
-        w->onStrokeWrongCallback = [self, conceptSlug] {
-            if (self) self->WrongAnswer(conceptSlug);
-        };
-        w->onPathFinishCallback = [self] {
-            if (self && self->cloud) self->cloud->GoBack();
-        };
-        if (cloud) cloud->Init(6);
-        auto text = Resources::LoadText(level.path);
-        std::string why;
-        auto pattern = text ? BezierPath::LoadCurve(text->text, 10, &why) : std::nullopt;
-        if (!pattern) {
-            Debug::LogError("[TracingGame] no path in " + level.path + ": " + why);
-            return;
-        }
-        Texture2DPtr picture = level.picture.empty() ? nullptr : VFS("").Get<Texture2D>(level.picture);
-        if (!picture) {
-            picture = std::make_shared<Texture2D>(4, 4);
-            for (int y = 0; y < 4; ++y)
-                for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color::white());
-            picture->Apply();
-        }
-        w->StartDrawing(*pattern, picture);
-    }
-};
+using testgames::TracingTestGame;
 
 template <class G>
 void BuildWidgetGameScene() {
@@ -196,8 +127,12 @@ protected:
     // game registered as that activity.
     template <class G>
     void Play() {
+        Play<G>([] { BuildWidgetGameScene<G>(); });
+    }
+    template <class G>
+    void Play(std::function<void()> build) {
         SceneRegistry::Register(bundletest::ACTIVITY_SCENE_INDEX, bundletest::ACTIVITY,
-                                [](Scene) { BuildWidgetGameScene<G>(); });
+                                [build](Scene) { build(); });
         SamplePortal::codes = {bundletest::ACTIVITY};
         RegisterSampleScenes();
         SceneManager::LoadScene("SamplePortals");
@@ -258,7 +193,7 @@ protected:
     }
     // The tracing level `built` on screen, waiting for a finger.
     static DynamicTracing* Tracing(int built) {
-        TracingGame* g = FindObjectOfType<TracingGame>();
+        TracingTestGame* g = FindObjectOfType<TracingTestGame>();
         if (!g || !g->widget || g->built != built || !g->canvasRaycaster->enabled()) return nullptr;
         auto* drawing = dynamic_cast<DrawingState*>(g->widget->stateMachine.state.get());
         return drawing && !drawing->drawing ? g->widget.get() : nullptr;
@@ -351,7 +286,7 @@ TEST_F(WidgetGamesRoadTest, ASelectionGameIsPlayedByTapsOnItsCards) {
 }
 
 TEST_F(WidgetGamesRoadTest, ATracingGameIsPlayedByAFingerOnALetterAndAShape) {
-    Play<TracingGame>();
+    Play<TracingTestGame>([] { testgames::BuildTracingTestGameScene(bundletest::ACTIVITY, "", "pop", "pop"); });
     ASSERT_TRUE(StepUntil([] { return Tracing(1) != nullptr; }, 64 * 20)) << "no letter to trace";
     DynamicTracing* letter = Tracing(1);
     const Rect square = letter->screenRec;
