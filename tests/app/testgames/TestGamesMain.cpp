@@ -4,9 +4,9 @@
 // builds only).
 #include "app/GameMain.h"
 #include "app/testgames/SequencesLevelStage.h"
-#include "app/testgames/TracingTestGame.h"
 #include "app/testgames/WaterCubeStage.h"
 #include "support/activity/TestGame.h"
+#include "support/widgets/TracingTestGame.h"
 
 int main(int argc, char** argv) {
     return vandoria::GameMain(argc, argv, [] {

@@ -9,8 +9,8 @@
 #include "engine/core/FileIO.h"
 #include "engine/render/Texture2D.h"
 
-#include "app/testgames/TracingTestGame.h"
 #include "support/WindowGameTest.h"
+#include "support/widgets/TracingTestGame.h"
 #include "widgets/paths/BezierPath.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/testgames/TracingTestGame.h"
+#include "support/widgets/TracingTestGame.h"
 
 #include <algorithm>
 
