@@ -43,10 +43,12 @@ void UICompanionMessage::PutInTop() {
     CanvasMetrics m;
     m.width = ViewManager::canvasWidth;
     m.height = ViewManager::canvasHeight;
-    // The exit button's corner is measured in screen pixels.
+    // The exit button's corner, in screen pixels at the size the button takes on this canvas.
+    const float exitScale = DataManager::instance ? UIButtonExitActivity::ScaleFor(DataManager::instance->width) : 1.0f;
+    const float reach = UIButtonExitActivity::MARGIN + UIButtonExitActivity::SIZE * exitScale;
     const int screenHeight = engine::Screen::height();
     const float unitsPerPixel = screenHeight > 0 && m.height > 0.0f ? m.height / static_cast<float>(screenHeight) : 1.0f;
-    const float y = BannerLayouts::CompanionTopY(m, layout_, UIButtonExitActivity::CORNER_REACH * unitsPerPixel);
+    const float y = BannerLayouts::CompanionTopY(m, layout_, reach * unitsPerPixel);
     contRect->SetAnchoredPosition(Vector2(0.0f, y));
 }
 
