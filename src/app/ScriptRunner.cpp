@@ -34,10 +34,10 @@ bool IsPartOf(engine::GameObject* part, engine::GameObject* target) {
 }
 
 // A finger at `at` reaches the 3D object: no interface lies over it there, and the first
-// collider the main camera's ray meets is the object's. An object with solid colliders is
-// reached through them, unless something drawn with a trigger of its own (a citizen) stands
-// in front, which takes the tap; invisible zones are passed over. One with only triggers (a
-// portal) is reached through those; one without any wherever no interface covers it.
+// collider the main camera's ray meets is the object's. Invisible trigger zones (no renderer)
+// in front are passed over; something drawn with a trigger of its own (a citizen) takes the
+// tap, as does any solid collider. An object without colliders is reached wherever no
+// interface covers it.
 bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
     if (!engine::EventSystem::current().RaycastAll(at).empty()) return false;
     engine::Camera* camera = engine::Camera::main();
@@ -56,7 +56,7 @@ bool Reaches3D(engine::GameObject* target, const engine::Vector2& at) {
         if (!hit.collider) continue;
         engine::GameObject* g = hit.collider->gameObject();
         if (IsPartOf(g, target)) return true;
-        if (solid && hit.collider->isTrigger && !g->GetComponentInChildren<engine::Renderer>()) continue;
+        if (hit.collider->isTrigger && !g->GetComponentInChildren<engine::Renderer>()) continue;
         return false;
     }
     return false;

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 #include "app/BuildList.h"
@@ -202,6 +208,71 @@ TEST_F(RoadRunTest, AHeldDragKeepsItsFingerDownUntilReleased) {
         early.After();
     }
     EXPECT_EQ(early.status(), ScriptRunner::Status::Failed);
+}
+
+// Where a tap aimed at a 3D object lands: an invisible trigger zone in front is passed over,
+// for a portal (triggers only) as for a solid tile; something drawn with a trigger in front
+// takes the tap.
+class RoadAimTest : public testsupport::EngineTest {
+protected:
+    struct Case {
+        const char* what;
+        bool targetIsTrigger;
+        enum { Nothing, Zone, Citizen } inFront;
+        bool reached;
+    };
+    static inline Case current{};
+    static void Build(engine::Scene) {
+        using namespace engine;
+        GameObject* view = GameObject::Create("Main Camera");
+        view->tag = "MainCamera";
+        view->transform()->localPosition = Vector3(0, 0, -10);
+        view->AddComponent<Camera>();
+        auto* target = GameObject::Create("Target")->AddComponent<BoxCollider>();
+        target->isTrigger = current.targetIsTrigger;
+        if (current.inFront == Case::Nothing) return;
+        GameObject* front = GameObject::Create("Front");
+        front->transform()->localPosition = Vector3(0, 0, -3);
+        auto* box = front->AddComponent<BoxCollider>();
+        box->size = Vector3(4, 4, 0.5f);
+        box->isTrigger = true;
+        if (current.inFront == Case::Citizen) front->AddComponent<MeshRenderer>();
+    }
+    RoadAimTest() {
+        engine::Debug::SetLogEnabled(false);
+        engine::Screen::SetResolution(800, 600);
+        engine::SceneRegistry::Clear();
+        engine::SceneRegistry::Register("Aim", Build);
+    }
+    ~RoadAimTest() override { engine::SceneRegistry::Clear(); }
+    ScriptRunner::Status TapTarget() {
+        engine::SceneManager::LoadScene("Aim");
+        player->Tick(1.0f / 64);
+        auto steps = RoadScript::Parse("timeout 0.5\ntap Target\n");
+        EXPECT_TRUE(steps);
+        ScriptRunner run(steps.value_or(std::vector<RoadStep>{}), data.path(), [](const std::string&) { return true; });
+        for (int i = 0; i < 64 && !run.finished(); ++i) {
+            run.Before(1.0f / 64);
+            player->Tick(1.0f / 64);
+            run.After();
+        }
+        return run.status();
+    }
+};
+
+TEST_F(RoadAimTest, InvisibleTriggersArePassedOverAndDrawnOnesTakeTheTap) {
+    const Case cases[] = {
+        {"a portal in the open", true, Case::Nothing, true},
+        {"a portal behind an invisible zone", true, Case::Zone, true},
+        {"a portal behind a citizen", true, Case::Citizen, false},
+        {"a tile in the open", false, Case::Nothing, true},
+        {"a tile behind an invisible zone", false, Case::Zone, true},
+        {"a tile behind a citizen", false, Case::Citizen, false},
+    };
+    for (const Case& c : cases) {
+        current = c;
+        EXPECT_EQ(TapTarget(), c.reached ? ScriptRunner::Status::Passed : ScriptRunner::Status::Failed) << c.what;
+    }
 }
 
 TEST_F(RoadRunTest, FromTheIntroToTheLoginFormByTaps) {

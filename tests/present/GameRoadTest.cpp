@@ -274,7 +274,7 @@ shot portal.png
 tap LTPO0
 expect log tile_used tile_portal
 expect scene PK3_LLK_DRP
-expect text ¡Nivel completado! visible
+expect text ¡Toca el cuadrado verde! visible
 wait 2
 shot game.png
 tap Option0/Right

@@ -82,8 +82,8 @@ ActivityManager* ActivityHostBuilder::CreateHost() {
     // the corner of a phone's screen).
     engine::RectTransform* exit = Box("ButtonExit", root, {0.0f, 1.0f}, {0.0f, 1.0f});
     exit->SetPivot({0.0f, 1.0f});
-    exit->SetSizeDelta({64.0f, 64.0f});
-    exit->SetAnchoredPosition({8.0f, -8.0f});
+    exit->SetSizeDelta({UIButtonExitActivity::SIZE, UIButtonExitActivity::SIZE});
+    exit->SetAnchoredPosition({UIButtonExitActivity::MARGIN, -UIButtonExitActivity::MARGIN});
     auto* exitGroup = exit->gameObject()->AddComponent<engine::CanvasGroup>();
     BuiltInSprite::Apply(exit->gameObject()->AddComponent<engine::Image>(), "Activity/Bar/button_exit");
     auto* exitButton = exit->gameObject()->AddComponent<engine::Button>();

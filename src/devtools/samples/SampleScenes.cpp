@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -29,6 +32,7 @@
 #include "devtools/samples/SampleGround.h"
 #include "devtools/samples/SampleLayout.h"
 #include "devtools/samples/SampleMotion.h"
+#include "devtools/samples/SamplePortal.h"
 #include "devtools/samples/SampleSensorsDrags.h"
 #include "devtools/samples/SelectionTestOptions.h"
 #include "devtools/samples/TemplateActivity.h"
@@ -270,6 +274,57 @@ void BuildAnswerWidgets() {
     GameObject::Create("AnswerWidgetsSample")->AddComponent<AnswerWidgetsSample>()->canvas = parts.canvasRect;
 }
 
+// A small world of sand seen from above and in front, a row of portals on it, one for each
+// of SamplePortal::codes: a coloured pad under an arch, its code written over it. A tap on
+// the portal opens its game.
+void BuildSamplePortals() {
+    GameObject* view = GameObject::Create("Main Camera");
+    view->tag = "MainCamera";
+    view->transform()->localPosition = Vector3(0, 7, -9);
+    view->transform()->SetEulerAngles(Vector3(35, 0, 0));
+    auto* camera = view->AddComponent<Camera>();
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.62f, 0.84f, 0.96f, 1);  // the sky
+    camera->fieldOfView = 45.0f;
+    GameObject* sun = GameObject::Create("Light");
+    sun->transform()->SetEulerAngles(Vector3(50, -30, 0));
+    sun->AddComponent<Light>()->intensity = 1.0f;
+    // Darker than the calm sand of the 2D samples: lit, that one shows white.
+    GameObject* ground = Shape("Ground", nullptr, PrimitiveMeshes::Kind::Plane, Color(0.86f, 0.72f, 0.48f, 1), "Standard");
+    ground->transform()->localScale = Vector3(8, 1, 8);
+    const Color pads[] = {Color(0.0f, 0.835f, 0.576f, 1), Color(0.91f, 0.243f, 0.992f, 1),
+                          Color(1.0f, 0.294f, 0.0f, 1)};
+    const Color arch(0.35f, 0.27f, 0.55f, 1);
+    const auto& codes = SamplePortal::codes;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const float x = (static_cast<float>(i) - (static_cast<float>(codes.size()) - 1) * 0.5f) * 3.5f;
+        GameObject* portal = GameObject::Create("Portal_" + codes[i]);
+        portal->transform()->localPosition = Vector3(x, 0, 0);
+        GameObject* pad = Shape("Pad", portal->transform(), PrimitiveMeshes::Kind::Cylinder, pads[i % 3], "Standard");
+        pad->transform()->localScale = Vector3(2.2f, 0.08f, 2.2f);
+        pad->transform()->localPosition = Vector3(0, 0.08f, 0);
+        for (float side : {-1.0f, 1.0f}) {
+            GameObject* post = Shape("Post", portal->transform(), PrimitiveMeshes::Kind::Capsule, arch, "Standard");
+            post->transform()->localScale = Vector3(0.3f, 1.1f, 0.3f);
+            post->transform()->localPosition = Vector3(side * 1.0f, 1.1f, 0.6f);
+        }
+        GameObject* top = Shape("Top", portal->transform(), PrimitiveMeshes::Kind::Cube, arch, "Standard");
+        top->transform()->localScale = Vector3(2.4f, 0.3f, 0.3f);
+        top->transform()->localPosition = Vector3(0, 2.2f, 0.6f);
+        auto* box = portal->AddComponent<BoxCollider>();
+        box->center = Vector3(0, 1.2f, 0.3f);
+        box->size = Vector3(2.4f, 2.5f, 2.2f);
+        GameObject* label = GameObject::Create("Label", portal->transform());
+        label->transform()->localPosition = Vector3(0, 2.9f, 0.6f);
+        auto* text = label->AddComponent<TextMesh>();
+        text->text = codes[i];
+        text->anchor = TextMesh::Anchor::MiddleCenter;
+        text->characterSize = 0.12f;
+        text->color = arch;
+        portal->AddComponent<SamplePortal>()->code = codes[i];
+    }
+}
+
 void Add(const char* name, std::function<void()> build) {
     if (!SceneRegistry::Has(name)) SceneRegistry::Register(name, [build = std::move(build)](Scene) { build(); });
 }
@@ -311,6 +366,7 @@ void RegisterSampleScenes() {
     Add("SampleSensorsDrags", SampleSensorsDrags::Build);
     Add("TestRoundOptions", [] { BuildRoundOptionsSample(SampleGround()); });
     Add("AnswerWidgetsSample", BuildAnswerWidgets);
+    Add("SamplePortals", BuildSamplePortals);
 }
 
 }  // namespace vandoria

@@ -7,7 +7,7 @@ namespace vandoria {
 // "TestAchievementCard", "TestOpenActivity", "DomainSamplerTest", "SelectionTestOptions",
 // "TestAudioDynamic", "TestTracingDynmamic", "TestTracingLetterA", "TestFreeTracingDynmamic",
 // "TestScrappingDynamic", "TestBezierPath", "GpuDrawing", "TestAudioProperties",
-// "TestRoundOptions"); `--scene NAME` opens one.
+// "TestRoundOptions", "SamplePortals"); `--scene NAME` opens one.
 void RegisterSampleScenes();
 
 }  // namespace vandoria

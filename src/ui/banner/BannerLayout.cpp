@@ -1,5 +1,7 @@
 #include "ui/banner/BannerLayout.h"
 
+#include <algorithm>
+
 #include "util/text/Utf16.h"
 
 namespace vandoria::BannerLayouts {
@@ -22,7 +24,7 @@ BannerLayout Companion(const CanvasMetrics& m) {
     l.hB = m.tablet ? l.wB / 6.0f : l.wB / 3.8f;
     l.xB = w * (m.tablet ? 0.14f : 0.20f);
     l.sC = 1.2f * l.hB;
-    l.xC = w * 0.08f;
+    l.xC = std::max(w * 0.08f, l.sC * 0.5f);  // the whole portrait on the screen
     if (m.orientation == ORIENTATION_SCREEN::landscape)
         l.showScale = m.mobile ? 0.5f : 0.35f;
     else
@@ -32,6 +34,12 @@ BannerLayout Companion(const CanvasMetrics& m) {
 
 BannerTextBox CompanionText(const BannerLayout& l, bool tablet, BannerLines lines) {
     return {l.wB * (tablet ? 0.82f : 0.79f), l.hB * HeightShare(lines), l.wB * 0.03f};
+}
+
+float CompanionTopY(const CanvasMetrics& m, const BannerLayout& l, float cornerReach) {
+    const float gap = m.height * 0.01f;
+    const float highest = m.height * 0.5f - std::max(cornerReach, 0.0f) - gap - l.sC * 0.5f;
+    return std::min(m.height * 0.38f, highest);
 }
 
 BannerLayout Npc(const CanvasMetrics& m) {

@@ -27,6 +27,10 @@ namespace BannerLayouts {
 // high; shown at scale 1 upright, 0.5 in landscape on phones and 0.35 elsewhere.
 BannerLayout Companion(const CanvasMetrics& m);
 BannerTextBox CompanionText(const BannerLayout& l, bool tablet, BannerLines lines);
+// Where the companion banner rests at the top (its centre above the canvas centre): 0.38 of
+// the height, lowered so the portrait stays on the screen and below the top-left corner a
+// game's exit button takes (`cornerReach` canvas units down from the top, plus a gap).
+float CompanionTopY(const CanvasMetrics& m, const BannerLayout& l, float cornerReach);
 
 // The citizen banner: by orientation and platform.
 BannerLayout Npc(const CanvasMetrics& m);

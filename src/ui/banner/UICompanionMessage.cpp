@@ -2,11 +2,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/ui/Image.h"
 
 #include "core/data/DataManager.h"
 #include "core/view/ViewManager.h"
+#include "ui/buttons/UIButtonExitActivity.h"
 #include "ui/effects/Shadow.h"
 #include "util/text/UnicodeText.h"
 
@@ -21,8 +23,8 @@ void UICompanionMessage::Start() { ResizeUIElements(); }
 void UICompanionMessage::ResizeUIElements() {
     const CanvasMetrics m = CanvasMetrics::Current();
     tablet_ = m.tablet;
+    ApplyLayout(BannerLayouts::Companion(m));  // the portrait's size first: the top place needs it
     SetContainer();
-    ApplyLayout(BannerLayouts::Companion(m));
     if (circleCompanion) {
         circleCompanion->SetSizeDelta(Vector2(sC, sC));
         circleCompanion->SetAnchoredPosition(Vector2(xC, 0.0f));
@@ -37,7 +39,17 @@ void UICompanionMessage::SetContainer() {
 }
 
 void UICompanionMessage::PutInTop() {
-    if (contRect) contRect->SetAnchoredPosition(Vector2(0.0f, ViewManager::canvasHeight * 0.38f));
+    if (!contRect) return;
+    CanvasMetrics m;
+    m.width = ViewManager::canvasWidth;
+    m.height = ViewManager::canvasHeight;
+    // The exit button's corner, in screen pixels at the size the button takes on this canvas.
+    const float exitScale = DataManager::instance ? UIButtonExitActivity::ScaleFor(DataManager::instance->width) : 1.0f;
+    const float reach = UIButtonExitActivity::MARGIN + UIButtonExitActivity::SIZE * exitScale;
+    const int screenHeight = engine::Screen::height();
+    const float unitsPerPixel = screenHeight > 0 && m.height > 0.0f ? m.height / static_cast<float>(screenHeight) : 1.0f;
+    const float y = BannerLayouts::CompanionTopY(m, layout_, reach * unitsPerPixel);
+    contRect->SetAnchoredPosition(Vector2(0.0f, y));
 }
 
 void UICompanionMessage::PutInBottom() {

@@ -11,6 +11,11 @@ public:
     void Start() override;
     // The scale for a canvas `width` units wide.
     static float ScaleFor(float width);
+    // Where a host holds it, in screen pixels: inside the top-left corner, MARGIN from both
+    // edges, SIZE square before its scale; CORNER_REACH at the largest.
+    static constexpr float MARGIN = 8.0f;
+    static constexpr float SIZE = 64.0f;
+    static constexpr float CORNER_REACH = MARGIN + SIZE;
 };
 
 }  // namespace vandoria

@@ -35,8 +35,9 @@ protected:
         Application::SetInternetReachability(NetworkReachability::NotReachable);
         Frames(1);
     }
-    TestGame* Load(const std::string& intro = "level_completed", const std::string& question = "activity_completed") {
-        activitysupport::RegisterTestGames("Companion/Sounds/Effects/", intro, question);
+    TestGame* Load(const std::string& intro = activitysupport::TEST_GAME_INTRO,
+                   const std::string& question = activitysupport::TEST_GAME_QUESTION) {
+        activitysupport::RegisterTestGames(activitysupport::TEST_GAME_CLIPS, intro, question);
         SceneManager::LoadScene(activitysupport::TEST_GAME);
         Frames(2);
         return FindObjectOfType<TestGame>();
@@ -69,14 +70,15 @@ TEST_F(RoundFlowTest, IntroThenTwoRightAnswersAndTheFinishFromTheNextOptionStep)
     EXPECT_EQ(ActivityManager::activityToPlay, activitysupport::TEST_GAME);
     EXPECT_FALSE(host->stopTimer);
     ASSERT_TRUE(game->audioSource->clip);
-    EXPECT_EQ(game->audioSource->clip->name, "level_completed");
+    EXPECT_EQ(game->audioSource->clip->name, activitysupport::TEST_GAME_INTRO);
     EXPECT_TRUE(game->audioSource->isPlaying());
-    Seconds(1.0f);
+    const float intro = game->audioSource->clip->length;
+    Seconds(intro + 0.4f);
     EXPECT_TRUE(game->built.empty()) << "the intro lasts its clip's length + 0.5 s";
     Seconds(0.2f);
     ASSERT_EQ(game->built, std::vector<int>{0});
     EXPECT_EQ(game->questionsPlayed, 1);
-    EXPECT_EQ(game->audioSource->clip->name, "activity_completed");
+    EXPECT_EQ(game->audioSource->clip->name, activitysupport::TEST_GAME_QUESTION);
 
     Tap(game->RightButton());
     ASSERT_EQ(host->attempts.size(), 1u);
@@ -114,7 +116,8 @@ TEST_F(RoundFlowTest, IntroThenTwoRightAnswersAndTheFinishFromTheNextOptionStep)
 
 TEST_F(RoundFlowTest, EverySecondWrongAnswerReplaysTheQuestionAndTheCountRestartsAtEachOption) {
     TestGame* game = Load();
-    Seconds(1.2f);
+    ASSERT_TRUE(game && game->audioSource->clip);
+    Seconds(game->audioSource->clip->length + 0.7f);  // the intro
     ASSERT_EQ(game->questionsPlayed, 1);
     game->handHint->showed = true;
     const int expectedReplays[] = {1, 2, 2, 3};  // questions played after wrong answers 1 to 4

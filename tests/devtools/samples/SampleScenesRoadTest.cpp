@@ -85,6 +85,10 @@ const std::vector<SampleCase> kSamples = {
     {"TestRoundOptions",
      "tap Card 2\nwait 2\ntap Card 2\nexpect log Card chosen 2\ntap Option_coat\nexpect log Option chosen coat\n",
      {"scene: TestRoundOptions", "Clicked item", "Clicked item", "Card chosen 2", "Option chosen coat"}},
+    // A tap on the first portal of the sample world opens its game through the Loader.
+    {"SamplePortals",
+     "tap Portal_PK3_LLK_DRP\ntimeout 90\nexpect scene PK3_LLK_DRP\n",
+     {"scene: SamplePortals", "[SamplePortal] opening PK3_LLK_DRP", "scene: Loader", "scene: PK3_LLK_DRP"}},
 };
 
 // The lines hold `expected` in order; the first missing one, else "".

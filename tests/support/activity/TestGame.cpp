@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 
 #include "activity/base/ActivitySceneBuilder.h"
+#include "core/data/DataManager.h"
+#include "core/text/LanguageCode.h"
 
 namespace activitysupport {
 
@@ -31,6 +33,14 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 at, Color
     auto* button = rt->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     return button;
+}
+
+// The folder with "<LANG>" replaced by the language being played.
+std::string InLanguage(std::string folder) {
+    const std::string token = "<LANG>";
+    if (const size_t at = folder.find(token); at != std::string::npos)
+        folder.replace(at, token.size(), std::string(vandoria::LanguageName(vandoria::DataManager::lang)));
+    return folder;
 }
 
 }  // namespace
@@ -77,7 +87,7 @@ void BuildTestGameScene() {
     auto* game = go->AddComponent<TestGame>();
     game->activityCode = TEST_GAME;
     game->cardSlug = "UAC_UOSP";
-    game->builtInLocations = {Clips().folder};
+    game->builtInLocations = {InLanguage(Clips().folder)};
     game->instructionKeys = {Clips().intro, Clips().question};
     game->optionsParent = parts.canvasRect;
     game->Use(parts);

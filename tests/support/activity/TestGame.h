@@ -58,11 +58,15 @@ void BuildTestFreeGameScene();
 // The round game's instruction clips: `intro` and `question` from `folder` (built-in) or
 // from the bundles.
 void UseTestGameClips(const std::string& folder, const std::string& intro, const std::string& question);
+// The test game's own instruction clips (tools/test-game-sounds.sh), and the keys of their
+// texts in the tables; "<LANG>" in a folder stands for the language being played.
+inline const std::string TEST_GAME_CLIPS = "Tests/Sounds/TestGame/<LANG>/";
+inline const std::string TEST_GAME_INTRO = "test_game_intro";
+inline const std::string TEST_GAME_QUESTION = "test_game_question";
 // Registers both scenes (the round game by build index, in place of the game built for its
 // code); the round game's instruction clips are `intro` and `question` from `folder`
 // (built-in) or from the bundles.
-void RegisterTestGames(const std::string& folder = "Companion/Sounds/Effects/",
-                       const std::string& intro = "level_completed",
-                       const std::string& question = "activity_completed");
+void RegisterTestGames(const std::string& folder = TEST_GAME_CLIPS, const std::string& intro = TEST_GAME_INTRO,
+                       const std::string& question = TEST_GAME_QUESTION);
 
 }  // namespace activitysupport

@@ -1,5 +1,7 @@
 #include "ui/banner/BannerLayout.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace vandoria;
@@ -19,16 +21,17 @@ CanvasMetrics Metrics(float w, float h, bool mobile) {
 struct CompanionCase {
     const char* name;
     CanvasMetrics m;
-    float wB, hB, xB, showScale;
+    float wB, hB, xB, xC, showScale;
 };
 
 TEST(BannerLayout, CompanionBannerByDeviceClassAndOrientation) {
     const CompanionCase cases[] = {
-        {"tablet portrait", Metrics(400, 600, true), 300, 50, 56, 1.0f},
-        {"phone portrait", Metrics(200, 400, true), 144, 144 / 3.8f, 40, 1.0f},
-        {"phone landscape", Metrics(240, 120, true), 172.8f, 172.8f / 3.8f, 48, 0.5f},
-        {"desktop landscape", Metrics(800, 600, false), 600, 100, 112, 0.35f},
-        {"square", Metrics(300, 300, false), 225, 37.5f, 42, 1.0f},
+        // The portrait's centre at 0.08 of the width, or further in where it would be cut.
+        {"tablet portrait", Metrics(400, 600, true), 300, 50, 56, 32, 1.0f},
+        {"phone portrait", Metrics(200, 400, true), 144, 144 / 3.8f, 40, 0.6f * 144 / 3.8f, 1.0f},
+        {"phone landscape", Metrics(240, 120, true), 172.8f, 172.8f / 3.8f, 48, 0.6f * 172.8f / 3.8f, 0.5f},
+        {"desktop landscape", Metrics(800, 600, false), 600, 100, 112, 64, 0.35f},
+        {"square", Metrics(300, 300, false), 225, 37.5f, 42, 24, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,9 +40,30 @@ TEST(BannerLayout, CompanionBannerByDeviceClassAndOrientation) {
         EXPECT_FLOAT_EQ(l.hB, c.hB);
         EXPECT_FLOAT_EQ(l.xB, c.xB);
         EXPECT_FLOAT_EQ(l.sC, 1.2f * c.hB);
-        EXPECT_FLOAT_EQ(l.xC, 0.08f * c.m.width);
+        EXPECT_FLOAT_EQ(l.xC, c.xC);
+        EXPECT_GE(l.xC - l.sC / 2, 0.0f) << "the portrait runs off the left edge";
         EXPECT_FLOAT_EQ(l.showScale, c.showScale);
     }
+}
+
+// The top place: 0.38 of the height while the portrait (60 high here) keeps clear of the exit
+// corner and the top edge with a gap of 1 % of the height; lower where it would not.
+TEST(BannerLayout, CompanionTopPlaceKeepsThePortraitBelowTheExitCorner) {
+    const CanvasMetrics m = Metrics(400, 600, true);
+    const BannerLayout l = BannerLayouts::Companion(m);
+    ASSERT_FLOAT_EQ(l.sC, 60.0f);
+    const struct {
+        float reach, y;
+    } cases[] = {{0.0f, 228.0f}, {36.0f, 228.0f}, {40.0f, 224.0f}, {72.0f, 192.0f}, {-10.0f, 228.0f}};
+    for (const auto& c : cases) {
+        const float y = BannerLayouts::CompanionTopY(m, l, c.reach);
+        EXPECT_FLOAT_EQ(y, c.y) << "reach " << c.reach;
+        EXPECT_LE(y + l.sC / 2, 300.0f - std::max(c.reach, 0.0f) - 6.0f + 0.01f) << "reach " << c.reach;
+    }
+    // A banner taller than its place goes no higher than the portrait allows.
+    CanvasMetrics wide = Metrics(1536, 648, false);
+    const BannerLayout w = BannerLayouts::Companion(wide);
+    EXPECT_LE(BannerLayouts::CompanionTopY(wide, w, 43.2f) + w.sC / 2, 324.0f - 43.2f);
 }
 
 TEST(BannerLayout, CompanionTextBoxByLines) {

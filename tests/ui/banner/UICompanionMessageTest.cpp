@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
@@ -27,6 +28,7 @@ protected:
     UICompanionMessageTest() {
         ViewManager::canvasWidth = 400.0f;  // a tablet, upright
         ViewManager::canvasHeight = 600.0f;
+        Screen::SetResolution(400, 600);  // a canvas unit a pixel
         DataManager::lang = LANGUAGE::EN;
         RectTransform* cont = RectTransform::Create("ContBanner");
         group = cont->gameObject()->AddComponent<CanvasGroup>();
@@ -74,7 +76,9 @@ TEST_F(UICompanionMessageTest, LaysItselfOutWhenItStarts) {
     EXPECT_FLOAT_EQ(banner->circleCompanion->sizeDelta().x, 60.0f);
     EXPECT_FLOAT_EQ(banner->circleCompanion->anchoredPosition().x, 32.0f);
     EXPECT_FLOAT_EQ(banner->contRect->sizeDelta().y, 400.0f / 3.0f);
-    EXPECT_FLOAT_EQ(banner->contRect->anchoredPosition().y, 0.38f * 600.0f);
+    // 0.38 of the height, lowered so the portrait's top stays 1 % of the height below the
+    // exit button's corner (72 px).
+    EXPECT_FLOAT_EQ(banner->contRect->anchoredPosition().y, 300.0f - 72.0f - 6.0f - 30.0f);
     banner->PutInBottom();
     EXPECT_FLOAT_EQ(banner->contRect->anchoredPosition().y, -0.35f * 600.0f);
     EXPECT_FLOAT_EQ(anim->scaleSizeTarget, 1.0f);

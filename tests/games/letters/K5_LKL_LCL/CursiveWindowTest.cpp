@@ -86,7 +86,8 @@ TEST_F(CursiveWindowTest, ALetterWrittenByAFingerGetsItsYellowStarsInTheGrid) {
     EXPECT_GT(count(grid, 215, 640, 385, 700, 0xC7, 0xC7, 0xCC), 1200) << "no grey stars on \"a\"";
     // Each card shows its letter's picture; the dots went with the tracing.
     for (int x0 : {165, 505, 846}) EXPECT_GT(count(grid, x0, 400, x0 + 272, 600, 0xFF, 0x49, 0x53), 1000) << x0;
-    EXPECT_EQ(count(grid, 0, 160, 1280, 800, 0x22, 0x22, 0x2E), 0) << "dots left over the grid";
+    // Below the banner (its writing has the dots' colour).
+    EXPECT_EQ(count(grid, 0, 300, 1280, 800, 0x22, 0x22, 0x2E), 0) << "dots left over the grid";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(FaceWindowTest, TheFaceOutlineAndItsRowOfHalvesAreDrawn) {
         return shot.GetPixel(static_cast<int>(w / 2 + ux * w / 1280.0f), static_cast<int>(h / 2 + uy * h / 800.0f));
     };
     // The outline's two halves: light, over the pink ground.
-    const engine::Color top = at(-170, 50 + 82), bottom = at(-170, 50 - 82), ground = at(-560, 300);
+    const engine::Color top = at(-170, 50 + 82), bottom = at(-170, 50 - 82), ground = at(560, -150);  // right of the face, clear of the banner
     EXPECT_GT(top.g, ground.g + 0.04f) << "no top outline";
     EXPECT_GT(bottom.g, ground.g + 0.04f) << "no bottom outline";
     // The row of halves: warm skin (much red, little blue) in the button row.

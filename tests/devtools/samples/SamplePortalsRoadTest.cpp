@@ -1,7 +1,11 @@
-// Games on the widgets, each a game of the round flow launched through the Loader as the
-// test activity and played through the input simulator to the finish screen, its attempt
-// sent to the back end on loopback: a relation game (DynamicRelation boards, by drags) and
-// a selection game (DynamicSelection cards, by taps).
+// Games on the widgets behind the portal of the sample world, each a game of the round flow
+// registered as the test activity: a finger taps the portal, the game opens through the
+// Loader and is played through the input simulator to the finish screen, its attempt sent to
+// the back end on loopback: a relation game (DynamicRelation boards, by drags), a selection
+// game (DynamicSelection cards, by taps) and a tracing game (DynamicTracing, a letter and a
+// shape traced by a finger).
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,11 +15,17 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "backend/API.h"
 #include "backend/endpoints/API_Concept.h"
+#include "devtools/samples/SamplePortal.h"
+#include "devtools/samples/SampleScenes.h"
 #include "support/LoopbackServer.h"
 #include "support/activity/ActivityRoadFixture.h"
+#include "support/widgets/TracingTestGame.h"
+#include "util/scene/ScreenTarget.h"
 #include "widgets/relations/DynamicRelation.h"
 #include "widgets/relations/RelationPoint.h"
 #include "widgets/selection/DynamicSelection.h"
+#include "widgets/tracing/DynamicTracing.h"
+#include "widgets/tracing/TracingStates.h"
 
 namespace vandoria {
 namespace {
@@ -93,6 +103,8 @@ protected:
     }
 };
 
+using testgames::TracingTestGame;
+
 template <class G>
 void BuildWidgetGameScene() {
     const ActivityScene parts = ActivitySceneBuilder::Build();
@@ -111,13 +123,29 @@ void BuildWidgetGameScene() {
 
 class WidgetGamesRoadTest : public activitysupport::ActivityRoadTest {
 protected:
+    // The sample world with one portal, to the test activity; a tap on the portal opens the
+    // game registered as that activity.
     template <class G>
     void Play() {
+        Play<G>([] { BuildWidgetGameScene<G>(); });
+    }
+    template <class G>
+    void Play(std::function<void()> build) {
         SceneRegistry::Register(bundletest::ACTIVITY_SCENE_INDEX, bundletest::ACTIVITY,
-                                [](Scene) { BuildWidgetGameScene<G>(); });
-        ActivityManager::activityToPlay = bundletest::ACTIVITY;
-        vm->CallLoaderActivity();
+                                [build](Scene) { build(); });
+        SamplePortal::codes = {bundletest::ACTIVITY};
+        RegisterSampleScenes();
+        SceneManager::LoadScene("SamplePortals");
+        Frames(2);
+        ASSERT_EQ(Active(), "SamplePortals");
+        GameObject* portal = ScreenTarget::Find("Portal_" + bundletest::ACTIVITY);
+        ASSERT_TRUE(portal) << "no portal to the test activity";
+        const auto rect = ScreenTarget::RectOf(portal);
+        ASSERT_TRUE(rect && Rect(0, 0, Screen::width(), Screen::height()).Contains(rect->center()))
+            << "the portal is off the screen";
+        Tap(rect->center());
         ASSERT_TRUE(StepUntil([] { return FindObjectOfType<G>() != nullptr; })) << "the game never started";
+        EXPECT_EQ(ActivityManager::activityToPlay, bundletest::ACTIVITY);
         FindObjectOfType<G>()->afterCongratSeconds = 0.0f;
     }
     // After the last answer: the finish screen, and the attempt's answers as the back end got them.
@@ -148,7 +176,31 @@ protected:
         Step();
     }
 
+    // A finger along normalised points of the tracing widget's drawing square: down at the
+    // first, a frame at each of the others, up at the last.
+    void Trace(DynamicTracing* w, const std::vector<Vector2>& path) {
+        auto at = [w](Vector2 c) {
+            return Vector2(w->screenRec.x + c.x * w->screenRec.width, w->screenRec.y + c.y * w->screenRec.height);
+        };
+        InputSimulator::PressFinger(0, at(path.front()));
+        Step();
+        for (size_t i = 1; i < path.size(); ++i) {
+            InputSimulator::MoveFinger(0, at(path[i]));
+            Step();
+        }
+        InputSimulator::ReleaseFinger(0, at(path.back()));
+        Step();
+    }
+    // The tracing level `built` on screen, waiting for a finger.
+    static DynamicTracing* Tracing(int built) {
+        TracingTestGame* g = FindObjectOfType<TracingTestGame>();
+        if (!g || !g->widget || g->built != built || !g->canvasRaycaster->enabled()) return nullptr;
+        auto* drawing = dynamic_cast<DrawingState*>(g->widget->stateMachine.state.get());
+        return drawing && !drawing->drawing ? g->widget.get() : nullptr;
+    }
     WidgetGamesRoadTest() { SendAttemptsToServer(); }
+    ~WidgetGamesRoadTest() override { SamplePortal::codes = codes; }
+    const std::vector<std::string> codes = SamplePortal::codes;
     static RelationGame* Relation() { return FindObjectOfType<RelationGame>(); }
     // The level on screen, once it takes touches.
     DynamicRelation* Board(size_t pairs) {
@@ -230,6 +282,39 @@ TEST_F(WidgetGamesRoadTest, ASelectionGameIsPlayedByTapsOnItsCards) {
     ASSERT_TRUE(StepUntil(ready(1))) << "no second level";
     Step();
     TapAt(card(0));
+    EXPECT_EQ(Finished(), (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
+}
+
+TEST_F(WidgetGamesRoadTest, ATracingGameIsPlayedByAFingerOnALetterAndAShape) {
+    Play<TracingTestGame>([] { testgames::BuildTracingTestGameScene(bundletest::ACTIVITY, "", "pop", "pop"); });
+    ASSERT_TRUE(StepUntil([] { return Tracing(1) != nullptr; }, 64 * 20)) << "no letter to trace";
+    DynamicTracing* letter = Tracing(1);
+    const Rect square = letter->screenRec;
+    EXPECT_TRUE(square.xMin() >= 0 && square.xMax() <= Screen::width() && square.yMin() >= 0 &&
+                square.yMax() <= Screen::height())
+        << "the drawing square runs off the screen";
+    ASSERT_EQ(letter->pattern.size(), 2u);
+
+    Trace(letter, {{0.9f, 0.9f}, {0.95f, 0.9f}});  // far from where the first stroke starts: wrong
+    ASSERT_TRUE(StepUntil([] { return Tracing(1) != nullptr; })) << "the letter again after the wrong stroke";
+    const StrokePattern strokes = letter->pattern;
+    for (size_t k = 0; k < strokes.size(); ++k) {
+        Trace(letter, strokes[k]);
+        if (k + 1 < strokes.size()) {
+            ASSERT_TRUE(StepUntil([&] {
+                auto* d = Tracing(1) ? dynamic_cast<DrawingState*>(letter->stateMachine.state.get()) : nullptr;
+                return d && d->strokeIndex == static_cast<int>(k + 1);
+            })) << "stroke " << k << " not taken";
+        }
+    }
+
+    ASSERT_TRUE(StepUntil([] { return Tracing(2) != nullptr; }, 64 * 20)) << "no shape after the letter";
+    DynamicTracing* shape = Tracing(2);
+    for (const Stroke& stroke : StrokePattern(shape->pattern)) {
+        Trace(shape, stroke);
+        StepUntil([&] { return !dynamic_cast<StrokeFinishedState*>(shape->stateMachine.state.get()); });
+    }
+    // The wrong stroke of the letter, then the letter, then the shape, each right at its burst.
     EXPECT_EQ(Finished(), (std::vector<std::pair<std::string, bool>>{{"AB", false}, {"AB", true}, {"E", true}}));
 }
 

@@ -1,0 +1,62 @@
+// The companion's banner over a game, as the real builders make the host and the shared
+// banner: its portrait never covers the host's exit button, on phones, tablets and wide
+// screens, while the banner grows, shows and shrinks.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+#include "support/activity/ActivityRoadFixture.h"
+#include "ui/SharedUI.h"
+#include "ui/banner/UICompanionMessage.h"
+
+namespace vandoria {
+namespace {
+
+using namespace engine;
+
+struct ScreenCase {
+    int width, height;
+    float dpi;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() - 1 && b.xMin() < a.xMax() - 1 && a.yMin() < b.yMax() - 1 && b.yMin() < a.yMax() - 1;
+}
+
+class BannerOverExitTest : public activitysupport::ActivityRoadTest,
+                           public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(BannerOverExitTest, ThePortraitLeavesTheExitButtonClear) {
+    const ScreenCase s = GetParam();
+    Screen::SetResolution(s.width, s.height);
+    Screen::SetDpi(s.dpi);
+    SharedUI::Attach(*vm);  // the banners, as the view service's own object adds them
+    Launch();
+    auto* banner = dynamic_cast<UICompanionMessage*>(vm->bannerCompanion.get());
+    ASSERT_TRUE(banner && banner->circleCompanion);
+    auto* exit = host->canvasGroupButtonExit->GetComponent<RectTransform>();
+    ASSERT_TRUE(exit);
+    bool seenTogether = false;
+    for (int frame = 0; frame < 64 * 4 && !HasFailure(); ++frame) {
+        Step();
+        if (!banner->msgDisplayed || host->canvasGroupButtonExit->alpha <= 0.0f) continue;
+        seenTogether = true;
+        const Rect portrait = banner->circleCompanion->GetScreenRect();
+        const Rect button = exit->GetScreenRect();
+        ASSERT_FALSE(Overlap(portrait, button))
+            << "frame " << frame << ": portrait " << portrait.xMin() << "," << portrait.yMin() << " - "
+            << portrait.xMax() << "," << portrait.yMax() << "; exit " << button.xMin() << "," << button.yMin()
+            << " - " << button.xMax() << "," << button.yMax();
+        EXPECT_GE(portrait.xMin(), -1.0f) << "the portrait runs off the left edge";
+        EXPECT_LE(portrait.yMax(), s.height + 1.0f) << "the portrait runs off the top";
+    }
+    EXPECT_TRUE(seenTogether) << "the banner and the exit button never showed together";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerOverExitTest,
+                         ::testing::Values(ScreenCase{1280, 800, 160.0f}, ScreenCase{800, 600, 96.0f},
+                                           ScreenCase{2560, 1080, 160.0f}, ScreenCase{240, 480, 160.0f}));
+
+}  // namespace
+}  // namespace vandoria
