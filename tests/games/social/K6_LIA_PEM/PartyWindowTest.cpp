@@ -39,8 +39,9 @@ TEST_F(PartyWindowTest, TheFirstQuestionShowsItsYesAndNoButtonsOverTheParty) {
             const engine::Color c = shot.GetPixel(x, y);
             ++samples;
             if (y > h * 3 / 4) sky += near(c, 0xBF / 255.0f, 0xE6 / 255.0f, 1.0f, 0.08f);
-            // The companion's banner with the question, white over the sky at the top left.
-            if (y > h * 17 / 20 && x < w * 2 / 5) banner += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f;
+            // The companion's banner with the question, white over the sky at the top left,
+            // below the exit button's corner.
+            if (y > h * 13 / 20 && x < w * 2 / 5) banner += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f;
             if (y < h / 4) lawn += c.g > c.r + 0.1f && c.g > c.b + 0.1f;
             if (y > h / 5 && y < h * 4 / 5) {
                 green += near(c, 0.09f, 0.8f, 0.56f, 0.12f);

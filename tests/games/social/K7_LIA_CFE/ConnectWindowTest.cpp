@@ -4,6 +4,7 @@
 // right point in turn, so exactly one pair is joined, and the shot shows that board.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,49 +16,21 @@ namespace {
 
 // On 1280 x 800 the points stand 215 left and right of the middle, the rows 110 above, 60
 // and 230 below it; the holders 380 left and right.
-constexpr const char* kConnectRoad = R"(timeout 60
-expect log <K7_LIA_CFE> board 1 ready
-wait 0.2
-drag 0.332 0.3625 0.668 0.3625 0.3
-wait 0.1
-drag 0.332 0.3625 0.668 0.575 0.3
-wait 0.1
-drag 0.332 0.3625 0.668 0.7875 0.3
-wait 0.1
-drag 0.332 0.575 0.668 0.3625 0.3
-wait 0.1
-drag 0.332 0.575 0.668 0.575 0.3
-wait 0.1
-drag 0.332 0.575 0.668 0.7875 0.3
-wait 0.1
-drag 0.332 0.7875 0.668 0.3625 0.3
-wait 0.1
-drag 0.332 0.7875 0.668 0.575 0.3
-wait 0.1
-drag 0.332 0.7875 0.668 0.7875 0.3
-wait 0.1
-expect log Current level repeats: 0
-expect log <K7_LIA_CFE> board 2 ready
-wait 0.2
-drag 0.332 0.3625 0.668 0.3625 0.3
-wait 0.1
-drag 0.332 0.3625 0.668 0.575 0.3
-wait 0.1
-drag 0.332 0.3625 0.668 0.7875 0.3
-wait 0.1
-drag 0.332 0.575 0.668 0.3625 0.3
-wait 0.1
-drag 0.332 0.575 0.668 0.575 0.3
-wait 0.1
-drag 0.332 0.575 0.668 0.7875 0.3
-wait 0.1
-drag 0.332 0.7875 0.668 0.3625 0.3
-wait 0.1
-drag 0.332 0.7875 0.668 0.575 0.3
-wait 0.1
-drag 0.332 0.7875 0.668 0.7875 0.3
-wait 0.1
-expect log LEVEL UP
+// Every line from each left point to each right one, in rows from the top.
+std::string EveryLine() {
+    const char* rows[3] = {"0.3625", "0.575", "0.7875"};
+    std::string out;
+    for (const char* from : rows)
+        for (const char* to : rows) out += std::string("drag 0.332 ") + from + " 0.668 " + to + " 0.3\nwait 0.1\n";
+    return out;
+}
+
+const std::string kConnectRoad = "timeout 60\n"
+                                 "expect log <K7_LIA_CFE> board 1 ready\nwait 0.2\n" +
+                                 EveryLine() +
+                                 "expect log Current level repeats: 0\n"
+                                 "expect log <K7_LIA_CFE> board 2 ready\nwait 0.2\n" +
+                                 EveryLine() + R"(expect log LEVEL UP
 expect log <K7_LIA_CFE> board 3 ready
 wait 0.2
 drag 0.332 0.3625 0.668 0.3625 0.3
