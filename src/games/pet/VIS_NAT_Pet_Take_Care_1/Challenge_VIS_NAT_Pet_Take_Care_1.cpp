@@ -72,29 +72,6 @@ void Challenge_VIS_NAT_Pet_Take_Care_1::Awake() {
 
 void Challenge_VIS_NAT_Pet_Take_Care_1::OnDestroy() {
     if (instance == this) instance = nullptr;
-    // The banner outlives the scene: put it back where it was.
-    if (bannerMoved_)
-        if (auto* banner = BannerOf(); banner && banner->contRect) banner->contRect->SetAnchoredPosition(bannerHome_);
-}
-
-void Challenge_VIS_NAT_Pet_Take_Care_1::KeepBannerOffExit() {
-    auto* banner = BannerOf();
-    ActivityManager* host = ActivityManager::instance;
-    if (!banner || !banner->contRect || !banner->circleCompanion || !host || !host->canvasGroupButtonExit) return;
-    auto* exit = host->canvasGroupButtonExit->gameObject()->GetComponent<engine::RectTransform>();
-    if (!exit || !exit->gameObject()->activeInHierarchy()) return;
-    const engine::Rect button = exit->GetScreenRect();
-    const engine::Rect portrait = banner->circleCompanion->GetScreenRect();
-    if (!button.Overlaps(portrait)) return;
-    // The portrait slides right of the button, the shift turned from pixels into banner units.
-    auto* canvas = dynamic_cast<engine::RectTransform*>(banner->contRect->parent());
-    const engine::Rect onScreen = canvas ? canvas->GetScreenRect() : engine::Rect();
-    const float unitsPerPixel = onScreen.width > 0.0f ? canvas->rect().width / onScreen.width : 1.0f;
-    const float shift = (button.xMax() - portrait.xMin()) * unitsPerPixel + 8.0f;
-    const Vector2 at = banner->contRect->anchoredPosition();
-    if (!bannerMoved_) bannerHome_ = at;
-    bannerMoved_ = true;
-    banner->contRect->SetAnchoredPosition(Vector2(at.x + shift, at.y));
 }
 
 void Challenge_VIS_NAT_Pet_Take_Care_1::Start() { StartCoroutine(StartRoutine()); }
@@ -448,7 +425,6 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::Slide(float fromY, float toY,
 }
 
 void Challenge_VIS_NAT_Pet_Take_Care_1::Update() {
-    KeepBannerOffExit();
     // The close-up camera draws only while its picture shows.
     if (zoomPetCam && zoomPetRaw) {
         const bool shown = zoomPetRaw->gameObject()->activeInHierarchy();

@@ -102,13 +102,7 @@ private:
     engine::GameObject* MakeLabel(engine::Transform* grid, const std::string& name, bool drag);
     void Banner(const std::string& text, float hideAfter);
 
-    // The companion's portrait in the banner would cover the host's exit button at the top
-    // left: the banner moves right just enough while the visit lasts.
-    void KeepBannerOffExit();
-
     int moveToken_ = 0, cameraToken_ = 0;
-    bool bannerMoved_ = false;
-    engine::Vector2 bannerHome_;
 };
 
 }  // namespace vandoria
