@@ -65,6 +65,12 @@ Vector3 Vec(const json& d, const char* key, Vector3 fallback = Vector3::zero()) 
     return Vector3(v[0], v[1], v[2]);
 }
 
+// An opaque colour from three numbers, each clamped to 0..1; white when missing.
+Color Rgb(const json& d, const char* key) {
+    const Vector3 c = Vec(d, key, Vector3::one());
+    return Color(std::clamp(c.x, 0.0f, 1.0f), std::clamp(c.y, 0.0f, 1.0f), std::clamp(c.z, 0.0f, 1.0f), 1);
+}
+
 // The model under `parent`, or nothing when the template names none or it is missing.
 GameObject* AddModel(const json& d, Transform* parent) {
     const std::string path = Text(d, "model");
@@ -150,9 +156,7 @@ GameObject* PetTemplates::BuildPet(const ObjectTemplate& t) {
     pet->idleWaitTime = Number(d, "idleWaitTime", 5.0f, 0.1f, kMaxSeconds);
     pet->chaseWaitTime = Number(d, "chaseWaitTime", 1.0f, 0.0f, kMaxSeconds);
     pet->sleepWaitTime = Number(d, "sleepWaitTime", 30.0f, 0.0f, kMaxSeconds);
-    const Vector3 lid = Vec(d, "eyeLidColor", Vector3::one());
-    pet->eyeLidColor =
-        Color(std::clamp(lid.x, 0.0f, 1.0f), std::clamp(lid.y, 0.0f, 1.0f), std::clamp(lid.z, 0.0f, 1.0f), 1);
+    pet->eyeLidColor = Rgb(d, "eyeLidColor");
     if (Transform* coat = FindDeep(body, Text(d, "clothes"))) {
         pet->clothes = coat->gameObject();
         coat->gameObject()->SetActive(false);
@@ -223,9 +227,7 @@ GameObject* PetTemplates::BuildEffect(const ObjectTemplate& t) {
     fx->main.startSpeed = Number(d, "speed", 1.0f, 0.0f, 100.0f);
     fx->main.startSize = Number(d, "size", 0.1f, 0.001f, 10.0f);
     fx->main.gravityModifier = Number(d, "gravity", 0.0f, -10.0f, 10.0f);
-    const Vector3 c = Vec(d, "color", Vector3::one());
-    fx->main.startColor =
-        Color(std::clamp(c.x, 0.0f, 1.0f), std::clamp(c.y, 0.0f, 1.0f), std::clamp(c.z, 0.0f, 1.0f), 1);
+    fx->main.startColor = Rgb(d, "color");
     fx->emission.rateOverTime = 0.0f;
     fx->emission.bursts = {{0.0f, static_cast<int>(Number(d, "count", 12.0f, 1.0f, 200.0f))}};
     root->SetActive(true);

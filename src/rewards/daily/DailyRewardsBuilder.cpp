@@ -70,16 +70,8 @@ Image* Picture(RectTransform* r, const std::string& sprite) {
 }
 
 Text* Label(RectTransform* r, int size, Color colour, const std::string& text = "") {
-    auto* t = r->gameObject()->AddComponent<Text>();
+    auto* t = AddBoldLabel(r, size, colour, engine::TextAnchor::MiddleCenter, 10);
     t->text = text;
-    t->fontSize = size;
-    t->fontStyle = engine::FontStyle::Bold;
-    t->color = colour;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 10;
-    t->resizeTextMaxSize = size;
     return t;
 }
 

@@ -86,16 +86,7 @@ Image* Picture(RectTransform* r, const std::string& sprite, Color colour = Color
 }
 
 Text* Label(RectTransform* r, int size, Color colour, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* t = r->gameObject()->AddComponent<Text>();
-    t->fontSize = size;
-    t->fontStyle = engine::FontStyle::Bold;
-    t->color = colour;
-    t->alignment = align;
-    t->raycastTarget = false;
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 10;
-    t->resizeTextMaxSize = size;
-    return t;
+    return AddBoldLabel(r, size, colour, align, 10);
 }
 
 // Three star slots along the bottom of `parent`, each "Shape" with a "Filling", hidden.

@@ -34,18 +34,29 @@ engine::RoundedImage* AddRoundedPanel(RectTransform* r, engine::Color colour, fl
     return img;
 }
 
+engine::Text* AddBoldLabel(engine::RectTransform* r, int fontSize, engine::Color colour, engine::TextAnchor align,
+                           int bestFitMin) {
+    auto* text = r->gameObject()->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->fontStyle = engine::FontStyle::Bold;
+    text->color = colour;
+    text->alignment = align;
+    text->raycastTarget = false;
+    if (bestFitMin > 0) {
+        text->resizeTextForBestFit = true;
+        text->resizeTextMinSize = bestFitMin;
+        text->resizeTextMaxSize = fontSize;
+    }
+    return text;
+}
+
 engine::Text* CreateBoldLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                               engine::Vector2 at, engine::Vector2 size, int fontSize, engine::Color colour) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
     rt->SetAnchors(anchor, anchor);
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(at);
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->fontSize = fontSize;
-    text->color = colour;
-    text->raycastTarget = false;
+    auto* text = AddBoldLabel(rt, fontSize, colour);
     text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     return text;
 }

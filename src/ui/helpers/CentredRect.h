@@ -21,6 +21,11 @@ engine::RectTransform* CreateAnchoredRect(const std::string& name, engine::RectT
 // A rounded panel of `colour` on `r` with corners of `radius` (at most half the shorter side).
 engine::RoundedImage* AddRoundedPanel(engine::RectTransform* r, engine::Color colour, float radius, bool touch = false);
 
+// A bold label of `fontSize` and `colour` on `r` that takes no touches; with `bestFitMin`
+// above 0 it shrinks to fit its box, down to that size.
+engine::Text* AddBoldLabel(engine::RectTransform* r, int fontSize, engine::Color colour,
+                           engine::TextAnchor align = engine::TextAnchor::MiddleCenter, int bestFitMin = 0);
+
 // A bold label in the middle of its box that takes no touches and runs past its width, under
 // `parent` anchored at `anchor`, with `size`, its centre at `at`.
 engine::Text* CreateBoldLabel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,

@@ -128,40 +128,7 @@ void DynamicScrapping::Clear() {
 void DynamicScrapping::DrawingState::Start() { dynamic.Clear(); }
 
 void DynamicScrapping::DrawingState::Update() {
-    const PrimaryPointer& ptr = dynamic.pointer();
-    const Vector2 p = dynamic.area.Screen2Canvas(ptr.position);
-    DCanvas& canvas = dynamic.drawingCanvas;
-    if (drawing) {
-        canvas.NextStrokeF(p);
-        if (!errorPrev) dynamic.noiseV += Vector2(p - lastMousePos).magnitude();
-        if (canvas.err) {
-            canvas.err = false;
-            if (!errorPrev) {
-                if (dynamic.onError) dynamic.onError();
-                dynamic.PlayError();
-                errorPrev = true;
-            }
-        } else {
-            errorPrev = false;
-        }
-        if (ptr.up) {
-            drawing = false;
-            dynamic.isDrawing = false;
-        }
-        if (canvas.getEval() > 0.98f) {
-            lastMousePos = p;
-            dynamic.UpdateTexture();
-            dynamic.stateMachine.ChangeState(std::make_shared<DrawingFinishedState>(dynamic));
-            return;
-        }
-    } else if (ptr.down && !PrimaryPointer::SelectionHeld()) {
-        canvas.BeginStrokeF(p);
-        drawing = true;
-        errorPrev = false;
-        dynamic.isDrawing = true;
-    }
-    lastMousePos = p;
-    dynamic.UpdateTexture();
+    if (step.Run(dynamic)) dynamic.stateMachine.ChangeState(std::make_shared<DrawingFinishedState>(dynamic));
 }
 
 void DynamicScrapping::DrawingFinishedState::Start() {

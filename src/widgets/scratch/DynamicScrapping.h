@@ -14,6 +14,7 @@
 #include "widgets/canvas/DCanvas.h"
 #include "widgets/canvas/DDrawingArea.h"
 #include "widgets/scratch/ScaleAndHide.h"
+#include "widgets/scratch/StrokeStep.h"
 
 namespace vandoria {
 
@@ -51,10 +52,8 @@ public:
     class DrawingState : public StateMachine::State {
     public:
         explicit DrawingState(DynamicScrapping& d) : dynamic(d) {}
-        bool drawing = false;
-        bool errorPrev = false;
         DynamicScrapping& dynamic;
-        engine::Vector2 lastMousePos;
+        StrokeStep step;
         void Start() override;
         void Update() override;
     };

@@ -14,6 +14,7 @@
 #include "games/logic/PK4_MLN_DFK/PK4_MLN_DFK.h"
 #include "games/logic/PK4_MLN_DFK/SpeechBubbleArrow.h"
 #include "ui/effects/AnimateScaleUpDown.h"
+#include "ui/helpers/CentredRect.h"
 #include "ui/hints/UIHandMove.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
@@ -35,13 +36,7 @@ Color Hex(unsigned rgb) {
 
 engine::Text* Label(RectTransform* parent, const std::string& name, int size, Color colour) {
     RectTransform* rt = RectTransform::CreateFilling(name, parent, Vector2(0, 0), Vector2(1, 1));
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->color = colour;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
+    return AddBoldLabel(rt, size, colour);
 }
 
 engine::Image* Picture(RectTransform* rt, const char* sprite, Color colour, bool raycast) {

@@ -21,6 +21,7 @@
 #include "activity/base/ActivitySceneBuilder.h"
 #include "games/music/K5_LML_RMN/K5_LML_RMN.h"
 #include "games/music/K5_LML_RMN/UIMelodyOption.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
 
@@ -54,13 +55,7 @@ GameObject* Flat(const std::string& name, GameObject* parent, engine::PrimitiveM
 engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, int size, Color colour,
                     engine::TextAnchor anchor) {
     RectTransform* rt = RectTransform::CreateFilling(name, parent, min, max);
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->color = colour;
-    text->alignment = anchor;
-    text->raycastTarget = false;
-    return text;
+    return AddBoldLabel(rt, size, colour, anchor);
 }
 
 // A round button with a white symbol drawn as text.

@@ -18,6 +18,7 @@
 #include "companion/audio/AudioPlayer.h"
 #include "core/data/DataManager.h"
 #include "games/pet/KIN_VIS_Runner_Pets_1/Challenge_KIN_VIS_Runner_Pets_1.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 #include "util/scene/PartsTemplate.h"
 
@@ -35,17 +36,7 @@ const Color INK(0.23f, 0.23f, 0.29f, 1.0f);
 constexpr const char* CIRCLE = "Images/circle";
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 size, int fontSize) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    auto* text = rt->gameObject()->AddComponent<engine::Text>();
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->fontSize = fontSize;
-    text->color = INK;
-    text->raycastTarget = false;
-    text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    return text;
+    return CreateBoldLabel(name, parent, anchor, Vector2(0, 0), size, fontSize, INK);
 }
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const Color& colour) {

@@ -120,39 +120,7 @@ engine::Routine Drawer::ErrorFlash() {
 void Drawer::DrawingState::Start() { dynamic.Clear(); }
 
 void Drawer::DrawingState::Update() {
-    const PrimaryPointer& ptr = dynamic.pointer();
-    const Vector2 p = dynamic.area.Screen2Canvas(ptr.position);
-    DCanvas& canvas = dynamic.drawingCanvas;
-    if (drawing) {
-        canvas.NextStrokeF(p);
-        if (!errorPrev) dynamic.noiseV += Vector2(p - lastMousePos).magnitude();
-        if (canvas.err) {
-            canvas.err = false;
-            if (!errorPrev) {
-                if (dynamic.onError) dynamic.onError();
-                dynamic.PlayError();
-                errorPrev = true;
-            }
-        } else {
-            errorPrev = false;
-        }
-        if (ptr.up) {
-            drawing = false;
-            dynamic.isDrawing = false;
-        }
-        if (canvas.getEval() > 0.98f) {
-            dynamic.UpdateTexture();
-            dynamic.stateMachine->ChangeState(std::make_shared<DrawingFinishedState>(dynamic));
-            return;
-        }
-    } else if (ptr.down && !PrimaryPointer::SelectionHeld()) {
-        drawing = true;
-        dynamic.isDrawing = true;
-        errorPrev = false;
-        canvas.BeginStrokeF(p);
-    }
-    lastMousePos = p;
-    dynamic.UpdateTexture();
+    if (step.Run(dynamic)) dynamic.stateMachine->ChangeState(std::make_shared<DrawingFinishedState>(dynamic));
 }
 
 void Drawer::DrawingFinishedState::Start() {

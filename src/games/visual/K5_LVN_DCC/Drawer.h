@@ -17,6 +17,7 @@
 #include "widgets/base/PrimaryPointer.h"
 #include "widgets/canvas/DCanvas.h"
 #include "widgets/canvas/DDrawingArea.h"
+#include "widgets/scratch/StrokeStep.h"
 
 namespace vandoria::K5_LVN_DCC_Scripts {
 
@@ -49,10 +50,8 @@ public:
     class DrawingState : public StateMachine::State {
     public:
         explicit DrawingState(Drawer& d) : dynamic(d) {}
-        bool drawing = false;
-        bool errorPrev = false;
         Drawer& dynamic;
-        engine::Vector2 lastMousePos;
+        StrokeStep step;
         // Entry clears the canvas.
         void Start() override;
         void Update() override;

@@ -73,12 +73,7 @@ engine::Image* Icon(RectTransform* r, const char* sprite, Color colour = Color::
 
 engine::Text* Label(RectTransform* r, int size, Color colour,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    auto* t = r->gameObject()->AddComponent<engine::Text>();
-    t->fontSize = size;
-    t->fontStyle = engine::FontStyle::Bold;
-    t->color = colour;
-    t->alignment = align;
-    t->raycastTarget = false;
+    auto* t = AddBoldLabel(r, size, colour, align);
     t->resizeTextMinSize = 18;
     t->resizeTextMaxSize = size;
     return t;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include "games/logic/common/coding/CodingLoopOption.h"
+#include "ui/helpers/CentredRect.h"
 #include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
@@ -39,13 +40,8 @@ constexpr const char* BLOCK_PICTURES = "AssetBundle/S1G7_MLV_PR/Sprites/block_";
 engine::Text* Label(RectTransform* parent, const std::string& name, const std::string& text, int size,
                     Vector2 min = Vector2(0, 0), Vector2 max = Vector2(1, 1)) {
     RectTransform* rt = RectTransform::CreateFilling(name, parent, min, max);
-    auto* t = rt->gameObject()->AddComponent<engine::Text>();
+    auto* t = AddBoldLabel(rt, size, kInk);
     t->text = text;
-    t->fontSize = size;
-    t->fontStyle = engine::FontStyle::Bold;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->color = kInk;
-    t->raycastTarget = false;
     return t;
 }
 
