@@ -1,11 +1,13 @@
 #include "engine/fx/ParticleCurve.h"
 
+#include <cstddef>
+
 namespace engine {
 
 float ParticleCurve::Evaluate(float t) const {
     if (keys.empty()) return multiplier;
     if (!(t > keys.front().time)) return keys.front().value * multiplier;
-    for (size_t i = 1; i < keys.size(); ++i) {
+    for (std::size_t i = 1; i < keys.size(); ++i) {
         const Key& a = keys[i - 1];
         const Key& b = keys[i];
         if (t > b.time) continue;
