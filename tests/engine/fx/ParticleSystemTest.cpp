@@ -1,8 +1,8 @@
 #include "engine/fx/ParticleSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 
@@ -149,7 +149,8 @@ TEST_F(ParticleSystemTest, OverLifetimeModulesTintAndSizeAParticleByItsAge) {
     ps->main.startColor = Color(1, 0.5f, 1, 1);
     ps->emission.rateOverTime = 0;
     ps->colorOverLifetime.enabled = true;
-    ps->colorOverLifetime.color.keys = {{0.0f, Color(1, 0, 0, 1)}, {0.5f, Color(0, 1, 0, 1)}, {1.0f, Color(0, 0, 1, 0)}};
+    ps->colorOverLifetime.color.keys = {
+        {0.0f, Color(1, 0, 0, 1)}, {0.5f, Color(0, 1, 0, 1)}, {1.0f, Color(0, 0, 1, 0)}};
     ps->sizeOverLifetime.enabled = true;
     ps->sizeOverLifetime.size = ParticleCurve::Linear(1.0f, 3.0f);
     ps->sizeOverLifetime.size.multiplier = 0.5f;
