@@ -24,6 +24,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +90,7 @@ struct MeshDraw {
     glm::mat4 model;
     float depth;
     int order;
+    int layer = 0;  // sorting layer value, for blended meshes
 };
 
 }  // namespace
@@ -281,12 +283,14 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     auto depthOf = [&](const Vector3& p) { return Vector3::Dot(p - eye, forward); };
 
     std::vector<MeshDraw> opaque;
-    // Transparent things: sorting order, distance, and how to draw one.
+    // Transparent things: sorting layer and order, distance, and how to draw one.
     struct Blended {
+        int layer;
         int order;
         float depth;
         std::function<void()> draw;
     };
+    auto layerOf = [](const std::string& name) { return SortingLayer::GetLayerValueFromName(name); };
     std::vector<Blended> blended;
     std::vector<MeshDraw> blendedMeshes;
 
@@ -329,7 +333,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
             Color tint = sr->color;
             if (m && m->HasProperty("_Color")) tint = tint * m->color();
             auto tex = s->texture;
-            blended.push_back({sr->sortingOrder, depthOf(sr->transform()->position()),
+            blended.push_back({layerOf(sr->sortingLayerName), sr->sortingOrder, depthOf(sr->transform()->position()),
                                [this, p0 = p[0], p1 = p[1], p2 = p[2], p3 = p[3],
                                 u = std::array{uv[0], uv[1], uv[2], uv[3]}, tint, tex] {
                                    batch_.SetTexture(textures_.Get(tex));
@@ -351,7 +355,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
             for (auto& p : pts) centre = centre + p;
             centre = centre / static_cast<float>(pts.size());
             const bool ortho = camera.orthographic;
-            blended.push_back({lr->sortingOrder, depthOf(centre), [this, pts, lr, ortho, eye, forward] {
+            blended.push_back({layerOf(lr->sortingLayerName), lr->sortingOrder, depthOf(centre),
+                               [this, pts, lr, ortho, eye, forward] {
                                    batch_.SetTexture(textures_.White());
                                    const size_t segs = pts.size() - 1;
                                    for (size_t i = 0; i < segs; ++i) {
@@ -402,6 +407,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
             if (!m || gl->subMeshes[static_cast<size_t>(s)].count == 0) continue;
             // Only blended meshes need their distance (and so their bounds).
             MeshDraw d{gl, s, m, model, m->transparent() ? depthOf(r->bounds().center) : 0.0f, r->sortingOrder};
+            if (m->transparent()) d.layer = layerOf(r->sortingLayerName);
             if (m->transparent())
                 blendedMeshes.push_back(d);
             else
@@ -411,7 +417,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
 
     for (ParticleSystem* ps : frame.particles) {
         if (!ps->enabled() || ps->particleCount() == 0 || !camera.Shows(ps->gameObject()->layer)) continue;
-        blended.push_back({ps->sortingOrder, depthOf(ps->transform()->position()), [this, ps, camRight, camUp] {
+        // Each particle a quad facing the camera, in its colour and size at its age.
+        blended.push_back({layerOf(ps->sortingLayerName), ps->sortingOrder, depthOf(ps->transform()->position()),
+                           [this, ps, camRight, camUp] {
                                batch_.SetTexture(textures_.Get(dot_));
                                const Vector2 uv[4] = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
                                for (const Particle& p : ps->particles()) {
@@ -426,7 +434,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     for (TextMesh* tm : frame.texts) {
         if (tm->text.empty() || !ink_.available() || !camera.Shows(tm->gameObject()->layer)) continue;
         blended.push_back(
-            {0, depthOf(tm->transform()->position()), [this, tm] {
+            {layerOf(SortingLayer::kDefault), 0, depthOf(tm->transform()->position()), [this, tm] {
                  const int px = std::clamp(tm->fontSize > 0 ? tm->fontSize : 16, 1, 256);
                  // Ten pixels of the font make one unit at character size 1.
                  const float unit = tm->characterSize * 0.1f;
@@ -565,11 +573,11 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
         i = j;
     }
 
-    // Transparent: far to near within each sorting order, blended over what is drawn.
+    // Transparent: by sorting layer, then order, then far to near, blended over what is drawn.
     for (const MeshDraw& d : blendedMeshes) {
         const MeshDraw copy = d;
         blended.push_back(
-            {d.order, d.depth, [this, copy, &drawMeshes] {
+            {d.layer, d.order, d.depth, [this, copy, &drawMeshes] {
                  // Flat drawing queued before the mesh goes first.
                  // Only the near side of a see-through mesh, so it blends once.
                  batch_.Flush();
@@ -591,6 +599,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
              }});
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
     glEnable(GL_BLEND);

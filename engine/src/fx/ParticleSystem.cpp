@@ -19,6 +19,9 @@ ParticleSystem& ParticleSystem::operator=(const ParticleSystem& o) {
     main = o.main;
     emission = o.emission;
     shape = o.shape;
+    colorOverLifetime = o.colorOverLifetime;
+    sizeOverLifetime = o.sizeOverLifetime;
+    sortingLayerName = o.sortingLayerName;
     randomSeed = o.randomSeed;
     return *this;
 }
@@ -90,6 +93,7 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int size) {
     const int n = std::min({size < 0 ? static_cast<int>(in.size()) : size, static_cast<int>(in.size()), cap});
     particles_.assign(in.begin(), in.begin() + n);
     std::erase_if(particles_, [](const Particle& p) { return !(p.remainingLifetime > 0); });
+    for (Particle& p : particles_) Age(p);
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
@@ -141,11 +145,20 @@ void ParticleSystem::Spawn(int count) {
             p.position = t->TransformPoint(offset);
             p.velocity = t->TransformDirection(local) * main.startSpeed;
         }
-        p.color = main.startColor;
+        p.color = p.startColor = main.startColor;
         p.size = p.startSize = main.startSize;
         p.startLifetime = p.remainingLifetime = std::max(main.startLifetime, 1e-3f);
+        Age(p);
         particles_.push_back(p);
     }
+}
+
+// Colour and size at the particle's age, by the over-lifetime modules that are on.
+void ParticleSystem::Age(Particle& p) const {
+    if (!colorOverLifetime.enabled && !sizeOverLifetime.enabled) return;
+    const float age = p.startLifetime > 0 ? Mathf::Clamp01(1.0f - p.remainingLifetime / p.startLifetime) : 1.0f;
+    if (colorOverLifetime.enabled) p.color = p.startColor * colorOverLifetime.color.Evaluate(age);
+    if (sizeOverLifetime.enabled) p.size = std::max(0.0f, p.startSize * sizeOverLifetime.size.Evaluate(age));
 }
 
 // Emission for the stretch of the pass from `from` to `to` seconds (bursts in (from, to]).
@@ -172,6 +185,7 @@ void ParticleSystem::Advance(float dt) {
         p.velocity += glm::vec3(fall);
         p.position += glm::vec3(p.velocity * dt);
         p.remainingLifetime -= dt;
+        Age(p);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (state_ != State::Playing) return;

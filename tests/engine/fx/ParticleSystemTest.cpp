@@ -1,5 +1,7 @@
 #include "engine/fx/ParticleSystem.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
@@ -131,6 +133,104 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheirObjectAndCanBeRewritten) {
     EXPECT_EQ(ps->particles()[0].color, Color(1, 0, 0, 1));
     ps->SetParticles(live, 2);
     EXPECT_EQ(ps->particleCount(), 1) << "the first two, less the dead one";
+}
+
+}  // namespace
+
+namespace {
+
+// A one-second particle that turns from red through green to a clear blue and grows from
+// half to one and a half times its start size, read at ages through its life.
+TEST_F(ParticleSystemTest, OverLifetimeModulesTintAndSizeAParticleByItsAge) {
+    ParticleSystem* ps = Effect(false);
+    ps->main.startLifetime = 1.0f;
+    ps->main.startSpeed = 0.0f;
+    ps->main.startSize = 2.0f;
+    ps->main.startColor = Color(1, 0.5f, 1, 1);
+    ps->emission.rateOverTime = 0;
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color.keys = {
+        {0.0f, Color(1, 0, 0, 1)}, {0.5f, Color(0, 1, 0, 1)}, {1.0f, Color(0, 0, 1, 0)}};
+    ps->sizeOverLifetime.enabled = true;
+    ps->sizeOverLifetime.size = ParticleCurve::Linear(1.0f, 3.0f);
+    ps->sizeOverLifetime.size.multiplier = 0.5f;
+    ps->Emit(1);
+    struct Age {
+        int frames;  // of 1/64 s since the last row
+        Color color;
+        float size;
+    } ages[] = {
+        {0, Color(1, 0, 0, 1), 1.0f},             // born: the first key, start colour times red
+        {16, Color(0.5f, 0.25f, 0, 1), 1.5f},     // a quarter: half way from red to green
+        {16, Color(0, 0.5f, 0, 1), 2.0f},         // half: the middle key
+        {16, Color(0, 0.25f, 0.5f, 0.5f), 2.5f},  // three quarters: fading towards blue
+        {15, Color(0, 1.0f / 64, 31.0f / 32, 1.0f / 32), 3.0f - 2.0f / 64},  // its last frame
+    };
+    for (const Age& a : ages) {
+        Frames(a.frames);
+        SCOPED_TRACE(testing::Message() << "remaining " << ps->particles().at(0).remainingLifetime);
+        ASSERT_EQ(ps->particleCount(), 1);
+        const Particle& p = ps->particles()[0];
+        EXPECT_NEAR(p.color.r, a.color.r, 1e-4f);
+        EXPECT_NEAR(p.color.g, a.color.g, 1e-4f);
+        EXPECT_NEAR(p.color.b, a.color.b, 1e-4f);
+        EXPECT_NEAR(p.color.a, a.color.a, 1e-4f);
+        EXPECT_NEAR(p.size, a.size, 1e-4f);
+        EXPECT_EQ(p.startColor, ps->main.startColor);
+        EXPECT_EQ(p.startSize, 2.0f);
+    }
+    Frames(2);
+    EXPECT_EQ(ps->particleCount(), 0) << "gone at the end of its life";
+
+    // Off again, the particles keep what they were given and are no longer changed by age.
+    ps->colorOverLifetime.enabled = ps->sizeOverLifetime.enabled = false;
+    ps->Emit(1);
+    Frames(32);
+    EXPECT_EQ(ps->particles().at(0).color, ps->main.startColor);
+    EXPECT_EQ(ps->particles().at(0).size, 2.0f);
+}
+
+// A particle written back while the modules are on takes its colour and size from its start
+// values at its age; a copied system keeps the modules and its sorting layer.
+TEST_F(ParticleSystemTest, RewrittenAndCopiedSystemsKeepTheirOverLifetimeModules) {
+    ParticleSystem* ps = Effect(false);
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color.keys = {{0.0f, Color::white()}, {1.0f, Color(1, 1, 1, 0)}};
+    ps->sizeOverLifetime.enabled = true;
+    ps->sizeOverLifetime.size = ParticleCurve::Linear(1.0f, 0.0f);
+    ps->sortingLayerName = "Front";
+    Particle p;
+    p.startColor = Color(0, 0, 1, 1);
+    p.color = Color::red();  // not what is drawn while the colour module is on
+    p.startSize = 4.0f;
+    p.startLifetime = 2.0f;
+    p.remainingLifetime = 0.5f;
+    ps->SetParticles({p});
+    ASSERT_EQ(ps->particleCount(), 1);
+    EXPECT_EQ(ps->particles()[0].color, Color(0, 0, 1, 0.25f));
+    EXPECT_FLOAT_EQ(ps->particles()[0].size, 1.0f);
+
+    GameObject* copy = Object::Instantiate(ps->gameObject());
+    auto* twin = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->particleCount(), 0);
+    EXPECT_TRUE(twin->colorOverLifetime.enabled);
+    EXPECT_EQ(twin->colorOverLifetime.color.keys.size(), 2u);
+    EXPECT_TRUE(twin->sizeOverLifetime.enabled);
+    EXPECT_EQ(twin->sizeOverLifetime.size.Evaluate(0.25f), 0.75f);
+    EXPECT_EQ(twin->sortingLayerName, "Front");
+}
+
+// The size curve between, before and past its keys, and without any.
+TEST(ParticleCurveTest, EvaluatesLinearlyBetweenHeldEnds) {
+    const ParticleCurve bump{{{0.2f, 1.0f}, {0.5f, 4.0f}, {0.5f, 2.0f}, {1.0f, 0.0f}}, 2.0f};
+    struct Case {
+        float t, value;
+    } cases[] = {{-1.0f, 2.0f}, {0.2f, 2.0f}, {0.35f, 5.0f}, {0.5f, 8.0f}, {0.75f, 2.0f}, {1.0f, 0.0f}, {9.0f, 0.0f}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(bump.Evaluate(c.t), c.value) << "at " << c.t;
+    EXPECT_EQ(bump.Evaluate(std::nanf("")), 2.0f) << "an undefined age reads the first key";
+    EXPECT_EQ(ParticleCurve{}.Evaluate(0.3f), 1.0f);
+    EXPECT_EQ((ParticleCurve{{}, 0.5f}).Evaluate(0.3f), 0.5f);
 }
 
 }  // namespace

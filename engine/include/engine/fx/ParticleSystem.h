@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "engine/fx/ParticleCurve.h"
+#include "engine/math/ColorGradient.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -12,11 +15,13 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 // Where live particles are kept: the system's own space (they follow its object) or the world.
 enum class ParticleSystemSimulationSpace { Local, World };
 
-// One live particle, in the system's simulation space.
+// One live particle, in the system's simulation space. `color` and `size` are what is
+// drawn: the start values, changed as it ages by the over-lifetime modules that are on.
 struct Particle {
     Vector3 position;
     Vector3 velocity;
     Color color = Color::white();
+    Color startColor = Color::white();
     float size = 1;
     float startSize = 1;
     float startLifetime = 1;
@@ -25,8 +30,8 @@ struct Particle {
 
 // An effect as state and timing: it emits particles at a rate and in bursts over its
 // duration (again and again when looping), moves them in a straight line (plus gravity)
-// until their lifetime ends, and reports whether it plays. Advanced after LateUpdate;
-// the presenter draws the particles as dots.
+// until their lifetime ends, tints and sizes them by their age, and reports whether it
+// plays. Advanced after LateUpdate; the presenter draws the particles as camera-facing quads.
 class ParticleSystem : public Behaviour {
 public:
     ~ParticleSystem() override;
@@ -59,16 +64,33 @@ public:
         float radius = 0.0f;  // particles start this far from the centre at most
     };
 
+    // The start colour times the gradient at the particle's age (0 born, 1 at its end).
+    struct ColorOverLifetimeModule {
+        bool enabled = false;
+        ColorGradient color;
+    };
+    // The start size times the curve at the particle's age (0 born, 1 at its end).
+    struct SizeOverLifetimeModule {
+        bool enabled = false;
+        ParticleCurve size;
+    };
+
     MainModule main;
     EmissionModule emission;
-    int sortingOrder = 0;  // the particle renderer's order among 2D-sorted draws
+    // The particle renderer's place among 2D-sorted draws: its layer (engine/render/
+    // SortingLayer.h), then the order within the layer.
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
     ShapeModule shape;
+    ColorOverLifetimeModule colorOverLifetime;
+    SizeOverLifetimeModule sizeOverLifetime;
     uint32_t randomSeed = 1;
 
-    // Starts (or resumes) emitting, with the child systems when asked.
-    // An object copy takes the modules and seed; the copy starts stopped, with no particles.
+    // An object copy takes the modules, the sorting layer and the seed; the copy starts
+    // stopped, with no particles.
     ParticleSystem& operator=(const ParticleSystem& o);
 
+    // Starts (or resumes) emitting, with the child systems when asked.
     void Play(bool withChildren = true);
     // Stops emitting; the live particles die out, or go at once with StopEmittingAndClear.
     void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -92,7 +114,8 @@ public:
     // Copies the live particles into `out` (resized to them); returns how many.
     int GetParticles(std::vector<Particle>& out) const;
     // Replaces the live particles by the first `size` of `in` (all when negative), within
-    // maxParticles; particles with no lifetime left are dropped.
+    // maxParticles; particles with no lifetime left are dropped. While an over-lifetime
+    // module is on, it sets `color` (or `size`) from `startColor` (or `startSize`) and the age.
     void SetParticles(const std::vector<Particle>& in, int size = -1);
     // A particle's position in the world, whatever the simulation space.
     Vector3 WorldPosition(const Particle& p) const;
@@ -109,6 +132,7 @@ private:
     enum class State { Stopped, Playing, Paused };
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Spawn(int count);
+    void Age(Particle& p) const;
     void Emitting(float from, float to);
 
     State state_ = State::Stopped;
