@@ -22,6 +22,7 @@ ParticleSystem& ParticleSystem::operator=(const ParticleSystem& o) {
     colorOverLifetime = o.colorOverLifetime;
     sizeOverLifetime = o.sizeOverLifetime;
     sortingLayerName = o.sortingLayerName;
+    sortingOrder = o.sortingOrder;
     randomSeed = o.randomSeed;
     return *this;
 }

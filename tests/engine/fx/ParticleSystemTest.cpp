@@ -199,6 +199,7 @@ TEST_F(ParticleSystemTest, RewrittenAndCopiedSystemsKeepTheirOverLifetimeModules
     ps->sizeOverLifetime.enabled = true;
     ps->sizeOverLifetime.size = ParticleCurve::Linear(1.0f, 0.0f);
     ps->sortingLayerName = "Front";
+    ps->sortingOrder = -10;
     Particle p;
     p.startColor = Color(0, 0, 1, 1);
     p.color = Color::red();  // not what is drawn while the colour module is on
@@ -219,6 +220,7 @@ TEST_F(ParticleSystemTest, RewrittenAndCopiedSystemsKeepTheirOverLifetimeModules
     EXPECT_TRUE(twin->sizeOverLifetime.enabled);
     EXPECT_EQ(twin->sizeOverLifetime.size.Evaluate(0.25f), 0.75f);
     EXPECT_EQ(twin->sortingLayerName, "Front");
+    EXPECT_EQ(twin->sortingOrder, -10);
 }
 
 // The size curve between, before and past its keys, and without any.

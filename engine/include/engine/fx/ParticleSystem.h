@@ -86,7 +86,7 @@ public:
     SizeOverLifetimeModule sizeOverLifetime;
     uint32_t randomSeed = 1;
 
-    // An object copy takes the modules, the sorting layer and the seed; the copy starts
+    // An object copy takes the modules, the sorting layer and order and the seed; the copy starts
     // stopped, with no particles.
     ParticleSystem& operator=(const ParticleSystem& o);
 
