@@ -80,6 +80,7 @@ struct MeshDraw {
     glm::mat4 model;
     float depth;
     int order;
+    int group = 0;  // opaque: the instanced call it falls into
 };
 
 }  // namespace
@@ -549,13 +550,18 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    auto key = [&](const MeshDraw& d) {
-        return std::tuple(looks[static_cast<size_t>(d.look)].queue, d.look, d.mesh, d.subMesh);
-    };
-    std::sort(opaque.begin(), opaque.end(), [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
+    // Groups by look and mesh, drawn in the order their first members come in the hierarchy
+    // (not by addresses, which change from run to run), so where a child's surface coincides
+    // with its parent's the child's shows.
+    std::map<std::tuple<int, const GlMesh*, int>, int> groups;
+    for (MeshDraw& d : opaque)
+        d.group = groups.try_emplace({d.look, d.mesh, d.subMesh}, static_cast<int>(groups.size())).first->second;
+    auto key = [&](const MeshDraw& d) { return std::pair(looks[static_cast<size_t>(d.look)].queue, d.group); };
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
-        while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
+        while (j < opaque.size() && opaque[j].group == opaque[i].group) ++j;
         drawMeshes(&opaque[i], j - i);
         i = j;
     }
