@@ -550,12 +550,15 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    // Groups by look and mesh, drawn in the order their first members come in the hierarchy
-    // (not by addresses, which change from run to run), so where a child's surface coincides
-    // with its parent's the child's shows.
-    std::map<std::tuple<int, const GlMesh*, int>, int> groups;
-    for (MeshDraw& d : opaque)
-        d.group = groups.try_emplace({d.look, d.mesh, d.subMesh}, static_cast<int>(groups.size())).first->second;
+    // Groups by look and mesh, each drawn where its last member comes in the hierarchy (not
+    // by addresses, which change from run to run), so of coincident surfaces the later
+    // object's shows, as when objects are drawn one by one.
+    {
+        std::map<std::tuple<int, const GlMesh*, int>, int> groups;
+        for (size_t i = 0; i < opaque.size(); ++i)
+            groups[{opaque[i].look, opaque[i].mesh, opaque[i].subMesh}] = static_cast<int>(i);
+        for (MeshDraw& d : opaque) d.group = groups[{d.look, d.mesh, d.subMesh}];
+    }
     auto key = [&](const MeshDraw& d) { return std::pair(looks[static_cast<size_t>(d.look)].queue, d.group); };
     std::stable_sort(opaque.begin(), opaque.end(),
                      [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
