@@ -133,6 +133,25 @@ TEST_F(GlBatchingTest, AMemberChangedBetweenFramesIsDrawnChangedAndTheOthersAsTh
     EXPECT_TRUE(Shows(t, Centre(8), colours[8]));
 }
 
+// A drawn model over its object's stand-in box of the same size, as the world's tiles are
+// built: where the surfaces coincide the child, later in the hierarchy, shows.
+TEST_F(GlBatchingTest, AChildCoincidingWithItsParentsBoxShowsOverIt) {
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer* box = Tile(i, Centre(i), Color(1, 0.8f, 0, 1));
+        GameObject* drawn = GameObject::Create("drawn", box->gameObject());
+        auto mesh = PrimitiveMeshes::Quad();
+        mesh->uv.assign(mesh->vertices.size(), Vector2());  // equal in shape, not in content
+        drawn->AddComponent<MeshFilter>()->sharedMesh = mesh;
+        auto* r = drawn->AddComponent<MeshRenderer>();
+        auto m = std::make_shared<Material>("drawn", "Unlit/Color");
+        m->SetColor(Color::red());
+        r->SetSharedMaterial(m);
+    }
+    Texture2D t = Shot();
+    EXPECT_EQ(calls(), 2);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Shows(t, Centre(i), Color::red())) << "tile " << i;
+}
+
 TEST_F(GlBatchingTest, SeeThroughCopiesStillBlendFarToNear) {
     // Alike but for their colours; the blue one nearer, over the red one's right half.
     Tile(0, Vector3(0, 0, 2), Color(1, 0, 0, 0.5f), 3000);
