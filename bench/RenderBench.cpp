@@ -2,7 +2,9 @@
 // (the linguistic one: its lands, tiles and props, the companion, the citizens, the HUD) and
 // drawn by the GL renderer, beside the same meshes drawn by a plain GL loop in the same
 // context: one buffer per mesh, one call per sub-mesh, no engine. Both run on the same
-// rasteriser; the renderer's line shows the loop's time and the ratio of the two.
+// rasteriser; the renderer's line shows the loop's time and the ratio of the two. Counters:
+// draw_calls (the renderer's calls for the frame, meshes batched by look and content),
+// plain_calls (the loop's, one per sub-mesh), plain_us and x_plain (renderer over loop).
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
