@@ -175,12 +175,6 @@ const GlMesh* GlMeshes::Stream(const void* key, const Mesh& mesh, const std::vec
     return &s.gl;
 }
 
-size_t GlMeshes::sharedCount() const {
-    size_t n = 0;
-    for (const auto& [hash, s] : byContent_) n += s.expired() ? 0 : 1;
-    return n;
-}
-
 void GlMeshes::Sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.mesh.expired()) {

@@ -37,8 +37,6 @@ public:
     const GlMesh* Get(const MeshPtr& mesh);
     const GlMesh* Stream(const void* key, const Mesh& mesh, const std::vector<Vector3>& vertices);
     void Sweep();
-    // The GL copies Get() keeps (shared ones once).
-    size_t sharedCount() const;
 
     // Interleaved vertex floats (position 3, normal 3, UV 2, colour 4) and indices of `mesh`
     // with `vertices` in place of its own; pure, so it can be tested without GL.
