@@ -2,7 +2,11 @@
 // (the linguistic one: its lands, tiles and props, the companion, the citizens, the HUD) and
 // drawn by the GL renderer, beside the same meshes drawn by a plain GL loop in the same
 // context: one buffer per mesh, one call per sub-mesh, no engine. Both run on the same
-// rasteriser; the renderer's line shows the loop's time and the ratio of the two.
+// rasteriser; the renderer's line shows the loop's time and the ratio of the two. Counters:
+// draw_calls (the renderer's calls for the frame, meshes batched by look and content),
+// plain_calls (the loop's, one per sub-mesh), plain_us and x_plain (renderer over loop).
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -90,9 +94,12 @@ public:
         glUniform3f(program_.Uniform("uAmbient"), 0.4f, 0.4f, 0.45f);
         glUniform4f(program_.Uniform("uTextureST"), 1, 1, 0, 0);
         for (const Draw& d : draws_) {
-            glUniform4f(program_.Uniform("uColor"), d.colour.r, d.colour.g, d.colour.b, d.colour.a);
+            // The instance record: the model matrix, the colour, no emission.
+            float record[GlMeshes::kInstanceFloats] = {};
+            std::copy_n(glm::value_ptr(d.model), 16, record);
+            record[16] = d.colour.r, record[17] = d.colour.g, record[18] = d.colour.b, record[19] = d.colour.a;
             glBindBuffer(GL_ARRAY_BUFFER, instance_);
-            glBufferData(GL_ARRAY_BUFFER, sizeof(glm::mat4), glm::value_ptr(d.model), GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, sizeof(record), record, GL_STREAM_DRAW);
             const GlMesh::Range& range = d.mesh->subMeshes[d.subMesh];
             glBindVertexArray(d.mesh->vao);
             glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,

@@ -1,5 +1,9 @@
 #include "engine/present/gl/GlMeshes.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 #include <epoxy/gl.h>
 
 namespace engine {
@@ -15,10 +19,29 @@ void Free(GlMesh& g) {
     g = GlMesh{};
 }
 
+size_t Hash(const std::vector<float>& data, const std::vector<unsigned>& indices,
+            const std::vector<GlMesh::Range>& ranges) {
+    auto bytes = [](const auto& v) {
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(v[0])));
+    };
+    size_t h = bytes(data);
+    h ^= bytes(indices) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    for (const GlMesh::Range& r : ranges)
+        h ^= static_cast<size_t>(r.first) * 31 + static_cast<size_t>(r.count) + 0x9e3779b97f4a7c15ull + (h << 6) +
+             (h >> 2);
+    return h;
+}
+
+bool Same(const std::vector<GlMesh::Range>& a, const std::vector<GlMesh::Range>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const GlMesh::Range& x, const GlMesh::Range& y) { return x.first == y.first && x.count == y.count; });
+}
+
 }  // namespace
 
 GlMeshes::~GlMeshes() {
-    for (auto& [k, e] : entries_) Free(e.gl);
+    entries_.clear();
     for (auto& [k, s] : streamed_) Free(s.gl);
 }
 
@@ -64,10 +87,7 @@ void GlMeshes::Flatten(const Mesh& mesh, const std::vector<Vector3>& vertices, s
     }
 }
 
-void GlMeshes::Upload(GlMesh& g, const Mesh& mesh, const std::vector<Vector3>& vertices, bool stream) {
-    std::vector<float> data;
-    std::vector<unsigned> indices;
-    Flatten(mesh, vertices, data, indices, g.subMeshes);
+void GlMeshes::Upload(GlMesh& g, const std::vector<float>& data, const std::vector<unsigned>& indices, bool stream) {
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -82,10 +102,11 @@ void GlMeshes::Upload(GlMesh& g, const Mesh& mesh, const std::vector<Vector3>& v
             glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
             offset += static_cast<size_t>(sizes[i]) * sizeof(float);
         }
+        // Per instance: the model matrix's four columns, the colour and the emission.
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint i = 0; i < 4; ++i) {
+        for (GLuint i = 0; i < 6; ++i) {
             glEnableVertexAttribArray(4 + i);
-            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
                                   reinterpret_cast<void*>(static_cast<size_t>(i) * 4 * sizeof(float)));
             glVertexAttribDivisor(4 + i, 1);
         }
@@ -98,25 +119,58 @@ void GlMeshes::Upload(GlMesh& g, const Mesh& mesh, const std::vector<Vector3>& v
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
                  usage);
     glBindVertexArray(0);
-    g.version = mesh.version;
-    g.vertexCount = vertices.size();
 }
+
+GlMeshes::Shared::~Shared() { Free(gl); }
 
 const GlMesh* GlMeshes::Get(const MeshPtr& mesh) {
     if (!mesh) return nullptr;
     Entry& e = entries_[mesh.get()];
     if (e.mesh.lock() != mesh) {
-        Free(e.gl);
+        e = Entry{};
         e.mesh = mesh;
     }
-    if (e.gl.version != mesh->version || e.gl.vertexCount != mesh->vertices.size())
-        Upload(e.gl, *mesh, mesh->vertices, false);
-    return &e.gl;
+    if (e.shared && e.version == mesh->version && e.vertexCount == mesh->vertices.size()) return &e.shared->gl;
+    e.version = mesh->version;
+    e.vertexCount = mesh->vertices.size();
+    std::vector<float> data;
+    std::vector<unsigned> indices;
+    std::vector<GlMesh::Range> ranges;
+    Flatten(*mesh, mesh->vertices, data, indices, ranges);
+    const size_t hash = Hash(data, indices, ranges);
+    for (auto [it, end] = byContent_.equal_range(hash); it != end; ++it) {
+        std::shared_ptr<Shared> s = it->second.lock();
+        if (s && s->data == data && s->indices == indices && Same(s->gl.subMeshes, ranges)) {
+            e.shared = std::move(s);
+            return &e.shared->gl;
+        }
+    }
+    // No equal copy: this mesh's own is filled anew when nothing else shares it.
+    if (e.shared && e.shared.use_count() == 1) {
+        for (auto [it, end] = byContent_.equal_range(e.shared->hash); it != end; ++it)
+            if (it->second.lock() == e.shared) {
+                byContent_.erase(it);
+                break;
+            }
+    } else {
+        e.shared = std::make_shared<Shared>();
+    }
+    Shared& s = *e.shared;
+    Upload(s.gl, data, indices, false);
+    s.gl.subMeshes = std::move(ranges);
+    s.data = std::move(data);
+    s.indices = std::move(indices);
+    s.hash = hash;
+    byContent_.emplace(hash, e.shared);
+    return &s.gl;
 }
 
 const GlMesh* GlMeshes::Stream(const void* key, const Mesh& mesh, const std::vector<Vector3>& vertices) {
     Streamed& s = streamed_[key];
-    Upload(s.gl, mesh, vertices, true);
+    std::vector<float> data;
+    std::vector<unsigned> indices;
+    Flatten(mesh, vertices, data, indices, s.gl.subMeshes);
+    Upload(s.gl, data, indices, true);
     s.used = true;
     return &s.gl;
 }
@@ -124,12 +178,12 @@ const GlMesh* GlMeshes::Stream(const void* key, const Mesh& mesh, const std::vec
 void GlMeshes::Sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.mesh.expired()) {
-            Free(it->second.gl);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+    std::erase_if(byContent_, [](const auto& kv) { return kv.second.expired(); });
     for (auto it = streamed_.begin(); it != streamed_.end();) {
         if (!it->second.used) {
             Free(it->second.gl);

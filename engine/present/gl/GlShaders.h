@@ -3,13 +3,16 @@
 
 namespace engine::GlShaders {
 
-// Meshes: a model matrix per instance, lit by up to four lights and the ambient colour.
+// Meshes: a model matrix, a colour and an emission per instance, lit by up to four lights
+// and the ambient colour.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aEmission;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureST;
 uniform int uStem;    // a stem: pushed out along the normal by uSiz, arc length in uv.y
@@ -19,6 +22,8 @@ out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out float vArc;
+flat out vec4 vTint;
+flat out vec3 vEmission;
 void main() {
     vec3 local = uStem != 0 ? aPosition + aNormal * uSiz : aPosition;
     vec4 world = aModel * vec4(local, 1.0);
@@ -27,6 +32,8 @@ void main() {
     vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vUv = aUv * uTextureST.xy + uTextureST.zw;
     vColor = aColor;
+    vTint = aTint;
+    vEmission = aEmission.rgb;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -37,12 +44,12 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in float vArc;
+flat in vec4 vTint;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform sampler2D uOverlay;      // a second texture laid over the first by its alpha ("_MainTex2")
 uniform int uHasOverlay;
 uniform int uGrayscale;          // the material's "_Grayscale": drawn as its luminance
-uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform int uLit;
 uniform int uLightCount;
@@ -68,7 +75,7 @@ float FogAmount() {
 }
 void main() {
     if (uStem != 0 && vArc > uPos) discard;
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec4 base = texture(uTexture, vUv) * vTint * vColor;
     if (uHasOverlay != 0) {
         vec4 over = texture(uOverlay, vUv);
         base.rgb = mix(base.rgb, over.rgb, over.a);
@@ -94,7 +101,7 @@ void main() {
             light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * fade;
         }
     }
-    fragColor = vec4(base.rgb * light + uEmission, base.a);
+    fragColor = vec4(base.rgb * light + vEmission, base.a);
     if (uFog != 0) fragColor.rgb = mix(fragColor.rgb, uFogColor, FogAmount());
     if (uPremultiply != 0) fragColor.rgb *= base.a;
 }

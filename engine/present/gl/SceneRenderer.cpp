@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <tuple>
+#include <unordered_map>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +18,7 @@
 #include "engine/present/gl/GlProgram.h"
 #include "engine/present/gl/GlTextures.h"
 #include "engine/present/gl/GlyphAtlas.h"
+#include "engine/present/gl/MaterialLook.h"
 #include "engine/present/gl/TextInk.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlobalFog.h"
@@ -38,15 +40,6 @@ constexpr int kMaxLights = 4;
 // Light from the upper left, a little from behind the viewer, for scenes without a light.
 const Vector3 kDefaultLight = Vector3(0.6f, -0.9f, 0.3f).normalized();
 
-// The growing stem's material: a tube of zero width pushed out along its normals by "_Siz",
-// drawn up to the arc length (texture v) "_Pos".
-bool Stem(const Material& m) { return m.shaderName == "Plant/Stem"; }
-
-bool Unlit(const Material& m) {
-    const std::string& s = m.shaderName;
-    return s.find("Unlit") != std::string::npos || s.rfind("UI/", 0) == 0 || s.rfind("Sprites/", 0) == 0;
-}
-
 // The engine's blend-factor numbers as GL factors; an unknown number blends as One.
 GLenum BlendFactor(int f) {
     switch (f) {
@@ -63,10 +56,6 @@ GLenum BlendFactor(int f) {
         case 10: return GL_ONE_MINUS_SRC_ALPHA;
         default: return GL_ONE;
     }
-}
-
-std::shared_ptr<Texture2D> MainTexture(const Material& m) {
-    return std::dynamic_pointer_cast<Texture2D>(m.mainTexture());
 }
 
 // A soft white disc: the particles' default look.
@@ -87,9 +76,12 @@ struct MeshDraw {
     const GlMesh* mesh;
     int subMesh;
     const Material* material;
+    int look;  // index into the camera's looks
+    Color tint, emission;
     glm::mat4 model;
     float depth;
     int order;
+    int group = 0;  // opaque: the instanced call it falls into
     int layer = 0;  // sorting layer value, for blended meshes
 };
 
@@ -283,6 +275,20 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     auto depthOf = [&](const Vector3& p) { return Vector3::Dot(p - eye, forward); };
 
     std::vector<MeshDraw> opaque;
+    // The materials' looks, each once; materials of one look share an instanced call.
+    std::vector<MaterialLook> looks;
+    std::map<MaterialLook, int> lookIds;
+    std::unordered_map<const Material*, int> lookOf;
+    auto lookIndex = [&](const Material& m) {
+        auto [at, added] = lookOf.try_emplace(&m, 0);
+        if (added) {
+            MaterialLook l = MaterialLook::Of(m);
+            auto [id, fresh] = lookIds.try_emplace(l, static_cast<int>(looks.size()));
+            if (fresh) looks.push_back(std::move(l));
+            at->second = id->second;
+        }
+        return at->second;
+    };
     // Transparent things: sorting layer and order, distance, and how to draw one.
     struct Blended {
         int layer;
@@ -406,7 +412,15 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                                     : nullptr;
             if (!m || gl->subMeshes[static_cast<size_t>(s)].count == 0) continue;
             // Only blended meshes need their distance (and so their bounds).
-            MeshDraw d{gl, s, m, model, m->transparent() ? depthOf(r->bounds().center) : 0.0f, r->sortingOrder};
+            MeshDraw d{gl,
+                       s,
+                       m,
+                       lookIndex(*m),
+                       MaterialLook::Tint(*m),
+                       MaterialLook::Emission(*m),
+                       model,
+                       m->transparent() ? depthOf(r->bounds().center) : 0.0f,
+                       r->sortingOrder};
             if (m->transparent()) d.layer = layerOf(r->sortingLayerName);
             if (m->transparent())
                 blendedMeshes.push_back(d);
@@ -473,7 +487,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
              }});
     }
 
-    // Opaque meshes: grouped by queue, material and mesh, one instanced call per group.
+    // Opaque meshes: grouped by queue, material look and mesh, one instanced call per group.
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(lit_.Uniform("uTexture"), 0);
@@ -513,40 +527,22 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
         glUniform4fv(lit_.Uniform("uLightPosition"), kMaxLights, pos);
         glUniform4fv(lit_.Uniform("uLightColor"), kMaxLights, col);
     }
+    std::vector<float> instances;
     auto drawMeshes = [&](const MeshDraw* first, size_t count) {
-        const Material& m = *first->material;
-        std::vector<float> matrices;
-        matrices.reserve(count * 16);
-        for (size_t i = 0; i < count; ++i) {
+        instances.resize(count * GlMeshes::kInstanceFloats);
+        float* at = instances.data();
+        for (size_t i = 0; i < count; ++i, at += GlMeshes::kInstanceFloats) {
             const float* f = glm::value_ptr(first[i].model);
-            matrices.insert(matrices.end(), f, f + 16);
+            std::copy(f, f + 16, at);
+            const Color& c = first[i].tint;
+            const Color& e = first[i].emission;
+            at[16] = c.r, at[17] = c.g, at[18] = c.b, at[19] = c.a;
+            at[20] = e.r, at[21] = e.g, at[22] = e.b, at[23] = e.a;
         }
         lit_.Use();
-        const Color c = m.HasProperty("_Color") ? m.color() : Color::white();
-        glUniform4f(lit_.Uniform("uColor"), c.r, c.g, c.b, c.a);
-        const Color e = m.GetColor("_EmissionColor");
-        glUniform3f(lit_.Uniform("uEmission"), e.r, e.g, e.b);
-        glUniform1i(lit_.Uniform("uLit"), Unlit(m) ? 0 : 1);
-        glUniform1f(lit_.Uniform("uCutoff"), m.IsKeywordEnabled("_ALPHATEST_ON")
-                                                 ? (m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f)
-                                                 : -1.0f);
-        glUniform1i(lit_.Uniform("uPremultiply"), m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 1 : 0);
-        const bool stem = Stem(m);
-        glUniform1i(lit_.Uniform("uStem"), stem ? 1 : 0);
-        glUniform1f(lit_.Uniform("uSiz"), stem ? m.GetFloat("_Siz") : 0.0f);
-        glUniform1f(lit_.Uniform("uPos"), stem ? m.GetFloat("_Pos") : 0.0f);
-        const Vector2 sc = m.mainTextureScale(), of = m.mainTextureOffset();
-        glUniform4f(lit_.Uniform("uTextureST"), sc.x, sc.y, of.x, of.y);
-        glUniform1i(lit_.Uniform("uGrayscale"),
-                    m.HasProperty("_Grayscale") && m.GetFloat("_Grayscale") > 0.5f ? 1 : 0);
-        const std::shared_ptr<Texture2D> overlay = std::dynamic_pointer_cast<Texture2D>(m.GetTexture("_MainTex2"));
-        glUniform1i(lit_.Uniform("uHasOverlay"), overlay ? 1 : 0);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, overlay ? textures_.Get(overlay) : textures_.White());
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(MainTexture(m)));
+        looks[static_cast<size_t>(first->look)].Apply(lit_, textures_);
         glBindBuffer(GL_ARRAY_BUFFER, instances_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(float)), matrices.data(),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
                      GL_STREAM_DRAW);
         const GlMesh::Range& range = first->mesh->subMeshes[static_cast<size_t>(first->subMesh)];
         glBindVertexArray(first->mesh->vao);
@@ -562,13 +558,21 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    auto key = [](const MeshDraw& d) {
-        return std::tuple(d.material->effectiveRenderQueue(), d.material, d.mesh, d.subMesh);
-    };
-    std::sort(opaque.begin(), opaque.end(), [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
+    // Groups by look and mesh, each drawn where its last member comes in the hierarchy (not
+    // by addresses, which change from run to run), so of coincident surfaces the later
+    // object's shows, as when objects are drawn one by one.
+    {
+        std::map<std::tuple<int, const GlMesh*, int>, int> groups;
+        for (size_t i = 0; i < opaque.size(); ++i)
+            groups[{opaque[i].look, opaque[i].mesh, opaque[i].subMesh}] = static_cast<int>(i);
+        for (MeshDraw& d : opaque) d.group = groups[{d.look, d.mesh, d.subMesh}];
+    }
+    auto key = [&](const MeshDraw& d) { return std::pair(looks[static_cast<size_t>(d.look)].queue, d.group); };
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
-        while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
+        while (j < opaque.size() && opaque[j].group == opaque[i].group) ++j;
         drawMeshes(&opaque[i], j - i);
         i = j;
     }

@@ -19,8 +19,8 @@ class GlTextures;
 class TextInk;
 
 // The cameras' passes of a frame: per camera in depth order, its clear and viewport, then
-// what its culling mask shows. Opaque meshes go first, gathered by render queue, mesh and
-// material and drawn instanced (one call per group); then transparent meshes, sprites, lines,
+// what its culling mask shows. Opaque meshes go first, gathered by render queue, GL mesh and
+// material look and drawn instanced (one call per group); then transparent meshes, sprites, lines,
 // particles and 3D text from far to near (by sorting order first), blended.
 class SceneRenderer {
 public:

@@ -6,7 +6,7 @@ namespace engine {
 // The built-in meshes, made in code with normals and UVs, one unit across, centred on the
 // origin (the plane 10 x 10 units, facing up; the quad 1 x 1, facing -Z toward a camera
 // that looks along +Z).
-// Each call makes a new mesh: share one between renderers so they draw in one batch.
+// Each call makes a new mesh; renderers batch meshes of equal content all the same.
 struct PrimitiveMeshes {
     enum class Kind { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
     static MeshPtr Cube();
