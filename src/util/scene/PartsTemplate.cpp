@@ -56,7 +56,7 @@ std::string Str(const json& d, const char* key, const std::string& fallback = ""
 
 engine::MeshPtr MeshOf(const std::string& kind) {
     using K = engine::PrimitiveMeshes::Kind;
-    // One mesh per kind for the run, so equal parts draw in one batch.
+    // A fresh mesh of the kind; the presenter shares the GL copy of equal meshes.
     static const struct {
         const char* name;
         K kind;
