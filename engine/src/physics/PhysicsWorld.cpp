@@ -26,18 +26,42 @@ namespace {
 
 // Colliders and bodies are visited from a list; each entry knows its place in it.
 template <class Entry>
-void Enlist(std::vector<Entry*>& list, Entry* e, size_t Entry::*index = &Entry::listIndex) {
+void Enlist(std::vector<Entry*>& list, Entry* e, size_t Entry::*index) {
     e->*index = list.size();
     list.push_back(e);
 }
 
 // Takes an entry out of its list: the last one moves into its place.
 template <class Entry>
-void Unlist(std::vector<Entry*>& list, const Entry& e, size_t Entry::*index = &Entry::listIndex) {
+void Unlist(std::vector<Entry*>& list, const Entry& e, size_t Entry::*index) {
     Entry* last = list.back();
     list[e.*index] = last;
     last->*index = e.*index;
     list.pop_back();
+}
+
+// The same for the lists that own their entries; the entry goes.
+template <class Entry>
+Entry* Enlist(std::vector<std::unique_ptr<Entry>>& list, std::unique_ptr<Entry> e) {
+    e->listIndex = list.size();
+    list.push_back(std::move(e));
+    return list.back().get();
+}
+
+template <class Entry>
+void Unlist(std::vector<std::unique_ptr<Entry>>& list, const Entry& e) {
+    const size_t at = e.listIndex;
+    if (at + 1 != list.size()) {
+        std::swap(list[at], list.back());
+        list[at]->listIndex = at;
+    }
+    list.pop_back();
+}
+
+// Frees a vector's storage.
+template <class V>
+void Release(V& v) {
+    V().swap(v);
 }
 
 }  // namespace
@@ -88,7 +112,7 @@ void PhysicsWorld::Impl::TakeMoves() {
             walk.pop_back();
             auto it = onObject.find(n->gameObject());
             if (it != onObject.end()) {
-                for (ColliderEntry* e : it->second.colliders) Queue(*e);
+                for (ColliderEntry* e = it->second.colliders; e; e = e->nextOnObject) Queue(*e);
                 if (it->second.body) Queue(*it->second.body);
             }
             walk.insert(walk.end(), n->children().begin(), n->children().end());
@@ -98,10 +122,40 @@ void PhysicsWorld::Impl::TakeMoves() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (ColliderEntry* e : colliderList)
-        if (e->object) world.removeCollisionObject(e->object.get());
-    for (BodyEntry* b : bodyList)
-        if (b->body) RemoveFromWorld(*b);
+    // The whole world goes with its components: no entry is read and nothing wakes. The
+    // pairs go in one pass and the broadphase's trees at once; then each body and collider
+    // frees its objects and proxy in the order they were made, which the allocator frees
+    // fastest (each free meets the block freed just before it).
+    struct RemoveAll : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } all;
+    broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&all, &dispatcher);
+    broadphase.m_sets[0].clear();
+    broadphase.m_sets[1].clear();
+    for (btDbvtProxy*& stage : broadphase.m_stageRoots) stage = nullptr;
+    world.getCollisionObjectArray().clear();
+    world.getNonStaticRigidBodies().clear();
+    auto dropProxy = [](btCollisionObject* o) {
+        if (!o) return;
+        btAlignedFree(o->getBroadphaseHandle());
+        o->setBroadphaseHandle(nullptr);
+    };
+    for (std::unique_ptr<BodyEntry>& b : bodyList) {
+        b->shape.reset();
+        Release(b->childShapes);
+        Release(b->children);
+        dropProxy(b->body.get());
+        b->body.reset();
+        Release(b->members);
+        b.reset();
+    }
+    for (std::unique_ptr<ColliderEntry>& e : colliderList) {
+        Release(e->chain);
+        e->shape.reset();
+        dropProxy(e->object.get());
+        e->object.reset();
+        e.reset();
+    }
 }
 
 void PhysicsWorld::Impl::AddToWorld(BodyEntry& b) {
@@ -167,8 +221,8 @@ Collider* PhysicsWorld::Impl::ColliderAt(const btCollisionObject* o, int childIn
 }
 
 uint64_t PhysicsWorld::Impl::SerialOf(const Collider* c) const {
-    auto it = colliderIndex.find(c);
-    return it == colliderIndex.end() ? 0 : it->second->serial;
+    const ColliderEntry* e = EntryOf(c);
+    return e ? e->serial : 0;
 }
 
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
@@ -205,7 +259,6 @@ void PhysicsWorld::Impl::DropBody(BodyEntry& b) {
     b.shape.reset();
     b.childShapes.clear();
     b.children.clear();
-    b.requested.clear();
 }
 
 void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
@@ -229,7 +282,6 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
     for (ColliderEntry* e : parts) {
         Collider* c = e->collider;
-        b.requested.push_back(c);
         auto child = MakeShape(c->shape(), c->transform()->lossyScale());
         if (!child) continue;
         compound->addChildShape(inv * WorldPose(c), child.get());
@@ -338,7 +390,6 @@ void PhysicsWorld::Impl::Leave(ColliderEntry& e) {
     MarkShape(*b);
     // Until the body is built again its compound keeps the shape but no longer names it.
     std::replace(b->children.begin(), b->children.end(), e.collider, static_cast<Collider*>(nullptr));
-    std::replace(b->requested.begin(), b->requested.end(), e.collider, static_cast<Collider*>(nullptr));
     e.ownerEntry = nullptr;
     e.owner = nullptr;
 }
@@ -363,10 +414,7 @@ void PhysicsWorld::Impl::FindOwner(ColliderEntry& e) {
     e.poseDirty = true;
     Rigidbody* rb = c->attachedRigidbody();
     BodyEntry* be = nullptr;
-    if (rb) {
-        auto it = bodyIndex.find(rb);
-        be = it == bodyIndex.end() ? nullptr : it->second.get();
-    }
+    if (rb) be = EntryOf(rb);
     if (be != e.ownerEntry) {
         Leave(e);
         if (be) Join(e, be);
@@ -457,6 +505,7 @@ bool PhysicsWorld::Impl::NeedsBuild(const BodyEntry& b) const {
 }
 
 void PhysicsWorld::Impl::Sync(float dt) {
+    FlushDeparted();
     for (const auto& [mn, mx] : leftBoxes) WakeIn(mn, mx);
     leftBoxes.clear();
     TakeMoves();
@@ -470,7 +519,7 @@ void PhysicsWorld::Impl::Sync(float dt) {
     changedColliders.clear();
     if (dt > 0) {
         // A step reads every body's settings (its fields are plain).
-        for (BodyEntry* b : bodyList) {
+        for (const std::unique_ptr<BodyEntry>& b : bodyList) {
             b->queued = false;
             if (NeedsBuild(*b)) BuildBody(*b);
             ApplySettings(*b, dt);
@@ -611,9 +660,9 @@ void PhysicsWorld::Impl::SweepFastBodies(float dt) {
         btVector3 from;
     };
     std::vector<Start> starts;
-    for (BodyEntry* b : bodyList)
+    for (const std::unique_ptr<BodyEntry>& b : bodyList)
         if (b->body && !b->kinematic && b->ccdRadius > 0.0f)
-            starts.push_back({b, b->body->getWorldTransform().getOrigin()});
+            starts.push_back({b.get(), b->body->getWorldTransform().getOrigin()});
     world.stepSimulation(dt, 0);
     for (const Start& s : starts) {
         btRigidBody* body = s.b->body.get();
@@ -640,7 +689,7 @@ void PhysicsWorld::Impl::SweepFastBodies(float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    for (BodyEntry* b : bodyList) {
+    for (const std::unique_ptr<BodyEntry>& b : bodyList) {
         Rigidbody* rb = b->rb;
         Transform* t = rb->transform();
         Rigidbody::Pending& p = rb->pending();
@@ -692,85 +741,135 @@ PhysicsWorld* PhysicsWorld::TryGet() {
     return p ? p->TryService<PhysicsWorld>() : nullptr;
 }
 
+ColliderEntry* PhysicsWorld::EntryOf(const Collider* c) {
+    return static_cast<ColliderEntry*>(c->physicsSlot.entry_);
+}
+
+BodyEntry* PhysicsWorld::EntryOf(const Rigidbody* rb) { return static_cast<BodyEntry*>(rb->physicsSlot.entry_); }
+
+void PhysicsWorld::SetEntry(Collider* c, ColliderEntry* e) { c->physicsSlot.entry_ = e; }
+
+void PhysicsWorld::SetEntry(Rigidbody* rb, BodyEntry* b) { rb->physicsSlot.entry_ = b; }
+
 void PhysicsWorld::Add(Collider* c) {
-    if (impl_->colliderIndex.count(c)) return;
-    auto e = std::make_unique<ColliderEntry>();
-    e->collider = c;
-    e->serial = impl_->nextSerial++;
-    e->standalone = false;
-    Enlist(impl_->colliderList, e.get());
-    impl_->onObject[c->gameObject()].colliders.push_back(e.get());
+    if (EntryOf(c)) return;
+    auto made = std::make_unique<ColliderEntry>();
+    made->collider = c;
+    made->gameObject = c->gameObject();
+    made->serial = impl_->nextSerial++;
+    made->standalone = false;
+    ColliderEntry* e = Enlist(impl_->colliderList, std::move(made));
+    Impl::OnObject& on = impl_->onObject[e->gameObject];
+    e->nextOnObject = on.colliders;
+    if (on.colliders) on.colliders->prevOnObject = e;
+    on.colliders = e;
     impl_->Queue(*e);
     if (!c->watchesShape()) {
         e->polled = true;
-        Enlist(impl_->polled, e.get(), &ColliderEntry::polledIndex);
+        Enlist(impl_->polled, e, &ColliderEntry::polledIndex);
     }
-    impl_->colliderIndex[c] = std::move(e);
+    SetEntry(c, e);
 }
 
 void PhysicsWorld::Changed(Collider* c) {
-    auto it = impl_->colliderIndex.find(c);
-    if (it != impl_->colliderIndex.end()) impl_->Queue(*it->second);
+    if (ColliderEntry* e = EntryOf(c)) impl_->Queue(*e);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    auto it = impl_->colliderIndex.find(c);
-    if (it == impl_->colliderIndex.end()) return;
-    ColliderEntry& e = *it->second;
-    impl_->LeaveBox(e.object.get());
-    impl_->DropStandalone(e);
-    impl_->Leave(e);
-    impl_->SetRider(e, false);
-    impl_->Unqueue(e);
-    if (e.polled) Unlist(impl_->polled, e, &ColliderEntry::polledIndex);
-    auto on = impl_->onObject.find(c->gameObject());
-    if (on != impl_->onObject.end()) {
-        std::erase(on->second.colliders, &e);
-        if (on->second.colliders.empty() && !on->second.body) impl_->onObject.erase(on);
-    }
-    Unlist(impl_->colliderList, e);
-    impl_->colliderIndex.erase(it);
+    ColliderEntry* e = EntryOf(c);
+    if (!e) return;
+    SetEntry(c, nullptr);
+    impl_->Depart(*e);
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (impl_->bodyIndex.count(rb)) return;
-    auto b = std::make_unique<BodyEntry>();
-    b->rb = rb;
-    b->serial = impl_->nextSerial++;
-    Enlist(impl_->bodyList, b.get());
-    impl_->onObject[rb->gameObject()].body = b.get();
+    if (EntryOf(rb)) return;
+    auto made = std::make_unique<BodyEntry>();
+    made->rb = rb;
+    made->gameObject = rb->gameObject();
+    made->serial = impl_->nextSerial++;
+    BodyEntry* b = Enlist(impl_->bodyList, std::move(made));
+    impl_->onObject[b->gameObject].body = b;
     impl_->Queue(*b);
-    impl_->bodyIndex[rb] = std::move(b);
+    SetEntry(rb, b);
     // Colliders below it may now belong to it.
     for (Collider* c : rb->GetComponentsInChildren<Collider>(true)) {
-        auto it = impl_->colliderIndex.find(c);
-        if (it == impl_->colliderIndex.end()) continue;
-        it->second->ownerDirty = true;
-        impl_->Queue(*it->second);
+        ColliderEntry* e = EntryOf(c);
+        if (!e) continue;
+        e->ownerDirty = true;
+        impl_->Queue(*e);
     }
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    auto it = impl_->bodyIndex.find(rb);
-    if (it == impl_->bodyIndex.end()) return;
-    BodyEntry& b = *it->second;
-    impl_->LeaveBox(b.body.get());
-    impl_->DropBody(b);
+    BodyEntry* b = EntryOf(rb);
+    if (!b) return;
+    SetEntry(rb, nullptr);
+    impl_->Depart(*b);
+}
+
+void PhysicsWorld::Impl::Depart(ColliderEntry& e) {
+    *departedCollidersEnd = &e;
+    departedCollidersEnd = &e.nextDeparted;
+}
+
+void PhysicsWorld::Impl::Depart(BodyEntry& b) {
+    *departedBodiesEnd = &b;
+    departedBodiesEnd = &b.nextDeparted;
+}
+
+void PhysicsWorld::Impl::FlushDeparted() {
+    // Colliders first: one leaving its body still finds the body's entry.
+    while (departedColliders) {
+        ColliderEntry* e = departedColliders;
+        departedColliders = e->nextDeparted;
+        Erase(*e);
+    }
+    departedCollidersEnd = &departedColliders;
+    while (departedBodies) {
+        BodyEntry* b = departedBodies;
+        departedBodies = b->nextDeparted;
+        Erase(*b);
+    }
+    departedBodiesEnd = &departedBodies;
+}
+
+void PhysicsWorld::Impl::Erase(ColliderEntry& e) {
+    LeaveBox(e.object.get());
+    DropStandalone(e);
+    Leave(e);
+    SetRider(e, false);
+    Unqueue(e);
+    if (e.polled) Unlist(polled, e, &ColliderEntry::polledIndex);
+    auto on = onObject.find(e.gameObject);
+    if (on != onObject.end()) {
+        if (e.prevOnObject)
+            e.prevOnObject->nextOnObject = e.nextOnObject;
+        else
+            on->second.colliders = e.nextOnObject;
+        if (e.nextOnObject) e.nextOnObject->prevOnObject = e.prevOnObject;
+        if (!on->second.colliders && !on->second.body) onObject.erase(on);
+    }
+    Unlist(colliderList, e);
+}
+
+void PhysicsWorld::Impl::Erase(BodyEntry& b) {
+    LeaveBox(b.body.get());
+    DropBody(b);
     // Its colliders find their body again at the next sync.
     for (ColliderEntry* e : b.members) {
         e->ownerEntry = nullptr;
         e->owner = nullptr;
         e->ownerDirty = true;
-        impl_->Queue(*e);
+        Queue(*e);
     }
-    impl_->Unqueue(b);
-    auto on = impl_->onObject.find(rb->gameObject());
-    if (on != impl_->onObject.end()) {
+    Unqueue(b);
+    auto on = onObject.find(b.gameObject);
+    if (on != onObject.end()) {
         on->second.body = nullptr;
-        if (on->second.colliders.empty()) impl_->onObject.erase(on);
+        if (!on->second.colliders) onObject.erase(on);
     }
-    Unlist(impl_->bodyList, b);
-    impl_->bodyIndex.erase(it);
+    Unlist(bodyList, b);
 }
 
 void PhysicsWorld::Sync() {
@@ -804,6 +903,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::Impl::RefilterPairs(int a, int b, bool ignore) {
+    FlushDeparted();  // the filter reads the components behind the objects
     if (ignore) {
         struct Drop : btOverlapCallback {
             Impl* impl;

@@ -28,7 +28,11 @@ struct ChainLink {
 // A collider in the world: its own collision object when static or a trigger, else a child
 // of its body's compound shape.
 struct ColliderEntry {
-    Collider* collider = nullptr;
+    Collider* collider = nullptr;  // not read once departed: the component may be gone
+    const GameObject* gameObject = nullptr;  // its key in Impl::onObject
+    ColliderEntry* prevOnObject = nullptr;
+    ColliderEntry* nextOnObject = nullptr;
+    ColliderEntry* nextDeparted = nullptr;  // removed: leaves the world at the next sync
     uint64_t serial = 0;
     size_t listIndex = 0;  // place in Impl::colliderList
     Rigidbody* owner = nullptr;
@@ -56,7 +60,9 @@ struct ColliderEntry {
 // A body in the world: its Bullet body over the compound of its colliders, and what the
 // step keeps between steps.
 struct BodyEntry {
-    Rigidbody* rb = nullptr;
+    Rigidbody* rb = nullptr;  // not read once departed
+    const GameObject* gameObject = nullptr;
+    BodyEntry* nextDeparted = nullptr;
     uint64_t serial = 0;
     size_t listIndex = 0;                 // place in Impl::bodyList
     std::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
@@ -67,8 +73,7 @@ struct BodyEntry {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;  // compound, or empty
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::vector<Collider*> children;   // by compound child index
-    std::vector<Collider*> requested;  // the colliders it was built from
+    std::vector<Collider*> children;  // by compound child index
     bullet::TargetMotionState motion;
     bool kinematic = false;
     int bulletIndex = -1;  // place in the Bullet world's list of moving bodies
@@ -102,10 +107,10 @@ struct PhysicsWorld::Impl {
     uint64_t nextSerial = 1;
     Vector2 gravity2D = Vector2(0, -9.81f);
     // Entries in no order (removal swaps the last into the gap), found by component.
-    std::vector<ColliderEntry*> colliderList;
-    std::vector<BodyEntry*> bodyList;
-    std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliderIndex;
-    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyIndex;
+    // The lists own them (a world that goes frees them in the order they were made); each
+    // component holds its entry in its physicsSlot.
+    std::vector<std::unique_ptr<ColliderEntry>> colliderList;
+    std::vector<std::unique_ptr<BodyEntry>> bodyList;
     std::vector<ColliderEntry*> riders;  // triggers riding on bodies, moved after each step
 
     // What a sync looks at: the entries that may have changed since the last one (null where
@@ -116,10 +121,22 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> polled;
     // The entries on each object, to find them from a moved transform.
     struct OnObject {
-        std::vector<ColliderEntry*> colliders;
+        ColliderEntry* colliders = nullptr;  // linked through ColliderEntry::nextOnObject
         BodyEntry* body = nullptr;
     };
     std::unordered_map<const GameObject*, OnObject> onObject;
+    // Entries removed since the last sync, in order. A removal only marks its entry, so a
+    // whole scene or player ending costs no work per entry beyond its own freeing; the next
+    // sync takes them out of the world and the lists before anything else.
+    ColliderEntry* departedColliders = nullptr;
+    ColliderEntry** departedCollidersEnd = &departedColliders;
+    BodyEntry* departedBodies = nullptr;
+    BodyEntry** departedBodiesEnd = &departedBodies;
+    void Depart(ColliderEntry& e);
+    void Depart(BodyEntry& b);
+    void FlushDeparted();
+    void Erase(ColliderEntry& e);
+    void Erase(BodyEntry& b);
     std::vector<Transform*> moved;       // scratch for TakeMoves
     std::vector<const Transform*> walk;  // scratch for TakeMoves
     void Queue(ColliderEntry& e);
