@@ -26,42 +26,18 @@ namespace {
 
 // Colliders and bodies are visited from a list; each entry knows its place in it.
 template <class Entry>
-void Enlist(std::vector<Entry*>& list, Entry* e, size_t Entry::*index) {
+void Enlist(std::vector<Entry*>& list, Entry* e, size_t Entry::*index = &Entry::listIndex) {
     e->*index = list.size();
     list.push_back(e);
 }
 
 // Takes an entry out of its list: the last one moves into its place.
 template <class Entry>
-void Unlist(std::vector<Entry*>& list, const Entry& e, size_t Entry::*index) {
+void Unlist(std::vector<Entry*>& list, const Entry& e, size_t Entry::*index = &Entry::listIndex) {
     Entry* last = list.back();
     list[e.*index] = last;
     last->*index = e.*index;
     list.pop_back();
-}
-
-// The same for the lists that own their entries; the entry goes.
-template <class Entry>
-Entry* Enlist(std::vector<std::unique_ptr<Entry>>& list, std::unique_ptr<Entry> e) {
-    e->listIndex = list.size();
-    list.push_back(std::move(e));
-    return list.back().get();
-}
-
-template <class Entry>
-void Unlist(std::vector<std::unique_ptr<Entry>>& list, const Entry& e) {
-    const size_t at = e.listIndex;
-    if (at + 1 != list.size()) {
-        std::swap(list[at], list.back());
-        list[at]->listIndex = at;
-    }
-    list.pop_back();
-}
-
-// Frees a vector's storage.
-template <class V>
-void Release(V& v) {
-    V().swap(v);
 }
 
 }  // namespace
@@ -125,7 +101,7 @@ PhysicsWorld::Impl::~Impl() {
     // The whole world goes with its components: no entry is read and nothing wakes. The
     // pairs go in one pass and the broadphase's trees at once; then each body and collider
     // frees its objects and proxy in the order they were made, which the allocator frees
-    // fastest (each free meets the block freed just before it).
+    // fastest (each free meets the block freed just before it). The entries go with the pool.
     struct RemoveAll : btOverlapCallback {
         bool processOverlap(btBroadphasePair&) override { return true; }
     } all;
@@ -140,21 +116,18 @@ PhysicsWorld::Impl::~Impl() {
         btAlignedFree(o->getBroadphaseHandle());
         o->setBroadphaseHandle(nullptr);
     };
-    for (std::unique_ptr<BodyEntry>& b : bodyList) {
+    for (BodyEntry* b : bodyList) {
         b->shape.reset();
-        Release(b->childShapes);
-        Release(b->children);
+        b->childShapes.clear();
         dropProxy(b->body.get());
         b->body.reset();
-        Release(b->members);
-        b.reset();
+        alloc.delete_object(b);
     }
-    for (std::unique_ptr<ColliderEntry>& e : colliderList) {
-        Release(e->chain);
+    for (ColliderEntry* e : colliderList) {
         e->shape.reset();
         dropProxy(e->object.get());
         e->object.reset();
-        e.reset();
+        alloc.delete_object(e);
     }
 }
 
@@ -227,7 +200,7 @@ uint64_t PhysicsWorld::Impl::SerialOf(const Collider* c) const {
 
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
     e.needsObject = false;
-    e.shape = MakeShape(e.collider->shape(), e.key.scale, true);
+    e.shape = MakeShape(&pool, e.collider->shape(), e.key.scale, true);
     if (!e.shape) {
         if (!e.warnedEmpty) {
             Debug::LogWarning("[Physics] Collider \"" + e.collider->name() + "\" has no volume; it is left out");
@@ -235,7 +208,7 @@ void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
         }
         return;
     }
-    e.object = std::make_unique<btCollisionObject>();
+    e.object = MakePooled<btCollisionObject>(&pool);
     e.object->setCollisionShape(e.shape.get());
     e.object->setUserIndex(kTagCollider);
     e.object->setUserPointer(&e);
@@ -279,17 +252,17 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     }
     DropBody(b);
     const btTransform inv = BodyPose(t, rb->is2D()).inverse();
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+    auto compound = MakePooled<btCompoundShape>(&pool, false, static_cast<int>(parts.size()));
     for (ColliderEntry* e : parts) {
         Collider* c = e->collider;
-        auto child = MakeShape(c->shape(), c->transform()->lossyScale());
+        auto child = MakeShape(&pool, c->shape(), c->transform()->lossyScale());
         if (!child) continue;
         compound->addChildShape(inv * WorldPose(c), child.get());
         b.childShapes.push_back(std::move(child));
         b.children.push_back(c);
     }
     if (b.childShapes.empty())
-        b.shape = std::make_unique<btEmptyShape>();
+        b.shape = MakePooled<btEmptyShape>(&pool);
     else
         b.shape = std::move(compound);
     b.shapeDirty = false;
@@ -309,7 +282,7 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     info.m_startWorldTransform = b.motion.pose;
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
-    b.body = std::make_unique<btRigidBody>(info);
+    b.body = MakePooled<btRigidBody>(&pool, info);
     b.body->setUserIndex(kTagBody);
     b.body->setUserPointer(&b);
     if (b.kinematic) {
@@ -342,7 +315,7 @@ enum class ChainState { Same, Moved, Reparented };
 
 // Compares the transforms from `from` up to `stop` (exclusive; the root when null) with
 // the links of the last sync.
-ChainState CompareChain(const std::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
+ChainState CompareChain(const std::pmr::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
     size_t i = 0;
     ChainState state = ChainState::Same;
     for (const Transform* t = from; t && t != stop; t = t->parent(), ++i) {
@@ -358,7 +331,7 @@ ChainState CompareChain(const std::vector<ChainLink>& links, const Transform* fr
     return i == links.size() ? state : ChainState::Reparented;
 }
 
-void RecordChain(std::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
+void RecordChain(std::pmr::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
     links.clear();
     for (const Transform* t = from; t && t != stop; t = t->parent())
         links.push_back(ChainLink{t, t->localPosition, t->localScale, t->localRotation});
@@ -519,7 +492,7 @@ void PhysicsWorld::Impl::Sync(float dt) {
     changedColliders.clear();
     if (dt > 0) {
         // A step reads every body's settings (its fields are plain).
-        for (const std::unique_ptr<BodyEntry>& b : bodyList) {
+        for (BodyEntry* b : bodyList) {
             b->queued = false;
             if (NeedsBuild(*b)) BuildBody(*b);
             ApplySettings(*b, dt);
@@ -660,9 +633,9 @@ void PhysicsWorld::Impl::SweepFastBodies(float dt) {
         btVector3 from;
     };
     std::vector<Start> starts;
-    for (const std::unique_ptr<BodyEntry>& b : bodyList)
+    for (BodyEntry* b : bodyList)
         if (b->body && !b->kinematic && b->ccdRadius > 0.0f)
-            starts.push_back({b.get(), b->body->getWorldTransform().getOrigin()});
+            starts.push_back({b, b->body->getWorldTransform().getOrigin()});
     world.stepSimulation(dt, 0);
     for (const Start& s : starts) {
         btRigidBody* body = s.b->body.get();
@@ -689,7 +662,7 @@ void PhysicsWorld::Impl::SweepFastBodies(float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    for (const std::unique_ptr<BodyEntry>& b : bodyList) {
+    for (BodyEntry* b : bodyList) {
         Rigidbody* rb = b->rb;
         Transform* t = rb->transform();
         Rigidbody::Pending& p = rb->pending();
@@ -753,12 +726,12 @@ void PhysicsWorld::SetEntry(Rigidbody* rb, BodyEntry* b) { rb->physicsSlot.entry
 
 void PhysicsWorld::Add(Collider* c) {
     if (EntryOf(c)) return;
-    auto made = std::make_unique<ColliderEntry>();
-    made->collider = c;
-    made->gameObject = c->gameObject();
-    made->serial = impl_->nextSerial++;
-    made->standalone = false;
-    ColliderEntry* e = Enlist(impl_->colliderList, std::move(made));
+    auto* e = impl_->alloc.new_object<ColliderEntry>(&impl_->pool);
+    e->collider = c;
+    e->gameObject = c->gameObject();
+    e->serial = impl_->nextSerial++;
+    e->standalone = false;
+    Enlist(impl_->colliderList, e);
     Impl::OnObject& on = impl_->onObject[e->gameObject];
     e->nextOnObject = on.colliders;
     if (on.colliders) on.colliders->prevOnObject = e;
@@ -784,11 +757,11 @@ void PhysicsWorld::Remove(Collider* c) {
 
 void PhysicsWorld::Add(Rigidbody* rb) {
     if (EntryOf(rb)) return;
-    auto made = std::make_unique<BodyEntry>();
-    made->rb = rb;
-    made->gameObject = rb->gameObject();
-    made->serial = impl_->nextSerial++;
-    BodyEntry* b = Enlist(impl_->bodyList, std::move(made));
+    auto* b = impl_->alloc.new_object<BodyEntry>(&impl_->pool);
+    b->rb = rb;
+    b->gameObject = rb->gameObject();
+    b->serial = impl_->nextSerial++;
+    Enlist(impl_->bodyList, b);
     impl_->onObject[b->gameObject].body = b;
     impl_->Queue(*b);
     SetEntry(rb, b);
@@ -851,6 +824,7 @@ void PhysicsWorld::Impl::Erase(ColliderEntry& e) {
         if (!on->second.colliders && !on->second.body) onObject.erase(on);
     }
     Unlist(colliderList, e);
+    alloc.delete_object(&e);
 }
 
 void PhysicsWorld::Impl::Erase(BodyEntry& b) {
@@ -870,6 +844,7 @@ void PhysicsWorld::Impl::Erase(BodyEntry& b) {
         if (!on->second.colliders) onObject.erase(on);
     }
     Unlist(bodyList, b);
+    alloc.delete_object(&b);
 }
 
 void PhysicsWorld::Sync() {

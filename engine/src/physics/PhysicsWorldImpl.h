@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct ChainLink {
 // A collider in the world: its own collision object when static or a trigger, else a child
 // of its body's compound shape.
 struct ColliderEntry {
+    explicit ColliderEntry(std::pmr::memory_resource* pool) : chain(pool) {}
     Collider* collider = nullptr;  // not read once departed: the component may be gone
     const GameObject* gameObject = nullptr;  // its key in Impl::onObject
     ColliderEntry* prevOnObject = nullptr;
@@ -47,9 +49,9 @@ struct ColliderEntry {
     bullet::ShapeKey key;
     Vector3 center;
     bool trigger = false;
-    std::vector<ChainLink> chain;  // from its transform up to the root, or to its body's transform
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
+    std::pmr::vector<ChainLink> chain;  // from its transform up to the root, or to its body's transform
+    bullet::Pooled<btCollisionShape> shape;
+    bullet::Pooled<btCollisionObject> object;
     bool warnedEmpty = false;
     bool queued = false;  // in Impl::changedColliders
     size_t queueIndex = 0;
@@ -60,20 +62,21 @@ struct ColliderEntry {
 // A body in the world: its Bullet body over the compound of its colliders, and what the
 // step keeps between steps.
 struct BodyEntry {
+    explicit BodyEntry(std::pmr::memory_resource* pool) : members(pool), childShapes(pool), children(pool) {}
     Rigidbody* rb = nullptr;  // not read once departed
     const GameObject* gameObject = nullptr;
     BodyEntry* nextDeparted = nullptr;
     uint64_t serial = 0;
     size_t listIndex = 0;                 // place in Impl::bodyList
-    std::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
+    std::pmr::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
     bool shapeDirty = true;               // its compound must be built again
     Vector3 builtScale;
     CollisionDetectionMode builtDetection = CollisionDetectionMode::Discrete;
     float ccdRadius = 0.0f;  // the swept sphere of a continuous body; 0 for discrete ones
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCollisionShape> shape;  // compound, or empty
-    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::vector<Collider*> children;  // by compound child index
+    bullet::Pooled<btRigidBody> body;
+    bullet::Pooled<btCollisionShape> shape;  // compound, or empty
+    std::pmr::vector<bullet::Pooled<btCollisionShape>> childShapes;
+    std::pmr::vector<Collider*> children;  // by compound child index
     bullet::TargetMotionState motion;
     bool kinematic = false;
     int bulletIndex = -1;  // place in the Bullet world's list of moving bodies
@@ -97,6 +100,9 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // The entries and what they keep, so a world that ends frees a few blocks, not each.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::polymorphic_allocator<> alloc{&pool};
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -107,10 +113,9 @@ struct PhysicsWorld::Impl {
     uint64_t nextSerial = 1;
     Vector2 gravity2D = Vector2(0, -9.81f);
     // Entries in no order (removal swaps the last into the gap), found by component.
-    // The lists own them (a world that goes frees them in the order they were made); each
-    // component holds its entry in its physicsSlot.
-    std::vector<std::unique_ptr<ColliderEntry>> colliderList;
-    std::vector<std::unique_ptr<BodyEntry>> bodyList;
+    // Each component holds its entry in its physicsSlot.
+    std::vector<ColliderEntry*> colliderList;
+    std::vector<BodyEntry*> bodyList;
     std::vector<ColliderEntry*> riders;  // triggers riding on bodies, moved after each step
 
     // What a sync looks at: the entries that may have changed since the last one (null where
@@ -124,7 +129,7 @@ struct PhysicsWorld::Impl {
         ColliderEntry* colliders = nullptr;  // linked through ColliderEntry::nextOnObject
         BodyEntry* body = nullptr;
     };
-    std::unordered_map<const GameObject*, OnObject> onObject;
+    std::pmr::unordered_map<const GameObject*, OnObject> onObject{&pool};
     // Entries removed since the last sync, in order. A removal only marks its entry, so a
     // whole scene or player ending costs no work per entry beyond its own freeing; the next
     // sync takes them out of the world and the lists before anything else.
