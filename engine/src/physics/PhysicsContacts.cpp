@@ -20,9 +20,9 @@ using namespace bullet;
 
 Vector3 PhysicsWorld::Impl::VelocityOf(Rigidbody* rb) const {
     if (!rb) return {};
-    auto it = bodyIndex.find(rb);
-    if (it == bodyIndex.end()) return {};
-    return it->second->kinematic ? rb->velocity() : it->second->preStepVelocity;
+    const BodyEntry* b = EntryOf(rb);
+    if (!b) return {};
+    return b->kinematic ? rb->velocity() : b->preStepVelocity;
 }
 
 std::map<std::pair<uint64_t, uint64_t>, PhysicsWorld::Impl::Touch> PhysicsWorld::Impl::CollectTouches() {

@@ -28,7 +28,7 @@ bool PhysicsWorld::Impl::Passes(const Collider* c, int layerMask, QueryTriggerIn
 }
 
 bool PhysicsWorld::Impl::EmptyForQueries() {
-    if (!colliderIndex.empty()) return false;
+    if (!colliderList.empty()) return false;
     if (!loggedEmptyQuery) {
         Debug::Log("[Physics] No colliders in the scene; queries find nothing");
         loggedEmptyQuery = true;

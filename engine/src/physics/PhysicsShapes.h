@@ -4,6 +4,8 @@
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <memory>
+#include <memory_resource>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
@@ -24,6 +26,25 @@ inline Quaternion Eq(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.
 inline bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 inline bool Near(const Vector3& a, const Vector3& b) { return Vector3(a - b).sqrMagnitude() < 1e-10f; }
 inline bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
+
+// Deletes a Bullet object made in a world's pool (which frees its blocks when the world goes).
+struct PoolDelete {
+    std::pmr::memory_resource* pool = nullptr;
+    size_t size = 0, align = 0;
+    template <class T>
+    void operator()(T* p) const {
+        p->~T();
+        pool->deallocate(p, size, align);
+    }
+};
+template <class T>
+using Pooled = std::unique_ptr<T, PoolDelete>;
+
+template <class T, class... Args>
+Pooled<T> MakePooled(std::pmr::memory_resource* pool, Args&&... args) {
+    void* at = pool->allocate(sizeof(T), alignof(T));
+    return Pooled<T>(::new (at) T(std::forward<Args>(args)...), PoolDelete{pool, sizeof(T), alignof(T)});
+}
 
 // A shape's description and the scale it was built for; a change rebuilds it.
 struct ShapeKey {
@@ -60,7 +81,8 @@ inline ShapeKey KeyOf(const ColliderShape& s, const Vector3& scale) {
 
 // The Bullet shape for a collider at a scale, or null when it has no volume.
 // Concave shapes (a mesh's triangles) only where `allowConcave`: static colliders.
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const Vector3& scale, bool allowConcave = false);
+Pooled<btCollisionShape> MakeShape(std::pmr::memory_resource* pool, const ColliderShape& s, const Vector3& scale,
+                                   bool allowConcave = false);
 
 // 2D poses lie in the plane z = 0 and turn about Z only.
 inline btTransform Pose(Vector3 p, const Quaternion& q, bool flat) {

@@ -88,7 +88,7 @@ void PhysicsWorld::Impl::TakeMoves() {
             walk.pop_back();
             auto it = onObject.find(n->gameObject());
             if (it != onObject.end()) {
-                for (ColliderEntry* e : it->second.colliders) Queue(*e);
+                for (ColliderEntry* e = it->second.colliders; e; e = e->nextOnObject) Queue(*e);
                 if (it->second.body) Queue(*it->second.body);
             }
             walk.insert(walk.end(), n->children().begin(), n->children().end());
@@ -98,10 +98,37 @@ void PhysicsWorld::Impl::TakeMoves() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (ColliderEntry* e : colliderList)
-        if (e->object) world.removeCollisionObject(e->object.get());
-    for (BodyEntry* b : bodyList)
-        if (b->body) RemoveFromWorld(*b);
+    // The whole world goes with its components: no entry is read and nothing wakes. The
+    // pairs go in one pass and the broadphase's trees at once; then each body and collider
+    // frees its objects and proxy in the order they were made, which the allocator frees
+    // fastest (each free meets the block freed just before it). The entries go with the pool.
+    struct RemoveAll : btOverlapCallback {
+        bool processOverlap(btBroadphasePair&) override { return true; }
+    } all;
+    broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&all, &dispatcher);
+    broadphase.m_sets[0].clear();
+    broadphase.m_sets[1].clear();
+    for (btDbvtProxy*& stage : broadphase.m_stageRoots) stage = nullptr;
+    world.getCollisionObjectArray().clear();
+    world.getNonStaticRigidBodies().clear();
+    auto dropProxy = [](btCollisionObject* o) {
+        if (!o) return;
+        btAlignedFree(o->getBroadphaseHandle());
+        o->setBroadphaseHandle(nullptr);
+    };
+    for (BodyEntry* b : bodyList) {
+        b->shape.reset();
+        b->childShapes.clear();
+        dropProxy(b->body.get());
+        b->body.reset();
+        alloc.delete_object(b);
+    }
+    for (ColliderEntry* e : colliderList) {
+        e->shape.reset();
+        dropProxy(e->object.get());
+        e->object.reset();
+        alloc.delete_object(e);
+    }
 }
 
 void PhysicsWorld::Impl::AddToWorld(BodyEntry& b) {
@@ -167,13 +194,13 @@ Collider* PhysicsWorld::Impl::ColliderAt(const btCollisionObject* o, int childIn
 }
 
 uint64_t PhysicsWorld::Impl::SerialOf(const Collider* c) const {
-    auto it = colliderIndex.find(c);
-    return it == colliderIndex.end() ? 0 : it->second->serial;
+    const ColliderEntry* e = EntryOf(c);
+    return e ? e->serial : 0;
 }
 
 void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
     e.needsObject = false;
-    e.shape = MakeShape(e.collider->shape(), e.key.scale, true);
+    e.shape = MakeShape(&pool, e.collider->shape(), e.key.scale, true);
     if (!e.shape) {
         if (!e.warnedEmpty) {
             Debug::LogWarning("[Physics] Collider \"" + e.collider->name() + "\" has no volume; it is left out");
@@ -181,7 +208,7 @@ void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
         }
         return;
     }
-    e.object = std::make_unique<btCollisionObject>();
+    e.object = MakePooled<btCollisionObject>(&pool);
     e.object->setCollisionShape(e.shape.get());
     e.object->setUserIndex(kTagCollider);
     e.object->setUserPointer(&e);
@@ -205,7 +232,6 @@ void PhysicsWorld::Impl::DropBody(BodyEntry& b) {
     b.shape.reset();
     b.childShapes.clear();
     b.children.clear();
-    b.requested.clear();
 }
 
 void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
@@ -226,18 +252,17 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     }
     DropBody(b);
     const btTransform inv = BodyPose(t, rb->is2D()).inverse();
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(parts.size()));
+    auto compound = MakePooled<btCompoundShape>(&pool, false, static_cast<int>(parts.size()));
     for (ColliderEntry* e : parts) {
         Collider* c = e->collider;
-        b.requested.push_back(c);
-        auto child = MakeShape(c->shape(), c->transform()->lossyScale());
+        auto child = MakeShape(&pool, c->shape(), c->transform()->lossyScale());
         if (!child) continue;
         compound->addChildShape(inv * WorldPose(c), child.get());
         b.childShapes.push_back(std::move(child));
         b.children.push_back(c);
     }
     if (b.childShapes.empty())
-        b.shape = std::make_unique<btEmptyShape>();
+        b.shape = MakePooled<btEmptyShape>(&pool);
     else
         b.shape = std::move(compound);
     b.shapeDirty = false;
@@ -257,7 +282,7 @@ void PhysicsWorld::Impl::BuildBody(BodyEntry& b) {
     info.m_startWorldTransform = b.motion.pose;
     info.m_friction = 0.6f;
     info.m_restitution = 0.0f;
-    b.body = std::make_unique<btRigidBody>(info);
+    b.body = MakePooled<btRigidBody>(&pool, info);
     b.body->setUserIndex(kTagBody);
     b.body->setUserPointer(&b);
     if (b.kinematic) {
@@ -290,7 +315,7 @@ enum class ChainState { Same, Moved, Reparented };
 
 // Compares the transforms from `from` up to `stop` (exclusive; the root when null) with
 // the links of the last sync.
-ChainState CompareChain(const std::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
+ChainState CompareChain(const std::pmr::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
     size_t i = 0;
     ChainState state = ChainState::Same;
     for (const Transform* t = from; t && t != stop; t = t->parent(), ++i) {
@@ -306,7 +331,7 @@ ChainState CompareChain(const std::vector<ChainLink>& links, const Transform* fr
     return i == links.size() ? state : ChainState::Reparented;
 }
 
-void RecordChain(std::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
+void RecordChain(std::pmr::vector<ChainLink>& links, const Transform* from, const Transform* stop) {
     links.clear();
     for (const Transform* t = from; t && t != stop; t = t->parent())
         links.push_back(ChainLink{t, t->localPosition, t->localScale, t->localRotation});
@@ -338,7 +363,6 @@ void PhysicsWorld::Impl::Leave(ColliderEntry& e) {
     MarkShape(*b);
     // Until the body is built again its compound keeps the shape but no longer names it.
     std::replace(b->children.begin(), b->children.end(), e.collider, static_cast<Collider*>(nullptr));
-    std::replace(b->requested.begin(), b->requested.end(), e.collider, static_cast<Collider*>(nullptr));
     e.ownerEntry = nullptr;
     e.owner = nullptr;
 }
@@ -363,10 +387,7 @@ void PhysicsWorld::Impl::FindOwner(ColliderEntry& e) {
     e.poseDirty = true;
     Rigidbody* rb = c->attachedRigidbody();
     BodyEntry* be = nullptr;
-    if (rb) {
-        auto it = bodyIndex.find(rb);
-        be = it == bodyIndex.end() ? nullptr : it->second.get();
-    }
+    if (rb) be = EntryOf(rb);
     if (be != e.ownerEntry) {
         Leave(e);
         if (be) Join(e, be);
@@ -457,6 +478,7 @@ bool PhysicsWorld::Impl::NeedsBuild(const BodyEntry& b) const {
 }
 
 void PhysicsWorld::Impl::Sync(float dt) {
+    FlushDeparted();
     for (const auto& [mn, mx] : leftBoxes) WakeIn(mn, mx);
     leftBoxes.clear();
     TakeMoves();
@@ -692,85 +714,137 @@ PhysicsWorld* PhysicsWorld::TryGet() {
     return p ? p->TryService<PhysicsWorld>() : nullptr;
 }
 
+ColliderEntry* PhysicsWorld::EntryOf(const Collider* c) {
+    return static_cast<ColliderEntry*>(c->physicsSlot.entry_);
+}
+
+BodyEntry* PhysicsWorld::EntryOf(const Rigidbody* rb) { return static_cast<BodyEntry*>(rb->physicsSlot.entry_); }
+
+void PhysicsWorld::SetEntry(Collider* c, ColliderEntry* e) { c->physicsSlot.entry_ = e; }
+
+void PhysicsWorld::SetEntry(Rigidbody* rb, BodyEntry* b) { rb->physicsSlot.entry_ = b; }
+
 void PhysicsWorld::Add(Collider* c) {
-    if (impl_->colliderIndex.count(c)) return;
-    auto e = std::make_unique<ColliderEntry>();
+    if (EntryOf(c)) return;
+    auto* e = impl_->alloc.new_object<ColliderEntry>(&impl_->pool);
     e->collider = c;
+    e->gameObject = c->gameObject();
     e->serial = impl_->nextSerial++;
     e->standalone = false;
-    Enlist(impl_->colliderList, e.get());
-    impl_->onObject[c->gameObject()].colliders.push_back(e.get());
+    Enlist(impl_->colliderList, e);
+    Impl::OnObject& on = impl_->onObject[e->gameObject];
+    e->nextOnObject = on.colliders;
+    if (on.colliders) on.colliders->prevOnObject = e;
+    on.colliders = e;
     impl_->Queue(*e);
     if (!c->watchesShape()) {
         e->polled = true;
-        Enlist(impl_->polled, e.get(), &ColliderEntry::polledIndex);
+        Enlist(impl_->polled, e, &ColliderEntry::polledIndex);
     }
-    impl_->colliderIndex[c] = std::move(e);
+    SetEntry(c, e);
 }
 
 void PhysicsWorld::Changed(Collider* c) {
-    auto it = impl_->colliderIndex.find(c);
-    if (it != impl_->colliderIndex.end()) impl_->Queue(*it->second);
+    if (ColliderEntry* e = EntryOf(c)) impl_->Queue(*e);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    auto it = impl_->colliderIndex.find(c);
-    if (it == impl_->colliderIndex.end()) return;
-    ColliderEntry& e = *it->second;
-    impl_->LeaveBox(e.object.get());
-    impl_->DropStandalone(e);
-    impl_->Leave(e);
-    impl_->SetRider(e, false);
-    impl_->Unqueue(e);
-    if (e.polled) Unlist(impl_->polled, e, &ColliderEntry::polledIndex);
-    auto on = impl_->onObject.find(c->gameObject());
-    if (on != impl_->onObject.end()) {
-        std::erase(on->second.colliders, &e);
-        if (on->second.colliders.empty() && !on->second.body) impl_->onObject.erase(on);
-    }
-    Unlist(impl_->colliderList, e);
-    impl_->colliderIndex.erase(it);
+    ColliderEntry* e = EntryOf(c);
+    if (!e) return;
+    SetEntry(c, nullptr);
+    impl_->Depart(*e);
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    if (impl_->bodyIndex.count(rb)) return;
-    auto b = std::make_unique<BodyEntry>();
+    if (EntryOf(rb)) return;
+    auto* b = impl_->alloc.new_object<BodyEntry>(&impl_->pool);
     b->rb = rb;
+    b->gameObject = rb->gameObject();
     b->serial = impl_->nextSerial++;
-    Enlist(impl_->bodyList, b.get());
-    impl_->onObject[rb->gameObject()].body = b.get();
+    Enlist(impl_->bodyList, b);
+    impl_->onObject[b->gameObject].body = b;
     impl_->Queue(*b);
-    impl_->bodyIndex[rb] = std::move(b);
+    SetEntry(rb, b);
     // Colliders below it may now belong to it.
     for (Collider* c : rb->GetComponentsInChildren<Collider>(true)) {
-        auto it = impl_->colliderIndex.find(c);
-        if (it == impl_->colliderIndex.end()) continue;
-        it->second->ownerDirty = true;
-        impl_->Queue(*it->second);
+        ColliderEntry* e = EntryOf(c);
+        if (!e) continue;
+        e->ownerDirty = true;
+        impl_->Queue(*e);
     }
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    auto it = impl_->bodyIndex.find(rb);
-    if (it == impl_->bodyIndex.end()) return;
-    BodyEntry& b = *it->second;
-    impl_->LeaveBox(b.body.get());
-    impl_->DropBody(b);
+    BodyEntry* b = EntryOf(rb);
+    if (!b) return;
+    SetEntry(rb, nullptr);
+    impl_->Depart(*b);
+}
+
+void PhysicsWorld::Impl::Depart(ColliderEntry& e) {
+    *departedCollidersEnd = &e;
+    departedCollidersEnd = &e.nextDeparted;
+}
+
+void PhysicsWorld::Impl::Depart(BodyEntry& b) {
+    *departedBodiesEnd = &b;
+    departedBodiesEnd = &b.nextDeparted;
+}
+
+void PhysicsWorld::Impl::FlushDeparted() {
+    // Colliders first: one leaving its body still finds the body's entry.
+    while (departedColliders) {
+        ColliderEntry* e = departedColliders;
+        departedColliders = e->nextDeparted;
+        Erase(*e);
+    }
+    departedCollidersEnd = &departedColliders;
+    while (departedBodies) {
+        BodyEntry* b = departedBodies;
+        departedBodies = b->nextDeparted;
+        Erase(*b);
+    }
+    departedBodiesEnd = &departedBodies;
+}
+
+void PhysicsWorld::Impl::Erase(ColliderEntry& e) {
+    LeaveBox(e.object.get());
+    DropStandalone(e);
+    Leave(e);
+    SetRider(e, false);
+    Unqueue(e);
+    if (e.polled) Unlist(polled, e, &ColliderEntry::polledIndex);
+    auto on = onObject.find(e.gameObject);
+    if (on != onObject.end()) {
+        if (e.prevOnObject)
+            e.prevOnObject->nextOnObject = e.nextOnObject;
+        else
+            on->second.colliders = e.nextOnObject;
+        if (e.nextOnObject) e.nextOnObject->prevOnObject = e.prevOnObject;
+        if (!on->second.colliders && !on->second.body) onObject.erase(on);
+    }
+    Unlist(colliderList, e);
+    alloc.delete_object(&e);
+}
+
+void PhysicsWorld::Impl::Erase(BodyEntry& b) {
+    LeaveBox(b.body.get());
+    DropBody(b);
     // Its colliders find their body again at the next sync.
     for (ColliderEntry* e : b.members) {
         e->ownerEntry = nullptr;
         e->owner = nullptr;
         e->ownerDirty = true;
-        impl_->Queue(*e);
+        Queue(*e);
     }
-    impl_->Unqueue(b);
-    auto on = impl_->onObject.find(rb->gameObject());
-    if (on != impl_->onObject.end()) {
+    Unqueue(b);
+    auto on = onObject.find(b.gameObject);
+    if (on != onObject.end()) {
         on->second.body = nullptr;
-        if (on->second.colliders.empty()) impl_->onObject.erase(on);
+        if (!on->second.colliders) onObject.erase(on);
     }
-    Unlist(impl_->bodyList, b);
-    impl_->bodyIndex.erase(it);
+    Unlist(bodyList, b);
+    alloc.delete_object(&b);
 }
 
 void PhysicsWorld::Sync() {
@@ -804,6 +878,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::Impl::RefilterPairs(int a, int b, bool ignore) {
+    FlushDeparted();  // the filter reads the components behind the objects
     if (ignore) {
         struct Drop : btOverlapCallback {
             Impl* impl;

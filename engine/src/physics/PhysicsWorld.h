@@ -9,6 +9,8 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+struct ColliderEntry;
+struct BodyEntry;
 
 // The current player's physics world on Bullet: the colliders and bodies that joined it,
 // one simulation step per fixed step, the contact bookkeeping behind the OnCollision* and
@@ -49,7 +51,13 @@ public:
 
     struct Impl;
 
+    // The entry a collider or body holds while it is in the world, else null.
+    static ColliderEntry* EntryOf(const Collider* c);
+    static BodyEntry* EntryOf(const Rigidbody* rb);
+
 private:
+    static void SetEntry(Collider* c, ColliderEntry* e);
+    static void SetEntry(Rigidbody* rb, BodyEntry* b);
     std::unique_ptr<Impl> impl_;
     Player* player_;
     int hook_ = 0;

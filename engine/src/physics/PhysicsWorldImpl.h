@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,12 @@ struct ChainLink {
 // A collider in the world: its own collision object when static or a trigger, else a child
 // of its body's compound shape.
 struct ColliderEntry {
-    Collider* collider = nullptr;
+    explicit ColliderEntry(std::pmr::memory_resource* pool) : chain(pool) {}
+    Collider* collider = nullptr;  // not read once departed: the component may be gone
+    const GameObject* gameObject = nullptr;  // its key in Impl::onObject
+    ColliderEntry* prevOnObject = nullptr;
+    ColliderEntry* nextOnObject = nullptr;
+    ColliderEntry* nextDeparted = nullptr;  // removed: leaves the world at the next sync
     uint64_t serial = 0;
     size_t listIndex = 0;  // place in Impl::colliderList
     Rigidbody* owner = nullptr;
@@ -43,9 +49,9 @@ struct ColliderEntry {
     bullet::ShapeKey key;
     Vector3 center;
     bool trigger = false;
-    std::vector<ChainLink> chain;  // from its transform up to the root, or to its body's transform
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
+    std::pmr::vector<ChainLink> chain;  // from its transform up to the root, or to its body's transform
+    bullet::Pooled<btCollisionShape> shape;
+    bullet::Pooled<btCollisionObject> object;
     bool warnedEmpty = false;
     bool queued = false;  // in Impl::changedColliders
     size_t queueIndex = 0;
@@ -56,19 +62,21 @@ struct ColliderEntry {
 // A body in the world: its Bullet body over the compound of its colliders, and what the
 // step keeps between steps.
 struct BodyEntry {
-    Rigidbody* rb = nullptr;
+    explicit BodyEntry(std::pmr::memory_resource* pool) : members(pool), childShapes(pool), children(pool) {}
+    Rigidbody* rb = nullptr;  // not read once departed
+    const GameObject* gameObject = nullptr;
+    BodyEntry* nextDeparted = nullptr;
     uint64_t serial = 0;
     size_t listIndex = 0;                 // place in Impl::bodyList
-    std::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
+    std::pmr::vector<ColliderEntry*> members;  // colliders whose nearest body this is, triggers included
     bool shapeDirty = true;               // its compound must be built again
     Vector3 builtScale;
     CollisionDetectionMode builtDetection = CollisionDetectionMode::Discrete;
     float ccdRadius = 0.0f;  // the swept sphere of a continuous body; 0 for discrete ones
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCollisionShape> shape;  // compound, or empty
-    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::vector<Collider*> children;   // by compound child index
-    std::vector<Collider*> requested;  // the colliders it was built from
+    bullet::Pooled<btRigidBody> body;
+    bullet::Pooled<btCollisionShape> shape;  // compound, or empty
+    std::pmr::vector<bullet::Pooled<btCollisionShape>> childShapes;
+    std::pmr::vector<Collider*> children;  // by compound child index
     bullet::TargetMotionState motion;
     bool kinematic = false;
     int bulletIndex = -1;  // place in the Bullet world's list of moving bodies
@@ -92,6 +100,9 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    // The entries and what they keep, so a world that ends frees a few blocks, not each.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::polymorphic_allocator<> alloc{&pool};
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -102,10 +113,9 @@ struct PhysicsWorld::Impl {
     uint64_t nextSerial = 1;
     Vector2 gravity2D = Vector2(0, -9.81f);
     // Entries in no order (removal swaps the last into the gap), found by component.
+    // Each component holds its entry in its physicsSlot.
     std::vector<ColliderEntry*> colliderList;
     std::vector<BodyEntry*> bodyList;
-    std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliderIndex;
-    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyIndex;
     std::vector<ColliderEntry*> riders;  // triggers riding on bodies, moved after each step
 
     // What a sync looks at: the entries that may have changed since the last one (null where
@@ -116,10 +126,22 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> polled;
     // The entries on each object, to find them from a moved transform.
     struct OnObject {
-        std::vector<ColliderEntry*> colliders;
+        ColliderEntry* colliders = nullptr;  // linked through ColliderEntry::nextOnObject
         BodyEntry* body = nullptr;
     };
-    std::unordered_map<const GameObject*, OnObject> onObject;
+    std::pmr::unordered_map<const GameObject*, OnObject> onObject{&pool};
+    // Entries removed since the last sync, in order. A removal only marks its entry, so a
+    // whole scene or player ending costs no work per entry beyond its own freeing; the next
+    // sync takes them out of the world and the lists before anything else.
+    ColliderEntry* departedColliders = nullptr;
+    ColliderEntry** departedCollidersEnd = &departedColliders;
+    BodyEntry* departedBodies = nullptr;
+    BodyEntry** departedBodiesEnd = &departedBodies;
+    void Depart(ColliderEntry& e);
+    void Depart(BodyEntry& b);
+    void FlushDeparted();
+    void Erase(ColliderEntry& e);
+    void Erase(BodyEntry& b);
     std::vector<Transform*> moved;       // scratch for TakeMoves
     std::vector<const Transform*> walk;  // scratch for TakeMoves
     void Queue(ColliderEntry& e);

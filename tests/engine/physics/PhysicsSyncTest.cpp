@@ -168,6 +168,7 @@ TEST_F(PhysicsSyncTest, ASleepingBodyWakesWhenItsSupportChanges) {
          }},
         {"disabled", [](BoxCollider* g) { g->SetEnabled(false); }},
         {"removed", [](BoxCollider* g) { DestroyImmediate(g->gameObject()); }},
+        {"destroyed at the end of the frame", [](BoxCollider* g) { Destroy(g->gameObject()); }},
         {"shrunk",
          [](BoxCollider* g) {
              g->size = {1, 1, 1};

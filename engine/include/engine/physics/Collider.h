@@ -4,6 +4,7 @@
 
 #include "engine/core/Watched.h"
 #include "engine/math/Math.h"
+#include "engine/physics/PhysicsSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -59,6 +60,8 @@ public:
     void OnEnable() override;
     // Called when it is disabled, deactivated or destroyed: it leaves the world.
     void OnDisable() override;
+
+    PhysicsSlot physicsSlot;
 };
 
 }  // namespace engine

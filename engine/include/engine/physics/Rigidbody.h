@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/math/Math.h"
+#include "engine/physics/PhysicsSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -102,6 +103,8 @@ public:
         angularVelocity_ = w;
         sleeping_ = sleeping;
     }
+
+    PhysicsSlot physicsSlot;
 
 private:
     Vector3 velocity_, angularVelocity_;
