@@ -26,8 +26,9 @@ void UICompanionMessage::ResizeUIElements() {
     ApplyLayout(BannerLayouts::Companion(m));  // the portrait's size first: the top place needs it
     SetContainer();
     if (circleCompanion) {
+        // On the banner's left end: its centre xC from the container's left at full size.
         circleCompanion->SetSizeDelta(Vector2(sC, sC));
-        circleCompanion->SetAnchoredPosition(Vector2(xC, 0.0f));
+        circleCompanion->SetAnchoredPosition(Vector2(xC - xB, 0.0f));
     }
     if (anim) anim->scaleSizeTarget = layout_.showScale;
 }
