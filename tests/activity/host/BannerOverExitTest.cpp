@@ -2,6 +2,8 @@
 // banner: while the banner grows, shows and shrinks, its portrait keeps its size and place
 // beside it (as at full size) and never covers the host's exit button, on phones, tablets,
 // wide and upright screens.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
@@ -20,6 +22,8 @@ struct ScreenCase {
     int width, height;
     float dpi;
 };
+
+void PrintTo(const ScreenCase& s, std::ostream* os) { *os << s.width << "x" << s.height << " at " << s.dpi << " dpi"; }
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.xMin() < b.xMax() - 1 && b.xMin() < a.xMax() - 1 && a.yMin() < b.yMax() - 1 && b.yMin() < a.yMax() - 1;
