@@ -48,7 +48,8 @@ void UICompanionMessage::PutInTop() {
     const float exitScale = DataManager::instance ? UIButtonExitActivity::ScaleFor(DataManager::instance->width) : 1.0f;
     const float reach = UIButtonExitActivity::MARGIN + UIButtonExitActivity::SIZE * exitScale;
     const int screenHeight = engine::Screen::height();
-    const float unitsPerPixel = screenHeight > 0 && m.height > 0.0f ? m.height / static_cast<float>(screenHeight) : 1.0f;
+    const float unitsPerPixel =
+        screenHeight > 0 && m.height > 0.0f ? m.height / static_cast<float>(screenHeight) : 1.0f;
     const float y = BannerLayouts::CompanionTopY(m, layout_, reach * unitsPerPixel);
     contRect->SetAnchoredPosition(Vector2(0.0f, y));
 }

@@ -191,8 +191,7 @@ TEST_F(FinishRoadTest, HeaderCoinsReadZeroUntilARecordsChestIsTappedShut) {
     ASSERT_TRUE(chest());
     Tap(chest());
     EXPECT_EQ(chest(), nullptr) << "the treasure layer stays";
-    EXPECT_EQ(FinishScreen()->coinText->text,
-              std::to_string(total - 5) + " + 5 = " + std::to_string(total));
+    EXPECT_EQ(FinishScreen()->coinText->text, std::to_string(total - 5) + " + 5 = " + std::to_string(total));
 }
 
 TEST_F(FinishRoadTest, RingShowsTheBackEndsCompletenessElseTheGeneralCard) {

@@ -61,8 +61,8 @@ TEST_P(BannerOverExitTest, ThePortraitKeepsToTheBannerAndLeavesTheExitButtonClea
         EXPECT_NEAR(portrait.center().x, shown.xMin() - (banner->xB - banner->xC) * k, 1.5f) << "frame " << frame;
         ASSERT_FALSE(Overlap(portrait, button))
             << "frame " << frame << ": portrait " << portrait.xMin() << "," << portrait.yMin() << " - "
-            << portrait.xMax() << "," << portrait.yMax() << "; exit " << button.xMin() << "," << button.yMin()
-            << " - " << button.xMax() << "," << button.yMax();
+            << portrait.xMax() << "," << portrait.yMax() << "; exit " << button.xMin() << "," << button.yMin() << " - "
+            << button.xMax() << "," << button.yMax();
         EXPECT_GE(portrait.xMin(), -1.0f) << "the portrait runs off the left edge";
         EXPECT_LE(portrait.yMax(), s.height + 1.0f) << "the portrait runs off the top";
     }
