@@ -138,6 +138,16 @@ TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
         EXPECT_NEAR(p.center().x, l.center().x, 1.0f);
         EXPECT_LE(p.yMax(), l.yMin() + 1.0f) << "the pop-up covers its button";
         EXPECT_GE(p.yMin(), 0.0f);
+        // Each choice's name sits right of its flag, clear of the pill's rounded rim.
+        for (auto [choice, flag, name] :
+             {std::tuple{bar->main.get(), bar->btLanguageMain.get(), bar->textLangMain.get()},
+              std::tuple{bar->opt.get(), bar->btLanguageOpt.get(), bar->textLangOpt.get()}}) {
+            ASSERT_TRUE(choice && flag && name);
+            const Rect pill = dynamic_cast<RectTransform*>(choice->transform())->GetScreenRect();
+            const Rect f = flag->rectTransform()->GetScreenRect(), t = name->rectTransform()->GetScreenRect();
+            EXPECT_GE(t.xMin(), f.xMax() - 1.0f) << "the name runs under the flag";
+            EXPECT_LE(t.xMax(), pill.xMax() - 0.25f * pill.height) << "the name runs into the rim";
+        }
         bar->HideLanguages();
         Frames(60);
         SceneManager::LoadScene("MainApp");
