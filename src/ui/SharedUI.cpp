@@ -61,7 +61,8 @@ void BuildCompanionBanner(ViewManager& vm, Transform* canvas) {
     anim->secondsToTarget = GROW_SECONDS;
     anim->secondsToOrigin = GROW_SECONDS;
     Text* text = Label(banner);
-    RectTransform* circle = Box("CircleCompanion", cont, Vector2(0.0f, 0.5f), Vector2(0.5f, 0.5f));
+    // The portrait rides on the banner's left end, so it grows and shrinks with it.
+    RectTransform* circle = Box("CircleCompanion", banner, Vector2(0.0f, 0.5f), Vector2(0.5f, 0.5f));
     auto* portrait = circle->gameObject()->AddComponent<Image>();
     BuiltInSprite::Apply(portrait, "UI/Banner/portrait_companion");
     portrait->raycastTarget = false;

@@ -38,7 +38,8 @@ BannerTextBox CompanionText(const BannerLayout& l, bool tablet, BannerLines line
 
 float CompanionTopY(const CanvasMetrics& m, const BannerLayout& l, float cornerReach) {
     const float gap = m.height * 0.01f;
-    const float highest = m.height * 0.5f - std::max(cornerReach, 0.0f) - gap - l.sC * 0.5f;
+    const float portrait = l.sC * l.showScale;  // shown at the banner's scale
+    const float highest = m.height * 0.5f - std::max(cornerReach, 0.0f) - gap - portrait * 0.5f;
     return std::min(m.height * 0.38f, highest);
 }
 

@@ -28,8 +28,9 @@ namespace BannerLayouts {
 BannerLayout Companion(const CanvasMetrics& m);
 BannerTextBox CompanionText(const BannerLayout& l, bool tablet, BannerLines lines);
 // Where the companion banner rests at the top (its centre above the canvas centre): 0.38 of
-// the height, lowered so the portrait stays on the screen and below the top-left corner a
-// game's exit button takes (`cornerReach` canvas units down from the top, plus a gap).
+// the height, lowered so the portrait, at the show scale, stays on the screen and below the
+// top-left corner a game's exit button takes (`cornerReach` canvas units down from the top,
+// plus a gap).
 float CompanionTopY(const CanvasMetrics& m, const BannerLayout& l, float cornerReach);
 
 // The citizen banner: by orientation and platform.

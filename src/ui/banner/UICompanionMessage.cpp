@@ -26,8 +26,9 @@ void UICompanionMessage::ResizeUIElements() {
     ApplyLayout(BannerLayouts::Companion(m));  // the portrait's size first: the top place needs it
     SetContainer();
     if (circleCompanion) {
+        // On the banner's left end: its centre xC from the container's left at full size.
         circleCompanion->SetSizeDelta(Vector2(sC, sC));
-        circleCompanion->SetAnchoredPosition(Vector2(xC, 0.0f));
+        circleCompanion->SetAnchoredPosition(Vector2(xC - xB, 0.0f));
     }
     if (anim) anim->scaleSizeTarget = layout_.showScale;
 }
@@ -47,7 +48,8 @@ void UICompanionMessage::PutInTop() {
     const float exitScale = DataManager::instance ? UIButtonExitActivity::ScaleFor(DataManager::instance->width) : 1.0f;
     const float reach = UIButtonExitActivity::MARGIN + UIButtonExitActivity::SIZE * exitScale;
     const int screenHeight = engine::Screen::height();
-    const float unitsPerPixel = screenHeight > 0 && m.height > 0.0f ? m.height / static_cast<float>(screenHeight) : 1.0f;
+    const float unitsPerPixel =
+        screenHeight > 0 && m.height > 0.0f ? m.height / static_cast<float>(screenHeight) : 1.0f;
     const float y = BannerLayouts::CompanionTopY(m, layout_, reach * unitsPerPixel);
     contRect->SetAnchoredPosition(Vector2(0.0f, y));
 }

@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::RectTransform> contRect;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<AnimateScaleUpDown> anim;
+    // The portrait, a child of the banner anchored at its left end (scaled with it).
     engine::Ref<engine::RectTransform> circleCompanion;
     engine::Ref<engine::Text> textMessage;
     bool msgDisplayed = false;

@@ -210,8 +210,9 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
         choice->onClick.AddListener([choiceRef] {
             if (choiceRef) choiceRef->SetLang();
         });
-        Text* text = Label("Text", choice->transform(), Vector2(84, 24));
-        text->rectTransform()->SetAnchoredPosition(Vector2(18, 0));
+        // Right of the flag and clear of the pill's rounded rim.
+        Text* text = Label("Text", choice->transform(), Vector2(78, 24));
+        text->rectTransform()->SetAnchoredPosition(Vector2(14, 0));
         (isMain ? bar->main : bar->opt) = choiceLang;
         (isMain ? bar->textLangMain : bar->textLangOpt) = text;
         (isMain ? bar->btLanguageMain : bar->btLanguageOpt) = flag;

@@ -160,6 +160,40 @@ TEST_F(FinishRoadTest, ReplayKeepsTheRecordItBeatSoTheBonusIsPaidOnce) {
     EXPECT_EQ(BestSeconds(), 2);
 }
 
+// The header's coin line reads 0 while the stats panel counts the pay; only a new record's
+// chest, tapped open and shut by a finger, writes pay + bonus = total into it.
+TEST_F(FinishRoadTest, HeaderCoinsReadZeroUntilARecordsChestIsTappedShut) {
+    Screen::SetResolution(1280, 800);
+    Launch();
+    int before = Balance();
+    Finish(8.5f);  // a tablet's rounds take about 3 s
+    const int pay = Balance() - before;
+    Seconds(12.5f + 5.0f);  // the passport of the first stars, then the stats
+    EXPECT_EQ(Stage()->coinsIndicator->textNumbersCoins->text, std::to_string(pay));
+    EXPECT_EQ(FinishScreen()->coinText->text, "0") << "no record, no sum";
+    FinishScreen()->ExitActivity();
+    ASSERT_TRUE(StepUntil([] { return Active() == "World"; }));
+
+    Launch();
+    before = Balance();
+    Finish(4.5f);
+    ASSERT_TRUE(host->haveNewRecord);
+    const int total = Balance() - before;
+    auto chest = [] {
+        GameObject* go = GameObject::Find("ChestButton");
+        return go && go->activeInHierarchy() ? go->GetComponent<Button>() : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return chest() != nullptr; }, 64 * 30)) << "no chest after the record";
+    EXPECT_EQ(FinishScreen()->coinText->text, "0");
+    Tap(chest());  // opens it, the bonus shows
+    Seconds(1.0f);
+    EXPECT_EQ(FinishScreen()->coinText->text, "0") << "the sum waits for the chest to close";
+    ASSERT_TRUE(chest());
+    Tap(chest());
+    EXPECT_EQ(chest(), nullptr) << "the treasure layer stays";
+    EXPECT_EQ(FinishScreen()->coinText->text, std::to_string(total - 5) + " + 5 = " + std::to_string(total));
+}
+
 TEST_F(FinishRoadTest, RingShowsTheBackEndsCompletenessElseTheGeneralCard) {
     SendAttemptsToServer();
     struct Case {

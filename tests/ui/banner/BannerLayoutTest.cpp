@@ -60,10 +60,14 @@ TEST(BannerLayout, CompanionTopPlaceKeepsThePortraitBelowTheExitCorner) {
         EXPECT_FLOAT_EQ(y, c.y) << "reach " << c.reach;
         EXPECT_LE(y + l.sC / 2, 300.0f - std::max(c.reach, 0.0f) - 6.0f + 0.01f) << "reach " << c.reach;
     }
-    // A banner taller than its place goes no higher than the portrait allows.
+    // In landscape the portrait shows at the banner's scale: the banner rises as far as that
+    // smaller portrait allows, but no further.
     CanvasMetrics wide = Metrics(1536, 648, false);
     const BannerLayout w = BannerLayouts::Companion(wide);
-    EXPECT_LE(BannerLayouts::CompanionTopY(wide, w, 43.2f) + w.sC / 2, 324.0f - 43.2f);
+    ASSERT_FLOAT_EQ(w.showScale, 0.35f);
+    const float shown = w.sC * w.showScale;
+    EXPECT_FLOAT_EQ(BannerLayouts::CompanionTopY(wide, w, 43.2f), 324.0f - 43.2f - 6.48f - shown / 2);
+    EXPECT_FLOAT_EQ(BannerLayouts::CompanionTopY(wide, w, 0.0f), 0.38f * 648.0f);
 }
 
 TEST(BannerLayout, CompanionTextBoxByLines) {

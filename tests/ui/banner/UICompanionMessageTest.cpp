@@ -42,7 +42,7 @@ protected:
         anim->secondsToOrigin = 0.25f;
         RectTransform* text = RectTransform::Create("Text", bannerRect);
         label = text->gameObject()->AddComponent<Text>();
-        RectTransform* circle = RectTransform::Create("Circle", cont);
+        RectTransform* circle = RectTransform::Create("Circle", bannerRect);
         banner = cont->gameObject()->AddComponent<UICompanionMessage>();
         banner->contRect = cont;
         banner->canvasGroup = group;
@@ -74,7 +74,7 @@ TEST_F(UICompanionMessageTest, LaysItselfOutWhenItStarts) {
     EXPECT_FLOAT_EQ(banner->bannerMessage->sizeDelta().y, 50.0f);
     EXPECT_FLOAT_EQ(banner->bannerMessage->anchoredPosition().x, 56.0f);
     EXPECT_FLOAT_EQ(banner->circleCompanion->sizeDelta().x, 60.0f);
-    EXPECT_FLOAT_EQ(banner->circleCompanion->anchoredPosition().x, 32.0f);
+    EXPECT_FLOAT_EQ(banner->circleCompanion->anchoredPosition().x, 32.0f - 56.0f);  // from the banner's left end
     EXPECT_FLOAT_EQ(banner->contRect->sizeDelta().y, 400.0f / 3.0f);
     // 0.38 of the height, lowered so the portrait's top stays 1 % of the height below the
     // exit button's corner (72 px).

@@ -1,5 +1,6 @@
 // The top bar as a person sees it: every control has its picture, and the coins counter
-// leaves the language button free to tap on every screen width.
+// leaves the language button free to tap on every screen width, its pop-up kept to the bar's
+// scale.
 #include <set>
 #include <tuple>
 
@@ -107,6 +108,7 @@ TEST_F(TopBarPicturesTest, EveryControlShowsItsPictureNotABlankSquare) {
 }
 
 TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
+    Vector2 popupInButtons;  // the pop-up's size in language-button widths, from the first screen
     for (auto [w, h] : {std::pair{1280, 800}, std::pair{2560, 1080}, std::pair{800, 600}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         Open(w, h);
@@ -124,6 +126,28 @@ TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
         ASSERT_FALSE(bar->LanguagesOpen());
         Tap(l.center());
         EXPECT_TRUE(bar->LanguagesOpen()) << "a tap on the language button opens the pop-up";
+        // The pop-up hangs under the button at the bar's scale: the same size in button widths
+        // on every screen, whole on the screen.
+        auto* popup = dynamic_cast<RectTransform*>(bar->windowsLanguages->transform());
+        ASSERT_NE(popup, nullptr);
+        const Rect p = popup->GetScreenRect();
+        if (popupInButtons.x == 0.0f) popupInButtons = Vector2(p.width / l.width, p.height / l.width);
+        EXPECT_NEAR(p.width / l.width, popupInButtons.x, 0.01f) << "the pop-up is " << p.width << " px wide";
+        EXPECT_NEAR(p.height / l.width, popupInButtons.y, 0.01f) << "the pop-up is " << p.height << " px high";
+        EXPECT_TRUE(p.xMin() >= 0.0f && p.xMax() <= w) << "the pop-up runs off the sides";
+        EXPECT_NEAR(p.center().x, l.center().x, 1.0f);
+        EXPECT_LE(p.yMax(), l.yMin() + 1.0f) << "the pop-up covers its button";
+        EXPECT_GE(p.yMin(), 0.0f);
+        // Each choice's name sits right of its flag, clear of the pill's rounded rim.
+        for (auto [choice, flag, name] :
+             {std::tuple{bar->main.get(), bar->btLanguageMain.get(), bar->textLangMain.get()},
+              std::tuple{bar->opt.get(), bar->btLanguageOpt.get(), bar->textLangOpt.get()}}) {
+            ASSERT_TRUE(choice && flag && name);
+            const Rect pill = dynamic_cast<RectTransform*>(choice->transform())->GetScreenRect();
+            const Rect f = flag->rectTransform()->GetScreenRect(), t = name->rectTransform()->GetScreenRect();
+            EXPECT_GE(t.xMin(), f.xMax() - 1.0f) << "the name runs under the flag";
+            EXPECT_LE(t.xMax(), pill.xMax() - 0.25f * pill.height) << "the name runs into the rim";
+        }
         bar->HideLanguages();
         Frames(60);
         SceneManager::LoadScene("MainApp");

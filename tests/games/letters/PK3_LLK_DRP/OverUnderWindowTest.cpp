@@ -56,7 +56,7 @@ TEST_F(OverUnderWindowTest, TheRoomShowsItsToysAndTakesADraggedOne) {
     EXPECT_GT(Count(room, 630, 345, 8, {118, 137, 255}), Area(8) / 2) << "no bed";
     EXPECT_GT(Count(room, 330, 350, 6, {219, 151, 90}, 0.15f), Area(6) / 3) << "no table";
     // The banner rests below the exit button's corner, its portrait clear of it.
-    EXPECT_GT(Count(room, 420, 176, 12, {255, 255, 255}, 0.05f), Area(12) / 2) << "no banner";
+    EXPECT_GT(Count(room, 420, 113, 12, {255, 255, 255}, 0.05f), Area(12) / 2) << "no banner";
 
     // The round: the red ball and the yellow clock on the mattress, the grey elephant, the
     // yellow marker under the bed, the white bar with its red arrow.

@@ -1,8 +1,8 @@
 // Care at the vet in the game's executable on an X server, opened by its scene name: the
 // first round shows the pet on the table between the two columns of part labels, and the
-// green row of names to drag along the bottom, the companion whole in the lower left corner
-// and the host's exit button clear of the banner; the right name dragged brings the close-up
-// (the close-up camera's picture in its frame).
+// green row of names to drag along the bottom, the companion whole in the lower left corner,
+// and the host's exit button and the top left label clear of the banner; the right name
+// dragged brings the close-up (the close-up camera's picture in its frame).
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture2D.h"
@@ -56,6 +56,9 @@ TEST_F(PetVetWindowTest, TheFirstRoundShowsThePetItsPartLabelsAndTheNames) {
     auto companion = [](const engine::Color& c) { return c.b > 0.78f && c.r < 0.6f && c.g > 0.47f && c.g < 0.82f; };
     EXPECT_EQ(count(2, 620, 2, 170, companion), 0) << "the companion is cut by the left edge";
     EXPECT_GT(count(130, 650, 110, 140, companion), 6000) << "no companion at the lower left";
+    // The banner's portrait, at the banner's scale, leaves the top left label (white with its
+    // dark name) uncovered.
+    EXPECT_LT(count(160, 245, 90, 20, companion), 40) << "the portrait covers the top left label";
 
     // After the right name: the close-up of the pet inside the white frame, not a white box.
     engine::Texture2D close = run.Shot("closeup.png");
