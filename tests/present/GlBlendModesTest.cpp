@@ -2,17 +2,14 @@
 // queue) as the standard shader's blend modes set it, and a sprite part-way through a fade.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Screen.h"
-#include "engine/present/FrameCapture.h"
-#include "engine/present/gl/GlOffscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include "present/OffscreenTest.h"
 #include "present/ScenePixels.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -43,28 +40,10 @@ void Apply(Material& m, const ModeState& s) {
     m.renderQueue = s.queue;
 }
 
-class GlBlendModesTest : public testsupport::EngineTest {
+class GlBlendModesTest : public presenttest::OffscreenTest {
 protected:
-    GlBlendModesTest() {
-        Screen::SetResolution(kW, kH);
-        std::string why;
-        offscreen = GlOffscreen::Open(kW, kH, {}, &why);
-        EXPECT_NE(offscreen, nullptr) << why;
-        GameObject* go = GameObject::Create("cam");
-        go->tag = "MainCamera";
-        go->transform()->SetPosition(Vector3(0, 0, -10));
-        camera = go->AddComponent<Camera>();
-        camera->clearFlags = Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = Color::black();
-    }
-    Texture2D Shot() {
-        Frames(1);
-        offscreen->DrawScene();
-        Texture2D t = offscreen->Read();
-        if (const char* keep = std::getenv("VANDORIA_KEEP_FRAME"))
-            FrameCapture::SavePng(t, std::string(keep) + "/" + shotName + ".png");
-        return t;
-    }
+    GlBlendModesTest() : OffscreenTest(kW, kH) {}
+    Texture2D Shot() { return OffscreenTest::Shot(shotName); }
     // An unlit cube, so a pixel is its colour exactly.
     Material& Cube(const std::string& name, Vector3 at, Color c) {
         GameObject* go = GameObject::Create(name);
@@ -76,8 +55,6 @@ protected:
         r->SetSharedMaterial(m);
         return *m;
     }
-    std::unique_ptr<GlOffscreen> offscreen;
-    Camera* camera = nullptr;
     std::string shotName = "blend";
 };
 

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Screen.h"
-#include "engine/present/FrameCapture.h"
-#include "engine/present/gl/GlOffscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthOfField.h"
 #include "engine/render/GlobalFog.h"
@@ -17,7 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
-#include "support/EngineFixture.h"
+#include "present/OffscreenTest.h"
 
 namespace {
 
@@ -27,21 +24,11 @@ constexpr int kW = 160, kH = 120;
 
 float Brightness(const Color& c) { return (c.r + c.g + c.b) / 3; }
 
-class GlFogAndFocusTest : public testsupport::EngineTest {
+class GlFogAndFocusTest : public presenttest::OffscreenTest {
 protected:
-    GlFogAndFocusTest() {
-        Screen::SetResolution(kW, kH);
-        std::string why;
-        offscreen = GlOffscreen::Open(kW, kH, {}, &why);
-        EXPECT_NE(offscreen, nullptr) << why;
-        GameObject* cam = GameObject::Create("cam");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition(Vector3(0, 1, 0));
-        camera = cam->AddComponent<Camera>();
+    GlFogAndFocusTest() : OffscreenTest(kW, kH, Vector3(0, 1, 0)) {
         camera->fieldOfView = 60.0f;
         camera->farClipPlane = 100.0f;
-        camera->clearFlags = Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = Color::black();
     }
     // An unlit block of `colour` `z` ahead, centred at height `y`.
     static GameObject* Block(Color colour, float x, float y, float z, Vector3 size) {
@@ -54,39 +41,30 @@ protected:
         go->AddComponent<MeshRenderer>()->sharedMaterials = {m};
         return go;
     }
-    Texture2D Shot(const std::string& name) {
-        Frames(1);
-        offscreen->DrawScene();
-        Texture2D t = offscreen->Read();
-        if (const char* keep = std::getenv("VANDORIA_KEEP_FRAME")) FrameCapture::SavePng(t, std::string(keep) + "/" + name);
-        return t;
-    }
     // The screen pixel of a world point.
     Color At(const Texture2D& t, Vector3 world) const {
         const Vector3 s = camera->WorldToScreenPoint(world);
         return t.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     }
-
-    std::unique_ptr<GlOffscreen> offscreen;
-    Camera* camera = nullptr;
 };
 
 TEST_F(GlFogAndFocusTest, FogColoursMeshesByTheFogAlongTheirRayLowAndFarMost) {
     ASSERT_TRUE(offscreen);
-    Block(Color::red(), -1.5f, 0.5f, 3.0f, Vector3(1, 1, 0.2f));    // near, low
-    Block(Color::red(), 1.5f, 0.5f, 20.0f, Vector3(4, 4, 0.2f));    // far, low
-    Block(Color::red(), 0.0f, 9.0f, 20.0f, Vector3(4, 2, 0.2f));    // far, above the fog
+    Block(Color::red(), -1.5f, 0.5f, 3.0f, Vector3(1, 1, 0.2f));  // near, low
+    Block(Color::red(), 1.5f, 0.5f, 20.0f, Vector3(4, 4, 0.2f));  // far, low
+    Block(Color::red(), 0.0f, 9.0f, 20.0f, Vector3(4, 2, 0.2f));  // far, above the fog
     auto* fog = camera->gameObject()->AddComponent<GlobalFog>();
     fog->color = Color(0.0f, 1.0f, 0.0f, 1.0f);
     fog->height = 0.0f;  // off, as the game starts it
-    const Texture2D clear = Shot("fog_off.png");
+    const Texture2D clear = Shot("fog_off");
     EXPECT_GT(At(clear, {1.5f, 0.5f, 20}).r, 0.95f);
     fog->height = 6.0f;
     fog->heightDensity = 3.5f;
-    const Texture2D t = Shot("fog_on.png");
+    const Texture2D t = Shot("fog_on");
     const Color nearLow = At(t, {-1.5f, 0.5f, 3}), farLow = At(t, {1.5f, 0.5f, 20}), high = At(t, {0, 9, 20});
     // Each as GlobalFog::Amount says: red turned toward the fog's green by the amount.
-    const float nearAmount = fog->Amount({0, 1, 0}, {-1.5f, 0.5f, 2.9f}), farAmount = fog->Amount({0, 1, 0}, {1.5f, 0.5f, 19.9f});
+    const float nearAmount = fog->Amount({0, 1, 0}, {-1.5f, 0.5f, 2.9f}),
+                farAmount = fog->Amount({0, 1, 0}, {1.5f, 0.5f, 19.9f});
     EXPECT_NEAR(nearLow.g, nearAmount, 0.06f);
     EXPECT_NEAR(farLow.g, farAmount, 0.06f);
     EXPECT_GT(farLow.g, nearLow.g + 0.3f);
@@ -119,14 +97,14 @@ TEST_F(GlFogAndFocusTest, DepthOfFieldBlursTheFarStripesOnlyBehindThePostProcess
         }
         return hi - lo;
     };
-    const Texture2D sharp = Shot("dof_off.png");
+    const Texture2D sharp = Shot("dof_off");
     EXPECT_GT(contrast(sharp, 2.0f, 9.2f, 30.0f), 0.9f);
     layer->SetEnabled(true);
-    const Texture2D blurred = Shot("dof_on.png");
+    const Texture2D blurred = Shot("dof_on");
     EXPECT_LT(contrast(blurred, 2.0f, 9.2f, 30.0f), 0.75f) << "the far stripes stayed sharp";
     EXPECT_GT(contrast(blurred, -1.2f, -0.3f, 2.5f), 0.9f) << "the stripes in focus were blurred";
     dof->aperture = 0.0f;
-    const Texture2D closed = Shot("dof_closed.png");
+    const Texture2D closed = Shot("dof_closed");
     EXPECT_GT(contrast(closed, 2.0f, 9.2f, 30.0f), 0.9f);
 }
 

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/platform/Screen.h"
-#include "engine/present/FrameCapture.h"
-#include "engine/present/gl/GlOffscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include "present/OffscreenTest.h"
 #include "present/ScenePixels.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -21,29 +18,9 @@ using presenttest::Near;
 
 constexpr int kW = 160, kH = 120;
 
-class GlSortingLayersTest : public testsupport::EngineTest {
+class GlSortingLayersTest : public presenttest::OffscreenTest {
 protected:
-    GlSortingLayersTest() {
-        Screen::SetResolution(kW, kH);
-        std::string why;
-        offscreen = GlOffscreen::Open(kW, kH, {}, &why);
-        EXPECT_NE(offscreen, nullptr) << why;
-        GameObject* go = GameObject::Create("cam");
-        go->tag = "MainCamera";
-        go->transform()->SetPosition(Vector3(0, 0, -10));
-        camera = go->AddComponent<Camera>();
-        camera->orthographic = true;
-        camera->clearFlags = Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = Color::black();
-    }
-    Texture2D Shot(const std::string& name) {
-        Frames(1);
-        offscreen->DrawScene();
-        Texture2D t = offscreen->Read();
-        if (const char* keep = std::getenv("VANDORIA_KEEP_FRAME"))
-            FrameCapture::SavePng(t, std::string(keep) + "/" + name + ".png");
-        return t;
-    }
+    GlSortingLayersTest() : OffscreenTest(kW, kH) { camera->orthographic = true; }
     // A 2 x 2 unit square of one colour.
     SpriteRenderer* Card(const std::string& name, Vector3 at, Color c) {
         auto tex = std::make_shared<Texture2D>(4, 4);
@@ -61,8 +38,6 @@ protected:
         EXPECT_TRUE(r) << what;
         return r;
     }
-    std::unique_ptr<GlOffscreen> offscreen;
-    Camera* camera = nullptr;
 };
 
 // The red card sits behind the green one and has the lower order; only its layer can lift it.

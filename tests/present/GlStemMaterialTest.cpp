@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Screen.h"
-#include "engine/present/FrameCapture.h"
-#include "engine/present/gl/GlOffscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
-#include "support/EngineFixture.h"
+#include "present/OffscreenTest.h"
 
 namespace {
 
@@ -44,42 +41,24 @@ MeshPtr ZeroWidthTube(float length, int around) {
     return mesh;
 }
 
-class GlStemMaterialTest : public testsupport::EngineTest {
+class GlStemMaterialTest : public presenttest::OffscreenTest {
 protected:
-    GlStemMaterialTest() {
-        Screen::SetResolution(kW, kH);
-        std::string why;
-        offscreen = GlOffscreen::Open(kW, kH, {}, &why);
-        EXPECT_NE(offscreen, nullptr) << why;
-        GameObject* cam = GameObject::Create("cam");
-        cam->tag = "MainCamera";
-        cam->transform()->SetPosition(Vector3(0, 1, -10));
-        auto* camera = cam->AddComponent<Camera>();
+    GlStemMaterialTest() : OffscreenTest(kW, kH, Vector3(0, 1, -10)) {
         camera->orthographic = true;
         camera->orthographicSize = 2;
-        camera->clearFlags = Camera::ClearFlags::SolidColor;
-        camera->backgroundColor = Color::black();
         GameObject* stem = GameObject::Create("stem");
         stem->AddComponent<MeshFilter>()->sharedMesh = ZeroWidthTube(2.0f, 10);
         material = std::make_shared<Material>("stem", "Plant/Stem");
         material->SetColor(Color(0.2f, 0.8f, 0.3f, 1));
         stem->AddComponent<MeshRenderer>()->sharedMaterials = {material};
     }
-    Texture2D Shot() {
-        Frames(1);
-        offscreen->DrawScene();
-        Texture2D t = offscreen->Read();
-        if (const char* keep = std::getenv("VANDORIA_KEEP_FRAME"))
-            FrameCapture::SavePng(t, std::string(keep) + "/stem.png");
-        return t;
-    }
+    Texture2D Shot() { return OffscreenTest::Shot("stem"); }
     // Whether the stem's green shows at the world point (x, y).
     static bool Drawn(const Texture2D& t, float x, float y) {
         const Color c = t.GetPixel(static_cast<int>(kW / 2 + x * kPixelsPerUnit),
                                    static_cast<int>(kH / 2 + (y - 1) * kPixelsPerUnit));
         return c.g > 0.1f;
     }
-    std::unique_ptr<GlOffscreen> offscreen;
     MaterialPtr material;
 };
 
