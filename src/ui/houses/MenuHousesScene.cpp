@@ -169,7 +169,9 @@ void BuildMenuHouses(Scene) {
     cloudImage->raycastTarget = false;
     BuiltInSprite::Apply(cloudImage, "UI/Panels/cloud");
     menu->rectCloud = cloud;
-    menu->textCloud = Label("TextCloud", cloud, Vector2(0.5f, 0.5f), Vector2(), Vector2(110, 34));
+    // The name spans the cloud, which is sized to it, above the cloud's tail.
+    menu->textCloud = Label("TextCloud", cloud, Vector2(0.5f, 0.5f), Vector2(), Vector2());
+    menu->textCloud->rectTransform()->SetAnchors(Vector2(0.1f, 0.25f), Vector2(0.9f, 0.8f));
 
     RectTransform* panel = Box("AboveText", root, Vector2(0.5f, 0.85f), Vector2(), Vector2(400, 60));
     auto* above = panel->gameObject()->AddComponent<UIMenuHousesAboveText>();

@@ -144,6 +144,17 @@ TEST_F(MenuHousesTest, CentreHouseDecidesTheCloudThePercentageAndThePlayButton) 
     EXPECT_EQ(menu->textPercentage->text, "45%");
     EXPECT_EQ(menu->percentageGroup->alpha, 1.0f);
     EXPECT_EQ(menu->textCloud->text, "Linguistic world");
+    {
+        // The name is laid out across the cloud sized to it, not in a box of its own.
+        const auto cloud = ScreenTarget::RectOf(menu->rectCloud->gameObject());
+        const auto name = ScreenTarget::RectOf(menu->textCloud->gameObject());
+        ASSERT_TRUE(cloud && name);
+        EXPECT_GT(name->width, 0.75f * cloud->width);
+        EXPECT_GE(name->xMin(), cloud->xMin());
+        EXPECT_LE(name->xMax(), cloud->xMax());
+        EXPECT_GE(name->yMin(), cloud->yMin());
+        EXPECT_LE(name->yMax(), cloud->yMax());
+    }
     EXPECT_EQ(menu->textAdvices->text, "Read, listen and play with words.");
     EXPECT_EQ(DataManager::instance->worldToLoad, ChildProgressFiles::GetFileWorldByIntelligence("LIN").value_or("?"));
     EXPECT_EQ(DataManager::instance->keyWorld, "LIN");
