@@ -104,10 +104,10 @@ void UIAvatarWorldView::ResizeSizeNameBar() {
     widthNameBar = CIRCLE_SIZE_SPACE + textWidth * 70.0f / 100.0f;
     if (nameBar) nameBar->SetSizeDelta({widthNameBar, nameBar->sizeDelta().y});
     if (textName) {
-        // The name fills the bar right of the circle (which covers the bar's left end), so
-        // none of it hides under the circle or runs past the bar.
+        // The name sits in the bar right of the circle (which covers the bar's left end), a
+        // margin clear of either end, so none of it hides under the circle or meets the rim.
         const float inBar = std::max(0.0f, widthNameBar - CIRCLE_SIZE_SPACE);
-        textName->SetSizeDelta({inBar, textName->sizeDelta().y});
+        textName->SetSizeDelta({std::max(0.0f, inBar - 2.0f * MARGIN_LEFT), textName->sizeDelta().y});
         textName->localPosition = {CIRCLE_SIZE_SPACE + inBar * 0.5f, 0.0f, 0.0f};
     }
     ResizeCoinsContainer();

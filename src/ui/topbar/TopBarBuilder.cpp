@@ -157,6 +157,7 @@ void TopBarBuilder::AttachTo(ViewManager& vm) {
     avatar->nameBar = nameBar;
     circle->transform()->SetAsLastSibling();  // the coloured circle over the bar's left end
     Text* name = Label("TextName", nameBar, Vector2(0, 20));
+    name->alignment = TextAnchor::MiddleCenter;  // level with the circle whatever size fits
     avatar->textNameChildren = name;
     avatar->textName = dynamic_cast<RectTransform*>(name->transform());
     GameObject* courseLash = Box("CourseLash", avatarCont, Vector2(0, 0), Vector2(), Vector2(60, 14))->gameObject();

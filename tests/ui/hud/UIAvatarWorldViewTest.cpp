@@ -45,7 +45,8 @@ TEST_F(UIAvatarWorldViewTest, NameBarFollowsTheNameAndTheCoinsFollowTheBar) {
     avatar->SetNameChildren("Maximilian");  // 10 characters: 65 units by the letter count alone
     EXPECT_GE(avatar->widthNameBar, 65.0f);
     EXPECT_FLOAT_EQ(avatar->nameBar->sizeDelta().x, avatar->widthNameBar);
-    EXPECT_FLOAT_EQ(avatar->textName->sizeDelta().x, avatar->widthNameBar - 30.0f) << "the bar right of the circle";
+    EXPECT_FLOAT_EQ(avatar->textName->sizeDelta().x, avatar->widthNameBar - 30.0f - 10.0f)
+        << "the bar right of the circle, a margin clear of each end";
     EXPECT_GE(avatar->textName->sizeDelta().x, avatar->textNameChildren->preferredWidth())
         << "the name fits at its font size";
     const float wider = avatar->widthNameBar;
