@@ -26,6 +26,17 @@ inline void Play(const engine::AudioClipPtr& clip) {
     if (clip && AudioManager::instance) AudioManager::instance->PlayClip(clip);
 }
 
+// Shows `text` on the companion's banner at the top for `seconds` (0: until hidden) and plays
+// its clip.
+inline void SayOnTopBanner(const engine::AudioClipPtr& clip, const std::string& text, float seconds) {
+    if (UICompanionMessage* banner = TheBanner()) {
+        banner->PutInTop();
+        banner->SetDobleLineSize(text);
+        banner->ShowMessage(seconds);
+    }
+    Play(clip);
+}
+
 // The language's name for content paths, "none" before one is chosen.
 inline std::string LangName() {
     return DataManager::lang == LANGUAGE::_null ? "none" : std::string(LanguageName(DataManager::lang));

@@ -130,12 +130,7 @@ engine::Routine K7_LIA_CEM::PlayIntro() {
 }
 
 void K7_LIA_CEM::ShowCompanionBanner(const engine::AudioClipPtr& clip, const std::string& text, float seconds) {
-    if (UICompanionMessage* banner = TheBanner()) {
-        banner->PutInTop();
-        banner->SetDobleLineSize(text);
-        banner->ShowMessage(seconds);
-    }
-    Play(clip);
+    SayOnTopBanner(clip, text, seconds);
 }
 
 void K7_LIA_CEM::SetNewOption() {

@@ -130,12 +130,7 @@ void K7_LIA_CFE::PrepareOptionsToPlay() {
 }
 
 void K7_LIA_CFE::ShowCompanionBanner(const engine::AudioClipPtr& clip, const std::string& text, float seconds) {
-    if (UICompanionMessage* banner = TheBanner()) {
-        banner->PutInTop();
-        banner->SetDobleLineSize(text);
-        banner->ShowMessage(seconds);
-    }
-    Play(clip);
+    SayOnTopBanner(clip, text, seconds);
 }
 
 engine::Routine K7_LIA_CFE::PlayIntro() {

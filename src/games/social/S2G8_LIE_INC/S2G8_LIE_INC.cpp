@@ -149,12 +149,7 @@ void S2G8_LIE_INC::PrepareInstructions() {
 }
 
 void S2G8_LIE_INC::ShowCompanionBanner(const engine::AudioClipPtr& clip, const std::string& text, float seconds) {
-    if (UICompanionMessage* banner = TheBanner()) {
-        banner->PutInTop();
-        banner->SetDobleLineSize(text);
-        banner->ShowMessage(seconds);
-    }
-    Play(clip);
+    SayOnTopBanner(clip, text, seconds);
 }
 
 engine::Routine S2G8_LIE_INC::PlayIntro() {

@@ -108,12 +108,7 @@ engine::Routine K5_MVL_VCR::PlayIntro() {
 }
 
 void K5_MVL_VCR::ShowCompanionBanner(const engine::AudioClipPtr& clip, const std::string& text, float duration) {
-    if (UICompanionMessage* banner = TheBanner()) {
-        banner->PutInTop();
-        banner->SetDobleLineSize(text);
-        banner->ShowMessage(duration);
-    }
-    Play(clip);
+    SayOnTopBanner(clip, text, duration);
 }
 
 void K5_MVL_VCR::SetNewOption() {

@@ -191,12 +191,7 @@ engine::Routine K5_MVL_VPR::PlayIntro() {
 }
 
 void K5_MVL_VPR::ShowCompanionBanner(const engine::AudioClipPtr& clip, const std::string& text, float duration) {
-    if (UICompanionMessage* banner = TheBanner()) {
-        banner->PutInTop();
-        banner->SetDobleLineSize(text);
-        banner->ShowMessage(duration);
-    }
-    Play(clip);
+    SayOnTopBanner(clip, text, duration);
 }
 
 void K5_MVL_VPR::PrepareOptionsToPlay() {
