@@ -23,10 +23,11 @@ struct NavAgentState {
     Vector3 avoidedVelocity;  // the desired velocity turned aside from other agents
     float remaining = Mathf::Infinity;
     NavMeshPath rest;
-    // Tiles built again cut its corridor: it keeps going as it went until its turn to plan
-    // again (a few agents plan in a frame), waiting since `replanSince` (a frame).
+    // Tiles built again cut its corridor: it keeps going as it went until its new path,
+    // planned off the main thread, comes at the start of the next frame's agent pass.
     bool replan = false;
-    int64_t replanSince = 0;
+    // The search asked for it (0: none); an answer to an older one is dropped.
+    uint64_t searchTicket = 0;
 };
 
 }  // namespace engine::detail

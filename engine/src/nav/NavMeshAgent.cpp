@@ -46,6 +46,7 @@ void NavMeshAgent::OnDisable() {
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     detail::NavAgentState& s = *state_;
     s.replan = false;
+    s.searchTicket = 0;
     NavWorld* w = NavWorld::TryGet();
     if (!w || !s.onMesh || !w->query()) {
         if (w) w->LogOnce("[Nav] SetDestination on agent \"" + name() + "\", which is not on a navigation mesh");

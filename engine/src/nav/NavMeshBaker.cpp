@@ -133,15 +133,16 @@ bool NavBake::TileRange(const NavCarveBox& box, int out[4]) const {
     return true;
 }
 
-NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const {
+NavTileJob NavBake::Job(int tx, int tz, std::shared_ptr<const std::vector<NavCarveBox>> boxes) const {
     NavTileJob job;
     job.tx = tx;
     job.tz = tz;
-    if (tx >= 0 && tz >= 0 && tx < tilesX && tz < tilesZ) job.layers = layers[static_cast<size_t>(tz * tilesX + tx)];
-    const float mn[3] = {orig[0] + tx * tileWorld, 0, orig[2] + tz * tileWorld};
-    const float mx[3] = {mn[0] + tileWorld, 0, mn[2] + tileWorld};
-    for (const NavCarveBox& b : boxes)
-        if (Overlaps(b, mn, mx)) job.boxes.push_back(b);
+    if (tx >= 0 && tz >= 0 && tx < tilesX && tz < tilesZ) job.layers = &layers[static_cast<size_t>(tz * tilesX + tx)];
+    job.areaMin[0] = orig[0] + tx * tileWorld;
+    job.areaMin[2] = orig[2] + tz * tileWorld;
+    job.areaMax[0] = job.areaMin[0] + tileWorld;
+    job.areaMax[2] = job.areaMin[2] + tileWorld;
+    job.boxes = std::move(boxes);
     return job;
 }
 
@@ -226,6 +227,8 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
     return true;
 }
 
+void NavBake::CatchUpShadow() { ReplayInto(*shadow, replay); }
+
 bool NavBake::Swap() {
     if (sinceSwap.empty()) return false;
     std::swap(mesh, shadow);
@@ -240,15 +243,18 @@ NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
     out.tz = job.tz;
     dtTileCacheAlloc alloc;
     CopyCompressor compressor;
-    for (const NavLayerData& bytes : job.layers) {
+    if (!job.layers) return out;
+    for (const NavLayerData& bytes : *job.layers) {
         dtTileCacheLayer* layer = nullptr;
         // The decompressor takes a mutable buffer; ours only reads it.
         if (dtStatusFailed(dtDecompressTileCacheLayer(&alloc, &compressor, const_cast<unsigned char*>(bytes.data),
                                                       bytes.size, &layer)))
             continue;
         const dtTileCacheLayerHeader* header = layer->header;
-        for (const NavCarveBox& b : job.boxes)
-            dtMarkBoxArea(*layer, header->bmin, p.cs, p.ch, &b[0], &b[3], DT_TILECACHE_NULL_AREA);
+        if (job.boxes)
+            for (const NavCarveBox& b : *job.boxes)
+                if (Overlaps(b, job.areaMin, job.areaMax))
+                    dtMarkBoxArea(*layer, header->bmin, p.cs, p.ch, &b[0], &b[3], DT_TILECACHE_NULL_AREA);
         NavTileBlob blob;
         blob.layer = header->tlayer;
         dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&alloc);
@@ -398,6 +404,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
             for (int x = r[0]; x <= r[2]; ++x) bins[static_cast<size_t>(z * bake->tilesX + x)].push_back(t);
     }
 
+    const auto shared = std::make_shared<const std::vector<NavCarveBox>>(boxes);
     bool any = false;
     for (int tz = 0; tz < bake->tilesZ; ++tz)
         for (int tx = 0; tx < bake->tilesX; ++tx) {
@@ -466,7 +473,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
                         NavLayerData{tile->data, tile->dataSize});
             }
             std::vector<NavTileBuilt> built;
-            built.push_back(BuildNavTile(bake->Job(tx, tz, boxes), tp));
+            built.push_back(BuildNavTile(bake->Job(tx, tz, shared), tp));
             for (const NavTileBlob& b : built[0].layers) any = any || b.data;
             bake->Insert(built);
         }

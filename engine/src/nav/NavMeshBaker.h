@@ -35,12 +35,14 @@ struct NavLayerData {
 };
 
 // A tile to build off the main thread: its layers in the tile cache (which only a new bake
-// replaces, after the worker is done) and the boxes that carve it. Nothing in it points
-// into the Detour mesh.
+// replaces, after the worker is done) and the boxes that carve the mesh (shared by the
+// tiles asked for together; each tile takes those over it). Nothing in it points into the
+// Detour mesh.
 struct NavTileJob {
     int tx = 0, tz = 0;
-    std::vector<NavLayerData> layers;
-    std::vector<NavCarveBox> boxes;
+    float areaMin[3] = {0, 0, 0}, areaMax[3] = {0, 0, 0};  // the tile's own area (y unused)
+    const std::vector<NavLayerData>* layers = nullptr;
+    std::shared_ptr<const std::vector<NavCarveBox>> boxes;
 };
 
 // Detour tile data for one layer (owned, freed with dtFree unless handed to the mesh).
@@ -80,11 +82,14 @@ struct NavBake {
 
     // Tiles whose area meets the box (clamped to the grid): x0, z0, x1, z1 inclusive.
     bool TileRange(const NavCarveBox& box, int out[4]) const;
-    NavTileJob Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const;
+    NavTileJob Job(int tx, int tz, std::shared_ptr<const std::vector<NavCarveBox>> boxes) const;
     // Puts tiles built one after another (a tile's last build counts) into the shadow
     // copy, leaving out those built the same as it has; true when some tile changed. One
     // thread at a time, never while `Swap` runs.
     bool Insert(std::vector<NavTileBuilt>& built);
+    // Gives the shadow copy the tiles the frame's mesh took before it became the shadow, so
+    // it holds the mesh of the next frame (under the same rules as `Insert`).
+    void CatchUpShadow();
     // Makes the shadow copy the frame's mesh when it took tiles since the last swap; true
     // then. Never while `Insert` runs.
     bool Swap();

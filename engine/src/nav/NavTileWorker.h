@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <set>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -19,10 +19,12 @@ namespace engine {
 // building waits for it, so a later build of a tile comes last). The frame's mesh is never
 // touched. A tile asked for again before its build started is built once, with the newer
 // job. Waking a sleeping thread costs the caller a system call, so while tiles keep coming
-// one thread looks for work by itself and wakes the others.
+// one thread looks for work by itself and wakes the others. A task runs in the same order,
+// after every tile asked for before it is inserted (it may read the shadow copy).
 class NavTileWorker {
 public:
     using Inserter = std::function<void(uint64_t generation, std::vector<NavTileBuilt>& tiles)>;
+    using Task = std::function<void(uint64_t generation)>;
     NavTileWorker() = default;
     ~NavTileWorker();
     NavTileWorker(const NavTileWorker&) = delete;
@@ -31,6 +33,9 @@ public:
     // Set before the first Submit.
     void SetInserter(Inserter inserter) { inserter_ = std::move(inserter); }
     void Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob> jobs, const NavTileParams& params);
+    // Runs `task` on a worker thread once the tiles asked for so far are in; a wait for
+    // `frame` waits for it too.
+    void Submit(uint64_t generation, int64_t frame, Task task);
     // Waits until every batch asked for by `frame` (or every batch, with -1) is built and
     // inserted.
     void WaitFor(int64_t frame = -1);
@@ -45,20 +50,24 @@ private:
         uint64_t order = 0;
         NavTileJob job;
         NavTileParams params;
+        Task task;  // set: nothing to build
     };
     struct Done {
         uint64_t generation = 0;
         int64_t frame = 0;
         uint64_t order = 0;
         NavTileBuilt tile;
+        Task task;
     };
+    // Starts threads for what is queued; whether a sleeping one should be woken (lock held).
+    bool Start();
     void Run();
     // Wakes a sleeping thread when there is work no awake thread will see soon (lock held).
     bool WantWake() const;
     // Inserts the built tiles whose turn has come, unless another thread is at it (lock held).
     void InsertReady(std::unique_lock<std::mutex>& lock);
     bool Through(int64_t frame) const {
-        return framesLeft_.empty() || (frame >= 0 && *framesLeft_.begin() > frame);
+        return framesLeft_.empty() || (frame >= 0 && framesLeft_.begin()->first > frame);
     }
 
     mutable std::mutex mutex_;
@@ -69,8 +78,9 @@ private:
     std::vector<NavTileBuilt> batch_;
     bool busy_ = false;                  // a thread is inserting
     Inserter inserter_;
-    std::multiset<int64_t> framesLeft_;  // frame of every item not inserted yet
-    std::set<uint64_t> ordersLeft_;      // order of every item queued or building
+    std::map<int64_t, int> framesLeft_;  // items not inserted yet, by the frame they were asked in
+    std::vector<uint64_t> building_;     // order of every item being built (the queue is in order)
+    void Left(int64_t frame, int count);
     uint64_t nextOrder_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;

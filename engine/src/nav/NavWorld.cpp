@@ -24,8 +24,6 @@ constexpr int kMaxPolys = 512;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr int kMaxCorners = 64;
-// Agents whose corridor tiles built again cut plan again, at most this many a frame.
-constexpr int kReplansPerFrame = 2;
 // Every surface is baked for this agent type ("Humanoid").
 constexpr int kBakedAgentType = 0;
 
@@ -114,6 +112,7 @@ void NavWorld::Rebake() {
     dirtyBoxes_.clear();
     // Tiles still being built read the old tile cache: let them finish, then drop them.
     worker_.WaitFor(-1);
+    searches_.clear();
     query_.reset();
     bake_.reset();
     ++version_;
@@ -122,6 +121,7 @@ void NavWorld::Rebake() {
         bake_ = BakeNavMesh(all, settings, CarveBoxes(), &error);
         if (!bake_) Debug::LogWarning("[Nav] Bake gave no mesh: " + error);
     }
+    changedTiles_.assign(bake_ ? static_cast<size_t>(bake_->tilesX * bake_->tilesZ) : 0, 0);
     if (bake_) {
         query_.reset(dtAllocNavMeshQuery());
         if (!query_ || dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
@@ -146,23 +146,30 @@ std::vector<NavCarveBox> NavWorld::CarveBoxes() const {
 }
 
 void NavWorld::ApplyTiles(int64_t waitFrame) {
-    if (!bake_) return;
+    if (!bake_) {
+        searches_.clear();
+        return;
+    }
     // The tiles went into the shadow copy off this thread: taking them is a swap.
     bool swapped = false;
     worker_.Publish(waitFrame, [&] { swapped = bake_->Swap(); });
-    if (!swapped) return;
-    if (dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
-        // Not to happen: the same mesh settings as at the bake.
-        LogOnce("[Nav] The navigation query could not follow the rebuilt tiles");
+    if (swapped) {
+        if (dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
+            // Not to happen: the same mesh settings as at the bake.
+            LogOnce("[Nav] The navigation query could not follow the rebuilt tiles");
+        }
+        // Agents look at their paths again (some tile did change).
+        ++tilesVersion_;
     }
-    // Agents look at their paths again (some tile did change).
-    ++tilesVersion_;
+    TakeSearches(waitFrame);
 }
 
 void NavWorld::CompletePending() {
     Ensure();
     CheckObstacles(0);
     ApplyTiles(-1);
+    // Taken in already: the agents crossing them find their corridors cut in their pass.
+    std::fill(changedTiles_.begin(), changedTiles_.end(), 0);
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) const {
@@ -173,14 +180,54 @@ dtQueryFilter NavWorld::Filter(int areaMask) const {
     return f;
 }
 
-dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
-    if (!query() || !Finite(p) || !Finite(extents)) return 0;
-    const dtQueryFilter f = Filter(areaMask);
+namespace {
+
+dtPolyRef NearestOn(const dtNavMeshQuery& q, const dtQueryFilter& f, const Vector3& p, const Vector3& extents,
+                    Vector3* onMesh) {
+    if (!Finite(p) || !Finite(extents)) return 0;
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, &extents.x, &f, &ref, nearest)) || !ref) return 0;
+    if (dtStatusFailed(q.findNearestPoly(&p.x, &extents.x, &f, &ref, nearest)) || !ref) return 0;
     if (onMesh) *onMesh = Vector3(nearest[0], nearest[1], nearest[2]);
     return ref;
+}
+
+// A polygon path from (startRef, start) toward target on the mesh of `q`; see PlanPolys.
+NavMeshPathStatus PlanOn(const dtNavMeshQuery& q, const dtQueryFilter& f, dtPolyRef startRef, const Vector3& start,
+                         const Vector3& target, std::vector<dtPolyRef>& polys, Vector3& end) {
+    polys.clear();
+    Vector3 targetOnMesh;
+    // The target snaps to the mesh near it; far away it still gives the nearest reachable end.
+    dtPolyRef endRef = NearestOn(q, f, target, Vector3(2, 4, 2), &targetOnMesh);
+    if (!endRef) endRef = NearestOn(q, f, target, Vector3(50, 50, 50), &targetOnMesh);
+    if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;
+    polys.resize(kMaxPolys);
+    int n = 0;
+    const dtStatus st = q.findPath(startRef, endRef, &start.x, &targetOnMesh.x, &f, polys.data(), &n, kMaxPolys);
+    if (dtStatusFailed(st) || n == 0) {
+        polys.clear();
+        return NavMeshPathStatus::PathInvalid;
+    }
+    polys.resize(static_cast<size_t>(n));
+    const bool complete = polys.back() == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
+    // A target off the mesh, more than a step away, leaves the path short of it too.
+    const bool snappedFar =
+        Vector3::Distance(Vector3(target.x, 0, target.z), Vector3(targetOnMesh.x, 0, targetOnMesh.z)) > 0.5f;
+    if (complete) {
+        end = targetOnMesh;
+        return snappedFar ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    }
+    float closest[3];
+    q.closestPointOnPoly(polys.back(), &targetOnMesh.x, closest, nullptr);
+    end = Vector3(closest[0], closest[1], closest[2]);
+    return NavMeshPathStatus::PathPartial;
+}
+
+}  // namespace
+
+dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
+    if (!query()) return 0;
+    return NearestOn(*query_, Filter(areaMask), p, extents, onMesh);
 }
 
 bool NavWorld::Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) {
@@ -208,31 +255,11 @@ bool NavWorld::Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int 
 
 NavMeshPathStatus NavWorld::PlanPolys(dtPolyRef startRef, const Vector3& start, const Vector3& target, int areaMask,
                                       std::vector<dtPolyRef>& polys, Vector3& end) {
-    polys.clear();
-    const dtQueryFilter f = Filter(areaMask);
-    Vector3 targetOnMesh;
-    // The target snaps to the mesh near it; far away it still gives the nearest reachable end.
-    dtPolyRef endRef = Nearest(target, Vector3(2, 4, 2), areaMask, &targetOnMesh);
-    if (!endRef) endRef = Nearest(target, Vector3(50, 50, 50), areaMask, &targetOnMesh);
-    if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;
-    std::vector<dtPolyRef> buf(kMaxPolys);
-    int n = 0;
-    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &targetOnMesh.x, &f, buf.data(), &n, kMaxPolys);
-    if (dtStatusFailed(st) || n == 0) return NavMeshPathStatus::PathInvalid;
-    buf.resize(static_cast<size_t>(n));
-    polys = std::move(buf);
-    const bool complete = polys.back() == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
-    // A target off the mesh, more than a step away, leaves the path short of it too.
-    const bool snappedFar =
-        Vector3::Distance(Vector3(target.x, 0, target.z), Vector3(targetOnMesh.x, 0, targetOnMesh.z)) > 0.5f;
-    if (complete) {
-        end = targetOnMesh;
-        return snappedFar ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    if (!query()) {
+        polys.clear();
+        return NavMeshPathStatus::PathInvalid;
     }
-    float closest[3];
-    query_->closestPointOnPoly(polys.back(), &targetOnMesh.x, closest, nullptr);
-    end = Vector3(closest[0], closest[1], closest[2]);
-    return NavMeshPathStatus::PathPartial;
+    return PlanOn(*query_, Filter(areaMask), startRef, start, target, polys, end);
 }
 
 bool NavWorld::Path(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
@@ -328,15 +355,21 @@ void NavWorld::CheckObstacles(float dt) {
     dirtyBoxes_.clear();
     std::sort(tiles.begin(), tiles.end());
     tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-    const std::vector<NavCarveBox> boxes = CarveBoxes();
+    const auto boxes = std::make_shared<const std::vector<NavCarveBox>>(CarveBoxes());
     std::vector<NavTileJob> jobs;
-    for (const auto& [x, z] : tiles) jobs.push_back(bake_->Job(x, z, boxes));
+    jobs.reserve(tiles.size());
+    for (const auto& [x, z] : tiles) {
+        jobs.push_back(bake_->Job(x, z, boxes));
+        const size_t index = static_cast<size_t>(z * bake_->tilesX + x);
+        if (index < changedTiles_.size()) changedTiles_[index] = 1;
+    }
     worker_.Submit(version_, Time::frameCount(), std::move(jobs), bake_->params);
 }
 
 void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     detail::NavAgentState& s = agent->state();
     s.replan = false;
+    s.searchTicket = 0;
     s.bakeVersion = version_;
     s.onMesh = false;
     const Vector3 at = agent->transform()->position() - Vector3(0, agent->baseOffset, 0);
@@ -376,23 +409,87 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
         return;
     }
     s.replan = true;
-    s.replanSince = Time::frameCount();
 }
 
-void NavWorld::Replan(NavMeshAgent* agent) {
-    detail::NavAgentState& s = agent->state();
-    if (!query()) return;
-    std::vector<dtPolyRef> polys;
-    Vector3 end;
-    s.status = PlanPolys(s.corridor.getFirstPoly(), s.position, s.destination, agent->areaMask, polys, end);
-    if (s.status == NavMeshPathStatus::PathInvalid) {
-        s.hasPath = false;
-        return;
+void NavWorld::AskSearches() {
+    if (!bake_) return;
+    auto batch = std::make_shared<SearchBatch>();
+    batch->frame = Time::frameCount();
+    const bool anyChanged = std::find(changedTiles_.begin(), changedTiles_.end(), 1) != changedTiles_.end();
+    for (NavMeshAgent* a : agents_) {
+        detail::NavAgentState& s = a->state();
+        if (!s.onMesh || !s.hasPath || !a->autoRepath || s.bakeVersion != version_) continue;
+        bool ask = s.replan;
+        if (!ask && anyChanged) {
+            // Its corridor crosses a tile built again: the path is planned again on the
+            // copy of the mesh with that tile in it, so the agent never holds a cut path.
+            const dtPolyRef* path = s.corridor.getPath();
+            for (int i = 0; i < s.corridor.getPathCount() && !ask; ++i) {
+                const dtMeshTile* tile = nullptr;
+                const dtPoly* poly = nullptr;
+                if (dtStatusFailed(bake_->mesh->getTileAndPolyByRef(path[i], &tile, &poly))) continue;
+                const int index = tile->header->y * bake_->tilesX + tile->header->x;
+                ask = index >= 0 && static_cast<size_t>(index) < changedTiles_.size() && changedTiles_[index];
+            }
+        }
+        if (!ask) continue;
+        Search q;
+        q.agent = a;
+        q.ticket = s.searchTicket = ++nextTicket_;
+        q.start = s.position;
+        q.extents = Vector3(a->radius * 2 + 0.5f, a->height, a->radius * 2 + 0.5f);
+        q.target = s.destination;
+        q.filter = Filter(a->areaMask);
+        batch->searches.push_back(std::move(q));
     }
-    s.corridor.reset(s.corridor.getFirstPoly(), &s.position.x);
-    s.corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
-    s.hasPath = true;
-    // Its remaining distance comes from the corners the agent's pass finds this frame.
+    std::fill(changedTiles_.begin(), changedTiles_.end(), 0);
+    if (batch->searches.empty()) return;
+    searches_.push_back(batch);
+    worker_.Submit(version_, batch->frame, [this, batch](uint64_t generation) {
+        if (generation == version_ && bake_) RunSearches(*batch);
+    });
+}
+
+void NavWorld::RunSearches(SearchBatch& batch) {
+    // On a worker thread, with nothing else touching the shadow copy: it is the next
+    // frame's mesh once it has every tile the frame's mesh has.
+    bake_->CatchUpShadow();
+    if (!searchQuery_) searchQuery_.reset(dtAllocNavMeshQuery());
+    if (!searchQuery_ || dtStatusFailed(searchQuery_->init(bake_->shadow.get(), 4096))) return;
+    for (Search& q : batch.searches) {
+        const dtPolyRef startRef = NearestOn(*searchQuery_, q.filter, q.start, q.extents, &q.from);
+        q.status = PlanOn(*searchQuery_, q.filter, startRef, q.from, q.target, q.polys, q.end);
+    }
+}
+
+void NavWorld::TakeSearches(int64_t waitFrame) {
+    size_t kept = 0;
+    for (size_t b = 0; b < searches_.size(); ++b) {
+        std::shared_ptr<SearchBatch>& batch = searches_[b];
+        if (waitFrame >= 0 && batch->frame > waitFrame) {
+            searches_[kept++] = std::move(batch);
+            continue;
+        }
+        for (Search& q : batch->searches) {
+            if (std::find(agents_.begin(), agents_.end(), q.agent) == agents_.end()) continue;
+            detail::NavAgentState& s = q.agent->state();
+            // Asked again, given a new destination or placed again since: not its path.
+            if (s.searchTicket != q.ticket) continue;
+            s.searchTicket = 0;
+            if (!s.onMesh || !s.hasPath || s.bakeVersion != version_) continue;
+            s.replan = false;
+            s.status = q.status;
+            if (q.status == NavMeshPathStatus::PathInvalid) {
+                s.hasPath = false;
+                continue;
+            }
+            s.position = q.from;
+            s.corridor.reset(q.polys.front(), &q.from.x);
+            s.corridor.setCorridor(&q.end.x, q.polys.data(), static_cast<int>(q.polys.size()));
+            // Its remaining distance comes from the corners the agent's pass finds this frame.
+        }
+    }
+    searches_.resize(kept);
 }
 
 namespace {
@@ -480,25 +577,15 @@ void NavWorld::UpdateAgents(float dt) {
     ApplyTiles(Time::frameCount() - 1);
     CheckObstacles(dt);
     const std::vector<NavMeshAgent*> agents = agents_;
-    // Tiles built again leave an agent's polygons behind: it is placed again and plans anew,
-    // the ones waiting longest first, a few a frame (the rest go on as they went).
-    std::vector<NavMeshAgent*> waiting;
+    // Tiles built again leave an agent's polygons behind: it is placed again and plans anew
+    // off this thread, going on as it went meanwhile (its corridor is seldom cut: one that
+    // crosses tiles being built gets its new path with them).
     for (NavMeshAgent* a : agents) {
         detail::NavAgentState& s = a->state();
         if (!query() || !s.onMesh || s.bakeVersion != version_ || s.tilesVersion == tilesVersion_) continue;
         s.tilesVersion = tilesVersion_;
         const dtQueryFilter f = Filter(a->areaMask);
         if (!s.corridor.isValid(s.corridor.getPathCount(), query_.get(), &f)) Place(a, true);
-    }
-    for (NavMeshAgent* a : agents)
-        if (a->state().replan) waiting.push_back(a);
-    std::stable_sort(waiting.begin(), waiting.end(),
-                     [](NavMeshAgent* x, NavMeshAgent* y) { return x->state().replanSince < y->state().replanSince; });
-    for (size_t i = 0; i < waiting.size() && i < static_cast<size_t>(kReplansPerFrame); ++i) {
-        if (std::find(agents_.begin(), agents_.end(), waiting[i]) == agents_.end()) continue;
-        detail::NavAgentState& s = waiting[i]->state();
-        s.replan = false;
-        if (s.onMesh && s.hasPath) Replan(waiting[i]);
     }
     std::vector<NavMeshAgent*> moving;  // on the mesh, with their desired velocities
     for (NavMeshAgent* a : agents) {
@@ -604,6 +691,7 @@ void NavWorld::UpdateAgents(float dt) {
             t->SetRotation(Quaternion::RotateTowards(t->rotation(), want, a->angularSpeed * dt));
         }
     }
+    AskSearches();
 }
 
 }  // namespace engine

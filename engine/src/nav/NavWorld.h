@@ -46,11 +46,9 @@ public:
     // One frame of every agent.
     void UpdateAgents(float dt);
     // Places an agent on the mesh at its transform (after a bake or when it is enabled); one
-    // with a path plans it again, at once or, with `planLater`, when its turn comes.
+    // with a path plans it again, at once or, with `planLater`, off this thread (its new
+    // path comes at the start of the next frame's agent pass).
     void Place(NavMeshAgent* agent, bool planLater = false);
-    // Plans an agent's path to its destination again, in the frame's agent pass (before it
-    // moves, which measures the rest of the path).
-    void Replan(NavMeshAgent* agent);
 
     // Queries; the filter follows the area mask and the costs.
     dtQueryFilter Filter(int areaMask) const;
@@ -99,6 +97,32 @@ private:
     std::vector<NavMeshSurface*> order_;
     std::unique_ptr<NavBake> bake_;
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
+    // Paths planned again on a worker thread, on the copy of the mesh the next frame reads
+    // (after the tiles asked for before them are in it).
+    struct Search {
+        NavMeshAgent* agent = nullptr;
+        uint64_t ticket = 0;
+        Vector3 start, extents, target;
+        dtQueryFilter filter;
+        // The answer.
+        NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+        Vector3 from, end;
+        std::vector<dtPolyRef> polys;
+    };
+    struct SearchBatch {
+        int64_t frame = 0;
+        std::vector<Search> searches;
+    };
+    std::vector<std::shared_ptr<SearchBatch>> searches_;
+    std::unique_ptr<dtNavMeshQuery, QueryFree> searchQuery_;  // the worker's (one task at a time)
+    uint64_t nextTicket_ = 0;
+    std::vector<char> changedTiles_;  // by tile: asked for in this frame
+    // Asks for new paths for the agents waiting for one and those whose corridor crosses
+    // tiles asked for in this frame.
+    void AskSearches();
+    void RunSearches(SearchBatch& batch);
+    // Gives the agents the paths planned for them by `waitFrame` (-1: all).
+    void TakeSearches(int64_t waitFrame);
     uint64_t version_ = 0;       // whole bakes
     uint64_t tilesVersion_ = 0;  // tiles put in again since
     NavTileWorker worker_;
