@@ -23,6 +23,9 @@ struct NavAgentState {
     Vector3 avoidedVelocity;  // the desired velocity turned aside from other agents
     float remaining = Mathf::Infinity;
     NavMeshPath rest;
+    // Whether `rest` and `remaining` are the whole rest of the path; else `remaining` is
+    // the length to the few corners its pass looked at.
+    bool restKnown = true;
     // Tiles built again cut its corridor: it keeps going as it went until its new path,
     // planned off the main thread, comes at the start of the next frame's agent pass.
     bool replan = false;

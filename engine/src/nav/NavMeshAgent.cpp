@@ -66,18 +66,32 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     s.hasPath = true;
     // The length along the corridor's corners; the agent's next update keeps it current.
     s.remaining = w->StraightLength(s.position, end, polys);
+    s.restKnown = false;
     return true;
 }
 
 Vector3 NavMeshAgent::destination() const { return state_->destination; }
 
+namespace {
+
+void Measure(const NavMeshAgent* a) {
+    if (!a->state().restKnown)
+        if (NavWorld* w = NavWorld::TryGet()) w->MeasureRest(a);
+}
+
+}  // namespace
+
 float NavMeshAgent::remainingDistance() const {
+    Measure(this);
     return state_->hasPath || state_->remaining == 0 ? state_->remaining : Mathf::Infinity;
 }
 
 bool NavMeshAgent::hasPath() const { return state_->hasPath; }
 NavMeshPathStatus NavMeshAgent::pathStatus() const { return state_->status; }
-NavMeshPath NavMeshAgent::path() const { return state_->rest; }
+NavMeshPath NavMeshAgent::path() const {
+    Measure(this);
+    return state_->rest;
+}
 Vector3 NavMeshAgent::steeringTarget() const { return state_->steeringTarget; }
 Vector3 NavMeshAgent::desiredVelocity() const { return state_->desiredVelocity; }
 Vector3 NavMeshAgent::velocity() const { return state_->velocity; }

@@ -73,6 +73,11 @@ void NavTileWorker::Submit(uint64_t generation, int64_t frame, Task task) {
     if (wake) wake_.notify_one();
 }
 
+void NavTileWorker::Prepare() {
+    std::lock_guard lock(mutex_);
+    while (threads_.size() < static_cast<size_t>(ThreadCount())) threads_.emplace_back([this] { Run(); });
+}
+
 bool NavTileWorker::Start() {
     const size_t wanted = std::min(static_cast<size_t>(ThreadCount()), queue_.size() + threads_.size());
     while (threads_.size() < wanted) threads_.emplace_back([this] { Run(); });

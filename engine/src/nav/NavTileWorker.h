@@ -42,6 +42,8 @@ public:
     // WaitFor(frame), then runs `fn` while nothing is being inserted.
     void Publish(int64_t frame, const std::function<void()>& fn);
     bool Pending() const;
+    // Starts the threads now (a thread started in a frame costs that frame).
+    void Prepare();
 
 private:
     struct Item {

@@ -24,6 +24,9 @@ constexpr int kMaxPolys = 512;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr int kMaxCorners = 64;
+// Corners an agent looks ahead in its pass; the whole rest of its path is measured when it
+// is near the end or when asked for.
+constexpr int kSteerCorners = 4;
 // Every surface is baked for this agent type ("Humanoid").
 constexpr int kBakedAgentType = 0;
 
@@ -307,6 +310,8 @@ void NavWorld::Add(NavMeshObstacle* obstacle) {
     for (const Carve& c : obstacles_)
         if (c.obstacle == obstacle) return;
     obstacles_.push_back(Carve{obstacle, false, {}, obstacle->carvedBounds(), 0});
+    // Its tiles are built on the worker's threads: they start with the first obstacle.
+    worker_.Prepare();
 }
 
 void NavWorld::Remove(NavMeshObstacle* obstacle) {
@@ -486,6 +491,7 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
             s.position = q.from;
             s.corridor.reset(q.polys.front(), &q.from.x);
             s.corridor.setCorridor(&q.end.x, q.polys.data(), static_cast<int>(q.polys.size()));
+            s.restKnown = false;
             // Its remaining distance comes from the corners the agent's pass finds this frame.
         }
     }
@@ -572,6 +578,60 @@ void NavWorld::Avoid(const std::vector<NavMeshAgent*>& moving) {
     }
 }
 
+namespace {
+
+struct Ahead {
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    int n = 0;
+    bool end() const { return n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END); }
+};
+
+// The corners ahead of an agent: a few, or all of them with `all` or when the few come
+// within `near` of its position. With all, or the end among them, they are the rest of its
+// path; else its remaining distance is the length to the last one (less than the rest) and
+// the rest is measured when asked for.
+void Look(detail::NavAgentState& s, dtNavMeshQuery* q, const dtQueryFilter& f, float near, bool all, Ahead& out) {
+    dtPolyRef refs[kMaxCorners];
+    out.n = s.corridor.findCorners(out.corners, out.flags, refs, all ? kMaxCorners : kSteerCorners, q, &f);
+    float length = 0;
+    Vector3 last = s.position;
+    for (int i = 0; i < out.n; ++i) {
+        const Vector3 c(out.corners[i * 3], out.corners[i * 3 + 1], out.corners[i * 3 + 2]);
+        length += Vector3::Distance(last, c);
+        last = c;
+    }
+    const bool whole = all || out.n < kSteerCorners || out.end();
+    if (!whole && length <= near) {
+        Look(s, q, f, near, true, out);
+        return;
+    }
+    s.remaining = length;
+    s.restKnown = whole;
+    s.rest.ClearCorners();
+    s.rest.status = s.status;
+    if (!whole) return;
+    s.rest.corners.push_back(s.position);
+    for (int i = 0; i < out.n; ++i) s.rest.corners.emplace_back(out.corners[i * 3], out.corners[i * 3 + 1], out.corners[i * 3 + 2]);
+}
+
+// How far ahead the end of the path matters to an agent this frame: its stopping
+// distance, the way it brakes and a step.
+float Near(const NavMeshAgent* a, float dt) {
+    const float speed = std::max(a->speed, 0.0f);
+    return a->stoppingDistance + speed * speed / (2.0f * std::max(a->acceleration, 1e-3f)) + speed * dt + 0.01f;
+}
+
+}  // namespace
+
+void NavWorld::MeasureRest(const NavMeshAgent* agent) {
+    detail::NavAgentState& s = agent->state();
+    if (s.restKnown || !s.hasPath || s.replan || !s.onMesh || !query()) return;
+    Ahead ahead;
+    Look(s, query_.get(), Filter(agent->areaMask), 0, true, ahead);
+    if (s.remaining <= 0.01f && s.status == NavMeshPathStatus::PathComplete) s.remaining = 0;
+}
+
 void NavWorld::UpdateAgents(float dt) {
     // Tiles asked for in the last frame are in by now: the frame waits for them if it must.
     ApplyTiles(Time::frameCount() - 1);
@@ -618,16 +678,11 @@ void NavWorld::UpdateAgents(float dt) {
         s.desiredVelocity = Vector3::zero();
         s.rest.ClearCorners();
         if (s.hasPath) {
-            float corners[kMaxCorners * 3];
-            unsigned char flags[kMaxCorners];
-            dtPolyRef refs[kMaxCorners];
-            const int n = s.corridor.findCorners(corners, flags, refs, kMaxCorners, query_.get(), &f);
-            s.rest.corners.push_back(s.position);
-            for (int i = 0; i < n; ++i)
-                s.rest.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-            s.rest.status = s.status;
-            s.remaining = s.rest.length();
-            s.steeringTarget = n > 0 ? s.rest.corners[1] : s.position;
+            Ahead ahead;
+            Look(s, query_.get(), f, Near(a, dt), false, ahead);
+            const int n = ahead.n;
+            s.steeringTarget =
+                n > 0 ? Vector3(ahead.corners[0], ahead.corners[1], ahead.corners[2]) : s.position;
             if (s.remaining <= 0.01f) {
                 // At the end: the path is done and the agent stands there (without braking
                 // it would slide on past the end).
@@ -636,7 +691,7 @@ void NavWorld::UpdateAgents(float dt) {
                 s.velocity = Vector3::zero();
             } else if (s.remaining > a->stoppingDistance) {
                 float want = a->speed;
-                if (a->autoBraking && n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END)) {
+                if (a->autoBraking && ahead.end()) {
                     const float left = s.remaining - a->stoppingDistance;
                     want = std::min(want, std::sqrt(2.0f * std::max(a->acceleration, 1e-3f) * left));
                 }
@@ -668,17 +723,8 @@ void NavWorld::UpdateAgents(float dt) {
             if (dt > 0) s.velocity = Vector3(moved - s.position) * (1.0f / dt);
             s.position = moved;
             if (s.hasPath && !s.replan) {
-                float corners[kMaxCorners * 3];
-                unsigned char flags[kMaxCorners];
-                dtPolyRef refs[kMaxCorners];
-                const int n = s.corridor.findCorners(corners, flags, refs, kMaxCorners, query_.get(), &f);
-                NavMeshPath rest;
-                rest.corners.push_back(s.position);
-                for (int i = 0; i < n; ++i)
-                    rest.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-                rest.status = s.status;
-                s.rest = rest;
-                s.remaining = rest.length();
+                Ahead ahead;
+                Look(s, query_.get(), f, Near(a, dt), false, ahead);
                 if (s.remaining <= 0.01f && s.status == NavMeshPathStatus::PathComplete) {
                     s.remaining = 0;
                 }

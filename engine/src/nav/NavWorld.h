@@ -50,6 +50,9 @@ public:
     // path comes at the start of the next frame's agent pass).
     void Place(NavMeshAgent* agent, bool planLater = false);
 
+    // Measures the rest of an agent's path when its pass only looked a few corners ahead.
+    void MeasureRest(const NavMeshAgent* agent);
+
     // Queries; the filter follows the area mask and the costs.
     dtQueryFilter Filter(int areaMask) const;
     dtNavMeshQuery* query() {
