@@ -601,7 +601,8 @@ void Look(detail::NavAgentState& s, dtNavMeshQuery* q, const dtQueryFilter& f, f
         length += Vector3::Distance(last, c);
         last = c;
     }
-    const bool whole = all || out.n < kSteerCorners || out.end();
+    // The last corner of a corridor is its end (the first, its start, is left out).
+    const bool whole = all || out.end();
     if (!whole && length <= near) {
         Look(s, q, f, near, true, out);
         return;

@@ -2,6 +2,9 @@
 // than one tile, and agents that keep apart while they cross.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -114,6 +117,47 @@ TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
         if (k.to.y < 1) {
             EXPECT_FALSE(Open({k.to.x, 0, k.to.z}));
         }
+    }
+}
+
+TEST_F(NavTilesTest, AgentsCrossingCarsThatCarveEveryFrameKeepTheirWholePathAndArrive) {
+    ASSERT_TRUE(Land(40)->BuildNavMesh());
+    // Cars circling across the agents' ways, each moving past its threshold every frame, so
+    // the tiles under the agents' corridors are built again all the time.
+    std::vector<NavMeshObstacle*> cars;
+    for (int i = 0; i < 3; ++i) cars.push_back(Car({8.0f + 12 * i, 0.5f, 20}));
+    const Vector3 ends[] = {{35, 0, 37}, {5, 0, 37}};
+    NavMeshAgent* agents[] = {Agent({5, 0, 3}), Agent({35, 0, 3})};
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(agents[k]->SetDestination(ends[k]));
+    int frame = 0, cut = 0;
+    player->RunUntil(
+        [&] {
+            ++frame;
+            for (int i = 0; i < 3; ++i) {
+                const float a = frame * 0.05f + i * 2.0f;
+                cars[i]->transform()->SetPosition({8.0f + 12 * i + 3 * std::cos(a), 0.5f, 20 + 3 * std::sin(a)});
+            }
+            for (int k = 0; k < 2; ++k) {
+                NavMeshAgent* a = agents[k];
+                if (!a->hasPath() || a->remainingDistance() == 0) continue;
+                // The path it holds goes from where it stands all the way, and its length is
+                // what remains.
+                const NavMeshPath path = a->path();
+                const Vector3 at = a->transform()->position();
+                if (path.corners.size() < 2 || Vector3::Distance(path.corners.front(), at) > 0.05f ||
+                    Vector3::Distance(path.corners.back(), ends[k]) > 0.3f ||
+                    std::abs(path.length() - a->remainingDistance()) > 0.05f) {
+                    ++cut;
+                }
+            }
+            return !agents[0]->hasPath() && !agents[1]->hasPath();
+        },
+        40.0f, kDt);
+    EXPECT_GT(frame, 100);
+    EXPECT_EQ(cut, 0) << "frames an agent held a cut path";
+    for (int k = 0; k < 2; ++k) {
+        const Vector3 end = agents[k]->transform()->position();
+        EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, ends[k]), 1.0f);
     }
 }
 
