@@ -224,6 +224,7 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
                 was.push_back(Stamp{t.layers[k].layer, t.layers[k].size, t.layers[k].hash});
     }
     sinceSwap.push_back(std::move(batch));
+    ++inserts;
     return true;
 }
 

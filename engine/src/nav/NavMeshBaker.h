@@ -109,6 +109,7 @@ struct NavBake {
         std::vector<NavTileBuilt> tiles;
     };
     std::vector<Batch> sinceSwap;  // put into the shadow since the last swap
+    uint64_t inserts = 0;          // batches put into the shadow, ever
     std::vector<Batch> replay;     // the shadow still lacks these (it was the frame's mesh)
 
     struct Parts;

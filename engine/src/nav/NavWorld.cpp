@@ -117,6 +117,7 @@ void NavWorld::Rebake() {
     worker_.WaitFor(-1);
     searches_.clear();
     query_.reset();
+    shadowQuery_.reset();
     bake_.reset();
     ++version_;
     if (!all.empty()) {
@@ -124,14 +125,18 @@ void NavWorld::Rebake() {
         bake_ = BakeNavMesh(all, settings, CarveBoxes(), &error);
         if (!bake_) Debug::LogWarning("[Nav] Bake gave no mesh: " + error);
     }
-    changedTiles_.assign(bake_ ? static_cast<size_t>(bake_->tilesX * bake_->tilesZ) : 0, 0);
     if (bake_) {
+        // A query for each copy of the mesh; they change places with the copies.
         query_.reset(dtAllocNavMeshQuery());
-        if (!query_ || dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
+        shadowQuery_.reset(dtAllocNavMeshQuery());
+        if (!query_ || !shadowQuery_ || dtStatusFailed(query_->init(bake_->mesh.get(), 4096)) ||
+            dtStatusFailed(shadowQuery_->init(bake_->shadow.get(), 4096))) {
             query_.reset();
+            shadowQuery_.reset();
             bake_.reset();
         }
     }
+    changedSlots_.assign(bake_ ? static_cast<size_t>(bake_->mesh->getMaxTiles()) : 0, 0);
     for (NavMeshAgent* a : agents_) Place(a);
 }
 
@@ -155,15 +160,12 @@ void NavWorld::ApplyTiles(int64_t waitFrame) {
     }
     // The tiles went into the shadow copy off this thread: taking them is a swap.
     bool swapped = false;
-    worker_.Publish(waitFrame, [&] { swapped = bake_->Swap(); });
-    if (swapped) {
-        if (dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
-            // Not to happen: the same mesh settings as at the bake.
-            LogOnce("[Nav] The navigation query could not follow the rebuilt tiles");
-        }
-        // Agents look at their paths again (some tile did change).
-        ++tilesVersion_;
-    }
+    worker_.Publish(waitFrame, [&] {
+        swapped = bake_->Swap();
+        if (swapped) std::swap(query_, shadowQuery_);
+    });
+    // Agents look at their paths again (some tile did change).
+    if (swapped) ++tilesVersion_;
     TakeSearches(waitFrame);
 }
 
@@ -172,7 +174,7 @@ void NavWorld::CompletePending() {
     CheckObstacles(0);
     ApplyTiles(-1);
     // Taken in already: the agents crossing them find their corridors cut in their pass.
-    std::fill(changedTiles_.begin(), changedTiles_.end(), 0);
+    std::fill(changedSlots_.begin(), changedSlots_.end(), 0);
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) const {
@@ -365,8 +367,13 @@ void NavWorld::CheckObstacles(float dt) {
     jobs.reserve(tiles.size());
     for (const auto& [x, z] : tiles) {
         jobs.push_back(bake_->Job(x, z, boxes));
-        const size_t index = static_cast<size_t>(z * bake_->tilesX + x);
-        if (index < changedTiles_.size()) changedTiles_[index] = 1;
+        // The tile's places in the frame's mesh, which corridors through it name.
+        const dtMeshTile* now[8];
+        const int n = static_cast<const dtNavMesh&>(*bake_->mesh).getTilesAt(x, z, now, 8);
+        for (int i = 0; i < n; ++i) {
+            const unsigned slot = bake_->mesh->decodePolyIdTile(bake_->mesh->getTileRef(now[i]));
+            if (slot < changedSlots_.size()) changedSlots_[slot] = 1;
+        }
     }
     worker_.Submit(version_, Time::frameCount(), std::move(jobs), bake_->params);
 }
@@ -420,7 +427,7 @@ void NavWorld::AskSearches() {
     if (!bake_) return;
     auto batch = std::make_shared<SearchBatch>();
     batch->frame = Time::frameCount();
-    const bool anyChanged = std::find(changedTiles_.begin(), changedTiles_.end(), 1) != changedTiles_.end();
+    const bool anyChanged = std::find(changedSlots_.begin(), changedSlots_.end(), 1) != changedSlots_.end();
     for (NavMeshAgent* a : agents_) {
         detail::NavAgentState& s = a->state();
         if (!s.onMesh || !s.hasPath || !a->autoRepath || s.bakeVersion != version_) continue;
@@ -430,11 +437,8 @@ void NavWorld::AskSearches() {
             // copy of the mesh with that tile in it, so the agent never holds a cut path.
             const dtPolyRef* path = s.corridor.getPath();
             for (int i = 0; i < s.corridor.getPathCount() && !ask; ++i) {
-                const dtMeshTile* tile = nullptr;
-                const dtPoly* poly = nullptr;
-                if (dtStatusFailed(bake_->mesh->getTileAndPolyByRef(path[i], &tile, &poly))) continue;
-                const int index = tile->header->y * bake_->tilesX + tile->header->x;
-                ask = index >= 0 && static_cast<size_t>(index) < changedTiles_.size() && changedTiles_[index];
+                const unsigned slot = bake_->mesh->decodePolyIdTile(path[i]);
+                ask = slot < changedSlots_.size() && changedSlots_[slot];
             }
         }
         if (!ask) continue;
@@ -447,7 +451,7 @@ void NavWorld::AskSearches() {
         q.filter = Filter(a->areaMask);
         batch->searches.push_back(std::move(q));
     }
-    std::fill(changedTiles_.begin(), changedTiles_.end(), 0);
+    std::fill(changedSlots_.begin(), changedSlots_.end(), 0);
     if (batch->searches.empty()) return;
     searches_.push_back(batch);
     worker_.Submit(version_, batch->frame, [this, batch](uint64_t generation) {
@@ -459,12 +463,11 @@ void NavWorld::RunSearches(SearchBatch& batch) {
     // On a worker thread, with nothing else touching the shadow copy: it is the next
     // frame's mesh once it has every tile the frame's mesh has.
     bake_->CatchUpShadow();
-    if (!searchQuery_) searchQuery_.reset(dtAllocNavMeshQuery());
-    if (!searchQuery_ || dtStatusFailed(searchQuery_->init(bake_->shadow.get(), 4096))) return;
     for (Search& q : batch.searches) {
-        const dtPolyRef startRef = NearestOn(*searchQuery_, q.filter, q.start, q.extents, &q.from);
-        q.status = PlanOn(*searchQuery_, q.filter, startRef, q.from, q.target, q.polys, q.end);
+        const dtPolyRef startRef = NearestOn(*shadowQuery_, q.filter, q.start, q.extents, &q.from);
+        q.status = PlanOn(*shadowQuery_, q.filter, startRef, q.from, q.target, q.polys, q.end);
     }
+    batch.inserts = bake_->inserts;
 }
 
 void NavWorld::TakeSearches(int64_t waitFrame) {
@@ -475,6 +478,9 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
             searches_[kept++] = std::move(batch);
             continue;
         }
+        // Planned on the frame's mesh as it is now (no tiles came in after): the new paths
+        // need no check.
+        const bool current = bake_ && batch->inserts == bake_->inserts;
         for (Search& q : batch->searches) {
             if (std::find(agents_.begin(), agents_.end(), q.agent) == agents_.end()) continue;
             detail::NavAgentState& s = q.agent->state();
@@ -492,6 +498,7 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
             s.corridor.reset(q.polys.front(), &q.from.x);
             s.corridor.setCorridor(&q.end.x, q.polys.data(), static_cast<int>(q.polys.size()));
             s.restKnown = false;
+            if (current) s.tilesVersion = tilesVersion_;
             // Its remaining distance comes from the corners the agent's pass finds this frame.
         }
     }

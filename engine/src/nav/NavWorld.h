@@ -115,11 +115,14 @@ private:
     struct SearchBatch {
         int64_t frame = 0;
         std::vector<Search> searches;
+        uint64_t inserts = UINT64_MAX;  // the shadow's insertions when planned (none yet: max)
     };
     std::vector<std::shared_ptr<SearchBatch>> searches_;
-    std::unique_ptr<dtNavMeshQuery, QueryFree> searchQuery_;  // the worker's (one task at a time)
+    // The shadow copy's query: the worker plans on it (one task at a time, never while the
+    // copies change places).
+    std::unique_ptr<dtNavMeshQuery, QueryFree> shadowQuery_;
     uint64_t nextTicket_ = 0;
-    std::vector<char> changedTiles_;  // by tile: asked for in this frame
+    std::vector<char> changedSlots_;  // by tile place in the frame's mesh: asked for in this frame
     // Asks for new paths for the agents waiting for one and those whose corridor crosses
     // tiles asked for in this frame.
     void AskSearches();
