@@ -41,12 +41,14 @@ void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTi
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        // The jobs of one call are of different tiles: only those queued before are looked at.
+        const auto earlier = static_cast<std::ptrdiff_t>(queue_.size());
         for (NavTileJob& job : jobs) {
             // Not started yet: the newer job takes its place (and keeps its earlier frame).
-            auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Item& i) {
+            auto queued = std::find_if(queue_.begin(), queue_.begin() + earlier, [&](const Item& i) {
                 return !i.task && i.generation == generation && i.job.tx == job.tx && i.job.tz == job.tz;
             });
-            if (queued != queue_.end()) {
+            if (queued != queue_.begin() + earlier) {
                 queued->job = std::move(job);
                 queued->params = params;
                 continue;

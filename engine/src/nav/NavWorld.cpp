@@ -442,14 +442,13 @@ void NavWorld::AskSearches() {
             }
         }
         if (!ask) continue;
-        Search q;
+        if (batch->searches.empty()) batch->searches.reserve(agents_.size());
+        Search& q = batch->searches.emplace_back(Filter(a->areaMask));
         q.agent = a;
         q.ticket = s.searchTicket = ++nextTicket_;
         q.start = s.position;
         q.extents = Vector3(a->radius * 2 + 0.5f, a->height, a->radius * 2 + 0.5f);
         q.target = s.destination;
-        q.filter = Filter(a->areaMask);
-        batch->searches.push_back(std::move(q));
     }
     std::fill(changedSlots_.begin(), changedSlots_.end(), 0);
     if (batch->searches.empty()) return;

@@ -103,6 +103,7 @@ private:
     // Paths planned again on a worker thread, on the copy of the mesh the next frame reads
     // (after the tiles asked for before them are in it).
     struct Search {
+        explicit Search(const dtQueryFilter& f) : filter(f) {}
         NavMeshAgent* agent = nullptr;
         uint64_t ticket = 0;
         Vector3 start, extents, target;
