@@ -52,6 +52,21 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
         if (w) w->LogOnce("[Nav] SetDestination on agent \"" + name() + "\", which is not on a navigation mesh");
         return false;
     }
+    // Tiles taken in since its last pass (a wait for pending updates) may have replaced the
+    // polygon it stands on: it is found again where it stands.
+    const dtQueryFilter filter = w->Filter(areaMask);
+    if (!w->query()->isValidPolyRef(s.corridor.getFirstPoly(), &filter)) {
+        Vector3 onMesh;
+        const float reach = radius * 2 + 0.5f;
+        const dtPolyRef ref = w->Nearest(s.position, Vector3(reach, height, reach), areaMask, &onMesh);
+        if (!ref) {
+            s.hasPath = false;
+            s.status = NavMeshPathStatus::PathInvalid;
+            return false;
+        }
+        s.position = onMesh;
+        s.corridor.reset(ref, &onMesh.x);
+    }
     std::vector<dtPolyRef> polys;
     Vector3 end;
     const NavMeshPathStatus status = w->PlanPolys(s.corridor.getFirstPoly(), s.position, target, areaMask, polys, end);

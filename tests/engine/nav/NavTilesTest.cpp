@@ -81,6 +81,20 @@ TEST_F(NavTilesTest, AMovedObstacleOpensTheTilesItLeftWithinTwoFrames) {
     EXPECT_TRUE(Open({45, 0, 45}));
 }
 
+TEST_F(NavTilesTest, AnAgentPlansAtOnceAfterTheTilesUnderItWereTakenIn) {
+    ASSERT_TRUE(Land(60)->BuildNavMesh());
+    NavMeshAgent* a = Agent({15, 0, 5});
+    Frames(1, kDt);
+    // A car comes beside it after the bake; its tiles are taken in by the wait, before the
+    // agent's next pass.
+    Car({15, 0.5f, 9});
+    Frames(1, kDt);
+    NavMesh::WaitForPendingUpdates();
+    ASSERT_TRUE(a->SetDestination({15, 0, 30}));
+    EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(a->remainingDistance(), 25.2f) << "round the car";
+}
+
 TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
     struct Case {
         const char* what;
