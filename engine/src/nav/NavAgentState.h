@@ -29,6 +29,9 @@ struct NavAgentState {
     // Tiles built again cut its corridor: it keeps going as it went until its new path,
     // planned off the main thread, comes at the start of the next frame's agent pass.
     bool replan = false;
+    // Rebuilt tiles left no mesh under it: off the mesh, keeping its path's destination,
+    // until tiles change again.
+    bool stranded = false;
     // The search asked for it (0: none); an answer to an older one is dropped.
     uint64_t searchTicket = 0;
 };

@@ -391,6 +391,14 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
                               ? Nearest(at, Vector3(agent->radius * 2 + 0.5f, agent->height, agent->radius * 2 + 0.5f),
                                         agent->areaMask, &onMesh)
                               : 0;
+    s.stranded = false;
+    if (!ref && planLater && query() && s.hasPath && agent->autoRepath && agent->agentTypeID == kBakedAgentType) {
+        // Rebuilt tiles left no mesh where it stands (a carving obstacle came over it): it
+        // waits there, keeping its destination, and is placed again when tiles change.
+        s.stranded = true;
+        s.velocity = s.desiredVelocity = Vector3::zero();
+        return;
+    }
     if (!ref) {
         if (!s.warned) {
             Debug::LogWarning(agent->agentTypeID != kBakedAgentType
@@ -464,6 +472,7 @@ void NavWorld::RunSearches(SearchBatch& batch) {
     bake_->CatchUpShadow();
     for (Search& q : batch.searches) {
         const dtPolyRef startRef = NearestOn(*shadowQuery_, q.filter, q.start, q.extents, &q.from);
+        q.started = startRef != 0;
         q.status = PlanOn(*shadowQuery_, q.filter, startRef, q.from, q.target, q.polys, q.end);
     }
     batch.inserts = bake_->inserts;
@@ -487,6 +496,8 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
             if (s.searchTicket != q.ticket) continue;
             s.searchTicket = 0;
             if (!s.onMesh || !s.hasPath || s.bakeVersion != version_) continue;
+            // No mesh where it stands on the next frame's copy: its pass finds it so.
+            if (!q.started) continue;
             s.replan = false;
             s.status = q.status;
             if (q.status == NavMeshPathStatus::PathInvalid) {
@@ -649,6 +660,11 @@ void NavWorld::UpdateAgents(float dt) {
     // crosses tiles being built gets its new path with them).
     for (NavMeshAgent* a : agents) {
         detail::NavAgentState& s = a->state();
+        if (s.stranded && query() && s.bakeVersion == version_ && s.tilesVersion != tilesVersion_) {
+            s.tilesVersion = tilesVersion_;
+            Place(a, true);
+            continue;
+        }
         if (!query() || !s.onMesh || s.bakeVersion != version_ || s.tilesVersion == tilesVersion_) continue;
         s.tilesVersion = tilesVersion_;
         const dtQueryFilter f = Filter(a->areaMask);

@@ -110,6 +110,7 @@ private:
         dtQueryFilter filter;
         // The answer.
         NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+        bool started = false;  // it stands on the mesh there
         Vector3 from, end;
         std::vector<dtPolyRef> polys;
     };

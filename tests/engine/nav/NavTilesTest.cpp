@@ -95,6 +95,25 @@ TEST_F(NavTilesTest, AnAgentPlansAtOnceAfterTheTilesUnderItWereTakenIn) {
     EXPECT_GT(a->remainingDistance(), 25.2f) << "round the car";
 }
 
+TEST_F(NavTilesTest, AnAgentACarDrivesOverWaitsAndGoesOnWhenItHasLeft) {
+    ASSERT_TRUE(Land(60)->BuildNavMesh());
+    NavMeshAgent* a = Agent({5, 0, 20});
+    ASSERT_TRUE(a->SetDestination({55, 0, 20}));
+    Frames(20, kDt);
+    const Vector3 at = a->transform()->position();
+    NavMeshObstacle* car = Car(at + Vector3(0, 0.5f, 0));
+    car->size = {4, 1, 4};
+    Frames(10, kDt);
+    // No mesh under it: it waits where it stands, keeping its destination.
+    EXPECT_FALSE(a->isOnNavMesh());
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_LT(Vector3::Distance(a->transform()->position(), at), 0.5f);
+    car->transform()->SetPosition({30, 0.5f, 50});
+    player->RunUntil([a] { return !a->hasPath(); }, 30.0f, kDt);
+    EXPECT_TRUE(a->isOnNavMesh());
+    EXPECT_LT(Vector3::Distance(a->transform()->position(), {55, 0, 20}), 1.0f);
+}
+
 TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
     struct Case {
         const char* what;
