@@ -216,6 +216,11 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
     Replace(*shadow, changed);
     for (size_t i = 0; i < changed.size(); ++i) {
         const NavTileBuilt& t = *changed[i];
+        std::vector<unsigned>& at = places[static_cast<size_t>(t.tz * tilesX + t.tx)];
+        at.clear();
+        const dtMeshTile* now[kMaxLayers * 2];
+        const int n = static_cast<const dtNavMesh&>(*shadow).getTilesAt(t.tx, t.tz, now, kMaxLayers * 2);
+        for (int k = 0; k < n; ++k) at.push_back(shadow->decodePolyIdTile(shadow->getTileRef(now[k])));
         std::vector<Stamp>& was = stamps[static_cast<size_t>(t.tz * tilesX + t.tx)];
         was.clear();
         // The layers the copy took (their data is the mesh's now).
@@ -341,6 +346,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     bake->tilesZ = (cellsZ + tileSize - 1) / tileSize;
     bake->tileWorld = tileSize * cfg.cs;
     bake->stamps.resize(static_cast<size_t>(bake->tilesX * bake->tilesZ));
+    bake->places.resize(bake->stamps.size());
     bake->layers.resize(bake->stamps.size());
     dtVcopy(bake->orig, cfg.bmin);
     NavTileParams& tp = bake->params;

@@ -101,6 +101,9 @@ struct NavBake {
         bool operator==(const Stamp&) const = default;
     };
     std::vector<std::vector<Stamp>> stamps;  // by tile, z * tilesX + x
+    // Each tile's places in the shadow copy (slots, which polygon references carry), by
+    // tile: the frame's mesh has the same once it is swapped in. Written by `Insert`.
+    std::vector<std::vector<unsigned>> places;
     // Each tile's layers in the cache, as the bake left them (only a new bake changes them).
     std::vector<std::vector<NavLayerData>> layers;
 

@@ -35,41 +35,48 @@ NavTileWorker::~NavTileWorker() {
 
 bool NavTileWorker::WantWake() const { return !queue_.empty() && sleeping_ > 0 && !polling_; }
 
+void NavTileWorker::QueueJobs(uint64_t generation, int64_t frame, std::vector<NavTileJob>& jobs,
+                              const NavTileParams& params) {
+    // The jobs of one call are of different tiles: only those queued before are looked at.
+    const auto earlier = static_cast<std::ptrdiff_t>(queue_.size());
+    for (NavTileJob& job : jobs) {
+        // Not started yet: the newer job takes its place (and keeps its earlier frame).
+        auto queued = std::find_if(queue_.begin(), queue_.begin() + earlier, [&](const Item& i) {
+            return !i.task && i.generation == generation && i.job.tx == job.tx && i.job.tz == job.tz;
+        });
+        if (queued != queue_.begin() + earlier) {
+            queued->job = std::move(job);
+            queued->params = params;
+            continue;
+        }
+        const uint64_t order = nextOrder_++;
+        queue_.push_back(Item{generation, frame, order, std::move(job), params, {}});
+        Left(frame, 1);
+    }
+}
+
 void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob> jobs,
                            const NavTileParams& params) {
-    if (jobs.empty()) return;
-    bool wake = false;
-    {
-        std::lock_guard lock(mutex_);
-        // The jobs of one call are of different tiles: only those queued before are looked at.
-        const auto earlier = static_cast<std::ptrdiff_t>(queue_.size());
-        for (NavTileJob& job : jobs) {
-            // Not started yet: the newer job takes its place (and keeps its earlier frame).
-            auto queued = std::find_if(queue_.begin(), queue_.begin() + earlier, [&](const Item& i) {
-                return !i.task && i.generation == generation && i.job.tx == job.tx && i.job.tz == job.tz;
-            });
-            if (queued != queue_.begin() + earlier) {
-                queued->job = std::move(job);
-                queued->params = params;
-                continue;
-            }
-            const uint64_t order = nextOrder_++;
-            queue_.push_back(Item{generation, frame, order, std::move(job), params, {}});
-            Left(frame, 1);
-        }
-        wake = Start();
-    }
-    if (wake) wake_.notify_one();
+    Submit(generation, frame, jobs, params, {});
 }
 
 void NavTileWorker::Submit(uint64_t generation, int64_t frame, Task task) {
-    if (!task) return;
+    std::vector<NavTileJob> none;
+    Submit(generation, frame, none, {}, std::move(task));
+}
+
+void NavTileWorker::Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob>& jobs,
+                           const NavTileParams& params, Task task) {
+    if (jobs.empty() && !task) return;
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
-        const uint64_t order = nextOrder_++;
-        queue_.push_back(Item{generation, frame, order, {}, {}, std::move(task)});
-        Left(frame, 1);
+        QueueJobs(generation, frame, jobs, params);
+        if (task) {
+            const uint64_t order = nextOrder_++;
+            queue_.push_back(Item{generation, frame, order, {}, {}, std::move(task)});
+            Left(frame, 1);
+        }
         wake = Start();
     }
     if (wake) wake_.notify_one();

@@ -36,6 +36,9 @@ public:
     // Runs `task` on a worker thread once the tiles asked for so far are in; a wait for
     // `frame` waits for it too.
     void Submit(uint64_t generation, int64_t frame, Task task);
+    // Both in one go: the tiles (moved out of `jobs`, which keeps its room), then the task.
+    void Submit(uint64_t generation, int64_t frame, std::vector<NavTileJob>& jobs, const NavTileParams& params,
+                Task task);
     // Waits until every batch asked for by `frame` (or every batch, with -1) is built and
     // inserted.
     void WaitFor(int64_t frame = -1);
@@ -61,6 +64,8 @@ private:
         NavTileBuilt tile;
         Task task;
     };
+    // Queues tile jobs (lock held).
+    void QueueJobs(uint64_t generation, int64_t frame, std::vector<NavTileJob>& jobs, const NavTileParams& params);
     // Starts threads for what is queued; whether a sleeping one should be woken (lock held).
     bool Start();
     void Run();

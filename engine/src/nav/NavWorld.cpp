@@ -113,6 +113,8 @@ void NavWorld::Rebake() {
         if (c.baked) c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
     }
     dirtyBoxes_.clear();
+    // Jobs not handed over yet read the old tile cache too.
+    frameJobs_.clear();
     // Tiles still being built read the old tile cache: let them finish, then drop them.
     worker_.WaitFor(-1);
     searches_.clear();
@@ -137,6 +139,8 @@ void NavWorld::Rebake() {
         }
     }
     changedSlots_.assign(bake_ ? static_cast<size_t>(bake_->mesh->getMaxTiles()) : 0, 0);
+    changedList_.clear();
+    tileMarks_.assign(bake_ ? static_cast<size_t>(bake_->tilesX) * static_cast<size_t>(bake_->tilesZ) : 0, 0);
     for (NavMeshAgent* a : agents_) Place(a);
 }
 
@@ -171,10 +175,24 @@ void NavWorld::ApplyTiles(int64_t waitFrame) {
 
 void NavWorld::CompletePending() {
     Ensure();
+    // What the worker has first, so the tiles' places are the frame's mesh's.
+    ApplyTiles(-1);
     CheckObstacles(0);
+    SubmitTiles();
     ApplyTiles(-1);
     // Taken in already: the agents crossing them find their corridors cut in their pass.
-    std::fill(changedSlots_.begin(), changedSlots_.end(), 0);
+    ClearChanged();
+}
+
+void NavWorld::ClearChanged() {
+    for (unsigned slot : changedList_) changedSlots_[slot] = 0;
+    changedList_.clear();
+}
+
+void NavWorld::SubmitTiles() {
+    if (frameJobs_.empty() || !bake_) return;
+    worker_.Submit(version_, Time::frameCount(), frameJobs_, bake_->params, {});
+    frameJobs_.clear();
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) const {
@@ -351,31 +369,39 @@ void NavWorld::CheckObstacles(float dt) {
         if (!bake_) dirtyBoxes_.clear();
         return;
     }
-    // Only the tiles the boxes touched or touch now are built again, off this thread.
-    std::vector<std::pair<int, int>> tiles;
+    // Only the tiles the boxes touched or touch now are built again, off this thread, each
+    // once; they are handed over with the frame's searches.
+    std::shared_ptr<const std::vector<NavCarveBox>> boxes;
+    auto mark = [&](const NavTileJob& job) -> uint32_t& {
+        return tileMarks_[static_cast<size_t>(job.tz * bake_->tilesX + job.tx)];
+    };
+    for (size_t i = 0; i < frameJobs_.size(); ++i) mark(frameJobs_[i]) = static_cast<uint32_t>(i + 1);
     for (const Bounds& b : dirtyBoxes_) {
         int r[4];
         if (!bake_->TileRange(CarveBox(b), r)) continue;
         for (int z = r[1]; z <= r[3]; ++z)
-            for (int x = r[0]; x <= r[2]; ++x) tiles.emplace_back(x, z);
+            for (int x = r[0]; x <= r[2]; ++x) {
+                if (!boxes) boxes = std::make_shared<const std::vector<NavCarveBox>>(CarveBoxes());
+                uint32_t& at = tileMarks_[static_cast<size_t>(z * bake_->tilesX + x)];
+                // Asked for before in this frame: the job takes the boxes as they are now.
+                if (at) {
+                    frameJobs_[at - 1].boxes = boxes;
+                    continue;
+                }
+                frameJobs_.push_back(bake_->Job(x, z, boxes));
+                at = static_cast<uint32_t>(frameJobs_.size());
+                // The tile's places in the frame's mesh, which corridors through it name (the
+                // worker is through with every tile asked for before: they are the shadow's).
+                for (const unsigned slot : bake_->places[static_cast<size_t>(z * bake_->tilesX + x)]) {
+                    if (slot < changedSlots_.size() && !changedSlots_[slot]) {
+                        changedSlots_[slot] = 1;
+                        changedList_.push_back(slot);
+                    }
+                }
+            }
     }
     dirtyBoxes_.clear();
-    std::sort(tiles.begin(), tiles.end());
-    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-    const auto boxes = std::make_shared<const std::vector<NavCarveBox>>(CarveBoxes());
-    std::vector<NavTileJob> jobs;
-    jobs.reserve(tiles.size());
-    for (const auto& [x, z] : tiles) {
-        jobs.push_back(bake_->Job(x, z, boxes));
-        // The tile's places in the frame's mesh, which corridors through it name.
-        const dtMeshTile* now[8];
-        const int n = static_cast<const dtNavMesh&>(*bake_->mesh).getTilesAt(x, z, now, 8);
-        for (int i = 0; i < n; ++i) {
-            const unsigned slot = bake_->mesh->decodePolyIdTile(bake_->mesh->getTileRef(now[i]));
-            if (slot < changedSlots_.size()) changedSlots_[slot] = 1;
-        }
-    }
-    worker_.Submit(version_, Time::frameCount(), std::move(jobs), bake_->params);
+    for (const NavTileJob& job : frameJobs_) mark(job) = 0;
 }
 
 void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
@@ -433,9 +459,8 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
 
 void NavWorld::AskSearches() {
     if (!bake_) return;
-    auto batch = std::make_shared<SearchBatch>();
-    batch->frame = Time::frameCount();
-    const bool anyChanged = std::find(changedSlots_.begin(), changedSlots_.end(), 1) != changedSlots_.end();
+    std::shared_ptr<SearchBatch> batch;
+    const bool anyChanged = !changedList_.empty();
     for (NavMeshAgent* a : agents_) {
         detail::NavAgentState& s = a->state();
         if (!s.onMesh || !s.hasPath || !a->autoRepath || s.bakeVersion != version_) continue;
@@ -450,7 +475,11 @@ void NavWorld::AskSearches() {
             }
         }
         if (!ask) continue;
-        if (batch->searches.empty()) batch->searches.reserve(agents_.size());
+        if (!batch) {
+            batch = std::make_shared<SearchBatch>();
+            batch->frame = Time::frameCount();
+            batch->searches.reserve(agents_.size());
+        }
         Search& q = batch->searches.emplace_back(Filter(a->areaMask));
         q.agent = a;
         q.ticket = s.searchTicket = ++nextTicket_;
@@ -458,12 +487,18 @@ void NavWorld::AskSearches() {
         q.extents = Vector3(a->radius * 2 + 0.5f, a->height, a->radius * 2 + 0.5f);
         q.target = s.destination;
     }
-    std::fill(changedSlots_.begin(), changedSlots_.end(), 0);
-    if (batch->searches.empty()) return;
+    ClearChanged();
+    if (!batch) {
+        SubmitTiles();
+        return;
+    }
     searches_.push_back(batch);
-    worker_.Submit(version_, batch->frame, [this, batch](uint64_t generation) {
-        if (generation == version_ && bake_) RunSearches(*batch);
-    });
+    // One hand-over a frame: the tiles, then the searches on the copy that takes them.
+    worker_.Submit(version_, batch->frame, frameJobs_, bake_->params,
+                   [this, batch](uint64_t generation) {
+                       if (generation == version_ && bake_) RunSearches(*batch);
+                   });
+    frameJobs_.clear();
 }
 
 void NavWorld::RunSearches(SearchBatch& batch) {

@@ -125,8 +125,14 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryFree> shadowQuery_;
     uint64_t nextTicket_ = 0;
     std::vector<char> changedSlots_;  // by tile place in the frame's mesh: asked for in this frame
+    std::vector<unsigned> changedList_;  // the places set in changedSlots_
+    void ClearChanged();
+    // The tiles asked for in this frame, handed to the worker with the frame's searches.
+    std::vector<NavTileJob> frameJobs_;
+    std::vector<uint32_t> tileMarks_;  // by tile index: its place among the frame's jobs, plus one (0: none)
+    void SubmitTiles();
     // Asks for new paths for the agents waiting for one and those whose corridor crosses
-    // tiles asked for in this frame.
+    // tiles asked for in this frame, and hands the worker the frame's tiles before them.
     void AskSearches();
     void RunSearches(SearchBatch& batch);
     // Gives the agents the paths planned for them by `waitFrame` (-1: all).
