@@ -132,22 +132,22 @@ bench::PacedFrames WorstFrame(int cars, int frames) {
 void BM_WorstFrameWithMovingCarvingObstacles(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
     const int cars = static_cast<int>(state.range(0));
-    // Best of the runs on both sides: a loaded machine preempts a frame now and then.
-    bench::PacedFrames best;
+    // Best of the runs on both sides, taken in turns: a loaded machine preempts a frame now
+    // and then, and its load drifts.
+    bench::PacedFrames best, plain;
     for (auto _ : state) {
         const bench::PacedFrames f = WorstFrame(cars, 180);
         state.SetIterationTime(f.worst);
         bench::KeepBest(best, f);
+        bench::KeepBest(plain, WorstFrame(0, 180));
     }
-    bench::PacedFrames plain;
-    for (int i = 0; i < 2; ++i) bench::KeepBest(plain, WorstFrame(0, 180));
     bench::ReportFrames(state, "no_obstacles", best, plain);
 }
 BENCHMARK(BM_WorstFrameWithMovingCarvingObstacles)
     ->Arg(2)
     ->Arg(20)
     ->UseManualTime()
-    ->Iterations(2)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

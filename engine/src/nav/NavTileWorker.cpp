@@ -41,10 +41,11 @@ void NavTileWorker::QueueJobs(uint64_t generation, int64_t frame, std::vector<Na
     const auto earlier = static_cast<std::ptrdiff_t>(queue_.size());
     for (NavTileJob& job : jobs) {
         // Not started yet: the newer job takes its place (and keeps its earlier frame).
-        auto queued = std::find_if(queue_.begin(), queue_.begin() + earlier, [&](const Item& i) {
+        const auto first = queue_.begin();
+        auto queued = std::find_if(first, first + earlier, [&](const Item& i) {
             return !i.task && i.generation == generation && i.job.tx == job.tx && i.job.tz == job.tz;
         });
-        if (queued != queue_.begin() + earlier) {
+        if (queued != first + earlier) {
             queued->job = std::move(job);
             queued->params = params;
             continue;
@@ -141,7 +142,9 @@ void NavTileWorker::InsertReady(std::unique_lock<std::mutex>& lock) {
 }
 
 void NavTileWorker::Left(int64_t frame, int count) {
-    auto it = framesLeft_.try_emplace(frame, 0).first;
+    auto it = std::lower_bound(framesLeft_.begin(), framesLeft_.end(), frame,
+                               [](const std::pair<int64_t, int>& f, int64_t at) { return f.first < at; });
+    if (it == framesLeft_.end() || it->first != frame) it = framesLeft_.insert(it, {frame, 0});
     it->second += count;
     if (it->second <= 0) framesLeft_.erase(it);
 }

@@ -2,10 +2,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
-#include <map>
 #include <thread>
 #include <vector>
 
@@ -74,18 +72,38 @@ private:
     // Inserts the built tiles whose turn has come, unless another thread is at it (lock held).
     void InsertReady(std::unique_lock<std::mutex>& lock);
     bool Through(int64_t frame) const {
-        return framesLeft_.empty() || (frame >= 0 && framesLeft_.begin()->first > frame);
+        return framesLeft_.empty() || (frame >= 0 && framesLeft_.front().first > frame);
     }
+    // Items first in, first out, in one block that keeps its room once drained.
+    struct Queue {
+        std::vector<Item> items;
+        size_t head = 0;
+        bool empty() const { return head == items.size(); }
+        size_t size() const { return items.size() - head; }
+        Item& front() { return items[head]; }
+        const Item& front() const { return items[head]; }
+        std::vector<Item>::iterator begin() { return items.begin() + static_cast<std::ptrdiff_t>(head); }
+        void push_back(Item item) { items.push_back(std::move(item)); }
+        void pop_front() {
+            items[head] = Item{};
+            if (++head == items.size()) clear();
+        }
+        void clear() {
+            items.clear();
+            head = 0;
+        }
+    };
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::deque<Item> queue_;
+    Queue queue_;
     std::vector<Done> done_;             // built, waiting for their turn to be inserted
     std::vector<Done> inserting_;        // being inserted (kept for its room)
     std::vector<NavTileBuilt> batch_;
     bool busy_ = false;                  // a thread is inserting
     Inserter inserter_;
-    std::map<int64_t, int> framesLeft_;  // items not inserted yet, by the frame they were asked in
+    // Items not inserted yet, by the frame they were asked in (in order of frame).
+    std::vector<std::pair<int64_t, int>> framesLeft_;
     std::vector<uint64_t> building_;     // order of every item being built (the queue is in order)
     void Left(int64_t frame, int count);
     uint64_t nextOrder_ = 0;
