@@ -87,16 +87,20 @@ bench::PacedFrames WorstFrame(bool cars, int frames, int* arrived) {
 
 void BM_LinguisticWorldWorstFrameWithTwentyCarvingCars(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
+    // Forty seconds each, with and without the cars in turns; the best of each.
     bench::PacedFrames best, plain;
-    int arrived = 0, plainArrived = 0;
+    int arrived = kAgents, plainArrived = kAgents;
     for (auto _ : state) {
-        const bench::PacedFrames f = WorstFrame(true, 900, &arrived);
+        int n = 0;
+        const bench::PacedFrames f = WorstFrame(true, 2400, &n);
+        arrived = std::min(arrived, n);
         state.SetIterationTime(f.worst);
         bench::KeepBest(best, f);
+        bench::KeepBest(plain, WorstFrame(false, 2400, &n));
+        plainArrived = std::min(plainArrived, n);
     }
-    for (int i = 0; i < 2; ++i) bench::KeepBest(plain, WorstFrame(false, 900, &plainArrived));
     bench::ReportFrames(state, "no_obstacles", best, plain);
-    // Agents standing at their ends when the run stops (fifteen seconds).
+    // Agents standing at their ends when a run stops, the fewest of the runs.
     state.counters["arrived"] = benchmark::Counter(arrived);
     state.counters["arrived_no_obstacles"] = benchmark::Counter(plainArrived);
 }
