@@ -212,15 +212,22 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
     }
     if (changed.empty()) return false;
     Batch batch;
-    for (const NavTileBuilt* t : changed) batch.tiles.push_back(Copy(*t));
+    for (const NavTileBuilt* t : changed) {
+        batch.tiles.push_back(Copy(*t));
+        // Its places as the frame's mesh has them (the shadow took the same tiles first).
+        const dtMeshTile* was[kMaxLayers * 2];
+        const int n = static_cast<const dtNavMesh&>(*shadow).getTilesAt(t->tx, t->tz, was, kMaxLayers * 2);
+        for (int k = 0; k < n; ++k) {
+            const unsigned slot = shadow->decodePolyIdTile(shadow->getTileRef(was[k]));
+            if (slot < cut.size() && !cut[slot]) {
+                cut[slot] = 1;
+                cutList.push_back(slot);
+            }
+        }
+    }
     Replace(*shadow, changed);
     for (size_t i = 0; i < changed.size(); ++i) {
         const NavTileBuilt& t = *changed[i];
-        std::vector<unsigned>& at = places[static_cast<size_t>(t.tz * tilesX + t.tx)];
-        at.clear();
-        const dtMeshTile* now[kMaxLayers * 2];
-        const int n = static_cast<const dtNavMesh&>(*shadow).getTilesAt(t.tx, t.tz, now, kMaxLayers * 2);
-        for (int k = 0; k < n; ++k) at.push_back(shadow->decodePolyIdTile(shadow->getTileRef(now[k])));
         std::vector<Stamp>& was = stamps[static_cast<size_t>(t.tz * tilesX + t.tx)];
         was.clear();
         // The layers the copy took (their data is the mesh's now).
@@ -234,6 +241,11 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
 }
 
 void NavBake::CatchUpShadow() { ReplayInto(*shadow, replay); }
+
+void NavBake::ClearCut() {
+    for (unsigned slot : cutList) cut[slot] = 0;
+    cutList.clear();
+}
 
 bool NavBake::Swap() {
     if (sinceSwap.empty()) return false;
@@ -346,7 +358,6 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     bake->tilesZ = (cellsZ + tileSize - 1) / tileSize;
     bake->tileWorld = tileSize * cfg.cs;
     bake->stamps.resize(static_cast<size_t>(bake->tilesX * bake->tilesZ));
-    bake->places.resize(bake->stamps.size());
     bake->layers.resize(bake->stamps.size());
     dtVcopy(bake->orig, cfg.bmin);
     NavTileParams& tp = bake->params;
@@ -373,6 +384,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
         Fail(error, "mesh init");
         return nullptr;
     }
+    bake->cut.assign(static_cast<size_t>(bake->mesh->getMaxTiles()), 0);
     dtTileCacheParams cp{};
     dtVcopy(cp.orig, cfg.bmin);
     cp.cs = cfg.cs;
@@ -491,6 +503,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     // Both copies hold every tile.
     bake->Swap();
     ReplayInto(*bake->shadow, bake->replay);
+    bake->ClearCut();
     return bake;
 }
 

@@ -101,9 +101,11 @@ struct NavBake {
         bool operator==(const Stamp&) const = default;
     };
     std::vector<std::vector<Stamp>> stamps;  // by tile, z * tilesX + x
-    // Each tile's places in the shadow copy (slots, which polygon references carry), by
-    // tile: the frame's mesh has the same once it is swapped in. Written by `Insert`.
-    std::vector<std::vector<unsigned>> places;
+    // The places (slots, which polygon references carry) of the tiles `Insert` took out
+    // since `ClearCut`, each once: corridors through them are cut. Worker side only.
+    std::vector<char> cut;  // by place
+    std::vector<unsigned> cutList;
+    void ClearCut();
     // Each tile's layers in the cache, as the bake left them (only a new bake changes them).
     std::vector<std::vector<NavLayerData>> layers;
 

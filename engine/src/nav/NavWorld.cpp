@@ -138,8 +138,6 @@ void NavWorld::Rebake() {
             bake_.reset();
         }
     }
-    changedSlots_.assign(bake_ ? static_cast<size_t>(bake_->mesh->getMaxTiles()) : 0, 0);
-    changedList_.clear();
     tileMarks_.assign(bake_ ? static_cast<size_t>(bake_->tilesX) * static_cast<size_t>(bake_->tilesZ) : 0, 0);
     for (NavMeshAgent* a : agents_) Place(a);
 }
@@ -175,18 +173,10 @@ void NavWorld::ApplyTiles(int64_t waitFrame) {
 
 void NavWorld::CompletePending() {
     Ensure();
-    // What the worker has first, so the tiles' places are the frame's mesh's.
-    ApplyTiles(-1);
     CheckObstacles(0);
     SubmitTiles();
+    // Taken in at once: the agents crossing them find their corridors cut in their pass.
     ApplyTiles(-1);
-    // Taken in already: the agents crossing them find their corridors cut in their pass.
-    ClearChanged();
-}
-
-void NavWorld::ClearChanged() {
-    for (unsigned slot : changedList_) changedSlots_[slot] = 0;
-    changedList_.clear();
 }
 
 void NavWorld::SubmitTiles() {
@@ -390,14 +380,6 @@ void NavWorld::CheckObstacles(float dt) {
                 }
                 frameJobs_.push_back(bake_->Job(x, z, boxes));
                 at = static_cast<uint32_t>(frameJobs_.size());
-                // The tile's places in the frame's mesh, which corridors through it name (the
-                // worker is through with every tile asked for before: they are the shadow's).
-                for (const unsigned slot : bake_->places[static_cast<size_t>(z * bake_->tilesX + x)]) {
-                    if (slot < changedSlots_.size() && !changedSlots_[slot]) {
-                        changedSlots_[slot] = 1;
-                        changedList_.push_back(slot);
-                    }
-                }
             }
     }
     dirtyBoxes_.clear();
@@ -460,21 +442,13 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
 void NavWorld::AskSearches() {
     if (!bake_) return;
     std::shared_ptr<SearchBatch> batch;
-    const bool anyChanged = !changedList_.empty();
+    const bool tiles = !frameJobs_.empty();
     for (NavMeshAgent* a : agents_) {
         detail::NavAgentState& s = a->state();
         if (!s.onMesh || !s.hasPath || !a->autoRepath || s.bakeVersion != version_) continue;
-        bool ask = s.replan;
-        if (!ask && anyChanged) {
-            // Its corridor crosses a tile built again: the path is planned again on the
-            // copy of the mesh with that tile in it, so the agent never holds a cut path.
-            const dtPolyRef* path = s.corridor.getPath();
-            for (int i = 0; i < s.corridor.getPathCount() && !ask; ++i) {
-                const unsigned slot = bake_->mesh->decodePolyIdTile(path[i]);
-                ask = slot < changedSlots_.size() && changedSlots_[slot];
-            }
-        }
-        if (!ask) continue;
+        // One whose corridor crosses a tile built again gets its path planned again on the
+        // copy of the mesh with that tile in it, so it never holds a cut path.
+        if (!s.replan && !tiles) continue;
         if (!batch) {
             batch = std::make_shared<SearchBatch>();
             batch->frame = Time::frameCount();
@@ -486,8 +460,13 @@ void NavWorld::AskSearches() {
         q.start = s.position;
         q.extents = Vector3(a->radius * 2 + 0.5f, a->height, a->radius * 2 + 0.5f);
         q.target = s.destination;
+        q.replan = s.replan;
+        if (!q.replan) {
+            q.first = batch->corridors.size();
+            q.count = static_cast<size_t>(s.corridor.getPathCount());
+            batch->corridors.insert(batch->corridors.end(), s.corridor.getPath(), s.corridor.getPath() + q.count);
+        }
     }
-    ClearChanged();
     if (!batch) {
         SubmitTiles();
         return;
@@ -505,11 +484,22 @@ void NavWorld::RunSearches(SearchBatch& batch) {
     // On a worker thread, with nothing else touching the shadow copy: it is the next
     // frame's mesh once it has every tile the frame's mesh has.
     bake_->CatchUpShadow();
+    const std::vector<char>& cut = bake_->cut;
     for (Search& q : batch.searches) {
+        if (!q.replan) {
+            bool crosses = false;
+            for (size_t i = q.first; i < q.first + q.count && !crosses; ++i) {
+                const unsigned slot = bake_->shadow->decodePolyIdTile(batch.corridors[i]);
+                crosses = slot < cut.size() && cut[slot];
+            }
+            q.kept = !crosses;
+            if (q.kept) continue;
+        }
         const dtPolyRef startRef = NearestOn(*shadowQuery_, q.filter, q.start, q.extents, &q.from);
         q.started = startRef != 0;
         q.status = PlanOn(*shadowQuery_, q.filter, startRef, q.from, q.target, q.polys, q.end);
     }
+    bake_->ClearCut();
     batch.inserts = bake_->inserts;
 }
 
@@ -531,6 +521,11 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
             if (s.searchTicket != q.ticket) continue;
             s.searchTicket = 0;
             if (!s.onMesh || !s.hasPath || s.bakeVersion != version_) continue;
+            if (q.kept) {
+                // Its corridor crosses no tile taken out: it holds on the frame's mesh.
+                if (current) s.tilesVersion = tilesVersion_;
+                continue;
+            }
             // No mesh where it stands on the next frame's copy: its pass finds it so.
             if (!q.started) continue;
             s.replan = false;

@@ -108,6 +108,11 @@ private:
         uint64_t ticket = 0;
         Vector3 start, extents, target;
         dtQueryFilter filter;
+        // Planned whatever happens; else only when its corridor (`count` polygons from
+        // `first` in the batch's corridors) crosses a tile taken out.
+        bool replan = false;
+        size_t first = 0, count = 0;
+        bool kept = false;  // the answer: it was not, its corridor holds
         // The answer.
         NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
         bool started = false;  // it stands on the mesh there
@@ -117,6 +122,7 @@ private:
     struct SearchBatch {
         int64_t frame = 0;
         std::vector<Search> searches;
+        std::vector<dtPolyRef> corridors;
         uint64_t inserts = UINT64_MAX;  // the shadow's insertions when planned (none yet: max)
     };
     std::vector<std::shared_ptr<SearchBatch>> searches_;
@@ -124,15 +130,13 @@ private:
     // copies change places).
     std::unique_ptr<dtNavMeshQuery, QueryFree> shadowQuery_;
     uint64_t nextTicket_ = 0;
-    std::vector<char> changedSlots_;  // by tile place in the frame's mesh: asked for in this frame
-    std::vector<unsigned> changedList_;  // the places set in changedSlots_
-    void ClearChanged();
     // The tiles asked for in this frame, handed to the worker with the frame's searches.
     std::vector<NavTileJob> frameJobs_;
     std::vector<uint32_t> tileMarks_;  // by tile index: its place among the frame's jobs, plus one (0: none)
     void SubmitTiles();
-    // Asks for new paths for the agents waiting for one and those whose corridor crosses
-    // tiles asked for in this frame, and hands the worker the frame's tiles before them.
+    // Asks for new paths for the agents waiting for one and, when tiles are asked for in
+    // this frame, those whose corridor crosses a tile they take out (found on the worker);
+    // hands the worker the frame's tiles before them.
     void AskSearches();
     void RunSearches(SearchBatch& batch);
     // Gives the agents the paths planned for them by `waitFrame` (-1: all).
