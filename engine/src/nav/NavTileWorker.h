@@ -74,7 +74,8 @@ private:
     bool Through(int64_t frame) const {
         return framesLeft_.empty() || (frame >= 0 && framesLeft_.front().first > frame);
     }
-    // Items first in, first out, in one block that keeps its room once drained.
+    // Items first in, first out, in one block that keeps its room once drained (and drops
+    // the taken ones when they are most of it, so a queue that never drains stays bounded).
     struct Queue {
         std::vector<Item> items;
         size_t head = 0;
@@ -83,7 +84,13 @@ private:
         Item& front() { return items[head]; }
         const Item& front() const { return items[head]; }
         std::vector<Item>::iterator begin() { return items.begin() + static_cast<std::ptrdiff_t>(head); }
-        void push_back(Item item) { items.push_back(std::move(item)); }
+        void push_back(Item item) {
+            if (head >= 64 && head * 2 >= items.size()) {
+                items.erase(items.begin(), begin());
+                head = 0;
+            }
+            items.push_back(std::move(item));
+        }
         void pop_front() {
             items[head] = Item{};
             if (++head == items.size()) clear();
