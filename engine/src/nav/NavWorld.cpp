@@ -185,13 +185,19 @@ void NavWorld::SubmitTiles() {
     frameJobs_.clear();
 }
 
-dtQueryFilter NavWorld::Filter(int areaMask) const {
+namespace {
+
+dtQueryFilter FilterOf(int areaMask, const float* costs) {
     dtQueryFilter f;
     f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
     f.setExcludeFlags(0);
-    for (int a = 0; a < 32; ++a) f.setAreaCost(a + 1, std::max(areaCost[a], 1e-3f));
+    for (int a = 0; a < 32; ++a) f.setAreaCost(a + 1, std::max(costs[a], 1e-3f));
     return f;
 }
+
+}  // namespace
+
+dtQueryFilter NavWorld::Filter(int areaMask) const { return FilterOf(areaMask, areaCost); }
 
 namespace {
 
@@ -450,11 +456,13 @@ void NavWorld::AskSearches() {
         // copy of the mesh with that tile in it, so it never holds a cut path.
         if (!s.replan && !tiles) continue;
         if (!batch) {
-            batch = std::make_shared<SearchBatch>();
+            batch = spareBatch_ ? std::move(spareBatch_) : std::make_shared<SearchBatch>();
             batch->frame = Time::frameCount();
+            std::copy(std::begin(areaCost), std::end(areaCost), batch->areaCost);
             batch->searches.reserve(agents_.size());
         }
-        Search& q = batch->searches.emplace_back(Filter(a->areaMask));
+        Search& q = batch->searches.emplace_back();
+        q.areaMask = a->areaMask;
         q.agent = a;
         q.ticket = s.searchTicket = ++nextTicket_;
         q.start = s.position;
@@ -495,9 +503,10 @@ void NavWorld::RunSearches(SearchBatch& batch) {
             q.kept = !crosses;
             if (q.kept) continue;
         }
-        const dtPolyRef startRef = NearestOn(*shadowQuery_, q.filter, q.start, q.extents, &q.from);
+        const dtQueryFilter filter = FilterOf(q.areaMask, batch.areaCost);
+        const dtPolyRef startRef = NearestOn(*shadowQuery_, filter, q.start, q.extents, &q.from);
         q.started = startRef != 0;
-        q.status = PlanOn(*shadowQuery_, q.filter, startRef, q.from, q.target, q.polys, q.end);
+        q.status = PlanOn(*shadowQuery_, filter, startRef, q.from, q.target, q.polys, q.end);
     }
     bake_->ClearCut();
     batch.inserts = bake_->inserts;
@@ -540,6 +549,13 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
             s.restKnown = false;
             if (current) s.tilesVersion = tilesVersion_;
             // Its remaining distance comes from the corners the agent's pass finds this frame.
+        }
+        // The worker let go of it when its task ran: kept for the next frame's searches.
+        if (batch.use_count() == 1) {
+            batch->searches.clear();
+            batch->corridors.clear();
+            batch->inserts = UINT64_MAX;
+            spareBatch_ = std::move(batch);
         }
     }
     searches_.resize(kept);

@@ -103,11 +103,10 @@ private:
     // Paths planned again on a worker thread, on the copy of the mesh the next frame reads
     // (after the tiles asked for before them are in it).
     struct Search {
-        explicit Search(const dtQueryFilter& f) : filter(f) {}
         NavMeshAgent* agent = nullptr;
         uint64_t ticket = 0;
         Vector3 start, extents, target;
-        dtQueryFilter filter;
+        int areaMask = 0;  // its filter is made on the worker, with the batch's costs
         // Planned whatever happens; else only when its corridor (`count` polygons from
         // `first` in the batch's corridors) crosses a tile taken out.
         bool replan = false;
@@ -121,11 +120,13 @@ private:
     };
     struct SearchBatch {
         int64_t frame = 0;
+        float areaCost[32] = {};
         std::vector<Search> searches;
         std::vector<dtPolyRef> corridors;
         uint64_t inserts = UINT64_MAX;  // the shadow's insertions when planned (none yet: max)
     };
     std::vector<std::shared_ptr<SearchBatch>> searches_;
+    std::shared_ptr<SearchBatch> spareBatch_;  // a batch taken in, kept for its room
     // The shadow copy's query: the worker plans on it (one task at a time, never while the
     // copies change places).
     std::unique_ptr<dtNavMeshQuery, QueryFree> shadowQuery_;
