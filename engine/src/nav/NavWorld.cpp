@@ -320,7 +320,13 @@ void NavWorld::Add(NavMeshAgent* agent) {
     Place(agent);
 }
 
-void NavWorld::Remove(NavMeshAgent* agent) { std::erase(agents_, agent); }
+void NavWorld::Remove(NavMeshAgent* agent) {
+    std::erase(agents_, agent);
+    // Its answers are dropped (the worker never reads whose they are).
+    for (const std::shared_ptr<SearchBatch>& batch : searches_)
+        for (Search& q : batch->searches)
+            if (q.agent == agent) q.agent = nullptr;
+}
 
 void NavWorld::Add(NavMeshObstacle* obstacle) {
     for (const Carve& c : obstacles_)
@@ -524,7 +530,7 @@ void NavWorld::TakeSearches(int64_t waitFrame) {
         // need no check.
         const bool current = bake_ && batch->inserts == bake_->inserts;
         for (Search& q : batch->searches) {
-            if (std::find(agents_.begin(), agents_.end(), q.agent) == agents_.end()) continue;
+            if (!q.agent) continue;  // removed since
             detail::NavAgentState& s = q.agent->state();
             // Asked again, given a new destination or placed again since: not its path.
             if (s.searchTicket != q.ticket) continue;

@@ -194,6 +194,35 @@ TEST_F(NavTilesTest, AgentsCrossingCarsThatCarveEveryFrameKeepTheirWholePathAndA
     }
 }
 
+TEST_F(NavTilesTest, AnAgentGoneWhileItsNewPathIsPlannedLeavesTheOtherWalking) {
+    ASSERT_TRUE(Land(40)->BuildNavMesh());
+    // A car circling where both ways cross cuts their corridors every frame, so each
+    // frame's new paths are still being planned when one agent goes.
+    NavMeshObstacle* car = Car({20, 0.5f, 20});
+    NavMeshAgent* gone = Agent({5, 0, 5});
+    NavMeshAgent* stays = Agent({35, 0, 5});
+    ASSERT_TRUE(gone->SetDestination({35, 0, 35}));
+    ASSERT_TRUE(stays->SetDestination({5, 0, 35}));
+    int frame = 0;
+    auto drive = [&] {
+        const float a = ++frame * 0.05f;
+        car->transform()->SetPosition({20 + 4 * std::cos(a), 0.5f, 20 + 4 * std::sin(a)});
+    };
+    for (int i = 0; i < 30; ++i) {
+        drive();
+        Frames(1, kDt);
+    }
+    Destroy(gone->gameObject());
+    player->RunUntil(
+        [&] {
+            drive();
+            return !stays->hasPath();
+        },
+        30.0f, kDt);
+    const Vector3 end = stays->transform()->position();
+    EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, {5, 0, 35}), 1.0f);
+}
+
 TEST_F(NavTilesTest, AWorldOfFiveHundredMetresHasAMeshItsAgentsCross) {
     struct Case {
         const char* what;
