@@ -132,7 +132,7 @@ bench::PacedFrames WorstFrame(int cars, int frames) {
 void BM_WorstFrameWithMovingCarvingObstacles(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
     const int cars = static_cast<int>(state.range(0));
-    // Best of the runs on both sides, taken in turns: a loaded machine preempts a frame now
+    // Best of five runs on each side, taken in turns: a loaded machine preempts a frame now
     // and then, and its load drifts.
     bench::PacedFrames best, plain;
     for (auto _ : state) {
@@ -147,7 +147,7 @@ BENCHMARK(BM_WorstFrameWithMovingCarvingObstacles)
     ->Arg(2)
     ->Arg(20)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
