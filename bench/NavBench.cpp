@@ -4,8 +4,6 @@
 #include <DetourNavMeshQuery.h>
 #include <algorithm>
 #include <cmath>
-#include <ctime>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "bench/BenchSupport.h"
+#include "bench/PacedFrames.h"
 #include "bench/PlainNavMesh.h"
 
 namespace {
@@ -94,22 +93,9 @@ void BM_AgentPathQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_AgentPathQuery)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-struct Frames {
-    double worst = 0, p95 = 0;        // wall time
-    double cpuWorst = 0, cpuP95 = 0;  // the main thread's own time (a loaded machine's
-                                      // other threads taking its core do not count)
-    double cpuMean = 0;
-};
-
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // Drives n carving cars round circles for `frames` frames paced at 60 a second, with ten
 // agents walking; the worst Tick and the 95th percentile, in seconds.
-Frames WorstFrame(int cars, int frames) {
+bench::PacedFrames WorstFrame(int cars, int frames) {
     engine::Player player;
     World(64, 0);
     std::vector<engine::Transform*> moving;
@@ -131,9 +117,7 @@ Frames WorstFrame(int cars, int frames) {
     }
     player.Tick(kFrame);
     engine::NavMesh::WaitForPendingUpdates();
-    std::vector<double> ticks, cpu;
-    auto next = bench::Clock::now();
-    for (int f = 0; f < frames; ++f) {
+    return bench::TickPaced(player, frames, [&](int f) {
         if (f % 120 == 0)
             for (int i = 0; i < 10; ++i) agents[i]->SetDestination({60.0f - i * 5.5f, 0, (f / 120) % 2 ? 3.0f : 61.0f});
         for (int i = 0; i < cars; ++i) {
@@ -141,54 +125,29 @@ Frames WorstFrame(int cars, int frames) {
             moving[i]->SetPosition(
                 {10.0f + (i % 5) * 11.0f + 3 * std::cos(a), 0.5f, 10.0f + (i / 5) * 13.0f + 3 * std::sin(a)});
         }
-        auto start = bench::Clock::now();
-        const double cpuStart = ThreadSeconds();
-        player.Tick(kFrame);
-        cpu.push_back(ThreadSeconds() - cpuStart);
-        ticks.push_back(bench::SecondsSince(start));
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
-    }
-    std::sort(ticks.begin(), ticks.end());
-    std::sort(cpu.begin(), cpu.end());
-    double sum = 0;
-    for (double c : cpu) sum += c;
-    return {ticks.back(), ticks[ticks.size() * 95 / 100], cpu.back(), cpu[cpu.size() * 95 / 100],
-            sum / static_cast<double>(cpu.size())};
-}
-
-void KeepBest(Frames& best, const Frames& f) {
-    best.worst = std::min(best.worst, f.worst);
-    best.p95 = std::min(best.p95, f.p95);
-    best.cpuWorst = std::min(best.cpuWorst, f.cpuWorst);
-    best.cpuP95 = std::min(best.cpuP95, f.cpuP95);
-    best.cpuMean = std::min(best.cpuMean, f.cpuMean);
+    });
 }
 
 // range(0) cars; the baseline is the same world without cars.
 void BM_WorstFrameWithMovingCarvingObstacles(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
     const int cars = static_cast<int>(state.range(0));
-    // Best of the runs on both sides: a loaded machine preempts a frame now and then.
-    Frames best{1e30, 1e30, 1e30, 1e30, 1e30};
+    // Best of five runs on each side, taken in turns: a loaded machine preempts a frame now
+    // and then, and its load drifts.
+    bench::PacedFrames best, plain;
     for (auto _ : state) {
-        const Frames f = WorstFrame(cars, 180);
+        const bench::PacedFrames f = WorstFrame(cars, 180);
         state.SetIterationTime(f.worst);
-        KeepBest(best, f);
+        bench::KeepBest(best, f);
+        bench::KeepBest(plain, WorstFrame(0, 180));
     }
-    Frames plain{1e30, 1e30, 1e30, 1e30, 1e30};
-    for (int i = 0; i < 2; ++i) KeepBest(plain, WorstFrame(0, 180));
-    bench::ReportRatio(state, "no_obstacles", best.worst, plain.worst);
-    bench::ReportRatio(state, "no_obstacles_p95", best.p95, plain.p95);
-    bench::ReportRatio(state, "no_obstacles_cpu", best.cpuWorst, plain.cpuWorst);
-    bench::ReportRatio(state, "no_obstacles_cpu_p95", best.cpuP95, plain.cpuP95);
-    bench::ReportRatio(state, "no_obstacles_cpu_mean", best.cpuMean, plain.cpuMean);
+    bench::ReportFrames(state, "no_obstacles", best, plain);
 }
 BENCHMARK(BM_WorstFrameWithMovingCarvingObstacles)
     ->Arg(2)
     ->Arg(20)
     ->UseManualTime()
-    ->Iterations(2)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,10 +23,17 @@ struct NavAgentState {
     Vector3 avoidedVelocity;  // the desired velocity turned aside from other agents
     float remaining = Mathf::Infinity;
     NavMeshPath rest;
-    // Tiles built again cut its corridor: it keeps going as it went until its turn to plan
-    // again (a few agents plan in a frame), waiting since `replanSince` (a frame).
+    // Whether `rest` and `remaining` are the whole rest of the path; else `remaining` is
+    // the length to the few corners its pass looked at.
+    bool restKnown = true;
+    // Tiles built again cut its corridor: it keeps going as it went until its new path,
+    // planned off the main thread, comes at the start of the next frame's agent pass.
     bool replan = false;
-    int64_t replanSince = 0;
+    // Rebuilt tiles left no mesh under it: off the mesh, keeping its path's destination,
+    // until tiles change again.
+    bool stranded = false;
+    // The search asked for it (0: none); an answer to an older one is dropped.
+    uint64_t searchTicket = 0;
 };
 
 }  // namespace engine::detail

@@ -46,10 +46,26 @@ void NavMeshAgent::OnDisable() {
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     detail::NavAgentState& s = *state_;
     s.replan = false;
+    s.searchTicket = 0;
     NavWorld* w = NavWorld::TryGet();
     if (!w || !s.onMesh || !w->query()) {
         if (w) w->LogOnce("[Nav] SetDestination on agent \"" + name() + "\", which is not on a navigation mesh");
         return false;
+    }
+    // Tiles taken in since its last pass (a wait for pending updates) may have replaced the
+    // polygon it stands on: it is found again where it stands.
+    const dtQueryFilter filter = w->Filter(areaMask);
+    if (!w->query()->isValidPolyRef(s.corridor.getFirstPoly(), &filter)) {
+        Vector3 onMesh;
+        const float reach = radius * 2 + 0.5f;
+        const dtPolyRef ref = w->Nearest(s.position, Vector3(reach, height, reach), areaMask, &onMesh);
+        if (!ref) {
+            s.hasPath = false;
+            s.status = NavMeshPathStatus::PathInvalid;
+            return false;
+        }
+        s.position = onMesh;
+        s.corridor.reset(ref, &onMesh.x);
     }
     std::vector<dtPolyRef> polys;
     Vector3 end;
@@ -65,18 +81,32 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     s.hasPath = true;
     // The length along the corridor's corners; the agent's next update keeps it current.
     s.remaining = w->StraightLength(s.position, end, polys);
+    s.restKnown = false;
     return true;
 }
 
 Vector3 NavMeshAgent::destination() const { return state_->destination; }
 
+namespace {
+
+void Measure(const NavMeshAgent* a) {
+    if (!a->state().restKnown)
+        if (NavWorld* w = NavWorld::TryGet()) w->MeasureRest(a);
+}
+
+}  // namespace
+
 float NavMeshAgent::remainingDistance() const {
+    Measure(this);
     return state_->hasPath || state_->remaining == 0 ? state_->remaining : Mathf::Infinity;
 }
 
 bool NavMeshAgent::hasPath() const { return state_->hasPath; }
 NavMeshPathStatus NavMeshAgent::pathStatus() const { return state_->status; }
-NavMeshPath NavMeshAgent::path() const { return state_->rest; }
+NavMeshPath NavMeshAgent::path() const {
+    Measure(this);
+    return state_->rest;
+}
 Vector3 NavMeshAgent::steeringTarget() const { return state_->steeringTarget; }
 Vector3 NavMeshAgent::desiredVelocity() const { return state_->desiredVelocity; }
 Vector3 NavMeshAgent::velocity() const { return state_->velocity; }

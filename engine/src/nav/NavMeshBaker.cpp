@@ -133,15 +133,16 @@ bool NavBake::TileRange(const NavCarveBox& box, int out[4]) const {
     return true;
 }
 
-NavTileJob NavBake::Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const {
+NavTileJob NavBake::Job(int tx, int tz, std::shared_ptr<const std::vector<NavCarveBox>> boxes) const {
     NavTileJob job;
     job.tx = tx;
     job.tz = tz;
-    if (tx >= 0 && tz >= 0 && tx < tilesX && tz < tilesZ) job.layers = layers[static_cast<size_t>(tz * tilesX + tx)];
-    const float mn[3] = {orig[0] + tx * tileWorld, 0, orig[2] + tz * tileWorld};
-    const float mx[3] = {mn[0] + tileWorld, 0, mn[2] + tileWorld};
-    for (const NavCarveBox& b : boxes)
-        if (Overlaps(b, mn, mx)) job.boxes.push_back(b);
+    if (tx >= 0 && tz >= 0 && tx < tilesX && tz < tilesZ) job.layers = &layers[static_cast<size_t>(tz * tilesX + tx)];
+    job.areaMin[0] = orig[0] + tx * tileWorld;
+    job.areaMin[2] = orig[2] + tz * tileWorld;
+    job.areaMax[0] = job.areaMin[0] + tileWorld;
+    job.areaMax[2] = job.areaMin[2] + tileWorld;
+    job.boxes = std::move(boxes);
     return job;
 }
 
@@ -211,7 +212,19 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
     }
     if (changed.empty()) return false;
     Batch batch;
-    for (const NavTileBuilt* t : changed) batch.tiles.push_back(Copy(*t));
+    for (const NavTileBuilt* t : changed) {
+        batch.tiles.push_back(Copy(*t));
+        // Its places as the frame's mesh has them (the shadow took the same tiles first).
+        const dtMeshTile* was[kMaxLayers * 2];
+        const int n = static_cast<const dtNavMesh&>(*shadow).getTilesAt(t->tx, t->tz, was, kMaxLayers * 2);
+        for (int k = 0; k < n; ++k) {
+            const unsigned slot = shadow->decodePolyIdTile(shadow->getTileRef(was[k]));
+            if (slot < cut.size() && !cut[slot]) {
+                cut[slot] = 1;
+                cutList.push_back(slot);
+            }
+        }
+    }
     Replace(*shadow, changed);
     for (size_t i = 0; i < changed.size(); ++i) {
         const NavTileBuilt& t = *changed[i];
@@ -223,7 +236,15 @@ bool NavBake::Insert(std::vector<NavTileBuilt>& built) {
                 was.push_back(Stamp{t.layers[k].layer, t.layers[k].size, t.layers[k].hash});
     }
     sinceSwap.push_back(std::move(batch));
+    ++inserts;
     return true;
+}
+
+void NavBake::CatchUpShadow() { ReplayInto(*shadow, replay); }
+
+void NavBake::ClearCut() {
+    for (unsigned slot : cutList) cut[slot] = 0;
+    cutList.clear();
 }
 
 bool NavBake::Swap() {
@@ -240,15 +261,18 @@ NavTileBuilt BuildNavTile(const NavTileJob& job, const NavTileParams& p) {
     out.tz = job.tz;
     dtTileCacheAlloc alloc;
     CopyCompressor compressor;
-    for (const NavLayerData& bytes : job.layers) {
+    if (!job.layers) return out;
+    for (const NavLayerData& bytes : *job.layers) {
         dtTileCacheLayer* layer = nullptr;
         // The decompressor takes a mutable buffer; ours only reads it.
         if (dtStatusFailed(dtDecompressTileCacheLayer(&alloc, &compressor, const_cast<unsigned char*>(bytes.data),
                                                       bytes.size, &layer)))
             continue;
         const dtTileCacheLayerHeader* header = layer->header;
-        for (const NavCarveBox& b : job.boxes)
-            dtMarkBoxArea(*layer, header->bmin, p.cs, p.ch, &b[0], &b[3], DT_TILECACHE_NULL_AREA);
+        if (job.boxes)
+            for (const NavCarveBox& b : *job.boxes)
+                if (Overlaps(b, job.areaMin, job.areaMax))
+                    dtMarkBoxArea(*layer, header->bmin, p.cs, p.ch, &b[0], &b[3], DT_TILECACHE_NULL_AREA);
         NavTileBlob blob;
         blob.layer = header->tlayer;
         dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&alloc);
@@ -360,6 +384,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
         Fail(error, "mesh init");
         return nullptr;
     }
+    bake->cut.assign(static_cast<size_t>(bake->mesh->getMaxTiles()), 0);
     dtTileCacheParams cp{};
     dtVcopy(cp.orig, cfg.bmin);
     cp.cs = cfg.cs;
@@ -398,6 +423,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
             for (int x = r[0]; x <= r[2]; ++x) bins[static_cast<size_t>(z * bake->tilesX + x)].push_back(t);
     }
 
+    const auto shared = std::make_shared<const std::vector<NavCarveBox>>(boxes);
     bool any = false;
     for (int tz = 0; tz < bake->tilesZ; ++tz)
         for (int tx = 0; tx < bake->tilesX; ++tx) {
@@ -466,7 +492,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
                         NavLayerData{tile->data, tile->dataSize});
             }
             std::vector<NavTileBuilt> built;
-            built.push_back(BuildNavTile(bake->Job(tx, tz, boxes), tp));
+            built.push_back(BuildNavTile(bake->Job(tx, tz, shared), tp));
             for (const NavTileBlob& b : built[0].layers) any = any || b.data;
             bake->Insert(built);
         }
@@ -477,6 +503,7 @@ std::unique_ptr<NavBake> BakeNavMesh(const NavGeometry& g, const NavBakeSettings
     // Both copies hold every tile.
     bake->Swap();
     ReplayInto(*bake->shadow, bake->replay);
+    bake->ClearCut();
     return bake;
 }
 

@@ -35,12 +35,14 @@ struct NavLayerData {
 };
 
 // A tile to build off the main thread: its layers in the tile cache (which only a new bake
-// replaces, after the worker is done) and the boxes that carve it. Nothing in it points
-// into the Detour mesh.
+// replaces, after the worker is done) and the boxes that carve the mesh (shared by the
+// tiles asked for together; each tile takes those over it). Nothing in it points into the
+// Detour mesh.
 struct NavTileJob {
     int tx = 0, tz = 0;
-    std::vector<NavLayerData> layers;
-    std::vector<NavCarveBox> boxes;
+    float areaMin[3] = {0, 0, 0}, areaMax[3] = {0, 0, 0};  // the tile's own area (y unused)
+    const std::vector<NavLayerData>* layers = nullptr;
+    std::shared_ptr<const std::vector<NavCarveBox>> boxes;
 };
 
 // Detour tile data for one layer (owned, freed with dtFree unless handed to the mesh).
@@ -80,11 +82,14 @@ struct NavBake {
 
     // Tiles whose area meets the box (clamped to the grid): x0, z0, x1, z1 inclusive.
     bool TileRange(const NavCarveBox& box, int out[4]) const;
-    NavTileJob Job(int tx, int tz, const std::vector<NavCarveBox>& boxes) const;
+    NavTileJob Job(int tx, int tz, std::shared_ptr<const std::vector<NavCarveBox>> boxes) const;
     // Puts tiles built one after another (a tile's last build counts) into the shadow
     // copy, leaving out those built the same as it has; true when some tile changed. One
     // thread at a time, never while `Swap` runs.
     bool Insert(std::vector<NavTileBuilt>& built);
+    // Gives the shadow copy the tiles the frame's mesh took before it became the shadow, so
+    // it holds the mesh of the next frame (under the same rules as `Insert`).
+    void CatchUpShadow();
     // Makes the shadow copy the frame's mesh when it took tiles since the last swap; true
     // then. Never while `Insert` runs.
     bool Swap();
@@ -96,6 +101,11 @@ struct NavBake {
         bool operator==(const Stamp&) const = default;
     };
     std::vector<std::vector<Stamp>> stamps;  // by tile, z * tilesX + x
+    // The places (slots, which polygon references carry) of the tiles `Insert` took out
+    // since `ClearCut`, each once: corridors through them are cut. Worker side only.
+    std::vector<char> cut;  // by place
+    std::vector<unsigned> cutList;
+    void ClearCut();
     // Each tile's layers in the cache, as the bake left them (only a new bake changes them).
     std::vector<std::vector<NavLayerData>> layers;
 
@@ -104,6 +114,7 @@ struct NavBake {
         std::vector<NavTileBuilt> tiles;
     };
     std::vector<Batch> sinceSwap;  // put into the shadow since the last swap
+    uint64_t inserts = 0;          // batches put into the shadow, ever
     std::vector<Batch> replay;     // the shadow still lacks these (it was the frame's mesh)
 
     struct Parts;

@@ -24,8 +24,9 @@ constexpr int kMaxPolys = 512;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr int kMaxCorners = 64;
-// Agents whose corridor tiles built again cut plan again, at most this many a frame.
-constexpr int kReplansPerFrame = 2;
+// Corners an agent looks ahead in its pass; the whole rest of its path is measured when it
+// is near the end or when asked for.
+constexpr int kSteerCorners = 4;
 // Every surface is baked for this agent type ("Humanoid").
 constexpr int kBakedAgentType = 0;
 
@@ -112,9 +113,13 @@ void NavWorld::Rebake() {
         if (c.baked) c.bakedBox = c.lastBox = c.obstacle->carvedBounds();
     }
     dirtyBoxes_.clear();
+    // Jobs not handed over yet read the old tile cache too.
+    frameJobs_.clear();
     // Tiles still being built read the old tile cache: let them finish, then drop them.
     worker_.WaitFor(-1);
+    searches_.clear();
     query_.reset();
+    shadowQuery_.reset();
     bake_.reset();
     ++version_;
     if (!all.empty()) {
@@ -123,12 +128,17 @@ void NavWorld::Rebake() {
         if (!bake_) Debug::LogWarning("[Nav] Bake gave no mesh: " + error);
     }
     if (bake_) {
+        // A query for each copy of the mesh; they change places with the copies.
         query_.reset(dtAllocNavMeshQuery());
-        if (!query_ || dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
+        shadowQuery_.reset(dtAllocNavMeshQuery());
+        if (!query_ || !shadowQuery_ || dtStatusFailed(query_->init(bake_->mesh.get(), 4096)) ||
+            dtStatusFailed(shadowQuery_->init(bake_->shadow.get(), 4096))) {
             query_.reset();
+            shadowQuery_.reset();
             bake_.reset();
         }
     }
+    tileMarks_.assign(bake_ ? static_cast<size_t>(bake_->tilesX) * static_cast<size_t>(bake_->tilesZ) : 0, 0);
     for (NavMeshAgent* a : agents_) Place(a);
 }
 
@@ -146,41 +156,97 @@ std::vector<NavCarveBox> NavWorld::CarveBoxes() const {
 }
 
 void NavWorld::ApplyTiles(int64_t waitFrame) {
-    if (!bake_) return;
+    if (!bake_) {
+        searches_.clear();
+        return;
+    }
     // The tiles went into the shadow copy off this thread: taking them is a swap.
     bool swapped = false;
-    worker_.Publish(waitFrame, [&] { swapped = bake_->Swap(); });
-    if (!swapped) return;
-    if (dtStatusFailed(query_->init(bake_->mesh.get(), 4096))) {
-        // Not to happen: the same mesh settings as at the bake.
-        LogOnce("[Nav] The navigation query could not follow the rebuilt tiles");
-    }
+    worker_.Publish(waitFrame, [&] {
+        swapped = bake_->Swap();
+        if (swapped) std::swap(query_, shadowQuery_);
+    });
     // Agents look at their paths again (some tile did change).
-    ++tilesVersion_;
+    if (swapped) ++tilesVersion_;
+    TakeSearches(waitFrame);
 }
 
 void NavWorld::CompletePending() {
     Ensure();
     CheckObstacles(0);
+    SubmitTiles();
+    // Taken in at once: the agents crossing them find their corridors cut in their pass.
     ApplyTiles(-1);
 }
 
-dtQueryFilter NavWorld::Filter(int areaMask) const {
+void NavWorld::SubmitTiles() {
+    if (frameJobs_.empty() || !bake_) return;
+    worker_.Submit(version_, Time::frameCount(), frameJobs_, bake_->params, {});
+    frameJobs_.clear();
+}
+
+namespace {
+
+dtQueryFilter FilterOf(int areaMask, const float* costs) {
     dtQueryFilter f;
     f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
     f.setExcludeFlags(0);
-    for (int a = 0; a < 32; ++a) f.setAreaCost(a + 1, std::max(areaCost[a], 1e-3f));
+    for (int a = 0; a < 32; ++a) f.setAreaCost(a + 1, std::max(costs[a], 1e-3f));
     return f;
 }
 
-dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
-    if (!query() || !Finite(p) || !Finite(extents)) return 0;
-    const dtQueryFilter f = Filter(areaMask);
+}  // namespace
+
+dtQueryFilter NavWorld::Filter(int areaMask) const { return FilterOf(areaMask, areaCost); }
+
+namespace {
+
+dtPolyRef NearestOn(const dtNavMeshQuery& q, const dtQueryFilter& f, const Vector3& p, const Vector3& extents,
+                    Vector3* onMesh) {
+    if (!Finite(p) || !Finite(extents)) return 0;
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, &extents.x, &f, &ref, nearest)) || !ref) return 0;
+    if (dtStatusFailed(q.findNearestPoly(&p.x, &extents.x, &f, &ref, nearest)) || !ref) return 0;
     if (onMesh) *onMesh = Vector3(nearest[0], nearest[1], nearest[2]);
     return ref;
+}
+
+// A polygon path from (startRef, start) toward target on the mesh of `q`; see PlanPolys.
+NavMeshPathStatus PlanOn(const dtNavMeshQuery& q, const dtQueryFilter& f, dtPolyRef startRef, const Vector3& start,
+                         const Vector3& target, std::vector<dtPolyRef>& polys, Vector3& end) {
+    polys.clear();
+    Vector3 targetOnMesh;
+    // The target snaps to the mesh near it; far away it still gives the nearest reachable end.
+    dtPolyRef endRef = NearestOn(q, f, target, Vector3(2, 4, 2), &targetOnMesh);
+    if (!endRef) endRef = NearestOn(q, f, target, Vector3(50, 50, 50), &targetOnMesh);
+    if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;
+    polys.resize(kMaxPolys);
+    int n = 0;
+    const dtStatus st = q.findPath(startRef, endRef, &start.x, &targetOnMesh.x, &f, polys.data(), &n, kMaxPolys);
+    if (dtStatusFailed(st) || n == 0) {
+        polys.clear();
+        return NavMeshPathStatus::PathInvalid;
+    }
+    polys.resize(static_cast<size_t>(n));
+    const bool complete = polys.back() == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
+    // A target off the mesh, more than a step away, leaves the path short of it too.
+    const bool snappedFar =
+        Vector3::Distance(Vector3(target.x, 0, target.z), Vector3(targetOnMesh.x, 0, targetOnMesh.z)) > 0.5f;
+    if (complete) {
+        end = targetOnMesh;
+        return snappedFar ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    }
+    float closest[3];
+    q.closestPointOnPoly(polys.back(), &targetOnMesh.x, closest, nullptr);
+    end = Vector3(closest[0], closest[1], closest[2]);
+    return NavMeshPathStatus::PathPartial;
+}
+
+}  // namespace
+
+dtPolyRef NavWorld::Nearest(const Vector3& p, const Vector3& extents, int areaMask, Vector3* onMesh) {
+    if (!query()) return 0;
+    return NearestOn(*query_, Filter(areaMask), p, extents, onMesh);
 }
 
 bool NavWorld::Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int areaMask) {
@@ -208,31 +274,11 @@ bool NavWorld::Sample(const Vector3& p, NavMeshHit& hit, float maxDistance, int 
 
 NavMeshPathStatus NavWorld::PlanPolys(dtPolyRef startRef, const Vector3& start, const Vector3& target, int areaMask,
                                       std::vector<dtPolyRef>& polys, Vector3& end) {
-    polys.clear();
-    const dtQueryFilter f = Filter(areaMask);
-    Vector3 targetOnMesh;
-    // The target snaps to the mesh near it; far away it still gives the nearest reachable end.
-    dtPolyRef endRef = Nearest(target, Vector3(2, 4, 2), areaMask, &targetOnMesh);
-    if (!endRef) endRef = Nearest(target, Vector3(50, 50, 50), areaMask, &targetOnMesh);
-    if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;
-    std::vector<dtPolyRef> buf(kMaxPolys);
-    int n = 0;
-    const dtStatus st = query_->findPath(startRef, endRef, &start.x, &targetOnMesh.x, &f, buf.data(), &n, kMaxPolys);
-    if (dtStatusFailed(st) || n == 0) return NavMeshPathStatus::PathInvalid;
-    buf.resize(static_cast<size_t>(n));
-    polys = std::move(buf);
-    const bool complete = polys.back() == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
-    // A target off the mesh, more than a step away, leaves the path short of it too.
-    const bool snappedFar =
-        Vector3::Distance(Vector3(target.x, 0, target.z), Vector3(targetOnMesh.x, 0, targetOnMesh.z)) > 0.5f;
-    if (complete) {
-        end = targetOnMesh;
-        return snappedFar ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    if (!query()) {
+        polys.clear();
+        return NavMeshPathStatus::PathInvalid;
     }
-    float closest[3];
-    query_->closestPointOnPoly(polys.back(), &targetOnMesh.x, closest, nullptr);
-    end = Vector3(closest[0], closest[1], closest[2]);
-    return NavMeshPathStatus::PathPartial;
+    return PlanOn(*query_, Filter(areaMask), startRef, start, target, polys, end);
 }
 
 bool NavWorld::Path(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
@@ -274,12 +320,20 @@ void NavWorld::Add(NavMeshAgent* agent) {
     Place(agent);
 }
 
-void NavWorld::Remove(NavMeshAgent* agent) { std::erase(agents_, agent); }
+void NavWorld::Remove(NavMeshAgent* agent) {
+    std::erase(agents_, agent);
+    // Its answers are dropped (the worker never reads whose they are).
+    for (const std::shared_ptr<SearchBatch>& batch : searches_)
+        for (Search& q : batch->searches)
+            if (q.agent == agent) q.agent = nullptr;
+}
 
 void NavWorld::Add(NavMeshObstacle* obstacle) {
     for (const Carve& c : obstacles_)
         if (c.obstacle == obstacle) return;
     obstacles_.push_back(Carve{obstacle, false, {}, obstacle->carvedBounds(), 0});
+    // Its tiles are built on the worker's threads: they start with the first obstacle.
+    worker_.Prepare();
 }
 
 void NavWorld::Remove(NavMeshObstacle* obstacle) {
@@ -317,26 +371,37 @@ void NavWorld::CheckObstacles(float dt) {
         if (!bake_) dirtyBoxes_.clear();
         return;
     }
-    // Only the tiles the boxes touched or touch now are built again, off this thread.
-    std::vector<std::pair<int, int>> tiles;
+    // Only the tiles the boxes touched or touch now are built again, off this thread, each
+    // once; they are handed over with the frame's searches.
+    std::shared_ptr<const std::vector<NavCarveBox>> boxes;
+    auto mark = [&](const NavTileJob& job) -> uint32_t& {
+        return tileMarks_[static_cast<size_t>(job.tz * bake_->tilesX + job.tx)];
+    };
+    for (size_t i = 0; i < frameJobs_.size(); ++i) mark(frameJobs_[i]) = static_cast<uint32_t>(i + 1);
     for (const Bounds& b : dirtyBoxes_) {
         int r[4];
         if (!bake_->TileRange(CarveBox(b), r)) continue;
         for (int z = r[1]; z <= r[3]; ++z)
-            for (int x = r[0]; x <= r[2]; ++x) tiles.emplace_back(x, z);
+            for (int x = r[0]; x <= r[2]; ++x) {
+                if (!boxes) boxes = std::make_shared<const std::vector<NavCarveBox>>(CarveBoxes());
+                uint32_t& at = tileMarks_[static_cast<size_t>(z * bake_->tilesX + x)];
+                // Asked for before in this frame: the job takes the boxes as they are now.
+                if (at) {
+                    frameJobs_[at - 1].boxes = boxes;
+                    continue;
+                }
+                frameJobs_.push_back(bake_->Job(x, z, boxes));
+                at = static_cast<uint32_t>(frameJobs_.size());
+            }
     }
     dirtyBoxes_.clear();
-    std::sort(tiles.begin(), tiles.end());
-    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-    const std::vector<NavCarveBox> boxes = CarveBoxes();
-    std::vector<NavTileJob> jobs;
-    for (const auto& [x, z] : tiles) jobs.push_back(bake_->Job(x, z, boxes));
-    worker_.Submit(version_, Time::frameCount(), std::move(jobs), bake_->params);
+    for (const NavTileJob& job : frameJobs_) mark(job) = 0;
 }
 
 void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
     detail::NavAgentState& s = agent->state();
     s.replan = false;
+    s.searchTicket = 0;
     s.bakeVersion = version_;
     s.onMesh = false;
     const Vector3 at = agent->transform()->position() - Vector3(0, agent->baseOffset, 0);
@@ -346,6 +411,14 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
                               ? Nearest(at, Vector3(agent->radius * 2 + 0.5f, agent->height, agent->radius * 2 + 0.5f),
                                         agent->areaMask, &onMesh)
                               : 0;
+    s.stranded = false;
+    if (!ref && planLater && query() && s.hasPath && agent->autoRepath && agent->agentTypeID == kBakedAgentType) {
+        // Rebuilt tiles left no mesh where it stands (a carving obstacle came over it): it
+        // waits there, keeping its destination, and is placed again when tiles change.
+        s.stranded = true;
+        s.velocity = s.desiredVelocity = Vector3::zero();
+        return;
+    }
     if (!ref) {
         if (!s.warned) {
             Debug::LogWarning(agent->agentTypeID != kBakedAgentType
@@ -376,23 +449,122 @@ void NavWorld::Place(NavMeshAgent* agent, bool planLater) {
         return;
     }
     s.replan = true;
-    s.replanSince = Time::frameCount();
 }
 
-void NavWorld::Replan(NavMeshAgent* agent) {
-    detail::NavAgentState& s = agent->state();
-    if (!query()) return;
-    std::vector<dtPolyRef> polys;
-    Vector3 end;
-    s.status = PlanPolys(s.corridor.getFirstPoly(), s.position, s.destination, agent->areaMask, polys, end);
-    if (s.status == NavMeshPathStatus::PathInvalid) {
-        s.hasPath = false;
+void NavWorld::AskSearches() {
+    if (!bake_) return;
+    std::shared_ptr<SearchBatch> batch;
+    const bool tiles = !frameJobs_.empty();
+    for (NavMeshAgent* a : agents_) {
+        detail::NavAgentState& s = a->state();
+        if (!s.onMesh || !s.hasPath || !a->autoRepath || s.bakeVersion != version_) continue;
+        // One whose corridor crosses a tile built again gets its path planned again on the
+        // copy of the mesh with that tile in it, so it never holds a cut path.
+        if (!s.replan && !tiles) continue;
+        if (!batch) {
+            batch = spareBatch_ ? std::move(spareBatch_) : std::make_shared<SearchBatch>();
+            batch->frame = Time::frameCount();
+            std::copy(std::begin(areaCost), std::end(areaCost), batch->areaCost);
+            batch->searches.reserve(agents_.size());
+        }
+        Search& q = batch->searches.emplace_back();
+        q.areaMask = a->areaMask;
+        q.agent = a;
+        q.ticket = s.searchTicket = ++nextTicket_;
+        q.start = s.position;
+        q.extents = Vector3(a->radius * 2 + 0.5f, a->height, a->radius * 2 + 0.5f);
+        q.target = s.destination;
+        q.replan = s.replan;
+        if (!q.replan) {
+            q.first = batch->corridors.size();
+            q.count = static_cast<size_t>(s.corridor.getPathCount());
+            batch->corridors.insert(batch->corridors.end(), s.corridor.getPath(), s.corridor.getPath() + q.count);
+        }
+    }
+    if (!batch) {
+        SubmitTiles();
         return;
     }
-    s.corridor.reset(s.corridor.getFirstPoly(), &s.position.x);
-    s.corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
-    s.hasPath = true;
-    // Its remaining distance comes from the corners the agent's pass finds this frame.
+    searches_.push_back(batch);
+    // One hand-over a frame: the tiles, then the searches on the copy that takes them.
+    worker_.Submit(version_, batch->frame, frameJobs_, bake_->params,
+                   [this, batch](uint64_t generation) {
+                       if (generation == version_ && bake_) RunSearches(*batch);
+                   });
+    frameJobs_.clear();
+}
+
+void NavWorld::RunSearches(SearchBatch& batch) {
+    // On a worker thread, with nothing else touching the shadow copy: it is the next
+    // frame's mesh once it has every tile the frame's mesh has.
+    bake_->CatchUpShadow();
+    const std::vector<char>& cut = bake_->cut;
+    for (Search& q : batch.searches) {
+        if (!q.replan) {
+            bool crosses = false;
+            for (size_t i = q.first; i < q.first + q.count && !crosses; ++i) {
+                const unsigned slot = bake_->shadow->decodePolyIdTile(batch.corridors[i]);
+                crosses = slot < cut.size() && cut[slot];
+            }
+            q.kept = !crosses;
+            if (q.kept) continue;
+        }
+        const dtQueryFilter filter = FilterOf(q.areaMask, batch.areaCost);
+        const dtPolyRef startRef = NearestOn(*shadowQuery_, filter, q.start, q.extents, &q.from);
+        q.started = startRef != 0;
+        q.status = PlanOn(*shadowQuery_, filter, startRef, q.from, q.target, q.polys, q.end);
+    }
+    bake_->ClearCut();
+    batch.inserts = bake_->inserts;
+}
+
+void NavWorld::TakeSearches(int64_t waitFrame) {
+    size_t kept = 0;
+    for (size_t b = 0; b < searches_.size(); ++b) {
+        std::shared_ptr<SearchBatch>& batch = searches_[b];
+        if (waitFrame >= 0 && batch->frame > waitFrame) {
+            searches_[kept++] = std::move(batch);
+            continue;
+        }
+        // Planned on the frame's mesh as it is now (no tiles came in after): the new paths
+        // need no check.
+        const bool current = bake_ && batch->inserts == bake_->inserts;
+        for (Search& q : batch->searches) {
+            if (!q.agent) continue;  // removed since
+            detail::NavAgentState& s = q.agent->state();
+            // Asked again, given a new destination or placed again since: not its path.
+            if (s.searchTicket != q.ticket) continue;
+            s.searchTicket = 0;
+            if (!s.onMesh || !s.hasPath || s.bakeVersion != version_) continue;
+            if (q.kept) {
+                // Its corridor crosses no tile taken out: it holds on the frame's mesh.
+                if (current) s.tilesVersion = tilesVersion_;
+                continue;
+            }
+            // No mesh where it stands on the next frame's copy: its pass finds it so.
+            if (!q.started) continue;
+            s.replan = false;
+            s.status = q.status;
+            if (q.status == NavMeshPathStatus::PathInvalid) {
+                s.hasPath = false;
+                continue;
+            }
+            s.position = q.from;
+            s.corridor.reset(q.polys.front(), &q.from.x);
+            s.corridor.setCorridor(&q.end.x, q.polys.data(), static_cast<int>(q.polys.size()));
+            s.restKnown = false;
+            if (current) s.tilesVersion = tilesVersion_;
+            // Its remaining distance comes from the corners the agent's pass finds this frame.
+        }
+        // The worker let go of it when its task ran: kept for the next frame's searches.
+        if (batch.use_count() == 1) {
+            batch->searches.clear();
+            batch->corridors.clear();
+            batch->inserts = UINT64_MAX;
+            spareBatch_ = std::move(batch);
+        }
+    }
+    searches_.resize(kept);
 }
 
 namespace {
@@ -475,30 +647,80 @@ void NavWorld::Avoid(const std::vector<NavMeshAgent*>& moving) {
     }
 }
 
+namespace {
+
+struct Ahead {
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    int n = 0;
+    bool end() const { return n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END); }
+};
+
+// The corners ahead of an agent: a few, or all of them with `all` or when the few come
+// within `near` of its position. With all, or the end among them, they are the rest of its
+// path; else its remaining distance is the length to the last one (less than the rest) and
+// the rest is measured when asked for.
+void Look(detail::NavAgentState& s, dtNavMeshQuery* q, const dtQueryFilter& f, float near, bool all, Ahead& out) {
+    dtPolyRef refs[kMaxCorners];
+    out.n = s.corridor.findCorners(out.corners, out.flags, refs, all ? kMaxCorners : kSteerCorners, q, &f);
+    float length = 0;
+    Vector3 last = s.position;
+    for (int i = 0; i < out.n; ++i) {
+        const Vector3 c(out.corners[i * 3], out.corners[i * 3 + 1], out.corners[i * 3 + 2]);
+        length += Vector3::Distance(last, c);
+        last = c;
+    }
+    // The last corner of a corridor is its end (the first, its start, is left out).
+    const bool whole = all || out.end();
+    if (!whole && length <= near) {
+        Look(s, q, f, near, true, out);
+        return;
+    }
+    s.remaining = length;
+    s.restKnown = whole;
+    s.rest.ClearCorners();
+    s.rest.status = s.status;
+    if (!whole) return;
+    s.rest.corners.push_back(s.position);
+    for (int i = 0; i < out.n; ++i) s.rest.corners.emplace_back(out.corners[i * 3], out.corners[i * 3 + 1], out.corners[i * 3 + 2]);
+}
+
+// How far ahead the end of the path matters to an agent this frame: its stopping
+// distance, the way it brakes and a step.
+float Near(const NavMeshAgent* a, float dt) {
+    const float speed = std::max(a->speed, 0.0f);
+    return a->stoppingDistance + speed * speed / (2.0f * std::max(a->acceleration, 1e-3f)) + speed * dt + 0.01f;
+}
+
+}  // namespace
+
+void NavWorld::MeasureRest(const NavMeshAgent* agent) {
+    detail::NavAgentState& s = agent->state();
+    if (s.restKnown || !s.hasPath || s.replan || !s.onMesh || !query()) return;
+    Ahead ahead;
+    Look(s, query_.get(), Filter(agent->areaMask), 0, true, ahead);
+    if (s.remaining <= 0.01f && s.status == NavMeshPathStatus::PathComplete) s.remaining = 0;
+}
+
 void NavWorld::UpdateAgents(float dt) {
     // Tiles asked for in the last frame are in by now: the frame waits for them if it must.
     ApplyTiles(Time::frameCount() - 1);
     CheckObstacles(dt);
     const std::vector<NavMeshAgent*> agents = agents_;
-    // Tiles built again leave an agent's polygons behind: it is placed again and plans anew,
-    // the ones waiting longest first, a few a frame (the rest go on as they went).
-    std::vector<NavMeshAgent*> waiting;
+    // Tiles built again leave an agent's polygons behind: it is placed again and plans anew
+    // off this thread, going on as it went meanwhile (its corridor is seldom cut: one that
+    // crosses tiles being built gets its new path with them).
     for (NavMeshAgent* a : agents) {
         detail::NavAgentState& s = a->state();
+        if (s.stranded && query() && s.bakeVersion == version_ && s.tilesVersion != tilesVersion_) {
+            s.tilesVersion = tilesVersion_;
+            Place(a, true);
+            continue;
+        }
         if (!query() || !s.onMesh || s.bakeVersion != version_ || s.tilesVersion == tilesVersion_) continue;
         s.tilesVersion = tilesVersion_;
         const dtQueryFilter f = Filter(a->areaMask);
         if (!s.corridor.isValid(s.corridor.getPathCount(), query_.get(), &f)) Place(a, true);
-    }
-    for (NavMeshAgent* a : agents)
-        if (a->state().replan) waiting.push_back(a);
-    std::stable_sort(waiting.begin(), waiting.end(),
-                     [](NavMeshAgent* x, NavMeshAgent* y) { return x->state().replanSince < y->state().replanSince; });
-    for (size_t i = 0; i < waiting.size() && i < static_cast<size_t>(kReplansPerFrame); ++i) {
-        if (std::find(agents_.begin(), agents_.end(), waiting[i]) == agents_.end()) continue;
-        detail::NavAgentState& s = waiting[i]->state();
-        s.replan = false;
-        if (s.onMesh && s.hasPath) Replan(waiting[i]);
     }
     std::vector<NavMeshAgent*> moving;  // on the mesh, with their desired velocities
     for (NavMeshAgent* a : agents) {
@@ -531,16 +753,11 @@ void NavWorld::UpdateAgents(float dt) {
         s.desiredVelocity = Vector3::zero();
         s.rest.ClearCorners();
         if (s.hasPath) {
-            float corners[kMaxCorners * 3];
-            unsigned char flags[kMaxCorners];
-            dtPolyRef refs[kMaxCorners];
-            const int n = s.corridor.findCorners(corners, flags, refs, kMaxCorners, query_.get(), &f);
-            s.rest.corners.push_back(s.position);
-            for (int i = 0; i < n; ++i)
-                s.rest.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-            s.rest.status = s.status;
-            s.remaining = s.rest.length();
-            s.steeringTarget = n > 0 ? s.rest.corners[1] : s.position;
+            Ahead ahead;
+            Look(s, query_.get(), f, Near(a, dt), false, ahead);
+            const int n = ahead.n;
+            s.steeringTarget =
+                n > 0 ? Vector3(ahead.corners[0], ahead.corners[1], ahead.corners[2]) : s.position;
             if (s.remaining <= 0.01f) {
                 // At the end: the path is done and the agent stands there (without braking
                 // it would slide on past the end).
@@ -549,7 +766,7 @@ void NavWorld::UpdateAgents(float dt) {
                 s.velocity = Vector3::zero();
             } else if (s.remaining > a->stoppingDistance) {
                 float want = a->speed;
-                if (a->autoBraking && n > 0 && (flags[n - 1] & DT_STRAIGHTPATH_END)) {
+                if (a->autoBraking && ahead.end()) {
                     const float left = s.remaining - a->stoppingDistance;
                     want = std::min(want, std::sqrt(2.0f * std::max(a->acceleration, 1e-3f) * left));
                 }
@@ -581,17 +798,8 @@ void NavWorld::UpdateAgents(float dt) {
             if (dt > 0) s.velocity = Vector3(moved - s.position) * (1.0f / dt);
             s.position = moved;
             if (s.hasPath && !s.replan) {
-                float corners[kMaxCorners * 3];
-                unsigned char flags[kMaxCorners];
-                dtPolyRef refs[kMaxCorners];
-                const int n = s.corridor.findCorners(corners, flags, refs, kMaxCorners, query_.get(), &f);
-                NavMeshPath rest;
-                rest.corners.push_back(s.position);
-                for (int i = 0; i < n; ++i)
-                    rest.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-                rest.status = s.status;
-                s.rest = rest;
-                s.remaining = rest.length();
+                Ahead ahead;
+                Look(s, query_.get(), f, Near(a, dt), false, ahead);
                 if (s.remaining <= 0.01f && s.status == NavMeshPathStatus::PathComplete) {
                     s.remaining = 0;
                 }
@@ -604,6 +812,7 @@ void NavWorld::UpdateAgents(float dt) {
             t->SetRotation(Quaternion::RotateTowards(t->rotation(), want, a->angularSpeed * dt));
         }
     }
+    AskSearches();
 }
 
 }  // namespace engine

@@ -46,11 +46,12 @@ public:
     // One frame of every agent.
     void UpdateAgents(float dt);
     // Places an agent on the mesh at its transform (after a bake or when it is enabled); one
-    // with a path plans it again, at once or, with `planLater`, when its turn comes.
+    // with a path plans it again, at once or, with `planLater`, off this thread (its new
+    // path comes at the start of the next frame's agent pass).
     void Place(NavMeshAgent* agent, bool planLater = false);
-    // Plans an agent's path to its destination again, in the frame's agent pass (before it
-    // moves, which measures the rest of the path).
-    void Replan(NavMeshAgent* agent);
+
+    // Measures the rest of an agent's path when its pass only looked a few corners ahead.
+    void MeasureRest(const NavMeshAgent* agent);
 
     // Queries; the filter follows the area mask and the costs.
     dtQueryFilter Filter(int areaMask) const;
@@ -99,6 +100,48 @@ private:
     std::vector<NavMeshSurface*> order_;
     std::unique_ptr<NavBake> bake_;
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
+    // Paths planned again on a worker thread, on the copy of the mesh the next frame reads
+    // (after the tiles asked for before them are in it).
+    struct Search {
+        NavMeshAgent* agent = nullptr;
+        uint64_t ticket = 0;
+        Vector3 start, extents, target;
+        int areaMask = 0;  // its filter is made on the worker, with the batch's costs
+        // Planned whatever happens; else only when its corridor (`count` polygons from
+        // `first` in the batch's corridors) crosses a tile taken out.
+        bool replan = false;
+        size_t first = 0, count = 0;
+        bool kept = false;  // the answer: it was not, its corridor holds
+        // The answer.
+        NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+        bool started = false;  // it stands on the mesh there
+        Vector3 from, end;
+        std::vector<dtPolyRef> polys;
+    };
+    struct SearchBatch {
+        int64_t frame = 0;
+        float areaCost[32] = {};
+        std::vector<Search> searches;
+        std::vector<dtPolyRef> corridors;
+        uint64_t inserts = UINT64_MAX;  // the shadow's insertions when planned (none yet: max)
+    };
+    std::vector<std::shared_ptr<SearchBatch>> searches_;
+    std::shared_ptr<SearchBatch> spareBatch_;  // a batch taken in, kept for its room
+    // The shadow copy's query: the worker plans on it (one task at a time, never while the
+    // copies change places).
+    std::unique_ptr<dtNavMeshQuery, QueryFree> shadowQuery_;
+    uint64_t nextTicket_ = 0;
+    // The tiles asked for in this frame, handed to the worker with the frame's searches.
+    std::vector<NavTileJob> frameJobs_;
+    std::vector<uint32_t> tileMarks_;  // by tile index: its place among the frame's jobs, plus one (0: none)
+    void SubmitTiles();
+    // Asks for new paths for the agents waiting for one and, when tiles are asked for in
+    // this frame, those whose corridor crosses a tile they take out (found on the worker);
+    // hands the worker the frame's tiles before them.
+    void AskSearches();
+    void RunSearches(SearchBatch& batch);
+    // Gives the agents the paths planned for them by `waitFrame` (-1: all).
+    void TakeSearches(int64_t waitFrame);
     uint64_t version_ = 0;       // whole bakes
     uint64_t tilesVersion_ = 0;  // tiles put in again since
     NavTileWorker worker_;

@@ -2,6 +2,9 @@
 // than one tile, and agents that keep apart while they cross.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -78,6 +81,39 @@ TEST_F(NavTilesTest, AMovedObstacleOpensTheTilesItLeftWithinTwoFrames) {
     EXPECT_TRUE(Open({45, 0, 45}));
 }
 
+TEST_F(NavTilesTest, AnAgentPlansAtOnceAfterTheTilesUnderItWereTakenIn) {
+    ASSERT_TRUE(Land(60)->BuildNavMesh());
+    NavMeshAgent* a = Agent({15, 0, 5});
+    Frames(1, kDt);
+    // A car comes beside it after the bake; its tiles are taken in by the wait, before the
+    // agent's next pass.
+    Car({15, 0.5f, 9});
+    Frames(1, kDt);
+    NavMesh::WaitForPendingUpdates();
+    ASSERT_TRUE(a->SetDestination({15, 0, 30}));
+    EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(a->remainingDistance(), 25.2f) << "round the car";
+}
+
+TEST_F(NavTilesTest, AnAgentACarDrivesOverWaitsAndGoesOnWhenItHasLeft) {
+    ASSERT_TRUE(Land(60)->BuildNavMesh());
+    NavMeshAgent* a = Agent({5, 0, 20});
+    ASSERT_TRUE(a->SetDestination({55, 0, 20}));
+    Frames(20, kDt);
+    const Vector3 at = a->transform()->position();
+    NavMeshObstacle* car = Car(at + Vector3(0, 0.5f, 0));
+    car->size = {4, 1, 4};
+    Frames(10, kDt);
+    // No mesh under it: it waits where it stands, keeping its destination.
+    EXPECT_FALSE(a->isOnNavMesh());
+    EXPECT_TRUE(a->hasPath());
+    EXPECT_LT(Vector3::Distance(a->transform()->position(), at), 0.5f);
+    car->transform()->SetPosition({30, 0.5f, 50});
+    player->RunUntil([a] { return !a->hasPath(); }, 30.0f, kDt);
+    EXPECT_TRUE(a->isOnNavMesh());
+    EXPECT_LT(Vector3::Distance(a->transform()->position(), {55, 0, 20}), 1.0f);
+}
+
 TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
     struct Case {
         const char* what;
@@ -115,6 +151,76 @@ TEST_F(NavTilesTest, ATileBuiltTheSameAsBeforeIsKeptAndPathsThroughItStay) {
             EXPECT_FALSE(Open({k.to.x, 0, k.to.z}));
         }
     }
+}
+
+TEST_F(NavTilesTest, AgentsCrossingCarsThatCarveEveryFrameKeepTheirWholePathAndArrive) {
+    ASSERT_TRUE(Land(40)->BuildNavMesh());
+    // Cars circling across the agents' ways, each moving past its threshold every frame, so
+    // the tiles under the agents' corridors are built again all the time.
+    std::vector<NavMeshObstacle*> cars;
+    for (int i = 0; i < 3; ++i) cars.push_back(Car({8.0f + 12 * i, 0.5f, 20}));
+    const Vector3 ends[] = {{35, 0, 37}, {5, 0, 37}};
+    NavMeshAgent* agents[] = {Agent({5, 0, 3}), Agent({35, 0, 3})};
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(agents[k]->SetDestination(ends[k]));
+    int frame = 0, cut = 0;
+    player->RunUntil(
+        [&] {
+            ++frame;
+            for (int i = 0; i < 3; ++i) {
+                const float a = frame * 0.05f + i * 2.0f;
+                cars[i]->transform()->SetPosition({8.0f + 12 * i + 3 * std::cos(a), 0.5f, 20 + 3 * std::sin(a)});
+            }
+            for (int k = 0; k < 2; ++k) {
+                NavMeshAgent* a = agents[k];
+                if (!a->hasPath() || a->remainingDistance() == 0) continue;
+                // The path it holds goes from where it stands all the way, and its length is
+                // what remains.
+                const NavMeshPath path = a->path();
+                const Vector3 at = a->transform()->position();
+                if (path.corners.size() < 2 || Vector3::Distance(path.corners.front(), at) > 0.05f ||
+                    Vector3::Distance(path.corners.back(), ends[k]) > 0.3f ||
+                    std::abs(path.length() - a->remainingDistance()) > 0.05f) {
+                    ++cut;
+                }
+            }
+            return !agents[0]->hasPath() && !agents[1]->hasPath();
+        },
+        40.0f, kDt);
+    EXPECT_GT(frame, 100);
+    EXPECT_EQ(cut, 0) << "frames an agent held a cut path";
+    for (int k = 0; k < 2; ++k) {
+        const Vector3 end = agents[k]->transform()->position();
+        EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, ends[k]), 1.0f);
+    }
+}
+
+TEST_F(NavTilesTest, AnAgentGoneWhileItsNewPathIsPlannedLeavesTheOtherWalking) {
+    ASSERT_TRUE(Land(40)->BuildNavMesh());
+    // A car circling where both ways cross cuts their corridors every frame, so each
+    // frame's new paths are still being planned when one agent goes.
+    NavMeshObstacle* car = Car({20, 0.5f, 20});
+    NavMeshAgent* gone = Agent({5, 0, 5});
+    NavMeshAgent* stays = Agent({35, 0, 5});
+    ASSERT_TRUE(gone->SetDestination({35, 0, 35}));
+    ASSERT_TRUE(stays->SetDestination({5, 0, 35}));
+    int frame = 0;
+    auto drive = [&] {
+        const float a = ++frame * 0.05f;
+        car->transform()->SetPosition({20 + 4 * std::cos(a), 0.5f, 20 + 4 * std::sin(a)});
+    };
+    for (int i = 0; i < 30; ++i) {
+        drive();
+        Frames(1, kDt);
+    }
+    Destroy(gone->gameObject());
+    player->RunUntil(
+        [&] {
+            drive();
+            return !stays->hasPath();
+        },
+        30.0f, kDt);
+    const Vector3 end = stays->transform()->position();
+    EXPECT_LT(Vector3::Distance({end.x, 0, end.z}, {5, 0, 35}), 1.0f);
 }
 
 TEST_F(NavTilesTest, AWorldOfFiveHundredMetresHasAMeshItsAgentsCross) {
