@@ -58,12 +58,17 @@ TEST_F(SharedUIPicturesTest, WindowsShowAPictureATitleAndALabelledButton) {
         std::function<void()> show;
         std::string title;  // empty: any text the window's own code writes
         std::string button;
+        std::string body = {};  // windows with a line under the title
     };
     const Case cases[] = {
         {"WindowsMaintenance", [vm] { vm->ShowWindowForResult(ViewManager::RESULT_MAINTENANCE); },
          DataManager::GetTextUI("ui_maintenance_title_advice"), DataManager::GetTextUI("general_try_again")},
         {"WindowsAdviceNeedInternet", [vm] { vm->ShowWindowAdviceInternet(true, ConnectivityError::NO_INTERNET); },
-         DataManager::GetTextUI("ui_internet_lost_title_advice"), DataManager::GetTextUI("ui_continue")},
+         DataManager::GetTextUI("ui_internet_lost_title_advice"), DataManager::GetTextUI("ui_continue"),
+         DataManager::GetTextUI("ui_internet_lost_description_advice")},
+        {"WindowsAdviceExpiredSession", [vm] { vm->ShowWindowForResult(ViewManager::RESULT_EXPIRED_SESSION); },
+         DataManager::GetTextUI("ui_expired_session_title_advice"), DataManager::GetTextUI("ui_login_one_line"),
+         DataManager::GetTextUI("ui_expired_session_description_advice")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -80,6 +85,8 @@ TEST_F(SharedUIPicturesTest, WindowsShowAPictureATitleAndALabelledButton) {
         Transform* button = panel->Find("Button");
         EXPECT_TRUE(HasPicture(button->gameObject()->GetComponent<Image>())) << "button";
         EXPECT_EQ(button->Find("Label")->gameObject()->GetComponent<Text>()->text, c.button);
+        EXPECT_FALSE(c.button.empty());
+        if (!c.body.empty()) EXPECT_EQ(panel->Find("Text")->gameObject()->GetComponent<Text>()->text, c.body);
     }
 }
 

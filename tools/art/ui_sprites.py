@@ -422,6 +422,14 @@ def windows():
     c.ring(32, 32, 20, 7, WHITE)
     c.polygon([(40, 4), (58, 14), (40, 24)], WHITE)
     c.save("UI/Windows/icon_retry")
+    # A closed padlock: the session is over, log in again.
+    c = Canvas(128, 128)
+    c.ellipse((18, 110, 110, 124), (0, 0, 0, 50))
+    c.ring(64, 52, 28, 11, GREY)
+    c.rounded((24, 52, 104, 114), 14, BLUE, darker(BLUE), 4)
+    c.disc(64, 76, 9, WHITE)
+    c.polygon([(59, 78), (69, 78), (72, 100), (56, 100)], WHITE)
+    c.save("UI/Windows/icon_session")
 
 
 # Activity bar and finish screen ---------------------------------------------------------------

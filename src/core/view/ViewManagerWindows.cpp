@@ -87,7 +87,11 @@ AdviceWindow BuildWindow(Transform* parent, const std::string& name, bool withTe
     w.title = Label("Title", panel, Vector2(0.05f, 0.55f), Vector2(0.95f, 0.72f), 28);
     w.title->color = Color::FromBytes(0x3A, 0x3A, 0x4A);
     Translated(w.title.get(), look.titleKey);
-    if (withText) w.text = Label("Text", panel, Vector2(0.05f, 0.3f), Vector2(0.95f, 0.55f), 20);
+    if (withText) {
+        w.text = Label("Text", panel, Vector2(0.05f, 0.3f), Vector2(0.95f, 0.55f), 20);
+        w.text->color = w.title->color;
+        Translated(w.text.get(), look.textKey);
+    }
 
     RectTransform* buttonRect = RectTransform::Create("Button", panel);
     buttonRect->SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f));

@@ -28,12 +28,13 @@ namespace ViewManagerWindows {
 // per unit), with a raycaster; drawn over the scenes' canvases.
 engine::RectTransform* BuildCanvas(engine::Transform* parent, const std::string& name);
 
-// What a window shows besides its texts: a picture over the title, the title's and the
-// button label's text keys (empty: set by the code that shows the window).
+// What a window shows: a picture over the title, and the text keys of the title, the button's
+// label and the body (empty: set by the code that shows the window).
 struct WindowLook {
     std::string icon;
     std::string titleKey;
     std::string buttonKey;
+    std::string textKey;
 };
 
 // A hidden window (alpha 0, no touches) under `parent`; the button runs `onButton`.
