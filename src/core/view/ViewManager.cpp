@@ -170,10 +170,10 @@ void ViewManager::BuildWindows(engine::Transform* parent) {
         buttonWindowsMaintenance = w.button;
     }
     if (!contWindowsAdviceExpiredSession) {
-        AdviceWindow w = ViewManagerWindows::BuildWindow(
-            parent, "WindowsAdviceExpiredSession", true, call(&ViewManager::GoToLogin),
-            {"UI/Windows/icon_session", "ui_expired_session_title_advice", "ui_login_one_line",
-             "ui_expired_session_description_advice"});
+        AdviceWindow w =
+            ViewManagerWindows::BuildWindow(parent, "WindowsAdviceExpiredSession", true, call(&ViewManager::GoToLogin),
+                                            {"UI/Windows/icon_session", "ui_expired_session_title_advice",
+                                             "ui_login_one_line", "ui_expired_session_description_advice"});
         contWindowsAdviceExpiredSession = w.cont;
         windowsAdviceExpiredSession = w.panel;
         buttonWindowsAdviceExpiredSession = w.button;
