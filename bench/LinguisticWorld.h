@@ -9,15 +9,21 @@
 
 namespace benchsupport {
 
-inline vandoria::World* BuildLinguisticLands() {
-    vandoria::DataManager::ONBOARDING_COMPLETED_APP = 1;
+// The world's file read, on one walkable surface, its lands not made yet (a benchmark may
+// drop tiles from them first).
+inline vandoria::World* LoadLinguisticWorld() {
     vandoria::EnsureWorldServices();
     engine::GameObject* worldObject = engine::GameObject::Create("World");
     auto* world = worldObject->AddComponent<vandoria::World>();
-    auto* ground = worldObject->AddComponent<engine::NavMeshSurface>();
-    ground->layerMask = ~(1 << vandoria::LAYER_WATER);
-    world->surfaces = {ground};
+    world->surfaces = {worldObject->AddComponent<engine::NavMeshSurface>()};
     world->LoadWorldFile("PK_LIN_World");
+    return world;
+}
+
+inline vandoria::World* BuildLinguisticLands() {
+    vandoria::DataManager::ONBOARDING_COMPLETED_APP = 1;
+    vandoria::World* world = LoadLinguisticWorld();
+    world->surfaces.front()->layerMask = ~(1 << vandoria::LAYER_WATER);
     world->CreateLandsInWorld();
     return world;
 }

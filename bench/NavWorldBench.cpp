@@ -13,6 +13,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 
+#include "bench/LinguisticWorld.h"
 #include "bench/PacedFrames.h"
 #include "world/loading/World.h"
 #include "world/loading/WorldSceneBuilder.h"
@@ -24,11 +25,7 @@ constexpr int kAgents = 10;
 
 bench::PacedFrames WorstFrame(bool cars, int frames, int* arrived) {
     engine::Player player;
-    vandoria::EnsureWorldServices();
-    auto* go = engine::GameObject::Create("World");
-    auto* world = go->AddComponent<vandoria::World>();
-    world->surfaces.emplace_back(go->AddComponent<engine::NavMeshSurface>());
-    world->LoadWorldFile("PK_LIN_World");
+    vandoria::World* world = benchsupport::LoadLinguisticWorld();
     for (auto& land : world->worldData.lands)
         std::erase_if(land.tilesEffector, [](const auto& t) { return t.type == "LTTOWN"; });
     std::vector<engine::Vector3> centres;

@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 
+#include "bench/LinguisticWorld.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldBuilder.h"
 #include "companion/world/CompanionWorldCore.h"
@@ -26,11 +27,7 @@ const std::set<std::string> kRides = {"LTEJ", "LTETC", "LTETP", "LTEC", "LTETR",
 void Frame(benchmark::State& state, bool rides) {
     engine::Debug::SetLogEnabled(false);
     engine::Player player;
-    vandoria::EnsureWorldServices();
-    auto* go = engine::GameObject::Create("World");
-    auto* world = go->AddComponent<vandoria::World>();
-    world->surfaces.emplace_back(go->AddComponent<engine::NavMeshSurface>());
-    world->LoadWorldFile("PK_LIN_World");
+    vandoria::World* world = benchsupport::LoadLinguisticWorld();
     if (!rides)
         for (auto& land : world->worldData.lands) {
             auto drop = [](auto& tiles) {

@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 
+#include "bench/LinguisticWorld.h"
 #include "companion/world/CompanionWorldAgent.h"
 #include "companion/world/CompanionWorldBuilder.h"
 #include "companion/world/CompanionWorldCore.h"
@@ -24,11 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void Frame(benchmark::State& state, bool town) {
     engine::Debug::SetLogEnabled(false);
     engine::Player player;
-    vandoria::EnsureWorldServices();
-    auto* go = engine::GameObject::Create("World");
-    auto* world = go->AddComponent<vandoria::World>();
-    world->surfaces.emplace_back(go->AddComponent<engine::NavMeshSurface>());
-    world->LoadWorldFile("PK_LIN_World");
+    vandoria::World* world = benchsupport::LoadLinguisticWorld();
     if (!town)
         for (auto& land : world->worldData.lands) {
             // The town's tile (traffic, aircraft, football) and the characters and props.
