@@ -11,11 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 
 #include "bench/BenchSupport.h"
+#include "bench/CarvingCar.h"
 #include "bench/PacedFrames.h"
 #include "bench/PlainNavMesh.h"
 
@@ -100,14 +100,7 @@ bench::PacedFrames WorstFrame(int cars, int frames) {
     World(64, 0);
     std::vector<engine::Transform*> moving;
     for (int i = 0; i < cars; ++i) {
-        auto* car = engine::GameObject::Create("car");
-        car->transform()->SetPosition({10.0f + (i % 5) * 11.0f, 0.5f, 10.0f + (i / 5) * 13.0f});
-        engine::AwakeBatch batch;
-        auto* o = car->AddComponent<engine::NavMeshObstacle>();
-        o->size = {2, 1, 4};
-        o->carving = true;
-        o->carveOnlyStationary = false;
-        moving.push_back(car->transform());
+        moving.push_back(bench::AddCarvingCar({10.0f + (i % 5) * 11.0f, 0.5f, 10.0f + (i / 5) * 13.0f}));
     }
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < 10; ++i) {

@@ -10,9 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 
+#include "bench/CarvingCar.h"
 #include "bench/LinguisticWorld.h"
 #include "bench/PacedFrames.h"
 #include "world/loading/World.h"
@@ -46,14 +46,7 @@ bench::PacedFrames WorstFrame(bool cars, int frames, int* arrived) {
             const engine::Vector3 c = centres[static_cast<size_t>(i) % centres.size()];
             // On the lands' near halves, clear of the agents.
             rounds.push_back(onMesh(c + engine::Vector3(i < static_cast<int>(centres.size()) ? -3.5f : 3.5f, 0, -4)));
-            auto* car = engine::GameObject::Create("car");
-            car->transform()->SetPosition(rounds.back() + engine::Vector3(0, 0.5f, 0));
-            engine::AwakeBatch batch;
-            auto* o = car->AddComponent<engine::NavMeshObstacle>();
-            o->size = {2, 1, 4};
-            o->carving = true;
-            o->carveOnlyStationary = false;
-            moving.push_back(car->transform());
+            moving.push_back(bench::AddCarvingCar(rounds.back() + engine::Vector3(0, 0.5f, 0)));
         }
     std::vector<engine::NavMeshAgent*> agents;
     std::vector<engine::Vector3> homes;
