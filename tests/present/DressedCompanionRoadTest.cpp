@@ -3,6 +3,7 @@
 // a red lifesaver round its waist), seen from behind by the follow camera. Driven by a road
 // script from the houses menu, as a seeded family.
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,22 @@ Box Find(const engine::Texture2D& t, int x0, int y0, int x1, int y1, Pred pred) 
     return b;
 }
 
+// Of a search's rows, the run around its fullest row that holds the colour on every row, found
+// again in that band: something of a like colour beyond a gap (a coin's shaded rim on the
+// platform below the companion) does not stretch the box.
+template <class Pred>
+Box FindBand(const engine::Texture2D& t, int x0, int y0, int x1, int y1, Pred pred) {
+    std::vector<int> rows(static_cast<size_t>(std::max(0, y1 - y0)), 0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) rows[static_cast<size_t>(y - y0)] += pred(t.GetPixel(x, y)) ? 1 : 0;
+    if (rows.empty()) return {};
+    const int fullest = static_cast<int>(std::max_element(rows.begin(), rows.end()) - rows.begin());
+    int lo = fullest, hi = fullest;
+    while (lo > 0 && rows[static_cast<size_t>(lo - 1)] > 0) --lo;
+    while (hi + 1 < static_cast<int>(rows.size()) && rows[static_cast<size_t>(hi + 1)] > 0) ++hi;
+    return Find(t, x0, y0 + lo, x1, y0 + hi + 1, pred);
+}
+
 TEST(DressedCompanionRoadTest, InAWindowTheWorldsCompanionWearsTheChildsSavedLook) {
     testsupport::XvfbServer& x = testsupport::XvfbServer::Shared();
     if (!x.running()) GTEST_SKIP() << x.why;
@@ -84,7 +101,7 @@ TEST(DressedCompanionRoadTest, InAWindowTheWorldsCompanionWearsTheChildsSavedLoo
     const int w = shot.width(), h = shot.height();
 
     // The follow camera keeps the companion in the middle: its body in the child's orange.
-    const Box body = Find(shot, w * 35 / 100, h * 25 / 100, w * 65 / 100, h * 75 / 100, Orange);
+    const Box body = FindBand(shot, w * 35 / 100, h * 25 / 100, w * 65 / 100, h * 75 / 100, Orange);
     // (It faces the camera: its eyes and mouth take part of its front.)
     ASSERT_GT(body.count, w * h / 500) << "no orange companion in the middle of the world";
     const int tall = body.y1 - body.y0;
