@@ -421,11 +421,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, Frame& frame, int width, in
                        model,
                        m->transparent() ? depthOf(r->bounds().center) : 0.0f,
                        r->sortingOrder};
-            if (m->transparent()) d.layer = layerOf(r->sortingLayerName);
-            if (m->transparent())
+            if (m->transparent()) {
+                d.layer = layerOf(r->sortingLayerName);
                 blendedMeshes.push_back(d);
-            else
+            } else {
                 opaque.push_back(d);
+            }
         }
     }
 
