@@ -76,12 +76,18 @@ std::optional<engine::Vector2> ReachableAt(engine::GameObject* target) {
     // An element is tapped at its centre; a 3D object at the screen's edge on its visible part.
     if (ui && !screen.Contains(centre)) return std::nullopt;
     if (!ui) {
-        constexpr int STEPS = 7;  // a grid of points inside the rectangle, the centre first
+        // A grid of points over the rectangle's part on the screen, the centre first, so a
+        // thin strip left by the screen's edge and the interface over it still gets points.
+        const engine::Rect seen =
+            engine::Rect::MinMaxRect(std::max(rect->xMin(), 0.0f), std::max(rect->yMin(), 0.0f),
+                                     std::min(rect->xMax(), screen.width), std::min(rect->yMax(), screen.height));
+        if (seen.width <= 0.0f || seen.height <= 0.0f) return std::nullopt;
+        constexpr int STEPS = 9;
         std::vector<engine::Vector2> points{centre};
         for (int i = 0; i < STEPS; ++i)
             for (int j = 0; j < STEPS; ++j)
-                points.emplace_back(rect->x + rect->width * (i + 0.5f) / STEPS,
-                                    rect->y + rect->height * (j + 0.5f) / STEPS);
+                points.emplace_back(seen.x + seen.width * (i + 0.5f) / STEPS,
+                                    seen.y + seen.height * (j + 0.5f) / STEPS);
         std::stable_sort(points.begin() + 1, points.end(), [&](const engine::Vector2& a, const engine::Vector2& b) {
             return engine::Vector2::Distance(a, centre) < engine::Vector2::Distance(b, centre);
         });
