@@ -12,4 +12,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The road tests drive the executable on a real clock; one that loses a race with a loaded
 # machine runs once more.
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2
+if ! ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2; then
+  # The failures once more, one at a time, so their own output ends the log.
+  ctest --test-dir "$build" --rerun-failed --output-on-failure || true
+  exit 1
+fi

@@ -86,7 +86,9 @@ TEST_F(SharedUIPicturesTest, WindowsShowAPictureATitleAndALabelledButton) {
         EXPECT_TRUE(HasPicture(button->gameObject()->GetComponent<Image>())) << "button";
         EXPECT_EQ(button->Find("Label")->gameObject()->GetComponent<Text>()->text, c.button);
         EXPECT_FALSE(c.button.empty());
-        if (!c.body.empty()) EXPECT_EQ(panel->Find("Text")->gameObject()->GetComponent<Text>()->text, c.body);
+        if (!c.body.empty()) {
+            EXPECT_EQ(panel->Find("Text")->gameObject()->GetComponent<Text>()->text, c.body);
+        }
     }
 }
 

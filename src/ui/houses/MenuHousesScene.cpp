@@ -61,6 +61,7 @@ RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, V
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
     Text* t = Box(name, parent, anchor, at, size)->gameObject()->AddComponent<Text>();
     t->resizeTextForBestFit = true;
+    t->alignment = TextAnchor::MiddleCenter;
     t->raycastTarget = false;
     return t;
 }
@@ -197,7 +198,8 @@ void BuildMenuHouses(Scene) {
                      ->AddComponent<Image>();
     lock->raycastTarget = false;
     BuiltInSprite::Apply(lock, "UI/TopBar/icon_parents");
-    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(12, 0), Vector2(88, 26));
+    // The label between the lock and the pill's round right end.
+    menu->textButtonParentArea = Label("Text", parentArea, Vector2(0.5f, 0.5f), Vector2(11, 0), Vector2(78, 18));
 
     // The play button and the white wash over everything.
     RectTransform* playRect = Box("ButtonPlay", root, Vector2(0.5f, 0.15f), Vector2(), Vector2(140, 48));
@@ -207,7 +209,8 @@ void BuildMenuHouses(Scene) {
     playButton->targetGraphic = playImage;
     auto* play = playRect->gameObject()->AddComponent<UIMenuHousesButtonPlay>();
     play->uIMenuHouses = menu;
-    play->textButton = Label("Text", playRect, Vector2(0.5f, 0.5f), Vector2(-10, 0), Vector2(100, 40));
+    // The label left of the arrow, a margin inside the pill's height.
+    play->textButton = Label("Text", playRect, Vector2(0.5f, 0.5f), Vector2(-12, 0), Vector2(88, 30));
     play->arrow = Box("Arrow", playRect, Vector2(1.0f, 0.5f), Vector2(-18, 0), Vector2(20, 20))->gameObject();
     auto* arrowImage = play->arrow->AddComponent<Image>();
     arrowImage->raycastTarget = false;

@@ -1,5 +1,8 @@
 #include "ui/topbar/UIMain.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -75,6 +78,33 @@ void UIMain::OnDisable() {
 void UIMain::LateUpdate() {
     auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
     if (group && group->alpha <= 0.0f) group->blocksRaycasts = group->interactable = false;
+    KeepTopRowClear();
+}
+
+void UIMain::KeepTopRowClear() {
+    auto* top = contButtonsTop ? dynamic_cast<engine::RectTransform*>(contButtonsTop->transform()) : nullptr;
+    const engine::RectTransform* counter =
+        coinsIndicator && coinsIndicator->gameObject()->activeInHierarchy() ? coinsIndicator->coinCounter.get() : nullptr;
+    if (!top || !counter) return;
+    // Screen x of the coins' right end and of the leftmost middle button, the pop-up aside.
+    const float coinsRight = counter->GetWorldCorners()[2].x;
+    float buttonsLeft = coinsRight + 1.0f;
+    bool any = false;
+    for (engine::Transform* child : top->children()) {
+        auto* rt = dynamic_cast<engine::RectTransform*>(child);
+        if (!rt || !child->gameObject()->activeSelf() || child->gameObject() == windowsLanguages.get()) continue;
+        const float left = rt->GetWorldCorners()[0].x;
+        buttonsLeft = any ? std::min(buttonsLeft, left) : left;
+        any = true;
+    }
+    // Kept a tenth of the row's height apart; the row goes down by its own height.
+    const auto corners = top->GetWorldCorners();
+    const float gap = 0.1f * std::abs(corners[1].y - corners[0].y);
+    const float drop = any && buttonsLeft < coinsRight + gap ? top->rect().height * top->localScale.y : 0.0f;
+    if (drop == topRowDrop_) return;
+    const engine::Vector2 at = top->anchoredPosition();
+    top->SetAnchoredPosition({at.x, at.y + topRowDrop_ - drop});
+    topRowDrop_ = drop;
 }
 
 void UIMain::OnSceneLoaded(const std::string& name) {

@@ -147,7 +147,12 @@ private:
     // The Easter window, made when it is not there yet; null without a maker.
     UIWindowsSeasonEaster* SeasonWindows();
 
+    // On a screen too narrow for one row, the middle buttons go down a row clear of the
+    // badge and coins instead of over them.
+    void KeepTopRowClear();
+
     int sceneLoadedId_ = 0;
+    float topRowDrop_ = 0.0f;  // how far the middle buttons went down
     engine::Coroutine updateCR_;
     bool sortingRaised_ = false;  // the pop-up raised the bar over the houses menu
 };

@@ -10,7 +10,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include "core/pets/PetNeeds.h"
 #include "ui/houses/UIMenuHousesButtonPlay.h"
@@ -170,6 +172,41 @@ TEST_F(MenuHousesTest, CentreHouseDecidesTheCloudThePercentageAndThePlayButton) 
     EXPECT_TRUE(swipe->containerPets->activeSelf());
     swipe->MoveToHouseTouch(4);
     EXPECT_EQ(menu->textPercentage->text, "0%") << "no entry for the house";
+}
+
+TEST_F(MenuHousesTest, ThePlayAndParentsLabelsAreCentredInsideTheirPills) {
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{600, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Screen::SetResolution(w, h);
+        Open(0);
+        struct Case {
+            const char* what;
+            Text* label;
+        };
+        for (const Case& c : {Case{"play", menu->uIMenuHousesButtonPlay->textButton.get()},
+                              Case{"parents", menu->textButtonParentArea.get()}}) {
+            SCOPED_TRACE(c.what);
+            ASSERT_NE(c.label, nullptr);
+            ASSERT_FALSE(c.label->text.empty());
+            const auto box = ScreenTarget::RectOf(c.label->gameObject());
+            const auto pill = ScreenTarget::RectOf(c.label->transform()->parent()->gameObject());
+            ASSERT_TRUE(box && pill);
+            // The laid-out letters, in pixels from the label's centre.
+            const TextGenerator g = c.label->cachedTextGenerator();
+            ASSERT_FALSE(g.verts.empty());
+            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+            for (const Vector3& v : g.verts)
+                left = std::min(left, v.x), right = std::max(right, v.x), bottom = std::min(bottom, v.y),
+                top = std::max(top, v.y);
+            EXPECT_NEAR(left + right, 0.0f, 2.0f) << "the letters are not centred across their label";
+            EXPECT_NEAR(bottom + top, 0.0f, 2.0f) << "the letters are not centred down their label";
+            EXPECT_GE(box->center().x + left, pill->xMin() + 0.25f * pill->height) << "into the pill's round end";
+            EXPECT_LE(box->center().x + right, pill->xMax() - 0.25f * pill->height) << "into the pill's round end";
+            EXPECT_LE(top - bottom, 0.8f * pill->height) << "the letters fill the pill's height";
+        }
+        SceneManager::LoadScene("MainApp");
+        Frames(2);
+    }
 }
 
 TEST_F(MenuHousesTest, TheCompanionsHouseOpensNothing) {

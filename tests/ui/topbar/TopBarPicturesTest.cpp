@@ -1,6 +1,6 @@
 // The top bar as a person sees it: every control has its picture, and the coins counter
-// leaves the language button free to tap on every screen width, its pop-up kept to the bar's
-// scale.
+// leaves the language and daily-reward buttons free to tap on every screen width, the
+// language pop-up kept to the bar's scale.
 #include <set>
 #include <tuple>
 
@@ -109,7 +109,10 @@ TEST_F(TopBarPicturesTest, EveryControlShowsItsPictureNotABlankSquare) {
 
 TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
     Vector2 popupInButtons;  // the pop-up's size in language-button widths, from the first screen
-    for (auto [w, h] : {std::pair{1280, 800}, std::pair{2560, 1080}, std::pair{800, 600}}) {
+    // Landscape screens, then phones in portrait, too narrow for the badge, coins and middle
+    // buttons in one row.
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{2560, 1080}, std::pair{800, 600}, std::pair{600, 1000},
+                        std::pair{360, 740}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         Open(w, h);
         UIMain* bar = Bar();
@@ -119,6 +122,9 @@ TEST_F(TopBarPicturesTest, TheCoinsCounterLeavesTheLanguageButtonFreeToTap) {
         ASSERT_TRUE(lang && counter);
         const Rect l = lang->GetScreenRect(), c = counter->GetScreenRect();
         EXPECT_FALSE(l.Overlaps(c)) << "language " << l.x << ", " << l.width << "; coins " << c.x << ", " << c.width;
+        const Rect gift = dynamic_cast<RectTransform*>(bar->btDailyRewards->transform())->GetScreenRect();
+        EXPECT_FALSE(gift.Overlaps(c)) << "daily rewards " << gift.x << ", " << gift.width << "; coins " << c.x;
+        EXPECT_GE(gift.yMin(), 0.0f);
         // Large enough for a child's finger: 64 pixels from 1280 wide, never under 44.
         EXPECT_GE(l.width + 0.5f, w >= 1280 ? 64.0f : 44.0f) << "the language button is " << l.width << " px";
         const Rect pet = dynamic_cast<RectTransform*>(bar->btPetSelector->transform())->GetScreenRect();
