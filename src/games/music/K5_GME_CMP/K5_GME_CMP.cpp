@@ -13,6 +13,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
+#include "activity/base/CanvasUnits.h"
 #include "activity/coins/Coins.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
@@ -76,10 +77,9 @@ void K5_GME_CMP::Start() { StartCoroutine(StartSequence()); }
 
 void K5_GME_CMP::SizeBoard() {
     if (!m_gridLayoutGroup) return;
-    float width = DataManager::instance ? DataManager::instance->width : 0.0f;
+    const float width = CanvasUnits::SizeOf(boardArea ? boardArea.get() : m_gridLayoutGroup->transform()).x;
     const float dpi = DataManager::instance ? DataManager::instance->dpiScaleFactor : 1.0f;
     const engine::Rect area = boardArea ? boardArea->rect() : engine::Rect();
-    if (width <= 0.0f) width = area.width;
     float d = width * 0.125f * dpi;
     // The 16 steps run along the area's longer side at the orientation's scale (0.4 turned
     // in landscape, 0.8 upright in portrait): cells no larger than lets them all show.

@@ -14,6 +14,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 
 #include "activity/bar/ActivityBar.h"
+#include "activity/base/CanvasUnits.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
 #include "companion/game/Companion_System_Common.h"
@@ -131,8 +132,7 @@ void Challenge_INTER_NAT_Home_Shower_1::Start() {
 }
 
 void Challenge_INTER_NAT_Home_Shower_1::Layout() {
-    widthCanvas = DataManager::instance ? DataManager::instance->width : 0.0f;
-    if (widthCanvas <= 0.0f) widthCanvas = 1280.0f;
+    widthCanvas = CanvasUnits::SizeOf(gridContainerOptions.get()).x;
     blockSize = widthCanvas / 6.0f;
     if (gridContainerOptions)
         if (auto* grid = gridContainerOptions->GetComponent<engine::GridLayoutGroup>()) {

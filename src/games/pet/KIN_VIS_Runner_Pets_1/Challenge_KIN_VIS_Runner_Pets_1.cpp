@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Ease.h"
 
+#include "activity/base/CanvasUnits.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/GameShortcuts.h"
 #include "activity/rounds/RoundLocator.h"
@@ -132,8 +133,7 @@ void Challenge_KIN_VIS_Runner_Pets_1::Start() {
 }
 
 void Challenge_KIN_VIS_Runner_Pets_1::Layout() {
-    widthCanvas = DataManager::instance ? DataManager::instance->width : 0.0f;
-    if (widthCanvas <= 0.0f) widthCanvas = 1280.0f;
+    widthCanvas = CanvasUnits::SizeOf(uiTextCountdown ? uiTextCountdown->transform() : nullptr).x;
     blockSize = widthCanvas / 6.0f;
     const float r = blockSize / 4.0f;
     if (uiTextCountdown) uiTextCountdown->fontSize = static_cast<int>(std::lround(blockSize));

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 
 #include "activity/bar/ActivityBar.h"
+#include "activity/base/CanvasUnits.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
 #include "companion/audio/AudioPlayer.h"
@@ -179,8 +180,8 @@ void Challenge_VIS_NAT_Home_Adopt_1::Start() {
 }
 
 void Challenge_VIS_NAT_Home_Adopt_1::Layout() {
-    widthCanvas = DataManager::instance ? DataManager::instance->width : 0.0f;
-    if (widthCanvas <= 0.0f) widthCanvas = 1280.0f;
+    const Vector2 canvasSize = CanvasUnits::SizeOf(optionsContainer ? optionsContainer.get() : joyRect.get());
+    widthCanvas = canvasSize.x;
     blockSize = widthCanvas / 6.0f;
     auto size = [](engine::RectTransform* rt, float w, float h) {
         if (rt) rt->SetSizeDelta(Vector2(w, h));
@@ -203,8 +204,7 @@ void Challenge_VIS_NAT_Home_Adopt_1::Layout() {
     if (btnMap) size(btnMap->GetComponent<engine::RectTransform>(), blockSize, blockSize);
     size(petLeftStatusIcon.get(), blockSize, blockSize);
     // The map fits the screen's height where four blocks would not.
-    float canvasHeight = DataManager::instance ? DataManager::instance->height : 0.0f;
-    if (canvasHeight <= 0.0f) canvasHeight = 800.0f;
+    const float canvasHeight = canvasSize.y;
     const float map = std::min(4.0f * blockSize, 0.9f * canvasHeight);
     size(mapPanel.get(), map, map);
     // The top right column: the pets found, the clock, the map button.

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 
 #include "activity/bar/ActivityBar.h"
+#include "activity/base/CanvasUnits.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/rounds/RoundLocator.h"
 #include "companion/audio/AudioPlayer.h"
@@ -116,11 +117,9 @@ engine::Routine Challenge_VIS_NAT_Pet_Take_Care_1::StartRoutine() {
 
     if (ViewManager::instance) ViewManager::instance->ReviewSizeDevice();
     pets = PetNames();
-    const float w = DataManager::instance && DataManager::instance->width > 0 ? DataManager::instance->width
-                                                                               : static_cast<float>(engine::Screen::width());
-    heightCanvas = DataManager::instance && DataManager::instance->height > 0
-                       ? DataManager::instance->height
-                       : static_cast<float>(engine::Screen::height());
+    const Vector2 canvasSize = CanvasUnits::SizeOf(cgActivity ? cgActivity->transform() : nullptr);
+    const float w = canvasSize.x;
+    heightCanvas = canvasSize.y;
     // A sixth of the width, kept low enough on wide screens for the labels, the pet between
     // them and the name rows to share the height.
     blockSize = std::min(w / 6.0f, heightCanvas / 5.5f);

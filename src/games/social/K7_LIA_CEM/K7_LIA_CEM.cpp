@@ -14,6 +14,7 @@
 #include "engine/ui/RoundedImage.h"
 
 #include "activity/bar/ActivityBar.h"
+#include "activity/base/CanvasUnits.h"
 #include "activity/host/ActivityManager.h"
 #include "activity/host/AudioManager.h"
 #include "activity/host/GameShortcuts.h"
@@ -197,7 +198,7 @@ void K7_LIA_CEM::ShowDialogueCloudText(const std::string& text) {
     if (dialogueCloud) dialogueCloud->FadeInGroup();
     if (dialogueCloudText) {
         dialogueCloudText->text = Capitalised(text);
-        const float width = DataManager::instance ? DataManager::instance->width : 0.0f;
+        const float width = CanvasUnits::SizeOf(dialogueCloudText->transform()).x;
         const bool tv = ViewManager::instance && ViewManager::instance->IsTV();
         dialogueCloudText->fontSize = engine::Mathf::RoundToInt(width / (tv ? 60.0f : 20.0f));
         if (checkmark) checkmark->AlphaZero();

@@ -156,6 +156,32 @@ TEST_F(PetVetTest, FiveRoundsAskEachPartOnceAndEndInTheFinishViewInTheChildsLang
     for (const auto& r : server.requests()) EXPECT_NE(r.path, "/attempt") << r.method;
 }
 
+// On screens wider than the game's canvas's 1280 x 800, at a desktop's 96 dpi (the main
+// canvas's units are then the screen's pixels), the labels are laid out in the game canvas's
+// units: each one whole on the screen, and a name dragged onto its label counts.
+TEST_F(PetVetTest, OnAFullHdAndAWideScreenEveryLabelIsOnTheScreenAndTakesItsName) {
+    Screen::SetDpi(96.0f);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Screen::SetResolution(w, h);
+        Open();
+        UntilRound();
+        for (Transform* grid : {game->glgDropOptions->transform(), game->glgDragOptions->transform()})
+            for (Transform* label : grid->children()) {
+                if (!label->gameObject()->activeSelf()) continue;
+                const Rect r = dynamic_cast<RectTransform*>(label)->GetScreenRect();
+                EXPECT_TRUE(r.xMin() >= 0.0f && r.xMax() <= w && r.yMin() >= 0.0f && r.yMax() <= h)
+                    << label->gameObject()->name << " at " << r.x << ", " << r.y << ", " << r.width << " x " << r.height;
+            }
+        const std::string part = Asked();
+        const int won = Won();
+        DragName(part, At(DropLabel(part)));
+        EXPECT_EQ(Won(), won + 1) << "the right drop of " << part << " did not count";
+        SceneManager::LoadScene("MainApp");
+        Frames(4);
+    }
+}
+
 // A drop is judged by the last drop label the name passed over, not by where it lands.
 TEST_F(PetVetTest, DropsAreJudgedByTheLastLabelPassed) {
     Open();

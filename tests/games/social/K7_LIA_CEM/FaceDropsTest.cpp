@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 
+#include "activity/base/CanvasUnits.h"
 #include "core/text/LanguageCode.h"
 #include "games/social/K7_LIA_CEM/FaceFixture.h"
 
@@ -92,7 +93,8 @@ TEST_F(FaceTest, TheBannerPutsTheNameFirstInArabic) {
 TEST_F(FaceTest, TheCloudTextIsAThirdOfItsPhoneSizeOnATelevision) {
     Open();
     UntilButtons();
-    const float width = dm->width;
+    // The width of the canvas the cloud is on, in its units.
+    const float width = CanvasUnits::SizeOf(game->dialogueCloudText->transform()).x;
     ASSERT_GT(width, 0.0f);
     ViewManager::tvOS = true;
     game->ShowDialogueCloudText("happy");
