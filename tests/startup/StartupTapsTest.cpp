@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -84,6 +85,33 @@ TEST_F(StartupTapsTest, AFieldOfTheLoginFormTakesTypedText) {
     RunFor(0.1f);
     auto* field = ScreenTarget::Find("ViewLoginForm/InputEmail")->GetComponent<engine::InputField>();
     EXPECT_EQ(field->text(), "ana@mail.com");
+}
+
+// The forms' pictures as a person sees them: the continue button shows its arrow, and the
+// pill, the fields and the cloud keep their round corners however they are stretched.
+TEST_F(StartupTapsTest, TheSignUpFormsContinueButtonShowsItsArrowAndItsPanelsTheirCorners) {
+    ReachEntryView();
+    ASSERT_TRUE(Tap("ViewEntry/ButtonCreateAccount"));
+    ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->indexView == 1; }, 20 * 64));
+    RunFor(1.5f);
+    auto* button = ScreenTarget::Find("ButtonContinue");
+    ASSERT_TRUE(button);
+    auto* arrowAt = button->transform()->Find("Arrow");
+    ASSERT_TRUE(arrowAt);
+    engine::GameObject* arrow = arrowAt->gameObject();
+    auto* arrowImage = arrow->GetComponent<engine::Image>();
+    ASSERT_TRUE(arrowImage && arrowImage->sprite && arrowImage->sprite->texture) << "the arrow is not drawn";
+    EXPECT_TRUE(arrow->activeInHierarchy());
+    for (const char* path : {"ButtonContinue", "ViewSignUp1/InputEmail", "Cloud"}) {
+        SCOPED_TRACE(path);
+        auto* go = ScreenTarget::Find(path);
+        ASSERT_TRUE(go);
+        auto* image = go->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite);
+        EXPECT_EQ(image->type, engine::Image::Type::Sliced);
+        const engine::Vector4 b = image->sprite->border;
+        EXPECT_TRUE(b.x > 0 && b.y > 0 && b.z > 0 && b.w > 0) << "stretched whole, its corners with it";
+    }
 }
 
 TEST_F(StartupTapsTest, ThePreviewWallRebuildsOnlyWhileTheEntryViewShows) {

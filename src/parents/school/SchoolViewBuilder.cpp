@@ -218,7 +218,8 @@ void BuildCourseLevelWindow(UIParentsSection& s, RectTransform* root) {
     auto* uiContinue = send->gameObject()->AddComponent<UIButtonContinue>();
     uiContinue->buttonContinue = sendButton;
     uiContinue->imgBanner = dynamic_cast<Image*>(sendButton->targetGraphic.get());
-    GameObject* loader = Stretch("Loader", send, Vector2(0.4f, 0.1f), Vector2(0.6f, 0.9f))->gameObject();
+    GameObject* loader =
+        UIButtonContinue::AddIcon(send, "Loader", "Pets/UI/loader", Vector2(0.4f, 0.1f), Vector2(0.6f, 0.9f));
     loader->SetActive(false);
     uiContinue->loader = loader;
     w->textButton = Label(send);

@@ -238,7 +238,8 @@ void BuildForm(UIParentsSection& s, Transform* root) {
     auto* uiContinue = cont->gameObject()->AddComponent<UIButtonContinue>();
     uiContinue->buttonContinue = contButton;
     uiContinue->imgBanner = dynamic_cast<Image*>(contButton->targetGraphic.get());
-    GameObject* loader = Stretch("Loader", cont, Vector2(0.4f, 0.1f), Vector2(0.6f, 0.9f))->gameObject();
+    GameObject* loader =
+        UIButtonContinue::AddIcon(cont, "Loader", "Pets/UI/loader", Vector2(0.4f, 0.1f), Vector2(0.6f, 0.9f));
     loader->SetActive(false);
     uiContinue->loader = loader;
     s.textButtonInfoProfile = Label(cont);
@@ -278,7 +279,8 @@ void BuildConfirmation(UIParentsSection& s, Transform* root) {
     MakeButton(no, OUTLINE, Call(&s, &UIParentsSection::ShowWindowsConfirmationDelete));
     Label(no, DataManager::GetTextUI("ui_no"));
     auto* cd = window->gameObject()->AddComponent<UIWindowsConfirmationDelete>();
-    GameObject* loader = Stretch("Loader", window, Vector2(0.4f, 0.4f), Vector2(0.6f, 0.6f))->gameObject();
+    GameObject* loader =
+        UIButtonContinue::AddIcon(window, "Loader", "Pets/UI/loader", Vector2(0.4f, 0.4f), Vector2(0.6f, 0.6f));
     loader->SetActive(false);
     cd->containerLoader = loader;
     s.uiWindowsCD = cd;

@@ -89,8 +89,9 @@ UIButtonContinue* AddContinue(const std::string& name, Transform* parent, Vector
     auto* c = rect->gameObject()->AddComponent<UIButtonContinue>();
     c->buttonContinue = b;
     c->imgBanner = banner;
-    c->arrow = RectTransform::CreateFilling("Arrow", rect, {0.85f, 0.2f}, {0.95f, 0.8f})->gameObject();
-    c->loader = RectTransform::CreateFilling("Loader", rect, {0.85f, 0.2f}, {0.95f, 0.8f})->gameObject();
+    // The arrow at the right end, and the loading picture that takes its place during a request.
+    c->arrow = UIButtonContinue::AddIcon(rect, "Arrow", "UI/Houses/arrow_play", {0.82f, 0.2f}, {0.95f, 0.8f});
+    c->loader = UIButtonContinue::AddIcon(rect, "Loader", "Pets/UI/loader", {0.82f, 0.2f}, {0.95f, 0.8f});
     c->loader->SetActive(false);
     Text* t = AddText("Label", rect, {0.05f, 0}, {0.8f, 1});
     if (label) *label = t;

@@ -3,6 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -46,6 +49,16 @@ void UIButtonContinue::EnableOnlyLoader(bool show) {
     if (!loader) return;
     loader->SetActive(show);
     SetButton(!show);
+}
+
+engine::GameObject* UIButtonContinue::AddIcon(engine::Transform* button, const std::string& name,
+                                              const std::string& sprite, engine::Vector2 min, engine::Vector2 max) {
+    auto* image =
+        engine::RectTransform::CreateFilling(name, button, min, max)->gameObject()->AddComponent<engine::Image>();
+    BuiltInSprite::Apply(image, sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image->gameObject();
 }
 
 }  // namespace vandoria

@@ -1,6 +1,8 @@
 #pragma once
 // The continue button of the sign-up, login, parents' section and school forms: enabled and
 // disabled colours, and an arrow that a loading indicator can replace.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -30,6 +32,11 @@ public:
     void EnableLoader(bool show);
     // Shows or hides the loader alone; the button is disabled while it shows.
     void EnableOnlyLoader(bool show);
+
+    // A picture of the button between two anchors, its shape kept and touches passing through:
+    // the arrow ("UI/Houses/arrow_play") or the loader ("Pets/UI/loader").
+    static engine::GameObject* AddIcon(engine::Transform* button, const std::string& name, const std::string& sprite,
+                                       engine::Vector2 min, engine::Vector2 max);
 
 private:
     void SetButton(bool enable);

@@ -83,8 +83,9 @@ void UIMain::LateUpdate() {
 
 void UIMain::KeepTopRowClear() {
     auto* top = contButtonsTop ? dynamic_cast<engine::RectTransform*>(contButtonsTop->transform()) : nullptr;
-    const engine::RectTransform* counter =
-        coinsIndicator && coinsIndicator->gameObject()->activeInHierarchy() ? coinsIndicator->coinCounter.get() : nullptr;
+    const engine::RectTransform* counter = coinsIndicator && coinsIndicator->gameObject()->activeInHierarchy()
+                                               ? coinsIndicator->coinCounter.get()
+                                               : nullptr;
     if (!top || !counter) return;
     // Screen x of the coins' right end and of the leftmost middle button, the pop-up aside.
     const float coinsRight = counter->GetWorldCorners()[2].x;

@@ -61,7 +61,12 @@ engine::SpritePtr Load(const std::string& path) {
     const auto slash = path.find_last_of('/');
     texture->name = slash == std::string::npos ? path : path.substr(slash + 1);
     requests.back().found = true;
-    return engine::Sprite::Create(texture);
+    engine::SpritePtr sprite = engine::Sprite::Create(texture);
+    // A panel's nine-slice border goes with its picture, so a sliced image keeps its corners.
+    // One that does not fit the picture is left out.
+    if (const auto b = Border(path); b && b->x + b->z <= texture->width() && b->y + b->w <= texture->height())
+        sprite->border = *b;
+    return sprite;
 }
 
 bool Apply(engine::Image* image, const std::string& path) {

@@ -51,12 +51,20 @@ TEST_F(BuiltInSpriteTest, ApplySlicesOnlyWhatTheMetadataBorders) {
     EXPECT_EQ(image->type, engine::Image::Type::Sliced);
     ASSERT_TRUE(BuiltInSprite::Border("UI/panel"));
     EXPECT_EQ(*BuiltInSprite::Border("UI/panel"), engine::Vector4(1, 0, 2, 1));
+    EXPECT_EQ(image->sprite->border, engine::Vector4(1, 0, 2, 1)) << "the picture goes without its corners";
 
     auto* plain = engine::GameObject::Create("Plain")->AddComponent<engine::Image>();
     plain->sprite = engine::Sprite::Create("kept", 8, 8);
     EXPECT_FALSE(BuiltInSprite::Apply(plain, "UI/none"));
     EXPECT_EQ(plain->sprite->name, "kept") << "a missing picture leaves the image as it was";
     EXPECT_EQ(plain->type, engine::Image::Type::Simple);
+}
+
+TEST_F(BuiltInSpriteTest, ABorderWiderThanItsPictureIsLeftOffIt) {
+    Borders(R"({"borders": {"UI/panel": [3, 0, 2, 1]}})");
+    auto sprite = BuiltInSprite::Load("UI/panel");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->border, engine::Vector4()) << "a 4-pixel picture cannot keep 3 + 2 pixels of sides";
 }
 
 TEST_F(BuiltInSpriteTest, DamagedMetadataNamesNoBorder) {
