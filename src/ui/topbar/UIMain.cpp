@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -89,19 +90,16 @@ void UIMain::KeepTopRowClear() {
     if (!top || !counter) return;
     // Screen x of the coins' right end and of the leftmost middle button, the pop-up aside.
     const float coinsRight = counter->GetWorldCorners()[2].x;
-    float buttonsLeft = coinsRight + 1.0f;
-    bool any = false;
+    float buttonsLeft = std::numeric_limits<float>::infinity();
     for (engine::Transform* child : top->children()) {
         auto* rt = dynamic_cast<engine::RectTransform*>(child);
-        if (!rt || !child->gameObject()->activeSelf() || child->gameObject() == windowsLanguages.get()) continue;
-        const float left = rt->GetWorldCorners()[0].x;
-        buttonsLeft = any ? std::min(buttonsLeft, left) : left;
-        any = true;
+        if (rt && child->gameObject()->activeSelf() && child->gameObject() != windowsLanguages.get())
+            buttonsLeft = std::min(buttonsLeft, rt->GetWorldCorners()[0].x);
     }
     // Kept a tenth of the row's height apart; the row goes down by its own height.
     const auto corners = top->GetWorldCorners();
     const float gap = 0.1f * std::abs(corners[1].y - corners[0].y);
-    const float drop = any && buttonsLeft < coinsRight + gap ? top->rect().height * top->localScale.y : 0.0f;
+    const float drop = buttonsLeft < coinsRight + gap ? top->rect().height * top->localScale.y : 0.0f;
     if (drop == topRowDrop_) return;
     const engine::Vector2 at = top->anchoredPosition();
     top->SetAnchoredPosition({at.x, at.y + topRowDrop_ - drop});
