@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""Makes the white language buttons UI/language_button_<code>_white.png (32 x 32 RGBA): a
-white disc with a see-through mark per language (ES bands, EN cross, AR crescent, PT ring)."""
+"""Makes the white language buttons UI/language_button_<code>_white.png (128 x 128 RGBA): a
+white disc with a see-through mark per language (ES bands, EN cross, AR crescent, PT ring).
+The shapes are drawn on a 32-unit grid and smoothed by 4 x 4 samples a pixel;
+signup_option_pictures.py draws its pictures with the same functions."""
 import math
 import os
 import struct
 import zlib
 
-SIZE = 32
+GRID = 32  # the shapes' units, a unit's centre at its index
+SCALE = 4  # pixels a unit
+SAMPLES = 4  # samples a pixel, each way
+SIZE = GRID * SCALE
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "UI")
+
+
+def disc(x, y, r=15):
+    return math.hypot(x - 15.5, y - 15.5) <= r
 
 
 def mark(code, x, y):
     cx, cy = x - 15.5, y - 15.5
     if code == "es":
-        return 10 <= y <= 12 or 19 <= y <= 21
+        return 9.5 <= y <= 12.5 or 18.5 <= y <= 21.5
     if code == "en":
         return abs(cx) <= 1.5 or abs(cy) <= 1.5
     if code == "ar":
@@ -21,15 +30,20 @@ def mark(code, x, y):
     return 6 <= math.hypot(cx, cy) <= 8.5
 
 
-def png(code):
+def coverage(inside, x, y):
+    """The share of pixel (x, y) that `inside` (in grid units) covers, 0 to 255."""
+    hits = 0
+    for j in range(SAMPLES):
+        for i in range(SAMPLES):
+            hits += inside((x + (i + 0.5) / SAMPLES) / SCALE - 0.5, (y + (j + 0.5) / SAMPLES) / SCALE - 0.5)
+    return round(255 * hits / (SAMPLES * SAMPLES))
+
+
+def png(rgb, inside):
+    """A PNG of colour `rgb` wherever `inside` holds."""
     rows = b""
     for y in range(SIZE):
-        row = b"\x00"
-        for x in range(SIZE):
-            inside = math.hypot(x - 15.5, y - 15.5) <= 15
-            alpha = 255 if inside and not mark(code, x, y) else 0
-            row += bytes((255, 255, 255, alpha))
-        rows += row
+        rows += b"\x00" + b"".join(bytes(rgb + (coverage(inside, x, y),)) for x in range(SIZE))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
@@ -40,4 +54,4 @@ def png(code):
 
 for code in ("es", "en", "ar", "pt"):
     with open(os.path.join(HERE, f"language_button_{code}_white.png"), "wb") as f:
-        f.write(png(code))
+        f.write(png((255, 255, 255), lambda x, y, c=code: disc(x, y) and not mark(c, x, y)))

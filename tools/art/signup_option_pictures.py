@@ -1,41 +1,24 @@
 #!/usr/bin/env python3
-"""Makes the sign-up option pictures under resources/UI/ (32 x 32 RGBA PNGs):
+"""Makes the sign-up option pictures under resources/UI/ (128 x 128 RGBA PNGs, drawn as
+language_icons.py draws, with its functions):
 language_button_<code>_green.png (the selected language buttons: the white buttons' disc
 and mark in green), color_option_swatch.png (a white disc the colour options tint) and
 goal_icon_<slug>.png (one white mark per learning goal, tinted by the goal's colour)."""
 import math
 import os
-import struct
-import zlib
 
-SIZE = 32
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UI = os.path.join(ROOT, "resources", "UI")
 GREEN = (22, 204, 144)
+WHITE = (255, 255, 255)
 
 
-def load_language_marks():
+def load_language_icons():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "language_icons.py")
     source = open(path).read().split("\nfor code in")[0]  # the drawing only
     scope = {"__file__": path}
     exec(compile(source, path, "exec"), scope)
-    return scope["mark"]
-
-
-def png(pixel):
-    rows = b""
-    for y in range(SIZE):
-        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(SIZE))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-
-
-def disc(x, y, r=15):
-    return math.hypot(x - 15.5, y - 15.5) <= r
+    return scope
 
 
 # One simple mark per goal, drawn inside the disc.
@@ -51,20 +34,19 @@ GOALS = {
 }
 
 
-def write(name, pixel):
-    with open(os.path.join(UI, name), "wb") as f:
-        f.write(png(pixel))
-
-
 def main():
-    mark = load_language_marks()
+    icons = load_language_icons()
+    png, disc, mark = icons["png"], icons["disc"], icons["mark"]
+
+    def write(name, rgb, inside):
+        with open(os.path.join(UI, name), "wb") as f:
+            f.write(png(rgb, inside))
+
     for code in ("es", "en", "ar", "pt"):
-        write(f"language_button_{code}_green.png",
-              lambda x, y, c=code: GREEN + ((255,) if disc(x, y) and not mark(c, x, y) else (0,)))
-    write("color_option_swatch.png", lambda x, y: (255, 255, 255, 255 if disc(x, y) else 0))
+        write(f"language_button_{code}_green.png", GREEN, lambda x, y, c=code: disc(x, y) and not mark(c, x, y))
+    write("color_option_swatch.png", WHITE, disc)
     for slug, shape in GOALS.items():
-        write(f"goal_icon_{slug}.png",
-              lambda x, y, s=shape: (255, 255, 255, 255 if disc(x, y) and not s(x - 15.5, y - 15.5) else 0))
+        write(f"goal_icon_{slug}.png", WHITE, lambda x, y, s=shape: disc(x, y) and not s(x - 15.5, y - 15.5))
 
 
 if __name__ == "__main__":
