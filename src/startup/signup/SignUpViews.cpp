@@ -196,6 +196,9 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
         g->icon = b->gameObject()->GetComponent<Image>();
         g->icon->sprite = BuiltInSprite::Load(std::string("UI/goal_icon_") + kGoals[i].icon);
         g->icon->color = kGoals[i].color;
+        // A round mark, however wide its cell (the button's panel was sliced).
+        g->icon->type = engine::Image::Type::Simple;
+        g->icon->preserveAspect = true;
         g->heart = Rect("Heart", b->gameObject()->transform(), {0.7f, 0.7f}, {0.95f, 0.95f})->gameObject();
         g->heart->SetActive(false);
         b->onClick.AddListener([opt = Ref<UIGoalIntelligenceOption>(g)] {
