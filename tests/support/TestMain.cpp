@@ -1,6 +1,9 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -27,5 +30,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::Debug::SetLogEnabled(DefaultLogging());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs here, while every thread waits, not at exit: there the GL driver
+    // stops its own threads, and the checker can crash on a thread that is going away.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
