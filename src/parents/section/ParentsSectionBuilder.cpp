@@ -207,10 +207,7 @@ void BuildForm(UIParentsSection& s, Transform* root) {
         MakeButton(rt, goal->color, Call(goal, &UIGoalIntelligenceOption::Touch));
         goal->icon = rt->gameObject()->GetComponent<Image>();
         Label(rt, goal->slug);
-        RectTransform* heart = Stretch("Heart", rt, Vector2(0.65f, 0.6f), Vector2(0.95f, 0.95f));
-        Fill(heart, RED);
-        heart->gameObject()->SetActive(false);
-        goal->heart = heart->gameObject();
+        goal->AddHeart();
         s.goalsOptions.emplace_back(goal);
     }
     // Colours.

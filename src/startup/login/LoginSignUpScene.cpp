@@ -62,15 +62,7 @@ namespace {
 
 using lsuparts::AddText;
 using lsuparts::AddView;
-
-// A control centred in the part of its parent between the two anchors; the hub sizes it.
-RectTransform* Placed(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    const Vector2 centre = (min + max) * 0.5f;
-    rect->SetAnchors(centre, centre);
-    rect->SetSizeDelta({200.0f, 40.0f});
-    return rect;
-}
+using lsuparts::Placed;
 
 Button* AddButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max, const std::string& label,
                   const std::string& sprite = "UI/Panels/button_blue") {
@@ -357,6 +349,7 @@ void BuildLoginSignUpScene(Scene) {
     BuiltInSprite::Apply(barRange->gameObject()->AddComponent<Image>(), "Activity/Bar/bar_range");
     BuiltInSprite::Apply(progress->rectBarToFill->gameObject()->AddComponent<Image>(), "Activity/Bar/bar_fill");
     progress->textIndicator = AddText("Percent", barRange, {0.75f, 0}, {1, 1});
+    progress->textIndicator->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line on a narrow bar
     bar->barProgress = progress;
 
     Button* back = AddButton("ButtonBack", canvas, {0.02f, 0.9f}, {0.12f, 0.97f}, "<", "UI/Panels/pill_white");

@@ -84,6 +84,21 @@ std::string LsuRegister::ColorToHex(const engine::Color& c) {
     return out;
 }
 
+void LsuRegister::PlaceColorOptions(float size) {
+    // Round swatches of the line's height, ten to a line, closer where the view is narrow.
+    const engine::RectTransform* view =
+        firtsLineColor ? dynamic_cast<const engine::RectTransform*>(firtsLineColor->parent()) : nullptr;
+    const float room = view ? 0.95f * view->rect().width / 10.0f : 1.25f * size;
+    const float pitch = std::min(1.25f * size, room), side = std::min(size, 0.9f * pitch);
+    for (std::size_t i = 0; i < colorOptions.size(); ++i) {
+        if (!colorOptions[i]) continue;
+        auto* rect = dynamic_cast<engine::RectTransform*>(colorOptions[i]->gameObject()->transform());
+        if (!rect) continue;
+        rect->SetSizeDelta({side, side});
+        rect->SetAnchoredPosition({(static_cast<float>(i % 10) - 4.5f) * pitch, 0.0f});
+    }
+}
+
 std::vector<UIAgeOption*> LsuRegister::AgeOptions() {
     std::vector<UIAgeOption*> out;
     for (auto& o : ageOptions)
@@ -101,6 +116,7 @@ void LsuRegister::Init() {
         for (auto& line : linesInitView) Size(line, 1.2f * w, 0.9f * hi);
         Size(firtsLineColor, w, h->sColorOption);
         Size(secondLineColor, w, h->sColorOption);
+        PlaceColorOptions(h->sColorOption);
     }
     ResetColorOptions(true);
     currentYear = CurrentYear();

@@ -136,6 +136,8 @@ private:
     engine::Routine DataNoSave();
     void Report(const std::string& partner, const std::string& screen);
     void EnableContinue(bool enable);
+    // Spaces the colour swatches along their lines and sizes them `size` square.
+    void PlaceColorOptions(float size);
     // The chosen languages are known to the data store; else the error cloud.
     bool LanguagesKnown();
     Credentials credentials_;

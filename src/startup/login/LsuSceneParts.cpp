@@ -16,6 +16,15 @@ engine::Text* AddText(const std::string& name, engine::Transform* parent, engine
     return t;
 }
 
+engine::RectTransform* Placed(const std::string& name, engine::Transform* parent, engine::Vector2 min,
+                              engine::Vector2 max) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    const engine::Vector2 centre = (min + max) * 0.5f;
+    rect->SetAnchors(centre, centre);
+    rect->SetSizeDelta({200.0f, 40.0f});
+    return rect;
+}
+
 engine::CanvasGroup* AddView(const std::string& name, engine::Transform* parent) {
     engine::RectTransform* rect = engine::RectTransform::CreateFilling(name, parent, {0, 0}, {1, 1});
     engine::CanvasGroup* cg = rect->gameObject()->AddComponent<engine::CanvasGroup>();

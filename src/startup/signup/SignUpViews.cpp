@@ -30,6 +30,7 @@ namespace {
 
 using lsuparts::AddText;
 using lsuparts::AddView;
+using lsuparts::Placed;
 
 using Goals = UICloudMessages::CloudMsgGoals;
 
@@ -117,6 +118,9 @@ void LanguageRow(LsuLanguage& lang, Transform* parent, bool primary, float y) {
         o->optionLang = langs[i];
         o->primaryRow = primary;
         o->image = b->gameObject()->GetComponent<Image>();
+        // A round flag, however wide its cell (the button's panel was sliced).
+        o->image->type = Image::Type::Simple;
+        o->image->preserveAspect = true;
         o->button = b;
         row.push_back(o);
     }
@@ -165,7 +169,7 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     Transform* v4 = NewView(4)->gameObject()->transform();
     reg.inputNameChild = AddInput<UIInputField>("InputNameChild", v4, 0.55f, InputField::ContentType::Standard, reg,
                                                 &LsuRegister::ReviewNameChild);
-    reg.rectAgeOptions = Rect("AgeOptions", v4, {0.2f, 0.4f}, {0.8f, 0.48f});
+    reg.rectAgeOptions = Placed("AgeOptions", v4, {0.2f, 0.4f}, {0.8f, 0.48f});
     for (int age = 3; age <= 8; ++age) {
         const float x = static_cast<float>(age - 3) / 6.0f;
         Button* b = AddButton("Age" + std::to_string(age), reg.rectAgeOptions.get(), {x, 0}, {x + 0.15f, 1});
@@ -182,8 +186,8 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
 
     // 5: the learning goals, in two rows.
     Transform* v5 = NewView(5)->gameObject()->transform();
-    reg.rectContainetGoal1 = Rect("Goals1", v5, {0.15f, 0.5f}, {0.85f, 0.62f});
-    reg.rectContainetGoal2 = Rect("Goals2", v5, {0.15f, 0.35f}, {0.85f, 0.47f});
+    reg.rectContainetGoal1 = Placed("Goals1", v5, {0.15f, 0.5f}, {0.85f, 0.62f});
+    reg.rectContainetGoal2 = Placed("Goals2", v5, {0.15f, 0.35f}, {0.85f, 0.47f});
     for (std::size_t i = 0; i < kGoals.size(); ++i) {
         RectTransform* row = i < 4 ? reg.rectContainetGoal1.get() : reg.rectContainetGoal2.get();
         const float x = static_cast<float>(i % 4) * 0.25f;
@@ -199,8 +203,7 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
         // A round mark, however wide its cell (the button's panel was sliced).
         g->icon->type = engine::Image::Type::Simple;
         g->icon->preserveAspect = true;
-        g->heart = Rect("Heart", b->gameObject()->transform(), {0.7f, 0.7f}, {0.95f, 0.95f})->gameObject();
-        g->heart->SetActive(false);
+        g->AddHeart();
         b->onClick.AddListener([opt = Ref<UIGoalIntelligenceOption>(g)] {
             if (opt) opt->Touch();
         });
@@ -209,20 +212,22 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
 
     // 6: the avatar colour, in two lines of ten.
     Transform* v6 = NewView(6)->gameObject()->transform();
-    reg.firtsLineColor = Rect("ColorLine1", v6, {0.2f, 0.5f}, {0.8f, 0.56f});
-    reg.secondLineColor = Rect("ColorLine2", v6, {0.2f, 0.42f}, {0.8f, 0.48f});
+    reg.firtsLineColor = Placed("ColorLine1", v6, {0.2f, 0.5f}, {0.8f, 0.56f});
+    reg.secondLineColor = Placed("ColorLine2", v6, {0.2f, 0.42f}, {0.8f, 0.48f});
     const engine::SpritePtr swatch = BuiltInSprite::Load("UI/color_option_swatch");
     const engine::SpritePtr checkmark = BuiltInSprite::Load("Companion/Hints/checkmark");
     for (int i = 0; i < UIColorOption::COUNT; ++i) {
         RectTransform* line = i < 10 ? reg.firtsLineColor.get() : reg.secondLineColor.get();
-        const float x = static_cast<float>(i % 10) * 0.1f;
         const auto id = static_cast<UIColorOption::colorOption>(i);
-        Button* b = AddButton("Color" + UIColorOption::Name(id), line, {x, 0}, {x + 0.09f, 1});
+        // Centred on its line; the hub spaces and sizes the swatches (LsuRegister::Init).
+        Button* b = AddButton("Color" + UIColorOption::Name(id), line, {0.5f, 0.5f}, {0.5f, 0.5f});
         auto* c = b->gameObject()->AddComponent<UIColorOption>();
         c->mainScript = self;
         c->colorID = id;
         c->imgColor = b->gameObject()->GetComponent<Image>();
         c->imgColor->sprite = swatch;
+        c->imgColor->type = Image::Type::Simple;
+        c->imgColor->preserveAspect = true;
         c->imgColor->color = kSwatches[static_cast<std::size_t>(i)];
         RectTransform* check = Rect("Checkmark", b->gameObject()->transform(), {0.2f, 0.2f}, {0.8f, 0.8f});
         check->gameObject()->AddComponent<Image>()->sprite = checkmark;
@@ -248,7 +253,7 @@ void BuildSignUpViews(LsuRegister& reg, Transform* views) {
     reg.logoFinalView = Rect("Logo", v8->gameObject()->transform(), {0.35f, 0.4f}, {0.65f, 0.6f})->gameObject();
     reg.logoFinalView->SetActive(false);
 
-    for (Transform* v : {v1, v2}) reg.linesInitView.push_back(Rect("Line", v, {0.3f, 0.65f}, {0.7f, 0.66f}));
+    for (Transform* v : {v1, v2}) reg.linesInitView.push_back(Placed("Line", v, {0.3f, 0.65f}, {0.7f, 0.66f}));
 }
 
 }  // namespace vandoria

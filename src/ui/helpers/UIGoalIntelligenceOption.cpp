@@ -1,10 +1,14 @@
 #include "ui/helpers/UIGoalIntelligenceOption.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/scene/ObjectCopy.h"
+#include "engine/ui/RectTransform.h"
 
 #include "core/catalogs/CatalogueFiles.h"
 #include "core/data/DataManager.h"
+#include "util/images/BuiltInSprite.h"
 
 namespace vandoria {
 
@@ -19,6 +23,21 @@ int UIGoalIntelligenceOption::GetIDIntelligenceBySlug(const std::string& slug) {
     for (const Intelligence& i : *list)
         if (i.slug == slug) return i.intelligenceId;
     return -1;
+}
+
+void UIGoalIntelligenceOption::AddHeart() {
+    using engine::Vector2;
+    engine::RectTransform* badge =
+        engine::RectTransform::CreateFilling("Heart", gameObject()->transform(), {0.64f, 0.6f}, {1.0f, 1.0f});
+    engine::RectTransform* mark = engine::RectTransform::CreateFilling("Mark", badge, {0.2f, 0.2f}, {0.8f, 0.8f});
+    for (auto [rect, picture] : {std::pair{badge, "UI/color_option_swatch"}, std::pair{mark, "Pets/UI/icon_heart"}}) {
+        auto* image = rect->gameObject()->AddComponent<engine::Image>();
+        image->sprite = BuiltInSprite::Load(picture);
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+    }
+    heart = badge->gameObject();
+    heart->SetActive(actived);
 }
 
 GoalOptionForm* UIGoalIntelligenceOption::Form(const char** category) const {

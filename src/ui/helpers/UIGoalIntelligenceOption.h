@@ -31,6 +31,9 @@ public:
     void Disable();
     // The back-end id of the intelligence in the base list, or -1.
     static int GetIDIntelligenceBySlug(const std::string& slug);
+    // Makes `heart`: a red heart on a white badge over the button's top right corner,
+    // hidden until the goal is chosen.
+    void AddHeart();
 
 private:
     GoalOptionForm* Form(const char** category) const;

@@ -634,6 +634,116 @@ TEST_F(SignUpFlowTest, AColourChoiceLightsOnlyItsCheckmark) {
     EXPECT_EQ(DataManager::instance->childDTO.colorAvatar, "ADD8E6");
 }
 
+// The option views as a person meets them, on a landscape and a portrait screen: every
+// language, age, goal and colour shows whole on the screen, round where its picture is round,
+// clear of its neighbours, and a finger's tap on it chooses it.
+TEST_F(SignUpFlowTest, EveryOptionShowsWholeApartAndRoundAndTakesATap) {
+    // What an image draws: its rectangle, or the sprite's shape fitted inside it.
+    auto drawn = [](engine::GameObject* go) {
+        engine::Rect r = *ScreenTarget::RectOf(go);
+        auto* image = go->GetComponent<engine::Image>();
+        if (image && image->preserveAspect && image->sprite && image->sprite->rect.height > 0) {
+            const float aspect = image->sprite->rect.width / image->sprite->rect.height;
+            const float w = std::min(r.width, r.height * aspect), h = w / aspect;
+            r = engine::Rect(r.center().x - w / 2, r.center().y - h / 2, w, h);
+        }
+        return r;
+    };
+    auto tap = [this](engine::GameObject* go) {
+        const auto at = ScreenTarget::RectOf(go);
+        ASSERT_TRUE(at) << go->name << " is not on the screen";
+        engine::InputSimulator::PressFinger(0, at->center());
+        RunFor(2.0f / 64);
+        engine::InputSimulator::ReleaseFinger(0);
+        RunFor(2.0f / 64);
+    };
+    auto tapPath = [&](const std::string& path) {
+        engine::GameObject* go = ScreenTarget::Find(path);
+        ASSERT_TRUE(go) << path;
+        tap(go);
+    };
+    auto type = [&](const std::string& path, const std::string& text) {
+        tapPath(path);
+        engine::InputSimulator::TypeText(text);
+        RunFor(0.1f);
+    };
+    // The options of one view, seen after its fade: whole, round if `round`, apart.
+    auto expectLaidOut = [&](const std::vector<engine::GameObject*>& options, bool round, float w, float h) {
+        RunFor(1.5f);
+        std::vector<engine::Rect> boxes;
+        for (engine::GameObject* go : options) {
+            SCOPED_TRACE(go->name);
+            ASSERT_TRUE(go->activeInHierarchy());
+            const engine::Rect r = drawn(go);
+            EXPECT_GE(r.width, 20.0f) << "too small to tap";
+            EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= w && r.yMax() <= h)
+                << "off the screen: " << r.xMin() << ", " << r.yMin() << " .. " << r.xMax() << ", " << r.yMax();
+            if (round) {
+                EXPECT_NEAR(r.width / r.height, 1.0f, 0.05f) << r.width << " x " << r.height;
+            }
+            for (const engine::Rect& other : boxes)
+                EXPECT_FALSE(r.Overlaps(other))
+                    << "over its neighbour at " << other.center().x << ", " << other.center().y;
+            boxes.push_back(r);
+        }
+    };
+    auto objects = [](const auto& list) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& o : list) out.push_back(o->gameObject());
+        return out;
+    };
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{600, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        NewProcess();
+        engine::Screen::SetResolution(w, h);
+        StartMainApp();
+        ASSERT_TRUE(RunUntilHubStarted());
+        EnterView1();
+        RunFor(1.5f);
+        type("ViewSignUp1/InputEmail", EMAIL);
+        type("ViewSignUp1/InputEmailConfirm", EMAIL);
+        type("ViewSignUp1/InputPassword", PASSWORD);
+        tapPath("ButtonContinue");
+        ASSERT_TRUE(RunUntilView(2));
+        RunFor(1.5f);
+        type("ViewSignUp2/InputFirstName", "Ana");
+        type("ViewSignUp2/InputLastName", "Ruiz");
+        type("ViewSignUp2/InputYear", "1988");
+        tapPath("ButtonContinue");
+        ASSERT_TRUE(RunUntilView(3));
+
+        std::vector<engine::GameObject*> languages = objects(Lang().languageOptionsNative);
+        for (auto* go : objects(Lang().languageOptionsExtra)) languages.push_back(go);
+        expectLaidOut(languages, true, w, h);
+        tap(Option(true, LANGUAGE::ES).gameObject());
+        tap(Option(false, LANGUAGE::EN).gameObject());
+        EXPECT_TRUE(Option(true, LANGUAGE::ES).selected && Option(false, LANGUAGE::EN).selected);
+        tapPath("ButtonContinue");
+        ASSERT_TRUE(RunUntilView(4));
+
+        type("ViewSignUp4/InputNameChild", "Leo");
+        expectLaidOut(objects(Reg().ageOptions), false, w, h);
+        tap(Reg().ageOptions.at(2)->gameObject());
+        EXPECT_EQ(Reg().ageChild, 5);
+        tapPath("ButtonContinue");
+        ASSERT_TRUE(RunUntilView(5));
+
+        expectLaidOut(objects(Reg().goalOptions), true, w, h);
+        UIGoalIntelligenceOption& lin = Goal("LIN");
+        tap(lin.gameObject());
+        EXPECT_TRUE(lin.actived);
+        ASSERT_TRUE(lin.heart->activeInHierarchy()) << "the chosen goal shows no heart";
+        const engine::Rect heart = drawn(lin.heart.get()), mark = drawn(lin.gameObject());
+        EXPECT_TRUE(heart.Overlaps(mark) && heart.width < mark.width) << "the heart is not on the goal's corner";
+        tapPath("ButtonContinue");
+        ASSERT_TRUE(RunUntilView(6));
+
+        expectLaidOut(objects(Reg().colorOptions), true, w, h);
+        tap(Reg().colorOptions.at(15)->gameObject());
+        EXPECT_EQ(LsuRegister::ColorToHex(Reg().colorSelected), "ADD8E6");
+    }
+}
+
 // The developer switch: the account request is not sent, the personal one is skipped.
 TEST_F(SignUpFlowTest, WithTheBackEndSwitchedOffNothingIsSent) {
     ReachColourView();
