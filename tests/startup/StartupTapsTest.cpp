@@ -114,6 +114,39 @@ TEST_F(StartupTapsTest, TheSignUpFormsContinueButtonShowsItsArrowAndItsPanelsThe
     }
 }
 
+// The entry view's four circles leave up past the top for the login and sign-up forms, and
+// come back to their places when the login form's back button returns to the entry view (the
+// sign-up's first form has none).
+TEST_F(StartupTapsTest, TheCirclesLeaveUpwardsForTheFormsAndComeBackToTheEntry) {
+    auto discs = [] {
+        std::vector<engine::Rect> out;
+        for (auto* c : {Hub()->lsuUiElements->crl.get(), Hub()->lsuUiElements->cyl.get(),
+                        Hub()->lsuUiElements->cpl.get(), Hub()->lsuUiElements->cgl.get()})
+            out.push_back(*ScreenTarget::RectOf(c->transform()->Find("Disc")->gameObject()));
+        return out;
+    };
+    for (auto [button, back] :
+         {std::pair{"ViewEntry/ButtonLogin", true}, std::pair{"ViewEntry/ButtonCreateAccount", false}}) {
+        SCOPED_TRACE(button);
+        ReachEntryView();
+        const std::vector<engine::Rect> home = discs();
+        for (const engine::Rect& r : home) EXPECT_TRUE(r.yMin() >= 0 && r.yMax() < 800 * 0.2f) << "not at the bottom";
+        ASSERT_TRUE(Tap(button));
+        ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->indexView == 1; }, 20 * 64));
+        RunFor(1.5f);
+        for (const engine::Rect& r : discs()) EXPECT_GT(r.yMin(), 800.0f) << "still on the screen";
+        if (back) {
+            ASSERT_TRUE(Tap("ButtonBack"));
+            ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->indexView == 0; }, 10 * 64));
+            RunFor(1.5f);
+            const std::vector<engine::Rect> again = discs();
+            for (std::size_t i = 0; i < home.size(); ++i)
+                EXPECT_NEAR(again[i].yMin(), home[i].yMin(), 8.0f) << "circle " << i << " did not come back";
+        }
+        NewProcess();
+    }
+}
+
 TEST_F(StartupTapsTest, ThePreviewWallRebuildsOnlyWhileTheEntryViewShows) {
     ReachEntryView();
     UIPreviewActivities* wall = Hub()->lsuUiElements->uIPreviewActivities.get();

@@ -11,6 +11,8 @@ for script in language_icons signup_option_pictures hint_pictures preview_pictur
 done
 echo "art: companion_motion"
 "$py" "$here/companion_motion.py"
+echo "art: login_circle_motion"
+"$py" "$here/login_circle_motion.py"
 echo "art: story-sounds"
 "$here/../story-sounds.sh"
 echo "art: dj_content"

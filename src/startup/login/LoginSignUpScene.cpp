@@ -249,10 +249,12 @@ void BuildCircles(LsuUiElements& ui, Transform* canvas) {
     for (int i = 0; i < 4; ++i)
         for (auto [set, suffix] : {std::pair{portrait, "P"}, std::pair{landscape, "L"}}) {
             const float x = 0.05f + 0.25f * static_cast<float>(i);
-            GameObject* c =
-                RectTransform::CreateFilling("Circle" + colours[i] + suffix, canvas, {x, 0.0f}, {x + 0.15f, 0.12f})
-                    ->gameObject();
-            auto* image = c->AddComponent<Image>();
+            RectTransform* rect =
+                RectTransform::CreateFilling("Circle" + colours[i] + suffix, canvas, {x, 0.0f}, {x + 0.15f, 0.12f});
+            GameObject* c = rect->gameObject();
+            // The picture rides on a child, which the animator's clips move from its place.
+            auto* image =
+                RectTransform::CreateFilling("Disc", rect, {0, 0}, {1, 1})->gameObject()->AddComponent<Image>();
             image->raycastTarget = false;
             image->preserveAspect = true;
             BuiltInSprite::Apply(image, "UI/Login/circle_" + Lower(colours[i]));

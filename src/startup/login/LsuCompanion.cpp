@@ -11,6 +11,7 @@
 #include "startup/login/LsuCloud.h"
 #include "startup/login/LsuManager.h"
 #include "startup/login/LsuRegister.h"
+#include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuView.h"
 #include "ui/topbar/UIMain.h"
 
@@ -109,6 +110,8 @@ engine::Routine LsuCompanion::RunEnterCompanionSignUp() {
     co_await engine::Wait::Seconds(0.25f);
     ShowCompanion(true);
     co_await engine::Wait::Seconds(0.3f);
+    if (LsuManager* hub = LsuManager::instance(); hub && hub->lsuUiElements)
+        hub->lsuUiElements->SetDisappearCirclesUp();
     Expression("hello");
     co_await engine::Wait::Seconds(0.7f);
     LsuManager* h = LsuManager::instance();
