@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/video/VideoPlayer.h"
@@ -10,6 +12,7 @@
 #include "startup/StartupTestSupport.h"
 #include "startup/forms/UIPreviewActivities.h"
 #include "startup/intro/VideoIntro.h"
+#include "startup/login/LsuCompanion.h"
 #include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuView.h"
 #include "util/scene/ScreenTarget.h"
@@ -18,6 +21,7 @@ namespace vandoria::startuptest {
 namespace {
 
 using engine::InputSimulator;
+using engine::Vector3;
 
 class StartupTapsTest : public StartupTest {
 protected:
@@ -144,6 +148,48 @@ TEST_F(StartupTapsTest, TheCirclesLeaveUpwardsForTheFormsAndComeBackToTheEntry) 
                 EXPECT_NEAR(again[i].yMin(), home[i].yMin(), 8.0f) << "circle " << i << " did not come back";
         }
         NewProcess();
+    }
+}
+
+// The companion as a person sees it, on a landscape and a portrait screen: the small one's
+// portrait in the entry view's corner, clear of the circles; after the log-in tap the large
+// one, whole on the screen and clear of the cloud and the form's fields.
+TEST_F(StartupTapsTest, TheCompanionShowsInTheCornerThenBesideTheLoginForm) {
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{600, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        NewProcess();
+        engine::Screen::SetResolution(w, h);
+        ReachEntryView();
+        const auto corner = ScreenTarget::RectOf(ScreenTarget::Find("CompanionCorner"));
+        ASSERT_TRUE(corner) << "no corner companion";
+        EXPECT_TRUE(Hub()->lsuCompanion->companionCorner->GetComponent<engine::Image>()->sprite);
+        for (auto* c : {Hub()->lsuUiElements->crp.get(), Hub()->lsuUiElements->cyp.get(),
+                        Hub()->lsuUiElements->crl.get(), Hub()->lsuUiElements->cyl.get()})
+            if (c->activeInHierarchy())
+                EXPECT_FALSE(corner->Overlaps(*ScreenTarget::RectOf(c->transform()->Find("Disc")->gameObject())))
+                    << "the corner companion lies over " << c->name;
+
+        ASSERT_TRUE(Tap("ViewEntry/ButtonLogin"));
+        ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->IsShown(1); }, 10 * 64));
+        RunFor(1.5f);
+        engine::GameObject* companion = Hub()->lsuCompanion->companion.get();
+        ASSERT_TRUE(companion && companion->activeInHierarchy());
+        auto* body = companion->GetComponentInChildren<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(body) << "the companion has no drawn body";
+        // Its box as seen face on, at the depth of its middle.
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_TRUE(camera) << "nothing shows the companion";
+        const engine::Bounds box = body->bounds();
+        const engine::Vector3 lo = camera->WorldToScreenPoint(box.center - Vector3(box.extents.x, box.extents.y, 0)),
+                              hi = camera->WorldToScreenPoint(box.center + Vector3(box.extents.x, box.extents.y, 0));
+        ASSERT_GT(lo.z, 0.0f) << "the companion is behind its camera";
+        const std::optional<engine::Rect> seen = engine::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+        EXPECT_TRUE(seen->xMin() >= 0 && seen->yMin() >= 0 && seen->xMax() <= w && seen->yMax() <= h)
+            << "off the screen: " << seen->xMin() << ", " << seen->yMin() << " .. " << seen->xMax() << ", "
+            << seen->yMax();
+        EXPECT_GT(seen->height, 0.1f * static_cast<float>(h)) << "too small to see";
+        for (const char* path : {"Cloud", "ViewLoginForm/InputEmail", "ViewLoginForm/InputPassword"})
+            EXPECT_FALSE(seen->Overlaps(*ScreenTarget::RectOf(ScreenTarget::Find(path)))) << "over " << path;
     }
 }
 

@@ -2,7 +2,8 @@
 """The companion's expression clips: the curves its animator's states play.
 
 Writes resources/Companion/Animations/<state>.json (the engine's clip format) and names each
-in resources/Companion/Animator/CompanionController.json as the state's "motion".
+in resources/Companion/Animator/CompanionController.json as the state's "motion"; the login
+scene's controller (CompanionLoginController.json) names the same clips for its expressions.
 
 The model ("Companion/Companion" under the template's root) hops, sways and leans about its
 feet; the two eye bones (children of the root, not of the model) follow the same pose so the
@@ -17,6 +18,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "Companion"))
 OUT = os.path.join(RES, "Animations")
 CONTROLLER = os.path.join(RES, "Animator", "CompanionController.json")
+LOGIN_CONTROLLER = os.path.join(RES, "Animator", "CompanionLoginController.json")
+# The login expressions' clips, among the companion's own.
+LOGIN_MOTIONS = {
+    "login_idle": "idle", "login_hello": "hello", "login_celebrate": "celebrate",
+    "login_transformation": "celebrate", "login_waiting_happy": "dance", "login_floating": "idle",
+    "login_standing_right_foot": "dance", "login_standing_left_foot": "dance",
+    "login_anxious": "shaking", "login_crazy_eyes": "shaking", "login_shaking_hands": "reaching",
+    "login_surprised": "reaching", "login_hiding_eyes": "sad", "login_waiting_bored": "sleeping",
+}
 
 MODEL = "Companion/Companion"
 BODY = MODEL + "/body"
@@ -121,6 +131,16 @@ def main():
                 state["motion"] = "Companion/Animations/blink"
     with open(CONTROLLER, "w") as f:
         json.dump(controller, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+    with open(LOGIN_CONTROLLER) as f:
+        login = json.load(f)
+    for layer in login["layers"]:
+        for state in layer["states"]:
+            if state["name"] in LOGIN_MOTIONS:
+                state["motion"] = names[LOGIN_MOTIONS[state["name"]]]
+    with open(LOGIN_CONTROLLER, "w") as f:
+        json.dump(login, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 

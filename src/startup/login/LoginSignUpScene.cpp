@@ -1,12 +1,16 @@
 #include "startup/login/LoginSignUpScene.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/Player.h"
@@ -22,6 +26,7 @@
 #include "engine/ui/Text.h"
 
 #include "companion/CompanionBehavior.h"
+#include "companion/CompanionTemplate.h"
 #include "companion/expressions/CompanionLoginExpressions.h"
 #include "companion/voice/Speak.h"
 #include "core/navigation/SceneNames.h"
@@ -205,19 +210,67 @@ void BuildLoginViews(LsuLogin& login, LsuRegister& reg, Transform* views) {
     BuildSignUpViews(reg, views);
 }
 
+const Color kSky(0.53f, 0.75f, 0.92f, 1.0f);
+constexpr float kCompanionFieldOfView = 40.0f;
+
+// The large companion's container sits at its camera and looks at one point of the screen,
+// so the companion's places along its forward axis (the sign-up's moves change their height
+// and depth) all show there: left of the forms, below the cloud's tail, in landscape; in the
+// lower left corner, smaller, in portrait. The point is the companion's feet.
+struct CompanionStage {
+    Quaternion aim;
+    float scale = 1.0f;
+};
+CompanionStage StageFor(int width, int height) {
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.6f;
+    const bool portrait = aspect < 1.0f;
+    const Vector2 feet = portrait ? Vector2(0.12f, 0.2f) : Vector2(0.11f, 0.42f);  // screen shares
+    const float t = std::tan(kCompanionFieldOfView * 0.5f * Mathf::Deg2Rad);
+    const Vector3 towards((2.0f * feet.x - 1.0f) * t * aspect, (2.0f * feet.y - 1.0f) * t, 1.0f);
+    return {Quaternion::LookRotation(towards), portrait ? 0.45f : 0.8f};
+}
+
 void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas) {
-    GameObject* model = GameObject::Create("CompanionLogin", canvas->gameObject());
-    model->AddComponent<Animator>()->SetController(
-        AnimatorController::Load("Companion/Animator/CompanionLoginController"));
-    auto* speak = model->AddComponent<Speak>();
-    speak->audioToSpeak = model->AddComponent<AudioSource>();
-    speak->audioToSpeak->playOnAwake = false;
-    companion.companionBehavior = model->AddComponent<CompanionBehavior>();
+    // The large companion stands in front of its own camera, which clears to the scene's sky
+    // and which the forms' canvas draws over.
+    GameObject* eye = GameObject::Create("CompanionCamera");
+    eye->tag = "MainCamera";
+    auto* camera = eye->AddComponent<Camera>();
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = kSky;
+    camera->fieldOfView = kCompanionFieldOfView;
+    GameObject* sun = GameObject::Create("CompanionLight");
+    sun->transform()->SetEulerAngles(Vector3(40, -20, 0));
+    sun->AddComponent<Light>()->intensity = 1.0f;
+    const auto look = CompanionTemplate::Load("Companion/Templates/Companion");
+    const CompanionStage stage = StageFor(Screen::width(), Screen::height());
+    GameObject* container = GameObject::Create("CompanionContainer");
+    container->transform()->SetRotation(stage.aim);
+    GameObject* model = look ? look->Instantiate(container) : GameObject::Create("CompanionLogin", container);
+    model->name = "CompanionLogin";
+    model->transform()->localPosition = Vector3(0.0f, 0.0f, 5.4f);
+    model->transform()->localScale = Vector3::one() * stage.scale;
+    model->transform()->SetLocalEulerAngles({0.0f, -180.0f, 0.0f});  // facing the parent
+    auto* animator = model->GetComponent<Animator>();
+    if (!animator) animator = model->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Load("Companion/Animator/CompanionLoginController"));
+    if (!model->GetComponent<Speak>()) {
+        auto* speak = model->AddComponent<Speak>();
+        speak->audioToSpeak = model->AddComponent<AudioSource>();
+        speak->audioToSpeak->playOnAwake = false;
+    }
+    companion.companionBehavior = model->GetComponent<CompanionBehavior>();
+    if (!companion.companionBehavior) companion.companionBehavior = model->AddComponent<CompanionBehavior>();
     companion.companionExpressions = model->AddComponent<CompanionLoginExpressions>();
     companion.companion = model;
     model->SetActive(false);
-    companion.companionCorner =
-        RectTransform::CreateFilling("CompanionCorner", canvas, {0.02f, 0.02f}, {0.2f, 0.2f})->gameObject();
+    // The small one in the entry view's corner: its portrait.
+    RectTransform* corner = RectTransform::CreateFilling("CompanionCorner", canvas, {0.01f, 0.13f}, {0.11f, 0.28f});
+    auto* portrait = corner->gameObject()->AddComponent<Image>();
+    BuiltInSprite::Apply(portrait, "UI/Banner/portrait_companion");
+    portrait->preserveAspect = true;
+    portrait->raycastTarget = false;
+    companion.companionCorner = corner->gameObject();
 
     RectTransform* body = RectTransform::CreateFilling("Cloud", canvas, {0.3f, 0.7f}, {0.7f, 0.85f});
     auto* messages = body->gameObject()->AddComponent<UICloudMessages>();
