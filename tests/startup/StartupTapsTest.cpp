@@ -2,6 +2,7 @@
 // goes down and up on the control's screen rectangle through the input simulator.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -190,6 +191,9 @@ TEST_F(StartupTapsTest, TheCompanionShowsInTheCornerThenBesideTheLoginForm) {
         EXPECT_GT(seen->height, 0.1f * static_cast<float>(h)) << "too small to see";
         for (const char* path : {"Cloud", "ViewLoginForm/InputEmail", "ViewLoginForm/InputPassword"})
             EXPECT_FALSE(seen->Overlaps(*ScreenTarget::RectOf(ScreenTarget::Find(path)))) << "over " << path;
+        auto* animator = companion->GetComponent<engine::Animator>();
+        EXPECT_TRUE(RunUntil([animator] { return animator->GetCurrentAnimatorStateInfo(1).IsName("blink"); }, 8 * 64))
+            << "the companion never blinks";
     }
 }
 

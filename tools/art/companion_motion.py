@@ -3,7 +3,8 @@
 
 Writes resources/Companion/Animations/<state>.json (the engine's clip format) and names each
 in resources/Companion/Animator/CompanionController.json as the state's "motion"; the login
-scene's controller (CompanionLoginController.json) names the same clips for its expressions.
+scene's controller (CompanionLoginController.json) names the same clips for its expressions
+and takes the same eyes layer, so the login companion blinks too.
 
 The model ("Companion/Companion" under the template's root) hops, sways and leans about its
 feet; the two eye bones (children of the root, not of the model) follow the same pose so the
@@ -139,6 +140,9 @@ def main():
         for state in layer["states"]:
             if state["name"] in LOGIN_MOTIONS:
                 state["motion"] = names[LOGIN_MOTIONS[state["name"]]]
+    # The login companion blinks as the companion does: the same eyes layer and its trigger.
+    login["layers"] = [l for l in login["layers"] if l["name"] != "Eyes"]
+    login["layers"] += [l for l in controller["layers"] if l["name"] == "Eyes"]
     with open(LOGIN_CONTROLLER, "w") as f:
         json.dump(login, f, indent=1, ensure_ascii=False)
         f.write("\n")
