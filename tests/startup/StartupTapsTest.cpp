@@ -11,8 +11,10 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "startup/StartupTestSupport.h"
+#include "startup/forms/UIBarLoginSignUp.h"
 #include "startup/forms/UIPreviewActivities.h"
 #include "startup/intro/VideoIntro.h"
+#include "startup/login/LsuBar.h"
 #include "startup/login/LsuCompanion.h"
 #include "startup/login/LsuUiElements.h"
 #include "startup/login/LsuView.h"
@@ -195,6 +197,29 @@ TEST_F(StartupTapsTest, TheCompanionShowsInTheCornerThenBesideTheLoginForm) {
         EXPECT_TRUE(RunUntil([animator] { return animator->GetCurrentAnimatorStateInfo(1).IsName("blink"); }, 8 * 64))
             << "the companion never blinks";
     }
+}
+
+// The progress bar as it fills on the way to the login form: from its left end, inside its
+// range, the whole range at 100 %.
+TEST_F(StartupTapsTest, TheProgressBarFillsFromItsLeftEndInsideItsRange) {
+    ReachEntryView();
+    ASSERT_TRUE(Tap("ViewEntry/ButtonLogin"));
+    UIBarLoginSignUp* bar = Hub()->lsuBar->barProgress.get();
+    ASSERT_TRUE(bar);
+    const engine::Rect range = *ScreenTarget::RectOf(bar->rectBarRange->gameObject());
+    bool halfway = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (auto fill = ScreenTarget::RectOf(bar->rectBarToFill->gameObject())) {
+                EXPECT_NEAR(fill->xMin(), range.xMin(), 1.0f) << "the fill does not start at the bar's left end";
+                EXPECT_LE(fill->xMax(), range.xMax() + 1.0f) << "the fill runs past the bar";
+                halfway = halfway || (fill->width > 0.3f * range.width && fill->width < 0.7f * range.width);
+            }
+            return bar->currentAmount >= 100.0f;
+        },
+        20 * 64));
+    EXPECT_TRUE(halfway) << "never seen filling";
+    EXPECT_NEAR(ScreenTarget::RectOf(bar->rectBarToFill->gameObject())->width, range.width, 1.0f);
 }
 
 TEST_F(StartupTapsTest, ThePreviewWallRebuildsOnlyWhileTheEntryViewShows) {

@@ -278,7 +278,8 @@ void BuildCompanion(LsuCompanion& companion, LsuCloud& cloud, Transform* canvas)
     BuiltInSprite::Apply(messages->cloudBody.get(), "UI/Panels/cloud");
     messages->cloudBody->raycastTarget = false;
     messages->rectBodyCloud = body;
-    messages->textCloud = AddText("Text", body, {0.05f, 0.1f}, {0.95f, 0.9f});
+    // Centred on the cloud's body, above its tail.
+    messages->textCloud = AddText("Text", body, {0.05f, 0.18f}, {0.95f, 0.9f});
     messages->rectTextObject = static_cast<RectTransform*>(messages->textCloud->gameObject()->transform());
     messages->companionBehavior = companion.companionBehavior;
     cloud.cloud = messages;
@@ -401,6 +402,7 @@ void BuildLoginSignUpScene(Scene) {
     auto* progress = barRange->gameObject()->AddComponent<UIBarLoginSignUp>();
     progress->rectBarRange = barRange;
     progress->rectBarToFill = RectTransform::CreateFilling("Fill", barRange, {0, 0}, {0, 1});
+    progress->rectBarToFill->SetPivot({0.0f, 0.5f});  // grows right from the bar's left end
     BuiltInSprite::Apply(barRange->gameObject()->AddComponent<Image>(), "Activity/Bar/bar_range");
     BuiltInSprite::Apply(progress->rectBarToFill->gameObject()->AddComponent<Image>(), "Activity/Bar/bar_fill");
     progress->textIndicator = AddText("Percent", barRange, {0.75f, 0}, {1, 1});
