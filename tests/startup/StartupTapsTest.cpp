@@ -30,16 +30,6 @@ class StartupTapsTest : public StartupTest {
 protected:
     StartupTapsTest() { engine::Screen::SetResolution(1280, 800); }
 
-    // Down in one frame, up two frames later, where the object lies on the screen.
-    bool Tap(const std::string& path) {
-        const auto at = ScreenTarget::CentreOf(path);
-        if (!at) return false;
-        InputSimulator::PressFinger(0, *at);
-        RunUntil([] { return false; }, 2);
-        InputSimulator::ReleaseFinger(0);
-        RunUntil([] { return false; }, 2);
-        return true;
-    }
     bool RunUntilShown(const std::string& path, int maxFrames = 2000) {
         return RunUntil([&] { return ScreenTarget::CentreOf(path).has_value(); }, maxFrames);
     }
@@ -168,9 +158,10 @@ TEST_F(StartupTapsTest, TheCompanionShowsInTheCornerThenBesideTheLoginForm) {
         EXPECT_TRUE(Hub()->lsuCompanion->companionCorner->GetComponent<engine::Image>()->sprite);
         for (auto* c : {Hub()->lsuUiElements->crp.get(), Hub()->lsuUiElements->cyp.get(),
                         Hub()->lsuUiElements->crl.get(), Hub()->lsuUiElements->cyl.get()})
-            if (c->activeInHierarchy())
+            if (c->activeInHierarchy()) {
                 EXPECT_FALSE(corner->Overlaps(*ScreenTarget::RectOf(c->transform()->Find("Disc")->gameObject())))
                     << "the corner companion lies over " << c->name;
+            }
 
         ASSERT_TRUE(Tap("ViewEntry/ButtonLogin"));
         ASSERT_TRUE(RunUntil([] { return Hub()->lsuView->IsShown(1); }, 10 * 64));

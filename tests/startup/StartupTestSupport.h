@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/net/WebRequest.h"
 
 #include "backend/API.h"
@@ -26,6 +27,7 @@
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 #include "ui/houses/MenuHousesScene.h"
+#include "util/scene/ScreenTarget.h"
 
 namespace vandoria::startuptest {
 
@@ -56,6 +58,19 @@ protected:
     void RunFor(float seconds) {
         RunUntil([] { return false; }, static_cast<int>(seconds * 64.0f));
     }
+
+    // A finger down in one frame and up two frames later, on the middle of the object's
+    // screen rectangle; false when the object is not on the screen.
+    bool Tap(engine::GameObject* go) {
+        const auto at = ScreenTarget::RectOf(go);
+        if (!at) return false;
+        engine::InputSimulator::PressFinger(0, at->center());
+        RunUntil([] { return false; }, 2);
+        engine::InputSimulator::ReleaseFinger(0);
+        RunUntil([] { return false; }, 2);
+        return true;
+    }
+    bool Tap(const std::string& path) { return Tap(ScreenTarget::Find(path)); }
 
     static std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
     bool RunUntilScene(SCENE scene, int maxFrames = 8000) {

@@ -328,14 +328,7 @@ TEST_F(SignUpFlowTest, AFailedCatalogueAfterTheAccountIsTriedAgainByTheNextTap) 
     RunFor(1.0f);  // the view's fade
     server.OnNext("GET", Endpoints::ITEM_CATALOG, {500, "{}"});
     TypeAccount(EMAIL, EMAIL, PASSWORD);
-    auto tapContinue = [this] {
-        const auto at = ScreenTarget::CentreOf("ButtonContinue");
-        ASSERT_TRUE(at) << "no Continue on the screen";
-        engine::InputSimulator::PressFinger(0, *at);
-        RunFor(2.0f / 64);
-        engine::InputSimulator::ReleaseFinger(0);
-        RunFor(2.0f / 64);
-    };
+    auto tapContinue = [this] { ASSERT_TRUE(Tap("ButtonContinue")) << "no Continue on the screen"; };
     tapContinue();
     ASSERT_TRUE(RunUntil([this] { return Request(Endpoints::ITEM_CATALOG) && !Blocked(); }, 64 * 10));
     RunFor(0.2f);
@@ -649,19 +642,8 @@ TEST_F(SignUpFlowTest, EveryOptionShowsWholeApartAndRoundAndTakesATap) {
         }
         return r;
     };
-    auto tap = [this](engine::GameObject* go) {
-        const auto at = ScreenTarget::RectOf(go);
-        ASSERT_TRUE(at) << go->name << " is not on the screen";
-        engine::InputSimulator::PressFinger(0, at->center());
-        RunFor(2.0f / 64);
-        engine::InputSimulator::ReleaseFinger(0);
-        RunFor(2.0f / 64);
-    };
-    auto tapPath = [&](const std::string& path) {
-        engine::GameObject* go = ScreenTarget::Find(path);
-        ASSERT_TRUE(go) << path;
-        tap(go);
-    };
+    auto tap = [this](engine::GameObject* go) { ASSERT_TRUE(Tap(go)) << go->name << " is not on the screen"; };
+    auto tapPath = [this](const std::string& path) { ASSERT_TRUE(Tap(path)) << path << " is not on the screen"; };
     auto type = [&](const std::string& path, const std::string& text) {
         tapPath(path);
         engine::InputSimulator::TypeText(text);
