@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #if defined(__SANITIZE_ADDRESS__)
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -20,6 +23,24 @@ class FreshProcessState : public ::testing::EmptyTestEventListener {
         engine::Debug::SetLogEnabled(DefaultLogging());
     }
 };
+#if defined(__SANITIZE_ADDRESS__)
+// Whether Mesa's GL libraries were loaded into this process (an offscreen or window test).
+bool GlDriverLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view mesa : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa"})
+                if (name.find(mesa) != std::string_view::npos) {
+                    *static_cast<bool*>(data) = true;
+                    return 1;
+                }
+            return 0;
+        },
+        &found);
+    return found;
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,8 +53,16 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     const int result = RUN_ALL_TESTS();
 #if defined(__SANITIZE_ADDRESS__)
-    // The leak check runs here, while every thread waits, not at exit: there the GL driver
-    // stops its own threads, and the checker can crash on a thread that is going away.
+    if (GlDriverLoaded()) {
+        // On some machines the leak checker's thread tracer crashes in a process that has
+        // drawn with Mesa, at exit and here alike, so these processes end without it, as the
+        // game runs the tests start do.
+        std::fputs("leak check skipped: the GL driver is loaded\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+    // The leak check runs here, while every thread waits, not at exit, where libraries stop
+    // their own threads under the checker.
     __lsan_do_leak_check();
 #endif
     return result;
